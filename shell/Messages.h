@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+/* The three feedback messages as the author typed them; line breaks are CR LF. */
+struct Messages {
+    QString Intro;
+    QString Incorrect;
+    QString Correct;
+
+    bool operator==(const Messages&) const = default;
+
+    /* the built-in texts, used where the settings file has no value */
+    static Messages defaults();
+};
+
+inline Messages Messages::defaults()
+{
+    return {
+        QStringLiteral("Welcome! Click on each box to enter letters in the crossword, then press the "
+                       "\"Check my answers\" button to see if you are right. If you are stuck, you can press the "
+                       "\"cheat\" button to get a free letter."),
+        QStringLiteral("Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!"),
+        QStringLiteral("Well done!"),
+    };
+}
+
+} // namespace velmora
