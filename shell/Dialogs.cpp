@@ -36,6 +36,11 @@ QMessageBox::Icon iconOf(Dialogs::Kind kind)
 }
 } // namespace
 
+QString errorBoxText(const QString& message)
+{
+    return message.endsWith(u'.') ? message : message + u'.';
+}
+
 Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons)
 {
     QMessageBox box(iconOf(kind), titleOf(kind), text, QMessageBox::NoButton, parent);
@@ -69,7 +74,7 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
 
 void QtDialogs::showError(QWidget* parent, const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, applicationTitle(), message + u'.', QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message), QMessageBox::NoButton, parent);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
 }

@@ -18,7 +18,7 @@ public:
     /* shows a modal box titled "Warning", "Information" or "Confirm"; Escape and the close box answer Cancel
        (or OK where OK is the only button) */
     virtual Answer ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons) = 0;
-    /* the application's error box: the message and a full stop, titled "Velmora", an error icon and OK */
+    /* the application's error box: the message and a full stop (see errorBoxText), titled "Velmora", an error icon and OK */
     virtual void showError(QWidget* parent, const QString& message) = 0;
     /* the web page save dialog; returns the chosen path, or an empty string when the author cancels */
     virtual QString saveWebPage(QWidget* parent, const QString& previousPath) = 0;
@@ -35,6 +35,9 @@ public:
     QString saveWebPage(QWidget* parent, const QString& previousPath) override;
     QString openDocument(const QString& path) override;
 };
+
+/* the error box's text: the message followed by a full stop, unless it already ends with one */
+QString errorBoxText(const QString& message);
 
 /* The application's title: it titles the error box. */
 inline QString applicationTitle()

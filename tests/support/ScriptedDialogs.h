@@ -1,0 +1,60 @@
+#pragma once
+
+#include "shell/Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace velmora::testing {
+
+/* Answers the program's modal questions from a script and records what was asked. A question without a
+   scripted answer is answered Cancel (or OK where that is the only button) and is still recorded. */
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Question {
+        Kind kind;
+        QString text;
+        Buttons buttons;
+    };
+
+    QList<Answer> answers;
+    QStringList saveNames;    // next results of the save dialog; "" is a cancelled dialog
+    QStringList openFailures; // next results of openDocument; "" is success
+
+    QList<Question> asked;
+    QStringList errors;
+    QStringList savePrompts;  // the name each save dialog opened with
+    QStringList opened;
+
+    Answer ask(QWidget*, Kind kind, const QString& text, Buttons buttons) override
+    {
+        asked.append({kind, text, buttons});
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
+    }
+
+    void showError(QWidget*, const QString& message) override { errors.append(message); }
+
+    QString saveWebPage(QWidget*, const QString& previousPath) override
+    {
+        savePrompts.append(previousPath);
+        return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
+    }
+
+    QString openDocument(const QString& path) override
+    {
+        opened.append(path);
+        return openFailures.isEmpty() ? QString() : openFailures.takeFirst();
+    }
+
+    QStringList askedTexts() const
+    {
+        QStringList texts;
+        for (const Question& question : asked)
+            texts.append(question.text);
+        return texts;
+    }
+};
+
+} // namespace velmora::testing
