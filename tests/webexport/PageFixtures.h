@@ -1,0 +1,76 @@
+#pragma once
+
+#include "puzzle/ClueTables.h"
+#include "webexport/WebExport.h"
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+// The puzzles of the golden pages in data/.
+namespace fixtures {
+
+using namespace Qt::StringLiterals;
+
+inline velmora::ExportInput makeInput(const QStringList& rows, const QStringList& acrossClues,
+    const QStringList& downClues, const velmora::Messages& messages)
+{
+    velmora::ExportInput input;
+    input.grid = velmora::LetterGrid::fromRows(rows);
+    velmora::StoredClues none;
+    velmora::GenerateClues(input.grid, input.across, input.down, none);
+    for (std::size_t i = 0; i < input.across.size(); ++i)
+        input.across[i].clue = acrossClues.value(static_cast<qsizetype>(i));
+    for (std::size_t i = 0; i < input.down.size(); ++i)
+        input.down[i].clue = downClues.value(static_cast<qsizetype>(i));
+    input.messages = messages;
+    return input;
+}
+
+// Only CAT, in row 0, columns 0 to 2; the built-in messages.
+inline velmora::ExportInput catInput()
+{
+    return makeInput({u"CAT......."_s}, {u"Feline pet"_s}, {}, velmora::Messages::defaults());
+}
+
+// Letters in rows 2 to 4 and columns 3 to 7: HOTEL and TIMED across, HAT and LAD down. Clues with mark-up,
+// a non-ASCII letter and one left empty; messages with a line break, quotes and a non-ASCII letter.
+inline velmora::ExportInput boxInput()
+{
+    return makeInput({u".........."_s, u".........."_s, u"...HOTEL.."_s, u"...A...A.."_s, u"...TIMED.."_s},
+        {u"Place to stay <i>overnight</i>"_s, u"Measured with a clock"_s}, {u"Head cover, like a b\u00e9ret"_s, QString()},
+        {u"Bienvenue!\r\nFill in the grid."_s, u"Not yet!\r\nWrong letters are \"blanked\"."_s,
+            u"  C'est r\u00e9ussi!\r\n"_s});
+}
+
+// Every cell a letter: ten across words (1, 11 to 19) and ten down words (1 to 10).
+inline velmora::ExportInput fullInput()
+{
+    QStringList rows;
+    for (int r = 0; r < 10; ++r) {
+        QString row;
+        for (int c = 0; c < 10; ++c)
+            row += QChar(u'A' + (r * 10 + c) % 26);
+        rows << row;
+    }
+    QStringList across;
+    QStringList down;
+    for (int i = 1; i <= 10; ++i) {
+        across << u"Row %1"_s.arg(i);
+        down << u"Column %1"_s.arg(i);
+    }
+    return makeInput(rows, across, down, velmora::Messages::defaults());
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QByteArray golden(const QString& name)
+{
+    return readFile(QStringLiteral(VELMORA_TEST_DATA "/") + name);
+}
+
+} // namespace fixtures
