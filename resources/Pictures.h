@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace velmora {
+
+enum class ButtonPicture { AddClues, Export, Info, Quit, Ok };
+
+/* the size buttons show their pictures at, in device-independent pixels (QAbstractButton::setIconSize) */
+inline constexpr QSize buttonPictureSize(24, 24);
+
+/* a button's picture, drawn at scales 1 and 2; AddClues, Export and Quit also carry a drawn disabled state,
+   Info and Ok leave the disabled look to the style */
+QIcon buttonPicture(ButtonPicture picture);
+
+/* the application's icon, 16 to 256 pixels */
+QIcon applicationIcon();
+
+/* the splash picture: 240 x 162 device-independent pixels in 16 colours, drawn with twice the pixels when
+   devicePixelRatio is above 1 */
+QPixmap splashPicture(qreal devicePixelRatio);
+
+} // namespace velmora
