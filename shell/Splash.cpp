@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
+// A Dialog window without frame rather than a SplashScreen window: with Qt 6.4, exec() on a SplashScreen-type
+// dialog does not return when the dialog closes.
 TfrmSplash::TfrmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
