@@ -1,0 +1,198 @@
+#include "shell/Crossword.h"
+
+#include "puzzle/AddClues.h"
+#include "puzzle/LetterGridWidget.h"
+#include "resources/Pictures.h"
+#include "shell/Dialogs.h"
+#include "shell/Guard.h"
+#include "shell/MessageEdit.h"
+#include "shell/Settings.h"
+#include "shell/WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velmora {
+
+namespace {
+const QColor Maroon(0x80, 0x00, 0x00);
+const QColor Navy(0x00, 0x00, 0x80);
+
+QFont arial(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour, QPalette::ColorRole role)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+} // namespace
+
+TfrmCrossword::TfrmCrossword(Dialogs& dialogs, QString settingsPath, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_settingsPath(std::move(settingsPath)), m_export(dialogs)
+{
+    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowIcon(applicationIcon());
+    setFixedSize(555, 433);
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setStyleHint(QFont::SansSerif);
+    base.setPixelSize(11);
+    setFont(base);
+
+    createControls();
+    FormCreate();
+}
+
+void TfrmCrossword::createControls()
+{
+    auto label = [this](const QRect& place, const QString& text, int pixelSize, bool bold) {
+        auto* result = new QLabel(text, this);
+        result->setGeometry(place);
+        result->setFont(arial(pixelSize, bold));
+        setTextColour(result, Maroon, QPalette::WindowText);
+        return result;
+    };
+    auto messageBox = [this](const QRect& place) {
+        auto* result = new MessageEdit(this);
+        result->setGeometry(place);
+        return result;
+    };
+    auto button = [this](const QRect& place, const QString& caption, ButtonPicture picture) {
+        auto* result = new QPushButton(caption, this);
+        result->setGeometry(place);
+        result->setFont(arial(13, true));
+        result->setIcon(buttonPicture(picture));
+        result->setIconSize(buttonPictureSize);
+        setTextColour(result, Navy, QPalette::ButtonText);
+        return result;
+    };
+
+    lblCrossword = label({109, 16, 336, 33}, QStringLiteral("Velmora Crossword Maker"), 19, false);
+    lblCrossword->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    CWGrid = new LetterGridWidget(this);
+    CWGrid->setGeometry(17, 60, 264, 265);
+    lblWelcome = label({296, 56, 237, 25}, QStringLiteral("Welcome message:"), 13, true);
+    mmoIntro = messageBox({296, 80, 241, 73});
+    lblWrong = label({296, 160, 237, 25}, QStringLiteral("\"Incorrect\" message:"), 13, true);
+    mmoIncorrect = messageBox({296, 188, 241, 53});
+    Label1 = label({296, 248, 237, 25}, QStringLiteral("\"Correct\" message:"), 13, true);
+    mmoCorrect = messageBox({296, 276, 241, 49});
+    btnAddClues = button({11, 343, 128, 37}, QStringLiteral("Add Clues"), ButtonPicture::AddClues);
+    BitBtn1 = button({146, 343, 128, 37}, QStringLiteral("Export to Web"), ButtonPicture::Export);
+    btnInfo = button({280, 343, 129, 37}, QStringLiteral("Info"), ButtonPicture::Info);
+    btnQuit = button({415, 343, 128, 37}, QStringLiteral("Quit"), ButtonPicture::Quit);
+    lblCopyright = label({29, 396, 497, 25},
+        QStringLiteral("Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."), 11, true);
+    lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    QWidget* order[] = {CWGrid, mmoIntro, mmoIncorrect, mmoCorrect, btnAddClues, BitBtn1, btnInfo, btnQuit};
+    for (QWidget* widget : order)
+        widget->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    CWGrid->setFocus();
+
+    connect(CWGrid, &LetterGridWidget::characterTyped, this, &TfrmCrossword::CWGridKeyPress);
+    connect(btnAddClues, &QPushButton::clicked, this, &TfrmCrossword::btnAddCluesClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmCrossword::btnExportClick);
+    connect(btnInfo, &QPushButton::clicked, this, &TfrmCrossword::btnInfoClick);
+    connect(btnQuit, &QPushButton::clicked, this, &TfrmCrossword::btnQuitClick);
+}
+
+void TfrmCrossword::FormCreate()
+{
+    const Messages loaded = loadMessages(m_settingsPath);
+    mmoIntro->setMessage(loaded.Intro);
+    mmoIncorrect->setMessage(loaded.Incorrect);
+    mmoCorrect->setMessage(loaded.Correct);
+}
+
+Messages TfrmCrossword::messages() const
+{
+    return {mmoIntro->message(), mmoIncorrect->message(), mmoCorrect->message()};
+}
+
+void TfrmCrossword::FormClose()
+{
+    guarded(m_dialogs, this, [this] { saveMessages(m_settingsPath, messages()); });
+}
+
+void TfrmCrossword::closeEvent(QCloseEvent* event)
+{
+    // The window closes even when the messages could not be saved: the error box has told the author.
+    FormClose();
+    event->accept();
+}
+
+void TfrmCrossword::showEvent(QShowEvent* event)
+{
+    centreOnScreen(this);
+    QWidget::showEvent(event);
+}
+
+void TfrmCrossword::CWGridKeyPress(QChar key)
+{
+    guarded(m_dialogs, this, [&] {
+        GridModified = true;
+        const int col = CWGrid->currentColumn();
+        const int row = CWGrid->currentRow();
+        if (col >= 0 && row >= 0)
+            CWGrid->setCellText(col, row, cellAfterKey(key));
+    });
+}
+
+void TfrmCrossword::btnAddCluesClick()
+{
+    guarded(m_dialogs, this, [this] {
+        if (!frmAddClues)
+            return;
+        CluesComplete = false;
+        ClueTable across;
+        ClueTable down;
+        GenerateClues(CWGrid->grid(), across, down, Clues);
+        frmAddClues->setTables(across, down);
+        frmAddClues->exec();
+        CluesComplete = commitClues(frmAddClues->acrossTable(), frmAddClues->downTable(), Clues);
+        GridModified = false;
+    });
+}
+
+void TfrmCrossword::btnExportClick()
+{
+    guarded(m_dialogs, this, [this] {
+        ExportInput input{CWGrid->grid(), {}, {}, messages()};
+        if (frmAddClues) {
+            input.across = frmAddClues->acrossTable();
+            input.down = frmAddClues->downTable();
+        }
+        m_export.btnExportClick(this, input, GridModified, CluesComplete);
+    });
+}
+
+void TfrmCrossword::btnInfoClick()
+{
+    guarded(m_dialogs, this, [this] {
+        if (frmInfo)
+            frmInfo->exec();
+    });
+}
+
+void TfrmCrossword::btnQuitClick()
+{
+    guarded(m_dialogs, this, [this] {
+        const auto answer = m_dialogs.ask(this, Dialogs::Kind::Confirmation, QStringLiteral("Are you sure you want to quit?"),
+            Dialogs::Buttons::YesNoCancel);
+        if (answer == Dialogs::Answer::Yes)
+            close();
+    });
+}
+
+} // namespace velmora

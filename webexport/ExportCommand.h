@@ -1,0 +1,36 @@
+#pragma once
+
+#include "webexport/WebExport.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+class Dialogs;
+
+/* The "Export to Web" command: warnings, the save dialog, the three pages, the summary and the browser. */
+class ExportCommand {
+public:
+    explicit ExportCommand(Dialogs& dialogs) : m_dialogs(dialogs) {}
+
+    /* runs the command for the puzzle in input; throws Error for a failure to show */
+    void btnExportClick(QWidget* parent, const ExportInput& input, bool GridModified, bool CluesComplete);
+    /* opens the document at path with its associated application; throws Error when that is not possible */
+    void LaunchFile(const QString& path);
+
+    /* the root page chosen in the last export of this run; the save dialog opens with it */
+    const QString& previousFile() const { return m_previousFile; }
+
+    /* the summary box's text for an export's three files */
+    static QString summaryText(const ExportFiles& files);
+
+private:
+    bool warn(QWidget* parent, const QString& text);
+
+    Dialogs& m_dialogs;
+    QString m_previousFile;
+};
+
+} // namespace velmora
