@@ -1,0 +1,122 @@
+// Shared by the browser tests and the screenshot script: the exporter, the loopback server and Chromium.
+
+import { execFile } from 'node:child_process';
+import { accessSync, constants, createReadStream, statSync } from 'node:fs';
+import { mkdtemp, rm } from 'node:fs/promises';
+import http from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+/* Bound of every single wait of the tests, in milliseconds. */
+export const WAIT_MS = 5000;
+
+/* the first executable file called name in a folder of PATH; throws when there is none */
+export function findOnPath(name) {
+    for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
+        if (!dir)
+            continue;
+        const candidate = path.join(dir, name);
+        try {
+            accessSync(candidate, constants.X_OK);
+            if (statSync(candidate).isFile())
+                return candidate;
+        } catch {
+            // not here
+        }
+    }
+    throw new Error(`${name} was not found on PATH; install Debian's package: apt-get install ${name}`);
+}
+
+/* playwright-core's chromium, or a clear error when `npm ci` has not been run in tests/browser */
+async function playwrightChromium() {
+    try {
+        return (await import('playwright-core')).chromium;
+    } catch (error) {
+        throw new Error(`playwright-core is not installed: run "npm ci" in ${import.meta.dirname ?? 'tests/browser'} ` +
+            `(${error.message})`);
+    }
+}
+
+/* headless Chromium from PATH */
+export async function launchChromium() {
+    const executablePath = findOnPath('chromium');
+    const chromium = await playwrightChromium();
+    return chromium.launch({
+        executablePath,
+        headless: true,
+        timeout: 30000,
+        args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+            '--disable-sync'],
+    });
+}
+
+/* the exporter's path from VELMORA_EXPORTER (set by CTest) */
+export function exporterPath() {
+    const exporter = process.env.VELMORA_EXPORTER;
+    if (!exporter)
+        throw new Error('VELMORA_EXPORTER is not set: run this test through ctest, or set it to the export_puzzle program');
+    return exporter;
+}
+
+/* runs the exporter into folder; messages = [intro, incorrect, correct] or none for its built-in ones.
+   Resolves to the paths it printed: { root, puzzle, welcome }. */
+export function exportPuzzle(folder, messages) {
+    const args = [folder, ...(messages ?? [])];
+    return new Promise((resolve, reject) => {
+        execFile(exporterPath(), args, { timeout: 20000, encoding: 'utf8' }, (error, stdout, stderr) => {
+            if (error) {
+                reject(new Error(`export_puzzle failed: ${error.message}\n${stderr}`));
+                return;
+            }
+            const [root, puzzle, welcome] = stdout.split('\n');
+            resolve({ root, puzzle, welcome });
+        });
+    });
+}
+
+/* a new empty temporary folder and a function that removes it */
+export async function temporaryFolder() {
+    const folder = await mkdtemp(path.join(tmpdir(), 'velmora-browser-'));
+    return { folder, remove: () => rm(folder, { recursive: true, force: true }) };
+}
+
+const contentTypes = { '.htm': 'text/html', '.html': 'text/html', '.png': 'image/png' };
+
+/* Serves the files below root on 127.0.0.1 at a free port, as they are on disk (no charset is added, as a plain
+   web server would not). Resolves to { url, close }; url ends with "/". */
+export function serveFolder(root) {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+        const file = path.resolve(root, '.' + name);
+        let size = -1;
+        try {
+            if (file.startsWith(path.resolve(root) + path.sep) && statSync(file).isFile())
+                size = statSync(file).size;
+        } catch {
+            // missing: answered below
+        }
+        if (request.method !== 'GET' || size < 0) {
+            response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+            return;
+        }
+        response.writeHead(200, {
+            'Content-Type': contentTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream',
+            'Content-Length': size,
+            'Cache-Control': 'no-store',
+        });
+        createReadStream(file).pipe(response);
+    });
+    return new Promise((resolve, reject) => {
+        server.once('error', reject);
+        server.listen(0, '127.0.0.1', () => {
+            const { port } = server.address();
+            resolve({
+                url: `http://127.0.0.1:${port}/`,
+                close: () => new Promise((done) => {
+                    server.closeAllConnections();
+                    server.close(() => done());
+                }),
+            });
+        });
+    });
+}
