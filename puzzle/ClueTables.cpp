@@ -20,11 +20,13 @@ void addWord(ClueTable& table, int number, const QString& word, StoredClues& sto
     table.push_back(std::move(row));
 }
 
+/* appends every row that holds a word; a row without one is skipped rather than taken for the end of the table,
+   so that the stored clues and the completeness test always see the same words */
 void appendTable(const ClueTable& table, StoredClues& stored)
 {
     for (const ClueRow& row : table) {
         if (row.word.isEmpty())
-            break;
+            continue;
         stored.ClueWords.append(row.word);
         stored.ClueTexts.append(row.clue);
     }

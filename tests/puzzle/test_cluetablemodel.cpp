@@ -1,0 +1,84 @@
+#include "puzzle/ClueTableModel.h"
+
+#include "ClueFixtures.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+class TestClueTableModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void headingAndFormat()
+    {
+        ClueTableModel model(Direction::Down);
+        model.setTable({{u"1"_s, u"COW"_s, u"Milk giver"_s}});
+        QCOMPARE(model.rowCount(), 20);
+        QCOMPARE(model.columnCount(), 3);
+        const QStringList headings {u"Down"_s, u"Words"_s, u"Definitions"_s};
+        for (int column = 0; column < 3; ++column) {
+            const QModelIndex heading = model.index(0, column);
+            QCOMPARE(heading.data().toString(), headings[column]);
+            QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), headings[column]);
+            QCOMPARE(heading.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0x80, 0x00, 0x00));
+            QCOMPARE(heading.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
+            QCOMPARE(heading.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+        }
+        QCOMPARE(ClueTableModel(Direction::Across).index(0, 0).data().toString(), u"Across"_s);
+        QCOMPARE(model.index(1, 0).data().toString(), u"1"_s);
+        QCOMPARE(model.index(1, 1).data().toString(), u"COW"_s);
+        QCOMPARE(model.index(1, 2).data().toString(), u"Milk giver"_s);
+        QCOMPARE(model.index(1, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+        for (int column : {1, 2}) {
+            QCOMPARE(model.index(1, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(model.index(2, 1).data().toString(), QString());
+    }
+
+    void onlyDefinitionsOfWordsAreEditable()
+    {
+        ClueTableModel model(Direction::Across);
+        StoredClues stored;
+        ClueTable across;
+        ClueTable down;
+        GenerateClues(thirtyAcrossWords(), across, down, stored);
+        model.setTable(across);
+        QCOMPARE(model.rowCount(), 31);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const bool editable = column == 2 && row >= 1 && row <= 30;
+                QCOMPARE(model.flags(model.index(row, column)).testFlag(Qt::ItemIsEditable), editable);
+            }
+        }
+        QCOMPARE(model.flags(model.index(0, 2)), Qt::NoItemFlags);
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(!model.setData(model.index(1, 0), u"7"_s));
+        QVERIFY(!model.setData(model.index(1, 1), u"DOG"_s));
+        QVERIFY(!model.setData(model.index(0, 2), u"heading"_s));
+        QCOMPARE(model.table(), across);
+        QCOMPARE(changed.count(), 0);
+
+        QVERIFY(model.setData(model.index(30, 2), u"Last one"_s));
+        QCOMPARE(model.table()[29].clue, u"Last one"_s);
+        QCOMPARE(model.index(30, 2).data().toString(), u"Last one"_s);
+        QCOMPARE(changed.count(), 1);
+
+        // Rows after the last word belong to no word.
+        model.setTable({{u"1"_s, u"CAT"_s, QString()}});
+        QCOMPARE(model.rowCount(), 20);
+        QVERIFY(!model.setData(model.index(2, 2), u"orphan"_s));
+        QCOMPARE(model.table().size(), std::size_t(1));
+        QCOMPARE(model.index(2, 2).data().toString(), QString());
+    }
+};
+
+QTEST_MAIN(TestClueTableModel)
+#include "test_cluetablemodel.moc"
