@@ -70,53 +70,29 @@ private Q_SLOTS:
         QFETCH(int, answer);
 
         const QString text = QStringLiteral("Do you still want to continue?");
-        QString seenTitle;
-        QString seenText;
-        int seenIcon = -1;
-        QStringList seenCaptions;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            seenTitle = box->windowTitle();
-            seenText = box->text();
-            seenIcon = box->icon();
-            for (QAbstractButton* button : box->buttons())
-                seenCaptions.append(button->text());
-            answerBox(box, press);
-        });
+        SeenBox seen;
+        whenBox(seen, press);
         QtDialogs dialogs;
         const auto got = dialogs.ask(nullptr, Dialogs::Kind(kind), text, Dialogs::Buttons(buttons));
 
-        QCOMPARE(seenTitle, title);
-        QCOMPARE(seenText, text);
-        QCOMPARE(seenIcon, icon);
-        seenCaptions.sort();
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.icon, icon);
+        seen.captions.sort();
         captions.sort();
-        QCOMPARE(seenCaptions, captions);
+        QCOMPARE(seen.captions, captions);
         QCOMPARE(int(got), answer);
     }
 
     void errorBox()
     {
-        QString seenTitle;
-        QString seenText;
-        int seenIcon = -1;
-        QStringList seenCaptions;
-        whenModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            seenTitle = box->windowTitle();
-            seenText = box->text();
-            seenIcon = box->icon();
-            for (QAbstractButton* button : box->buttons())
-                seenCaptions.append(button->text());
-            answerBox(box, QStringLiteral("OK"));
-        });
+        SeenBox seen;
+        whenBox(seen, QStringLiteral("OK"));
         QtDialogs().showError(nullptr, QStringLiteral("Unable to write to /x/velmora.ini"));
-        QCOMPARE(seenTitle, QStringLiteral("Velmora"));
-        QCOMPARE(seenText, QStringLiteral("Unable to write to /x/velmora.ini."));
-        QCOMPARE(seenIcon, int(QMessageBox::Critical));
-        QCOMPARE(seenCaptions, QStringList{QStringLiteral("OK")});
+        QCOMPARE(seen.title, QStringLiteral("Velmora"));
+        QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/velmora.ini."));
+        QCOMPARE(seen.icon, int(QMessageBox::Critical));
+        QCOMPARE(seen.captions, QStringList{QStringLiteral("OK")});
         // A message that already ends a sentence gets no second full stop.
         QCOMPARE(errorBoxText(QStringLiteral("open the file  \"/x/a.htm\".")), QStringLiteral("open the file  \"/x/a.htm\"."));
     }
@@ -153,6 +129,29 @@ private Q_SLOTS:
     }
 
 private:
+    /* what a message box showed */
+    struct SeenBox {
+        QString title;
+        QString text;
+        int icon = -1;
+        QStringList captions;
+    };
+
+    /* records the next message box into seen, then answers it by pressing press */
+    static void whenBox(SeenBox& seen, const QString& press)
+    {
+        whenModal([&seen, press](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            for (QAbstractButton* button : box->buttons())
+                seen.captions.append(button->text());
+            answerBox(box, press);
+        });
+    }
+
     /* runs check on the next modal window once it is shown */
     static void whenModal(std::function<void(QWidget*)> check)
     {
