@@ -11,15 +11,15 @@ namespace {
 // Active-caption blue of the classic desktop: the current cell's background.
 const QColor SelectionBackground(0x00, 0x00, 0x80);
 
-/* Paints a cell as a 24 x 24 field with 2-pixel lines at its right and bottom, its letter centred
-   horizontally, 2 pixels below the top. */
+/* Paints a cell as a 24 x 24 field with 2-pixel lines at its left and top, its letter centred
+   horizontally, 2 pixels below the top. The widget draws the lines along the right and bottom edge. */
 class CellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const QRect cell = option.rect.adjusted(0, 0, -LetterGridWidget::LineWidth, -LetterGridWidget::LineWidth);
+        const QRect cell = option.rect.adjusted(LetterGridWidget::LineWidth, LetterGridWidget::LineWidth, 0, 0);
         const bool selected = option.state.testFlag(QStyle::State_Selected);
         painter->save();
         painter->fillRect(option.rect, option.palette.color(QPalette::Mid));
@@ -45,6 +45,7 @@ LetterGridWidget::LetterGridWidget(QWidget* parent) : QTableWidget(LetterGrid::S
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setShowGrid(false);
+    setFrameShape(QFrame::NoFrame);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setTabKeyNavigation(false);
@@ -64,6 +65,17 @@ LetterGridWidget::LetterGridWidget(QWidget* parent) : QTableWidget(LetterGrid::S
         }
     }
     setCurrentCell(0, 0);
+}
+
+void LetterGridWidget::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    // The closing lines along the right and bottom edge of the last column and row.
+    const int edge = LetterGrid::Size * (CellSize + LineWidth);
+    QPainter painter(viewport());
+    const QColor line = palette().color(QPalette::Mid);
+    painter.fillRect(edge, 0, LineWidth, edge + LineWidth, line);
+    painter.fillRect(0, edge, edge + LineWidth, LineWidth, line);
 }
 
 LetterGrid LetterGridWidget::grid() const
