@@ -186,6 +186,32 @@ std::optional<QByteArray> readFile(const QString& path)
     return data;
 }
 
+/* the file's text with every section line that lacks its closing bracket made a comment: SimpleIni would take
+   that line and the next key together for a section name, and each save would write it back one line longer */
+QByteArray withoutUnclosedSections(const QByteArray& data)
+{
+    QByteArray out;
+    out.reserve(data.size() + 16);
+    qsizetype lineStart = 0;
+    while (lineStart < data.size()) {
+        qsizetype lineEnd = lineStart;
+        while (lineEnd < data.size() && data[lineEnd] != '\n' && data[lineEnd] != '\r')
+            ++lineEnd;
+        qsizetype first = lineStart;
+        while (first < lineEnd && (data[first] == ' ' || data[first] == '\t'))
+            ++first;
+        const QByteArrayView line(data.constData() + lineStart, lineEnd - lineStart);
+        if (first < lineEnd && data[first] == '[' && !line.contains(']'))
+            out += ';';
+        qsizetype next = lineEnd;
+        while (next < data.size() && (data[next] == '\n' || data[next] == '\r'))
+            ++next;
+        out += QByteArrayView(data.constData() + lineStart, next - lineStart);
+        lineStart = next;
+    }
+    return out;
+}
+
 /* one value per line as "key=value", with no multi-line values: every single-line value reads as it stands */
 bool parse(CSimpleIniA& ini, const QByteArray& data)
 {
@@ -193,7 +219,7 @@ bool parse(CSimpleIniA& ini, const QByteArray& data)
     ini.SetMultiKey(false);
     ini.SetMultiLine(false);
     ini.SetSpaces(false);
-    const QByteArray withEnd = data + "\n[" + EndSection + "]\n";
+    const QByteArray withEnd = withoutUnclosedSections(data) + "\n[" + EndSection + "]\n";
     return ini.LoadData(withEnd.constData(), static_cast<size_t>(withEnd.size())) >= 0;
 }
 

@@ -57,8 +57,10 @@ QString jsStringEscape(const QString& text)
             escaped.append(u"\\n");
             break;
         case u'<':
+            // "</" would end the script; "<!--" would let a later "<script" keep the page's own end tag from
+            // ending it. "\/" and "\!" are the same characters to JavaScript.
             escaped.append(ch);
-            if (i + 1 < text.size() && text[i + 1] == u'/')
+            if (QStringView(text).sliced(i + 1).startsWith(u'/') || QStringView(text).sliced(i + 1).startsWith(u"!--"))
                 escaped.append(u'\\');
             break;
         default:

@@ -15,7 +15,7 @@ QString StripReturns(const QString& text);
 QString trimControls(const QString& text);
 
 /* the text made fit to stand between the double quotes of a JavaScript string literal:
-   \ as \\, " as \", CR as \r, LF as \n, </ as <\/; every other character stays */
+   \ as \\, " as \", CR as \r, LF as \n, </ as <\/, <!-- as <\!--; every other character stays */
 QString jsStringEscape(const QString& text);
 
 /* appends the text as ASCII: every character above 127 becomes a decimal numeric character reference of its

@@ -85,6 +85,7 @@ private Q_SLOTS:
         QTest::newRow("backslash") << u"C:\\web\\"_s << QByteArray("C:\\\\web\\\\");
         QTest::newRow("end of script") << u"a</script>b"_s << QByteArray("a<\\/script>b");
         QTest::newRow("closing mark-up") << u"<i>Well</i> done"_s << QByteArray("<i>Well<\\/i> done");
+        QTest::newRow("comment opener") << u"a <!-- b <script> <!- <!"_s << QByteArray("a <\\!-- b <script> <!- <!");
         QTest::newRow("backslash before slash") << u"<\\/"_s << QByteArray("<\\\\/");
         QTest::newRow("lone CR inside") << u"a\rb"_s << QByteArray("a\\rb");
         QTest::newRow("lone LF inside") << u"a\nb"_s << QByteArray("a\\nb");
