@@ -19,11 +19,12 @@ const PLAIN = {
     incorrect: 'Not quite: "blank" boxes are wrong, \u00e7a arrive!',
     correct: 'Well done,you\'re "tr\u00e8s" good!',
 };
-// A backslash before letters that would make escapes, a quote after a backslash, an end tag of a script and
-// characters outside the Basic Multilingual Plane.
+// A backslash before letters that would make escapes, a quote after a backslash, an end tag of a script, a
+// comment opener before a script tag (it shows nothing, but must not swallow the page) and characters outside the
+// Basic Multilingual Plane.
 const AWKWARD = {
     messages: ['Saved in C:\\new\\table </script> \u{1F9E9}', 'Wrong \\"again\\" </script> \u{1F600} C:\\new',
-        'Right \\ </SCRIPT> \u{1F389}\\'],
+        'Right \\ </SCRIPT> \u{1F389}\\ <!--<script>'],
     intro: 'Saved in C:\\new\\table \u{1F9E9}',
     incorrect: 'Wrong \\"again\\" \u{1F600} C:\\new',
     correct: 'Right \\ \u{1F389}\\',
