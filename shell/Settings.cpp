@@ -186,22 +186,39 @@ std::optional<QByteArray> readFile(const QString& path)
     return data;
 }
 
-/* the file's text with every section line that lacks its closing bracket made a comment: SimpleIni would take
-   that line and the next key together for a section name, and each save would write it back one line longer */
-QByteArray withoutUnclosedSections(const QByteArray& data)
+/* returns whether SimpleIni reads the line (without its line end) as it stands: a blank line, a comment, a
+   section line with a name and its closing bracket, or a key with a name before its equals sign */
+bool isReadableLine(QByteArrayView line)
+{
+    qsizetype first = 0;
+    while (first < line.size() && (line[first] == ' ' || line[first] == '\t'))
+        ++first;
+    const QByteArrayView rest = line.sliced(first);
+    if (rest.isEmpty() || rest.front() == ';' || rest.front() == '#')
+        return true;
+    if (rest.front() == '[') {
+        const qsizetype close = rest.indexOf(']');
+        return close > 0 && !rest.sliced(1, close - 1).trimmed().isEmpty();
+    }
+    const qsizetype equals = rest.indexOf('=');
+    return equals > 0 && !rest.first(equals).trimmed().isEmpty();
+}
+
+/* the file's text with every line SimpleIni cannot read made a comment. SimpleIni would otherwise drop such lines
+   or, for a section line without its bracket, take it and the next key together for a section name that each
+   save writes back one line longer; as comments they are kept and every save writes the same file. */
+QByteArray withUnreadableLinesAsComments(const QByteArray& data)
 {
     QByteArray out;
     out.reserve(data.size() + 16);
-    qsizetype lineStart = 0;
+    // A byte order mark stands before the first line, not in it.
+    qsizetype lineStart = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    out += data.first(lineStart);
     while (lineStart < data.size()) {
         qsizetype lineEnd = lineStart;
         while (lineEnd < data.size() && data[lineEnd] != '\n' && data[lineEnd] != '\r')
             ++lineEnd;
-        qsizetype first = lineStart;
-        while (first < lineEnd && (data[first] == ' ' || data[first] == '\t'))
-            ++first;
-        const QByteArrayView line(data.constData() + lineStart, lineEnd - lineStart);
-        if (first < lineEnd && data[first] == '[' && !line.contains(']'))
+        if (!isReadableLine(QByteArrayView(data.constData() + lineStart, lineEnd - lineStart)))
             out += ';';
         qsizetype next = lineEnd;
         while (next < data.size() && (data[next] == '\n' || data[next] == '\r'))
@@ -219,7 +236,7 @@ bool parse(CSimpleIniA& ini, const QByteArray& data)
     ini.SetMultiKey(false);
     ini.SetMultiLine(false);
     ini.SetSpaces(false);
-    const QByteArray withEnd = withoutUnclosedSections(data) + "\n[" + EndSection + "]\n";
+    const QByteArray withEnd = withUnreadableLinesAsComments(data) + "\n[" + EndSection + "]\n";
     return ini.LoadData(withEnd.constData(), static_cast<size_t>(withEnd.size())) >= 0;
 }
 

@@ -72,6 +72,11 @@ void TestFuzzRegressions::settingsFileStableUnderSaves_data()
     // every save wrote one more "x]" line.
     QTest::newRow("section line without bracket") << QByteArray("[A\nx=1\n");
     QTest::newRow("unclosed Strings section") << QByteArray("[Strings\nIntro=x\n[Other]\nkey=kept\n");
+    // Lines SimpleIni drops (no equals sign, no key name, an empty section name) left blank lines that the next
+    // save wrote differently.
+    QTest::newRow("dropped lines") << QByteArray("[Strings\nIntro\n=\nIncorrect5<<<END\nsecond\nEMD\n[]\n=x\n"
+                                                 "[Strings]\x9bIntro=again\nInibm37tro=twice\n");
+    QTest::newRow("empty section name") << QByteArray("[ ]\nx=1\n\n[Strings]\nIntro=x\n");
 }
 
 /* Saving the same messages twice leaves the file as the first save wrote it, and reading gives them back. */
