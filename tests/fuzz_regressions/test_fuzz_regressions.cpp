@@ -77,6 +77,9 @@ void TestFuzzRegressions::settingsFileStableUnderSaves_data()
     QTest::newRow("dropped lines") << QByteArray("[Strings\nIntro\n=\nIncorrect5<<<END\nsecond\nEMD\n[]\n=x\n"
                                                  "[Strings]\x9bIntro=again\nInibm37tro=twice\n");
     QTest::newRow("empty section name") << QByteArray("[ ]\nx=1\n\n[Strings]\nIntro=x\n");
+    // After a blank first line a leading comment belonged to the first section, in the saved file to the file.
+    QTest::newRow("blank line before a comment") << QByteArray("\nCot\n[Winow]\nx=1\n\n[strings]\nintro = H\n");
+    QTest::newRow("blank lines before a comment") << QByteArray(" \r\n\t\n; note\n[Other]\nx=1\n");
 }
 
 /* Saving the same messages twice leaves the file as the first save wrote it, and reading gives them back. */
