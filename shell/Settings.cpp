@@ -294,6 +294,32 @@ Messages loadMessages(const QString& path)
     return messages;
 }
 
+namespace {
+/* the settings file's text with the three messages set, as SimpleIni writes it; nullopt when it cannot */
+std::optional<std::string> withMessages(const QByteArray& file, const Messages& messages)
+{
+    std::string out;
+    try {
+        CSimpleIniA ini;
+        if (!parse(ini, file))
+            return std::nullopt;
+        for (const auto& [key, text] : {std::pair{"Intro", &messages.Intro}, std::pair{"Incorrect", &messages.Incorrect},
+                 std::pair{"Correct", &messages.Correct}}) {
+            if (ini.SetValue(Section, key, encodeValue(*text).toUtf8().constData()) < 0)
+                return std::nullopt;
+        }
+        const std::string trailing = takeTrailingComment(ini);
+        if (ini.Save(out, file.startsWith(Utf8Bom)) < 0)
+            return std::nullopt;
+        if (!trailing.empty())
+            out += "\n" + trailing + "\n";
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
+    return out;
+}
+} // namespace
+
 void saveMessages(const QString& path, const Messages& messages)
 {
     const auto fail = [&path] { return Error(QStringLiteral("Unable to write to ") + path); };
@@ -306,31 +332,18 @@ void saveMessages(const QString& path, const Messages& messages)
             throw fail();
     }
 
-    std::string out;
-    try {
-        CSimpleIniA ini;
-        if (!parse(ini, existing.value_or(QByteArray())))
-            throw fail();
-        const auto writeKey = [&](const char* key, const QString& text) {
-            if (ini.SetValue(Section, key, encodeValue(text).toUtf8().constData()) < 0)
-                throw fail();
-        };
-        writeKey("Intro", messages.Intro);
-        writeKey("Incorrect", messages.Incorrect);
-        writeKey("Correct", messages.Correct);
-        const std::string trailing = takeTrailingComment(ini);
-        if (ini.Save(out, existing && existing->startsWith(Utf8Bom)) < 0)
-            throw fail();
-        if (!trailing.empty())
-            out += "\n" + trailing + "\n";
-    } catch (const std::bad_alloc&) {
+    // SimpleIni reads some hand-made layouts (spacing, comments) differently from the way it writes them back.
+    // Its own output reads back as written, so a second pass gives the form every later save keeps.
+    std::optional<std::string> out = withMessages(existing.value_or(QByteArray()), messages);
+    if (out)
+        out = withMessages(QByteArray::fromStdString(*out), messages);
+    if (!out)
         throw fail();
-    }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw fail();
-    if (file.write(out.data(), static_cast<qint64>(out.size())) != static_cast<qint64>(out.size())) {
+    if (file.write(out->data(), static_cast<qint64>(out->size())) != static_cast<qint64>(out->size())) {
         file.cancelWriting();
         throw fail();
     }

@@ -80,6 +80,7 @@ void TestFuzzRegressions::settingsFileStableUnderSaves_data()
     // After a blank first line a leading comment belonged to the first section, in the saved file to the file.
     QTest::newRow("blank line before a comment") << QByteArray("\nCot\n[Winow]\nx=1\n\n[strings]\nintro = H\n");
     QTest::newRow("blank lines before a comment") << QByteArray(" \r\n\t\n; note\n[Other]\nx=1\n");
+    QTest::newRow("indented first comment") << QByteArray(" ;comment\n[[Strings]\nIntro=x\n[Window]\nx=1\n");
 }
 
 /* Saving the same messages twice leaves the file as the first save wrote it, and reading gives them back. */
