@@ -2,6 +2,8 @@
 #include "shell/Startup.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +37,29 @@ private Q_SLOTS:
         QVERIFY(program.frmCrossword.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&program.frmCrossword));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(program.frmCrossword.CWGrid));
+    }
+
+    void infoButtonShowsTheInformationDialog()
+    {
+        QTemporaryDir dir;
+        testing::ScriptedDialogs dialogs;
+        Velmora program(dialogs, dir.filePath(QStringLiteral("velmora.ini")));
+        program.frmCrossword.show();
+        for (int time = 0; time < 2; ++time) {
+            bool shown = false;
+            QTimer::singleShot(0, &program.frmInfo, [&] {
+                QTRY_VERIFY(program.frmInfo.isVisible());
+                shown = QApplication::activeModalWidget() == &program.frmInfo
+                    && program.frmInfo.mmoInfo->toPlainText().startsWith(QStringLiteral("Information on Velmora:"));
+                QTest::mouseClick(program.frmInfo.btnOK, Qt::LeftButton);
+                if (program.frmInfo.isVisible()) // OK did not close it: do not leave the test waiting
+                    program.frmInfo.reject();
+            });
+            QTest::mouseClick(program.frmCrossword.btnInfo, Qt::LeftButton);
+            QVERIFY(shown);
+            QVERIFY(!program.frmInfo.isVisible());
+        }
+        QVERIFY(dialogs.errors.isEmpty());
     }
 };
 
