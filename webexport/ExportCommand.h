@@ -20,9 +20,6 @@ public:
     /* opens the document at path with its associated application; throws Error when that is not possible */
     void LaunchFile(const QString& path);
 
-    /* the root page chosen in the last export of this run; the save dialog opens with it */
-    const QString& previousFile() const { return m_previousFile; }
-
     /* the summary box's text for an export's three files */
     static QString summaryText(const ExportFiles& files);
 
@@ -30,6 +27,7 @@ private:
     bool warn(QWidget* parent, const QString& text);
 
     Dialogs& m_dialogs;
+    // the root page chosen in the last export of this run; the save dialog opens with it
     QString m_previousFile;
 };
 
