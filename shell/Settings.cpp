@@ -214,12 +214,6 @@ QByteArray withUnreadableLinesAsComments(const QByteArray& data)
     // A byte order mark stands before the first line, not in it.
     qsizetype lineStart = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     out += data.first(lineStart);
-    // Blank lines before the first line are dropped: after them SimpleIni reads a leading comment as the first
-    // section's, without them as the file's, and the saved file would change again on the next save.
-    for (qsizetype i = lineStart; i < data.size() && QByteArrayView(" \t\r\n").contains(data[i]); ++i) {
-        if (data[i] == '\n' || data[i] == '\r')
-            lineStart = i + 1;
-    }
     while (lineStart < data.size()) {
         qsizetype lineEnd = lineStart;
         while (lineEnd < data.size() && data[lineEnd] != '\n' && data[lineEnd] != '\r')
