@@ -36,8 +36,8 @@ void setTextColour(QWidget* widget, const QColor& colour, QPalette::ColorRole ro
 }
 } // namespace
 
-TfrmCrossword::TfrmCrossword(Dialogs& dialogs, QString settingsPath, QWidget* parent)
-    : QWidget(parent), m_dialogs(dialogs), m_settingsPath(std::move(settingsPath)), m_export(dialogs)
+TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, QWidget* parent)
+    : QWidget(parent), m_dialogs(dialogs), m_settings(std::move(settings)), m_export(dialogs)
 {
     setWindowTitle(QStringLiteral("Velmora"));
     setWindowIcon(applicationIcon());
@@ -109,7 +109,7 @@ void TfrmCrossword::createControls()
 
 void TfrmCrossword::FormCreate()
 {
-    const Messages loaded = loadMessages(m_settingsPath);
+    const Messages loaded = loadMessages(m_settings.readPath);
     mmoIntro->setMessage(loaded.Intro);
     mmoIncorrect->setMessage(loaded.Incorrect);
     mmoCorrect->setMessage(loaded.Correct);
@@ -122,7 +122,7 @@ Messages TfrmCrossword::messages() const
 
 void TfrmCrossword::FormClose()
 {
-    guarded(m_dialogs, this, [this] { saveMessages(m_settingsPath, messages()); });
+    guarded(m_dialogs, this, [this] { saveMessages(m_settings.writePath, messages()); });
 }
 
 void TfrmCrossword::closeEvent(QCloseEvent* event)

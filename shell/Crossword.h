@@ -2,6 +2,7 @@
 
 #include "puzzle/ClueTables.h"
 #include "shell/Messages.h"
+#include "shell/Settings.h"
 #include "webexport/ExportCommand.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ class TfrmAddClues;
 class TfrmCrossword : public QWidget {
     Q_OBJECT
 public:
-    TfrmCrossword(Dialogs& dialogs, QString settingsPath, QWidget* parent = nullptr);
+    TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, QWidget* parent = nullptr);
 
     /* the clue editor and the information dialog, created after this window at start-up */
     void setClueEditor(TfrmAddClues* editor) { frmAddClues = editor; }
@@ -68,7 +69,7 @@ private:
     void FormClose();
 
     Dialogs& m_dialogs;
-    const QString m_settingsPath;
+    const SettingsFiles m_settings;
     ExportCommand m_export;
     TfrmAddClues* frmAddClues = nullptr;
     QDialog* frmInfo = nullptr;

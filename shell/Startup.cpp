@@ -2,7 +2,7 @@
 
 namespace velmora {
 
-Velmora::Velmora(Dialogs& dialogs, const QString& settingsPath) : frmCrossword(dialogs, settingsPath)
+Velmora::Velmora(Dialogs& dialogs, const SettingsFiles& settings) : frmCrossword(dialogs, settings)
 {
     frmCrossword.setClueEditor(&frmAddClues);
     frmCrossword.setInfoDialog(&frmInfo);

@@ -13,7 +13,7 @@ class Dialogs;
    They live until the program ends; the secondary ones are only shown and hidden. */
 class Velmora {
 public:
-    Velmora(Dialogs& dialogs, const QString& settingsPath);
+    Velmora(Dialogs& dialogs, const SettingsFiles& settings);
 
     /* shows the splash modally until its timer closes it, then the main window */
     void start();

@@ -81,6 +81,8 @@ void TestFuzzRegressions::settingsFileStableUnderSaves_data()
     QTest::newRow("blank line before a comment") << QByteArray("\nCot\n[Winow]\nx=1\n\n[strings]\nintro = H\n");
     QTest::newRow("blank lines before a comment") << QByteArray(" \r\n\t\n; note\n[Other]\nx=1\n");
     QTest::newRow("indented first comment") << QByteArray(" ;comment\n[[Strings]\nIntro=x\n[Window]\nx=1\n");
+    // A CR, then a byte order mark that is not at the start of the file: the first and the second save differed.
+    QTest::newRow("CR then a byte order mark") << QByteArray("\x0D\xEF\xBB\xBF\x20\x3B\x3D");
 }
 
 /* Saving the same messages twice leaves the file as the first save wrote it, and reading gives them back. */

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,6 +32,13 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 template <qsizetype N> QByteArray bytes(const char (&text)[N])
 {
     return QByteArray(text, N - 1);
+}
+
+/* text in UTF-16 after a byte order mark */
+QByteArray utf16(const char16_t* text, bool bigEndian)
+{
+    QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE);
+    return QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") + QByteArray(encoder(QStringView(text)));
 }
 
 QByteArray readBytes(const QString& path)
@@ -240,8 +248,14 @@ private Q_SLOTS:
         QTest::newRow("CR LF") << QByteArray("[Strings]\r\nIntro=a\r\nIncorrect=b\r\nCorrect=c\r\n") << abc;
         QTest::newRow("CR") << QByteArray("[Strings]\rIntro=a\rIncorrect=b\rCorrect=c") << abc;
         QTest::newRow("junk then section") << junk(2000, 3) + "\n[Strings]\nIntro=a\nIncorrect=b\nCorrect=c\n" << abc;
-        QTest::newRow("NUL ends the text")
-            << bytes("[Strings]\nIntro=a\0\nCorrect=c\n") << Messages {QStringLiteral("a"), d.Incorrect, d.Correct};
+        // A line with a NUL byte cannot be read; the lines after it can.
+        QTest::newRow("NUL in a line")
+            << bytes("[Strings]\nIntro=a\0\nCorrect=c\n") << Messages {d.Intro, d.Incorrect, QStringLiteral("c")};
+        QTest::newRow("UTF-16 with BOM")
+            << utf16(u"[Strings]\r\nIntro=a\r\nIncorrect=b\r\nCorrect=\u00e7\U0001F600\r\n", false)
+            << Messages {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("\u00e7\U0001F600")};
+        QTest::newRow("UTF-16 big-endian with BOM")
+            << utf16(u"[Strings]\nIntro=a\nIncorrect=b\nCorrect=c\n", true) << abc;
     }
 
     void garbledFile()
@@ -271,24 +285,53 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("sections, keys and comments")
+        QTest::newRow("sections, keys, comments, spacing and CR LF")
             << QByteArray("; Velmora settings\r\n; kept by hand\r\n\r\n"
                           "[Window]\r\n; where it was\r\nLeft=10\r\nTop = 20\r\n\r\n"
-                          "[strings]\r\n; the greeting\r\nintro=Old greeting\r\nExtra=keep, me\r\n"
-                          "Correct=Old correct\r\n\r\n"
+                          "[strings]\r\n; the greeting\r\nintro = Old greeting  \r\nExtra=keep, me\r\n"
+                          "Correct=\"Old\\tcorrect\"\r\n\r\n"
                           "[Other]\r\nIntro=not ours\r\n\r\n; closing remark\r\n;   and its second line\r\n")
-            << QByteArray("; Velmora settings\n; kept by hand\n\n\n"
-                          "[Window]\n\n; where it was\nLeft=10\nTop=20\n\n\n"
-                          "[strings]\n\n; the greeting\nintro=New intro\nExtra=keep, me\nCorrect=New correct\n"
-                          "Incorrect=New incorrect\n\n\n"
-                          "[Other]\nIntro=not ours\n\n; closing remark\n;   and its second line\n");
+            << QByteArray("; Velmora settings\r\n; kept by hand\r\n\r\n"
+                          "[Window]\r\n; where it was\r\nLeft=10\r\nTop = 20\r\n\r\n"
+                          "[strings]\r\n; the greeting\r\nintro = New intro  \r\nExtra=keep, me\r\n"
+                          "Correct=New correct\r\nIncorrect=New incorrect\r\n\r\n"
+                          "[Other]\r\nIntro=not ours\r\n\r\n; closing remark\r\n;   and its second line\r\n");
+        QTest::newRow("duplicate keys elsewhere")
+            << QByteArray("[Window]\nA = 1\nA=2\n[Strings]\nIntro=old\nIncorrect=old\nCorrect=old\n")
+            << QByteArray("[Window]\nA = 1\nA=2\n[Strings]\nIntro=New intro\nIncorrect=New incorrect\n"
+                          "Correct=New correct\n");
+        // SimpleIni reads the last of several lines of a key, so that line is the one rewritten.
+        QTest::newRow("a key twice, two sections of one name")
+            << QByteArray("[Strings]\nIntro=first\n[Window]\nTop=1\n[STRINGS]\nintro=second\nCorrect=x")
+            << QByteArray("[Strings]\nIntro=first\n[Window]\nTop=1\n[STRINGS]\nintro=New intro\nCorrect=New correct\n"
+                          "Incorrect=New incorrect\n");
         QTest::newRow("comments only")
             << QByteArray("# first\n\n# second\n")
-            << QByteArray("# first\n\n\n[Strings]\nIntro=New intro\nIncorrect=New incorrect\nCorrect=New correct\n"
-                          "\n# second\n");
+            << QByteArray("# first\n\n# second\n\n[Strings]\nIntro=New intro\nIncorrect=New incorrect\n"
+                          "Correct=New correct\n");
+        QTest::newRow("no line end at the end") << QByteArray("[Window]\r\nTop=20")
+                                                << QByteArray("[Window]\r\nTop=20\r\n\r\n[Strings]\r\n"
+                                                              "Intro=New intro\r\nIncorrect=New incorrect\r\n"
+                                                              "Correct=New correct\r\n");
         QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBF[Strings]\nIntro=old\n")
                              << QByteArray("\xEF\xBB\xBF[Strings]\nIntro=New intro\nIncorrect=New incorrect\n"
                                            "Correct=New correct\n");
+        QTest::newRow("NUL in a line") << bytes("[Strings]\nIntro=a\0b\n[Window]\nTop=20\n")
+                                       << bytes("[Strings]\nIntro=New intro\nIncorrect=New incorrect\n"
+                                                "Correct=New correct\nIntro=a\0b\n[Window]\nTop=20\n");
+        QTest::newRow("lines SimpleIni cannot read")
+            << QByteArray("[Strings\nno equals sign\n=no key\n[ ]\n[Strings]\nCorrect=old\n")
+            << QByteArray("[Strings\nno equals sign\n=no key\n[ ]\n[Strings]\nCorrect=New correct\nIntro=New intro\n"
+                          "Incorrect=New incorrect\n");
+        QTest::newRow("UTF-16 little-endian")
+            << utf16(u"[Window]\r\nTop=20\r\n[Strings]\r\nIntro=caf\u00e9\r\n", false)
+            << utf16(u"[Window]\r\nTop=20\r\n[Strings]\r\nIntro=New intro\r\nIncorrect=New incorrect\r\n"
+                     u"Correct=New correct\r\n",
+                   false);
+        QTest::newRow("UTF-16 big-endian") << utf16(u"[Strings]\nCorrect=\u2713\n", true)
+                                           << utf16(u"[Strings]\nCorrect=New correct\nIntro=New intro\n"
+                                                    u"Incorrect=New incorrect\n",
+                                                  true);
     }
 
     void saveKeepsOtherContent()
@@ -301,6 +344,23 @@ private Q_SLOTS:
         saveMessages(path, NewMessages);
         QCOMPARE(readBytes(path), after);
         QCOMPARE(loadMessages(path), NewMessages);
+        saveMessages(path, NewMessages);
+        QCOMPARE(readBytes(path), after);
+    }
+
+    /* a settings file kept elsewhere (a dotfile folder) through a link: the file is rewritten, the link stays */
+    void linkIsFollowed()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dotfiles")));
+        const QString target = dir.filePath(QStringLiteral("dotfiles/velmora.ini"));
+        writeBytes(target, "[Window]\nTop=20\n");
+        const QString path = settingsPathFor(dir.path());
+        QVERIFY(QFile::link(QStringLiteral("dotfiles/velmora.ini"), path));
+        saveMessages(path, NewMessages);
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(loadMessages(target), NewMessages);
+        QVERIFY(readBytes(target).startsWith("[Window]\nTop=20\n"));
     }
 };
 
