@@ -21,21 +21,12 @@ QString rootFileIn(const QTemporaryDir& dir)
     return dir.filePath(QStringLiteral("cross.htm"));
 }
 
-/* the puzzle page as the export builds it: FindGridSize, then the four builders */
-QByteArray buildPuzzlePage(const velmora::ExportInput& input)
-{
-    const velmora::GridSize size = velmora::FindGridSize(input.grid);
-    return velmora::MakePage(velmora::MakeLetterArray(size.LetterList),
-        velmora::MakeClueTable(input.across, input.down), velmora::MakeGridTable(input.grid, size),
-        input.messages.Incorrect, input.messages.Correct);
-}
-
 void BM_BuildPuzzlePage_Full(benchmark::State& state)
 {
     const velmora::ExportInput input = bench::exportInputFor(bench::fullGrid());
     for (auto _ : state)
-        benchmark::DoNotOptimize(buildPuzzlePage(input));
-    state.counters["bytes"] = static_cast<double>(buildPuzzlePage(input).size());
+        benchmark::DoNotOptimize(velmora::buildPuzzlePage(input));
+    state.counters["bytes"] = static_cast<double>(velmora::buildPuzzlePage(input).size());
 }
 
 void BM_BuildWelcomePage(benchmark::State& state)
@@ -59,7 +50,7 @@ void BM_WriteThreePages_Full(benchmark::State& state)
     const QTemporaryDir dir;
     const velmora::ExportInput input = bench::exportInputFor(bench::fullGrid());
     const velmora::ExportFiles files = velmora::exportFilesFor(rootFileIn(dir));
-    const QByteArray puzzle = buildPuzzlePage(input);
+    const QByteArray puzzle = velmora::buildPuzzlePage(input);
     const QByteArray welcome = velmora::MakeWelcomePage(input.messages.Intro);
     const QByteArray frames = velmora::MakeFramePage(files.WelcomeFile, files.PuzzleFile);
     for (auto _ : state) {

@@ -165,16 +165,19 @@ void TfrmCrossword::btnAddCluesClick()
     });
 }
 
+ExportInput TfrmCrossword::exportInput() const
+{
+    ExportInput input{CWGrid->grid(), {}, {}, messages()};
+    if (frmAddClues) {
+        input.across = frmAddClues->acrossTable();
+        input.down = frmAddClues->downTable();
+    }
+    return input;
+}
+
 void TfrmCrossword::btnExportClick()
 {
-    guarded(m_dialogs, this, [this] {
-        ExportInput input{CWGrid->grid(), {}, {}, messages()};
-        if (frmAddClues) {
-            input.across = frmAddClues->acrossTable();
-            input.down = frmAddClues->downTable();
-        }
-        m_export.btnExportClick(this, input, GridModified, CluesComplete);
-    });
+    guarded(m_dialogs, this, [this] { m_export.btnExportClick(this, exportInput(), GridModified, CluesComplete); });
 }
 
 void TfrmCrossword::btnInfoClick()

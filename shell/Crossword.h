@@ -30,6 +30,8 @@ public:
     void setInfoDialog(QDialog* info) { frmInfo = info; }
 
     Messages messages() const;
+    /* what an export of the puzzle reads: the grid, the clue editor's tables and the messages */
+    ExportInput exportInput() const;
 
     // Clues carried from one visit of the clue editor to the next.
     StoredClues Clues;

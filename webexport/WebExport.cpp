@@ -50,6 +50,13 @@ void writePage(const QString& path, const QByteArray& text)
         throw Error(ioErrorMessage(written.error, path));
 }
 
+QByteArray buildPuzzlePage(const ExportInput& input)
+{
+    const GridSize size = FindGridSize(input.grid);
+    return MakePage(MakeLetterArray(size.LetterList), MakeClueTable(input.across, input.down),
+        MakeGridTable(input.grid, size), input.messages.Incorrect, input.messages.Correct);
+}
+
 ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)
 {
     const GridSize size = FindGridSize(input.grid);
@@ -57,8 +64,7 @@ ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)
         throw Error(QStringLiteral("The grid holds no letters, so there is no crossword to export"));
     const ExportFiles files = exportFilesFor(rootFile);
 
-    const QByteArray puzzlePage = MakePage(MakeLetterArray(size.LetterList), MakeClueTable(input.across, input.down),
-        MakeGridTable(input.grid, size), input.messages.Incorrect, input.messages.Correct);
+    const QByteArray puzzlePage = buildPuzzlePage(input);
     const QByteArray welcomePage = MakeWelcomePage(input.messages.Intro);
     const QByteArray rootPage = MakeFramePage(files.WelcomeFile, files.PuzzleFile);
 

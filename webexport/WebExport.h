@@ -41,6 +41,9 @@ struct ExportInput {
     Messages messages;
 };
 
+/* the puzzle page of input, without the final CR LF: FindGridSize, then the page's four builders */
+QByteArray buildPuzzlePage(const ExportInput& input);
+
 /* builds the three pages and writes them in the order puzzle, welcome, root; returns their paths.
    Throws Error, before anything is written, for a grid without letters or a root name that is too short;
    a failed write throws and leaves the pages written before it. */

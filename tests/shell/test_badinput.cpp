@@ -4,6 +4,8 @@
 #include "shell/MessageEdit.h"
 #include "shell/Settings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SmallDisk.h"
+#include "webexport/PuzzlePage.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <memory>
 
 using namespace velmora;
@@ -197,6 +200,77 @@ private Q_SLOTS:
             QCOMPARE(m_dialogs->errors, QStringList{QStringLiteral("Unable to write to ") + settingsPath()});
             QCOMPARE(contentsOf(settingsPath()), QByteArray("[Strings]\r\nCorrect=Kept\r\n"));
         }
+    }
+
+    /* a full disk or a file size limit while closing and exporting: the files there stay as they were, the error
+       box names the failure */
+    void writeFaults_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("file");
+        const QString unable = QStringLiteral("Unable to write to ");
+        const QString full = QStringLiteral("I/O error 28: No space left on device: ");
+        const QString large = QStringLiteral("I/O error 27: File too large: ");
+        QTest::newRow("close, full disk") << "disk" << "close" << unable << "velmora.ini";
+        QTest::newRow("close, file size limit") << "limit" << "close" << unable << "velmora.ini";
+        QTest::newRow("export, full disk") << "disk" << "export" << full << "crossq.htm";
+        QTest::newRow("export, file size limit") << "limit" << "export" << large << "crossq.htm";
+        QTest::newRow("disk full after the puzzle page") << "disk" << "between" << full << "crossw.htm";
+    }
+
+    void writeFaults()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, action);
+        QFETCH(QString, error);
+        QFETCH(QString, file);
+        testing::SmallDisk disk(256);
+        if (fault == u"disk" && !disk.isMounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString folder = fault == u"disk" ? disk.path() : m_dir->path();
+        const auto in = [&folder](const char* name) { return folder + u'/' + QLatin1StringView(name); };
+
+        // older files: a settings file of 350 bytes, pages of an earlier export (the puzzle page of 5 002 bytes)
+        QByteArray settings = "[Window]\r\nTop = 20\r\n[Strings]\r\nIntro=Older welcome\r\nCorrect=Bravo\r\n";
+        settings += "; " + QByteArray(350 - settings.size() - 4, '=') + "\r\n";
+        const std::map<QString, QByteArray> older = {{in("velmora.ini"), settings},
+            {in("crossq.htm"), QByteArray("<HTML>older puzzle page</HTML>\r\n").repeated(160).left(5002)},
+            {in("crossw.htm"), "<HTML>older welcome page</HTML>\r\n"}, {in("cross.htm"), "<HTML>older root</HTML>\r\n"}};
+        for (const auto& [path, bytes] : older) {
+            if (action != u"between" || !path.endsWith(u"crossq.htm"))
+                writeFile(path, bytes);
+        }
+
+        openWindow(in("velmora.ini"));
+        QCOMPARE(m_window->mmoIntro->message(), QStringLiteral("Older welcome"));
+        typeWords();
+        addClues(QStringLiteral("clue"));
+        m_window->mmoIntro->setMessage(QStringLiteral("New welcome"));
+        const QString root = in("cross.htm");
+        const QByteArray puzzlePage = buildPuzzlePage(m_window->exportInput()) + "\r\n";
+        if (fault == u"disk")
+            QVERIFY(disk.fillLeaving(action == u"between" ? puzzlePage.size() : 0));
+        {
+            testing::FileSizeLimit limit(fault == u"limit" ? 300 : RLIM_INFINITY);
+            if (action == u"close") {
+                QVERIFY(m_window->close());
+            } else {
+                m_dialogs->saveNames = {root};
+                m_dialogs->answers = {Answer::No};
+                QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+            }
+        }
+
+        QCOMPARE(m_dialogs->errors, QStringList{error + folder + u'/' + file});
+        for (const auto& [path, bytes] : older)
+            QCOMPARE(contentsOf(path), action == u"between" && path.endsWith(u"crossq.htm") ? puzzlePage : bytes);
+        QStringList expected{QStringLiteral("cross.htm"), QStringLiteral("crossq.htm"), QStringLiteral("crossw.htm"),
+            QStringLiteral("velmora.ini")};
+        if (fault == u"disk")
+            expected.prepend(QStringLiteral(".filler"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
 private:

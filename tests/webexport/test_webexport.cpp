@@ -1,6 +1,7 @@
 #include "PageFixtures.h"
 
 #include "shell/Error.h"
+#include "support/OtherUser.h"
 #include "webexport/FramePages.h"
 #include "webexport/WebExport.h"
 
@@ -9,6 +10,8 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstring>
 #include <functional>
 
@@ -227,6 +230,79 @@ private Q_SLOTS:
             QCOMPARE(fixtures::readFile(files.WelcomeFile), fixtures::golden(u"cat_welcome.htm"_s));
         if (obstacleIsFolder)
             QCOMPARE(entries(failing), QStringList());
+    }
+
+    // A folder others can write, such as a shared web folder, where another user put links or files at the names
+    // of the pages. Run as nobody (the author), after root (the other user) has set the folder up.
+    void sharedFolder_data()
+    {
+        QTest::addColumn<bool>("authorOwnsFolder");
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<int>("code");
+        // The author may replace what others put into a folder of the author's: the links become pages.
+        QTest::newRow("links, the author's folder") << true << true << 0;
+        // In a sticky folder of someone else's (like /tmp) nobody but its owner may replace a file or link.
+        QTest::newRow("links, another user's folder") << false << true << EPERM;
+        QTest::newRow("writable page, another user's folder") << false << false << EPERM;
+    }
+    void sharedFolder()
+    {
+        QFETCH(bool, authorOwnsFolder);
+        QFETCH(bool, links);
+        QFETCH(int, code);
+        if (testing::runningAsNobody()) {
+            const QString root = testing::nobodySetting();
+            const QString expected = code ? ioError(code, velmora::exportFilesFor(root).PuzzleFile) : QString();
+            QCOMPARE(errorOf([&] { exportToWeb(fixtures::catInput(), root); }), expected);
+            return;
+        }
+        if (::geteuid() != 0)
+            QSKIP("setting up another user's links needs root");
+
+        QTemporaryDir base;
+        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+            | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        const QString home = base.filePath(u"home"_s);
+        const QString shared = base.filePath(u"shared"_s);
+        QVERIFY(QDir().mkdir(home) && QDir().mkdir(shared));
+        QCOMPARE(::chown(QFile::encodeName(home).constData(), testing::NobodyId, testing::NobodyId), 0);
+        if (authorOwnsFolder)
+            QCOMPARE(::chown(QFile::encodeName(shared).constData(), testing::NobodyId, testing::NobodyId), 0);
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+
+        const ExportFiles files = velmora::exportFilesFor(shared + u"/cross.htm"_s);
+        const QStringList pages{files.PuzzleFile, files.WelcomeFile, files.RootFile};
+        QStringList targets;
+        for (const QString& page : pages) {
+            const QString target = home + u"/."_s + velmora::bareFileName(page);
+            targets.append(target);
+            QFile file(links ? target : page);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the other user's file\n");
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                | QFile::ReadOther | QFile::WriteOther));
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), testing::NobodyId, testing::NobodyId), links ? 0 : -1);
+            if (links)
+                QVERIFY(QFile::link(target, page));
+        }
+
+        QByteArray output;
+        QVERIFY2(testing::runAsNobody(u"sharedFolder:"_s + QString::fromUtf8(QTest::currentDataTag()), files.RootFile,
+                     output),
+            output.constData());
+
+        for (const QString& target : std::as_const(links ? targets : pages))
+            QCOMPARE(fixtures::readFile(target), QByteArray("the other user's file\n"));
+        if (code == 0) {
+            for (const QString& page : pages)
+                QVERIFY2(QFileInfo(page).isFile() && !QFileInfo(page).isSymLink(), qPrintable(page));
+            QCOMPARE(fixtures::readFile(files.PuzzleFile), fixtures::golden(u"cat_puzzle.htm"_s));
+        } else {
+            for (const QString& page : pages)
+                QCOMPARE(QFileInfo(page).isSymLink(), links);
+        }
+        QCOMPARE(entries(shared).size(), 3); // no temporary file is left
     }
 
     void writePageFailures()

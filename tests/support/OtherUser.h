@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace velmora::testing {
+
+/* The unprivileged user the tests act as when they run as root: nobody. */
+constexpr uid_t NobodyId = 65534;
+
+/* Set in the environment of a test program run again as nobody; its value is the test's own setting. */
+inline const char* const AsNobodyVariable = "VELMORA_TEST_AS_NOBODY";
+
+/* returns whether this run is the one runAsNobody started */
+inline bool runningAsNobody()
+{
+    return qEnvironmentVariableIsSet(AsNobodyVariable);
+}
+
+/* the value the parent passed to runAsNobody */
+inline QString nobodySetting()
+{
+    return qEnvironmentVariable(AsNobodyVariable);
+}
+
+/* Runs test function function (or "function:tag") of this test program again, as nobody (setpriv, which needs root), with setting in
+   its environment. Returns whether that test function passed; output gets what the run printed. */
+inline bool runAsNobody(const QString& function, const QString& setting, QByteArray& output)
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (setpriv.isEmpty() || ::geteuid() != 0) {
+        output = "setpriv and root are needed to act as another user";
+        return false;
+    }
+    // A copy that nobody can run, wherever the build tree is.
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath(QStringLiteral("test-as-nobody"));
+    const auto readAndRun = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+        | QFile::ReadOther | QFile::ExeOther;
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), copy) || !QFile::setPermissions(copy, readAndRun)
+        || !QFile::setPermissions(copyDir.path(), readAndRun | QFile::WriteOwner)) {
+        output = "the test program could not be copied for nobody";
+        return false;
+    }
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(AsNobodyVariable), setting);
+    environment.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(setpriv,
+        {QStringLiteral("--reuid=%1").arg(NobodyId), QStringLiteral("--regid=%1").arg(NobodyId),
+            QStringLiteral("--clear-groups"), QStringLiteral("--"), copy, function});
+    const bool finished = process.waitForFinished(60000);
+    output = process.readAll();
+    // "function" or "function:data tag"; the run must have passed it, not skipped it
+    const QByteArray name = function.section(u':', 0, 0).toUtf8();
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0
+        && output.contains("::" + name + "(") && !output.contains("SKIP   :") && !output.contains("FAIL!");
+}
+
+} // namespace velmora::testing
