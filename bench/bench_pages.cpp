@@ -1,11 +1,11 @@
 // The three pages of an export of a full grid: each built alone, the three written, and the export end to end.
 // Files go to a temporary folder of the benchmark's own.
-#include "BenchGrids.h"
+#include "support/Puzzles.h"
 
-#include "puzzle/GridAnalysis.h"
-#include "webexport/FramePages.h"
-#include "webexport/PuzzlePage.h"
-#include "webexport/WebExport.h"
+#include "core/puzzle/GridAnalysis.h"
+#include "core/webexport/FramePages.h"
+#include "core/webexport/PuzzlePage.h"
+#include "core/webexport/WebExport.h"
 
 #include <QTemporaryDir>
 
@@ -23,7 +23,7 @@ QString rootFileIn(const QTemporaryDir& dir)
 
 void BM_BuildPuzzlePage_Full(benchmark::State& state)
 {
-    const velmora::ExportInput input = bench::exportInputFor(bench::fullGrid());
+    const velmora::ExportInput input = velmora::testing::puzzleWithEveryClue(velmora::testing::fullGrid());
     for (auto _ : state)
         benchmark::DoNotOptimize(velmora::buildPuzzlePage(input));
     state.counters["bytes"] = static_cast<double>(velmora::buildPuzzlePage(input).size());
@@ -48,7 +48,7 @@ void BM_BuildFramePage(benchmark::State& state)
 void BM_WriteThreePages_Full(benchmark::State& state)
 {
     const QTemporaryDir dir;
-    const velmora::ExportInput input = bench::exportInputFor(bench::fullGrid());
+    const velmora::ExportInput input = velmora::testing::puzzleWithEveryClue(velmora::testing::fullGrid());
     const velmora::ExportFiles files = velmora::exportFilesFor(rootFileIn(dir));
     const QByteArray puzzle = velmora::buildPuzzlePage(input);
     const QByteArray welcome = velmora::MakeWelcomePage(input.messages.Intro);
@@ -64,7 +64,7 @@ void BM_ExportToWeb_Full(benchmark::State& state)
 {
     const QTemporaryDir dir;
     const QString root = rootFileIn(dir);
-    const velmora::ExportInput input = bench::exportInputFor(bench::fullGrid());
+    const velmora::ExportInput input = velmora::testing::puzzleWithEveryClue(velmora::testing::fullGrid());
     for (auto _ : state)
         benchmark::DoNotOptimize(velmora::exportToWeb(input, root));
 }

@@ -1,6 +1,6 @@
 // Loading and saving the settings file, in a temporary folder of the benchmark's own (never a real velmora.ini).
-#include "shell/Messages.h"
-#include "shell/Settings.h"
+#include "core/shell/Messages.h"
+#include "core/shell/Settings.h"
 
 #include <QTemporaryDir>
 

@@ -2,7 +2,7 @@
 
 #include "Reference.h"
 
-#include "puzzle/ClueTables.h"
+#include "core/puzzle/ClueTables.h"
 
 #include <QByteArrayView>
 #include <QString>

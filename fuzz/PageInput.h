@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/LetterGrid.h"
+#include "core/puzzle/LetterGrid.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "Check.h"
 
-#include "puzzle/LetterGrid.h"
+#include "core/puzzle/LetterGrid.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,12 +5,12 @@
 #include "PageInput.h"
 #include "Reference.h"
 
-#include "puzzle/ClueTables.h"
-#include "puzzle/GridAnalysis.h"
-#include "shell/Error.h"
-#include "webexport/FramePages.h"
-#include "webexport/PuzzlePage.h"
-#include "webexport/WebExport.h"
+#include "core/puzzle/ClueTables.h"
+#include "core/puzzle/GridAnalysis.h"
+#include "core/Error.h"
+#include "core/webexport/FramePages.h"
+#include "core/webexport/PuzzlePage.h"
+#include "core/webexport/WebExport.h"
 
 #include <map>
 #include <set>
@@ -108,8 +108,7 @@ void checkPuzzlePage(const PageInput& input, const ClueTable& across, const Clue
 {
     const GridSize size = FindGridSize(input.grid);
     checkGridSize(input.grid, size);
-    const QByteArray page = MakePage(MakeLetterArray(size.LetterList), MakeClueTable(across, down),
-        MakeGridTable(input.grid, size), input.incorrect, input.correct);
+    const QByteArray page = buildPuzzlePage({input.grid, across, down, {QString(), input.incorrect, input.correct}});
     checkAscii(page);
     checkLetterArray(page, size.LetterList);
     checkScript(page, input.incorrect, input.correct);

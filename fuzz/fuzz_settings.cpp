@@ -3,8 +3,8 @@
 // saving them once more leaves the file as it was.
 #include "Check.h"
 
-#include "shell/Error.h"
-#include "shell/Settings.h"
+#include "core/Error.h"
+#include "core/shell/Settings.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -6,11 +6,10 @@
 // paths (root, puzzle, welcome), one a line. The messages are taken as given, CR LF breaks included; without
 // them the built-in test messages are used. Exits 1 with the error's text on stderr when the export fails.
 
-#include "puzzle/ClueTables.h"
-#include "puzzle/LetterGrid.h"
-#include "shell/Error.h"
-#include "shell/Messages.h"
-#include "webexport/WebExport.h"
+#include "core/Error.h"
+#include "core/shell/Messages.h"
+#include "core/webexport/WebExport.h"
+#include "support/Puzzles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -25,28 +24,10 @@ namespace {
    S T A R (0-3), O (4), A S K (5-7), E (8); the numbers 1 (box 0), 2 (box 3) and 3 (box 5). */
 velmora::ExportInput puzzle()
 {
-    velmora::ExportInput input;
-    input.grid = velmora::LetterGrid::fromRows({
-        u".........."_s,
-        u"..STAR...."_s,
-        u".....O...."_s,
-        u"....ASK..."_s,
-        u".....E...."_s,
-    });
-    velmora::StoredClues none;
-    velmora::GenerateClues(input.grid, input.across, input.down, none);
-    const QStringList acrossClues = {u"Twinkle, twinkle, little ..."_s, u"Put a question"_s};
-    const QStringList downClues = {u"Flower of a ros\u00e9 colour"_s};
-    for (std::size_t i = 0; i < input.across.size(); ++i)
-        input.across[i].clue = acrossClues.value(static_cast<qsizetype>(i));
-    for (std::size_t i = 0; i < input.down.size(); ++i)
-        input.down[i].clue = downClues.value(static_cast<qsizetype>(i));
-    input.messages = {
-        u"Bienvenue \u00e0 Velmora!\r\nFill in the grid."_s,
-        u"Not quite: \"blank\" boxes are wrong, \u00e7a arrive!"_s,
-        u"Well done, you're \"tr\u00e8s\" good!\r\n"_s,
-    };
-    return input;
+    return velmora::testing::puzzle({u".........."_s, u"..STAR...."_s, u".....O...."_s, u"....ASK..."_s, u".....E...."_s},
+        {u"Twinkle, twinkle, little ..."_s, u"Put a question"_s}, {u"Flower of a ros\u00e9 colour"_s},
+        {u"Bienvenue \u00e0 Velmora!\r\nFill in the grid."_s, u"Not quite: \"blank\" boxes are wrong, \u00e7a arrive!"_s,
+            u"Well done, you're \"tr\u00e8s\" good!\r\n"_s});
 }
 
 } // namespace

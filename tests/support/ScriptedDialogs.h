@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Dialogs.h"
+#include "gui/Dialogs.h"
 
 #include <QList>
 #include <QStringList>

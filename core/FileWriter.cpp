@@ -1,0 +1,138 @@
+#include "core/FileWriter.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+/* QSaveFile reports no error number, and errno after its failure may come from a later call or, when it refuses a
+   directory itself, from none. So the steps of its open are repeated here with plain system calls: the target must
+   not be a directory and must be writable if it exists, and a new file must be creatable beside it. Returns the
+   first step's errno, or 0 when none fails. */
+int probeOpenFailure(const QByteArray& native)
+{
+    struct stat status {};
+    if (::stat(native.constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return EISDIR;
+        if (::access(native.constData(), W_OK) != 0)
+            return errno;
+    }
+    QByteArray probe = native + ".XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return 0;
+}
+
+int errnoOr(int code, int fallback)
+{
+    return code != 0 ? code : (fallback != 0 ? fallback : EIO);
+}
+
+/* returns whether the open QSaveFile will replace path itself and not the target of a link that stood there
+   when it was opened (QSaveFile follows such a link): no link is at path now, and the temporary file is in
+   path's own folder. QSaveFile writes it there, unnamed (O_TMPFILE) or as "<name>.XXXXXX". */
+bool replacesPathItself(const QSaveFile& file, const QByteArray& native)
+{
+    struct stat status {};
+    if (::lstat(native.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+        return false;
+    char buffer[4096];
+    const QByteArray fd = "/proc/self/fd/" + QByteArray::number(file.handle());
+    const ssize_t length = ::readlink(fd.constData(), buffer, sizeof buffer);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer)
+        return false;
+    const QByteArray temporary(buffer, length);
+    const QString folder = QFileInfo(QFile::decodeName(native)).absolutePath();
+    const QByteArray expected = QFile::encodeName(QFileInfo(folder).canonicalFilePath());
+    return temporary.left(temporary.lastIndexOf('/')) == (expected == "/" ? QByteArray() : expected);
+}
+
+/* removes a symbolic link at native; returns errno, or 0 when there is none or it is gone */
+int removeLink(const QByteArray& native)
+{
+    struct stat status {};
+    if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return 0;
+    return ::unlink(native.constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+/* one attempt; sets retry when a link appeared at the name while QSaveFile opened it */
+int writeOnce(const QString& path, std::initializer_list<QByteArrayView> parts, LinkAtName links, bool& retry)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (links == LinkAtName::Replace) {
+        if (const int error = removeLink(native))
+            return error;
+    }
+
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        const int openErrno = errno;
+        return errnoOr(probeOpenFailure(native), openErrno);
+    }
+    const auto fail = [&file](int error) {
+        file.cancelWriting();
+        file.commit(); // discards the temporary file
+        return error;
+    };
+    if (links == LinkAtName::Replace && !replacesPathItself(file, native)) {
+        retry = true;
+        return fail(ELOOP);
+    }
+
+    errno = 0;
+    for (const QByteArrayView part : parts) {
+        if (file.write(part.data(), part.size()) != part.size())
+            return fail(errnoOr(errno, 0));
+    }
+    // QSaveFile::commit() closes the file without looking at the outcome of the flush that closing does, so the
+    // buffered bytes are pushed out and synced here, where a failure can still be seen.
+    if (!file.flush())
+        return fail(errnoOr(errno, 0));
+    if (::fdatasync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return fail(errno);
+    if (!file.commit()) {
+        const int renameErrno = errno;
+        return errnoOr(renameErrno, probeOpenFailure(native));
+    }
+    return 0;
+}
+
+} // namespace
+
+WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts, LinkAtName links)
+{
+    // Another process may put a link at the name again between its removal and QSaveFile's open; a few tries
+    // are plenty for anything but a deliberate race, which then fails safely.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        bool retry = false;
+        const int error = writeOnce(path, parts, links, retry);
+        if (!retry)
+            return {error};
+    }
+    return {ELOOP};
+}
+
+QString ioErrorMessage(int error, const QString& path)
+{
+    return QStringLiteral("I/O error %1: %2: %3")
+        .arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)), path);
+}
+
+} // namespace velmora

@@ -1,0 +1,63 @@
+#include "core/puzzle/ClueTables.h"
+
+#include "core/puzzle/GridAnalysis.h"
+
+namespace velmora {
+
+namespace {
+void addWord(ClueTable& table, int number, const QString& word, StoredClues& stored)
+{
+    ClueRow row{QString::number(number), word, QString()};
+    for (qsizetype i = 0; i < stored.ClueWords.size(); ++i) {
+        if (stored.ClueWords[i].compare(word, Qt::CaseInsensitive) == 0) {
+            row.clue = stored.ClueTexts.value(i);
+            stored.ClueWords.removeAt(i);
+            if (i < stored.ClueTexts.size())
+                stored.ClueTexts.removeAt(i);
+            break;
+        }
+    }
+    table.push_back(std::move(row));
+}
+
+/* appends every row that holds a word; a row without one is skipped rather than taken for the end of the table,
+   so that the stored clues and the completeness test always see the same words */
+void appendTable(const ClueTable& table, StoredClues& stored)
+{
+    for (const ClueRow& row : table) {
+        if (row.word.isEmpty())
+            continue;
+        stored.ClueWords.append(row.word);
+        stored.ClueTexts.append(row.clue);
+    }
+}
+} // namespace
+
+void GenerateClues(const LetterGrid& grid, ClueTable& across, ClueTable& down, StoredClues& stored)
+{
+    down.clear();
+    across.clear();
+    for (const WordStart& start : numberedScan(grid)) {
+        if (start.down)
+            addWord(down, start.number, wordText(grid, start.col, start.row, Direction::Down), stored);
+        if (start.across)
+            addWord(across, start.number, wordText(grid, start.col, start.row, Direction::Across), stored);
+    }
+}
+
+bool commitClues(const ClueTable& across, const ClueTable& down, StoredClues& stored)
+{
+    stored.ClueWords.clear();
+    stored.ClueTexts.clear();
+    appendTable(across, stored);
+    appendTable(down, stored);
+    for (const ClueTable* table : {&across, &down}) {
+        for (const ClueRow& row : *table) {
+            if (!row.word.isEmpty() && row.clue.isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace velmora

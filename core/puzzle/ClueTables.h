@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/puzzle/LetterGrid.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace velmora {
+
+/* One word row of a clue table: the clue number as decimal text, the word, the clue as typed. */
+struct ClueRow {
+    QString number;
+    QString word;
+    QString clue;
+
+    bool operator==(const ClueRow&) const = default;
+};
+
+/* The word rows of one clue table (across or down), in the order of the numbered scan.
+   It holds exactly one row per word of its direction, however many there are. */
+using ClueTable = std::vector<ClueRow>;
+
+/* Clues carried from one visit of the clue editor to the next: entry i of texts is the clue of entry i of words. */
+struct StoredClues {
+    QStringList ClueWords;
+    QStringList ClueTexts;
+};
+
+/* Refills both tables from the grid; each word takes (and removes from stored) the first stored clue
+   for the same letters, compared without regard to case. */
+void GenerateClues(const LetterGrid& grid, ClueTable& across, ClueTable& down, StoredClues& stored);
+
+/* Rebuilds stored from the across table, then the down table; returns whether every word has a clue. */
+bool commitClues(const ClueTable& across, const ClueTable& down, StoredClues& stored);
+
+} // namespace velmora

@@ -1,0 +1,176 @@
+#include "core/webexport/PuzzlePage.h"
+
+#include "core/webexport/PageText.h"
+
+#include <QByteArrayView>
+
+namespace velmora {
+
+namespace {
+constexpr QByteArrayView Head = "<HTML><HEAD>"
+                                "<TITLE>Crossword Test"
+                                "</TITLE><SCRIPT LANGUAGE=\"JavaScript\">"
+                                "\r\n\r\n"
+                                "var ISWrong = 0"
+                                "\r\n\r\n";
+
+// Script lines 1 to 13; line 14 holds the incorrect message.
+constexpr QByteArrayView ScriptStart = "\r\n"
+                                       "function CheckAnswer(){\r\n"
+                                       "\r\n"
+                                       "var x = 0\r\n"
+                                       "ISWrong = 0\r\n"
+                                       "\r\n"
+                                       "for (x=0; x<(document.crossword.elements.length); x++){\r\n"
+                                       "\tif ((document.crossword.elements[x].value == Letters[x]) || "
+                                       "(document.crossword.elements[x].value == Letters[x].toLowerCase())){}\r\n"
+                                       "\telse {\r\n"
+                                       "\tISWrong = 1;\r\n"
+                                       "\t\tdocument.crossword.elements[x].value = ''\r\n"
+                                       "\t\t}}\r\n"
+                                       "if (ISWrong == 1) {\r\n"
+                                       "Feedback = \"";
+
+// The rest of line 14, line 15 and line 16 up to the correct message.
+constexpr QByteArrayView ScriptBetween = "\"}\r\n"
+                                         "else\r\n"
+                                         "{Feedback = \"";
+
+// The rest of line 16 and lines 17 to 39.
+constexpr QByteArrayView ScriptEnd
+    = "\"}\r\n"
+      "WriteFeedback(Feedback)}\r\n"
+      "\r\n"
+      "function WriteFeedback(Feedback) {\r\n"
+      "parent.frames[0].document.clear();\r\n"
+      "parent.frames[0].document.open();\r\n"
+      "parent.frames[0].document.writeln (\"<html>\");\r\n"
+      "parent.frames[0].document.writeln (\"<body bgcolor=#FFFFFF text=#BA050A>\");\r\n"
+      "parent.frames[0].document.writeln (\"<font size = +1><center><b>\");\r\n"
+      "parent.frames[0].document.writeln (Feedback);\r\n"
+      "parent.frames[0].document.writeln (\"</b></center></font></body></html>\");\r\n"
+      "parent.frames[0].document.close();}\r\n"
+      "\r\n"
+      "function Cheat(){\r\n"
+      "var x = 0\r\n"
+      "var Done = 0\r\n"
+      "for (x=0; x<(document.crossword.elements.length); x++){\r\n"
+      "\tif (Done == 1) {}\r\n"
+      "\telse {\r\n"
+      "\t\tif (document.crossword.elements[x].value == ''){\r\n"
+      "\t\t\tdocument.crossword.elements[x].value = Letters[x];\r\n"
+      "\t\t\tDone = 1;}\r\n"
+      "}}}</SCRIPT></HEAD>\r\n"
+      "<BODY BGCOLOR=\"#FFFFFF\"><FORM NAME=\"crossword\"><CENTER><TABLE BORDER=0><TR><TD>\r\n";
+
+constexpr QByteArrayView Middle = "</TD><TD BGCOLOR=\"#DEDEDE\">";
+
+constexpr QByteArrayView Tail = "</TD></TR></TABLE></CENTER></FORM>\r\n<CENTER><FORM NAME=\"buttonform\">\r\n"
+                                "<INPUT TYPE=\"button\" VALUE=\"Check my answers\" onClick=\"CheckAnswer()\">\r\n"
+                                "<INPUT TYPE=\"button\" VALUE=\"Cheat\" onClick=\"Cheat()\">"
+                                "\r\n"
+                                "</FORM></CENTER>"
+                                "\r\n"
+                                "</BODY></HTML>";
+
+constexpr QByteArrayView TableStart = "<CENTER><TABLE BORDER=0>\r\n";
+constexpr QByteArrayView TableEnd = "</TABLE></CENTER>\r\n";
+
+void appendClueRows(QByteArray& text, const ClueTable& table)
+{
+    for (const ClueRow& row : table) {
+        if (row.number.isEmpty())
+            continue;
+        text.append("<TR><TD>");
+        appendNumericReferences(text, row.number);
+        text.append(". </TD>\r\n<TD>");
+        appendNumericReferences(text, row.clue);
+        text.append("</TD></TR>\r\n");
+    }
+}
+} // namespace
+
+QByteArray MakeLetterArray(const QStringList& LetterList)
+{
+    QByteArray text;
+    text.reserve(32 + LetterList.size() * 24);
+    text.append("Letters = new Array(").append(QByteArray::number(LetterList.size() - 1)).append(")\r\n");
+    for (qsizetype x = 0; x < LetterList.size(); ++x) {
+        text.append("Letters[").append(QByteArray::number(x)).append("] = '");
+        appendNumericReferences(text, LetterList[x]);
+        text.append("';\r\n");
+    }
+    return text;
+}
+
+QByteArray MakeClueTable(const ClueTable& across, const ClueTable& down)
+{
+    QByteArray text;
+    text.reserve(256 + static_cast<qsizetype>(across.size() + down.size()) * 64);
+    text.append(TableStart).append("<TR><TD COLSPAN=2><FONT SIZE=+2>Clues Across</FONT SIZE></TD></TR>\r\n");
+    appendClueRows(text, across);
+    text.append("<TR><TD COLSPAN=2><FONT SIZE=+2>Clues Down</FONT SIZE></TD></TR>\r\n");
+    appendClueRows(text, down);
+    text.append(TableEnd);
+    return text;
+}
+
+QByteArray MakeGridTable(const LetterGrid& grid, const GridSize& size)
+{
+    QByteArray text;
+    text.reserve(64 + LetterGrid::Size * LetterGrid::Size * 96);
+    text.append(TableStart);
+    if (!size.isEmpty()) {
+        const std::vector<WordStart> starts = numberedScan(grid, size.rect());
+        auto nextStart = starts.begin();
+        int box = 0;
+        for (int row = size.TopRow; row <= size.BottomRow; ++row) {
+            text.append("<TR ALIGN=RIGHT>\r\n");
+            for (int col = size.LeftCol; col <= size.RightCol; ++col) {
+                if (!grid.isLetter(col, row)) {
+                    text.append("<TD></TD>\r\n<TD></TD>\r\n");
+                    continue;
+                }
+                if (nextStart != starts.end() && nextStart->col == col && nextStart->row == row) {
+                    text.append("<TD VALIGN=TOP><FONT COLOR=\"#150890\" SIZE=-2>")
+                        .append(QByteArray::number(nextStart->number))
+                        .append("</FONT></TD>\r\n");
+                    ++nextStart;
+                } else {
+                    text.append("<TD></TD>\r\n");
+                }
+                text.append("<TD><INPUT TYPE=\"TEXT\" NAME=\"")
+                    .append(QByteArray::number(box++))
+                    .append("\" SIZE=\"1\" MAXLENGTH=\"1\"></TD>\r\n");
+            }
+            text.append("</TR>\r\n");
+        }
+    }
+    text.append(TableEnd);
+    return text;
+}
+
+QByteArray MakePage(const QByteArray& letterArrayText, const QByteArray& clueTableText, const QByteArray& gridTableText,
+    const QString& incorrect, const QString& correct)
+{
+    const QByteArray incorrectText = scriptMessage(incorrect);
+    const QByteArray correctText = scriptMessage(correct);
+    QByteArray page;
+    page.reserve(Head.size() + ScriptStart.size() + ScriptBetween.size() + ScriptEnd.size() + Middle.size()
+        + Tail.size() + letterArrayText.size() + clueTableText.size() + gridTableText.size() + incorrectText.size()
+        + correctText.size());
+    page.append(Head)
+        .append(letterArrayText)
+        .append(ScriptStart)
+        .append(incorrectText)
+        .append(ScriptBetween)
+        .append(correctText)
+        .append(ScriptEnd)
+        .append(clueTableText)
+        .append(Middle)
+        .append(gridTableText)
+        .append(Tail);
+    return page;
+}
+
+} // namespace velmora

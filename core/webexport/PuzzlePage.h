@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/puzzle/ClueTables.h"
+#include "core/puzzle/GridAnalysis.h"
+#include "core/puzzle/LetterGrid.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace velmora {
+
+/* Builders of the puzzle page, the page of the bottom frame. Each returns ASCII text with CR LF line ends;
+   the page as a whole comes without the final CR LF, which the writer adds. */
+
+/* the script's answer array: its length line announces the count less one, then one line per letter */
+QByteArray MakeLetterArray(const QStringList& LetterList);
+
+/* the clue table: every word row of across, then of down, as number and clue (the word is never written) */
+QByteArray MakeClueTable(const ClueTable& across, const ClueTable& down);
+
+/* the answer grid over the bounding box of size: per cell a number column and a box column; word starts
+   carry the numbers of the numbered scan, boxes are named 0, 1, ... in the order of size.LetterList */
+QByteArray MakeGridTable(const LetterGrid& grid, const GridSize& size);
+
+/* the whole page: head, letter array, script with the two feedback messages, clue table, grid table, tail */
+QByteArray MakePage(const QByteArray& letterArrayText, const QByteArray& clueTableText, const QByteArray& gridTableText,
+    const QString& incorrect, const QString& correct);
+
+} // namespace velmora

@@ -1,0 +1,77 @@
+#include "core/webexport/WebExport.h"
+
+#include "core/puzzle/GridAnalysis.h"
+#include "core/Error.h"
+#include "core/FileWriter.h"
+#include "core/webexport/FramePages.h"
+#include "core/webexport/PuzzlePage.h"
+
+#include <QUrl>
+
+namespace velmora {
+
+namespace {
+constexpr int CutLength = 4;
+} // namespace
+
+QString bareFileName(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+QByteArray frameSource(const QString& path)
+{
+    return QUrl::toPercentEncoding(bareFileName(path));
+}
+
+ExportFiles exportFilesFor(const QString& rootFile)
+{
+    const QString name = bareFileName(rootFile);
+    const qsizetype nameStart = rootFile.size() - name.size();
+    // Walk back over the last four characters; a surrogate pair is one character.
+    qsizetype cut = rootFile.size();
+    for (int chars = 0; chars < CutLength && cut > nameStart; ++chars) {
+        --cut;
+        if (cut > nameStart && rootFile[cut].isLowSurrogate() && rootFile[cut - 1].isHighSurrogate())
+            --cut;
+    }
+    if (cut <= nameStart) {
+        throw Error(QStringLiteral("The file name \"%1\" is too short: it needs more than four characters, because "
+                                   "its last four are replaced to name the puzzle and welcome pages")
+                        .arg(name));
+    }
+    const QString base = rootFile.left(cut);
+    return {rootFile, base + QStringLiteral("q.htm"), base + QStringLiteral("w.htm")};
+}
+
+void writePage(const QString& path, const QByteArray& text)
+{
+    if (const WriteResult written = writeFileWhole(path, {text, "\r\n"}, LinkAtName::Replace); !written)
+        throw Error(ioErrorMessage(written.error, path));
+}
+
+QByteArray buildPuzzlePage(const ExportInput& input)
+{
+    const GridSize size = FindGridSize(input.grid);
+    return MakePage(MakeLetterArray(size.LetterList), MakeClueTable(input.across, input.down),
+        MakeGridTable(input.grid, size), input.messages.Incorrect, input.messages.Correct);
+}
+
+ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)
+{
+    const GridSize size = FindGridSize(input.grid);
+    if (size.isEmpty())
+        throw Error(QStringLiteral("The grid holds no letters, so there is no crossword to export"));
+    const ExportFiles files = exportFilesFor(rootFile);
+
+    const QByteArray puzzlePage = buildPuzzlePage(input);
+    const QByteArray welcomePage = MakeWelcomePage(input.messages.Intro);
+    const QByteArray rootPage = MakeFramePage(files.WelcomeFile, files.PuzzleFile);
+
+    writePage(files.PuzzleFile, puzzlePage);
+    writePage(files.WelcomeFile, welcomePage);
+    writePage(files.RootFile, rootPage);
+    return files;
+}
+
+} // namespace velmora

@@ -1,0 +1,106 @@
+#include "gui/Dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace velmora {
+
+namespace {
+QString titleOf(Dialogs::Kind kind)
+{
+    switch (kind) {
+    case Dialogs::Kind::Warning:
+        return QStringLiteral("Warning");
+    case Dialogs::Kind::Information:
+        return QStringLiteral("Information");
+    case Dialogs::Kind::Confirmation:
+        return QStringLiteral("Confirm");
+    }
+    return {};
+}
+
+QMessageBox::Icon iconOf(Dialogs::Kind kind)
+{
+    switch (kind) {
+    case Dialogs::Kind::Warning:
+        return QMessageBox::Warning;
+    case Dialogs::Kind::Information:
+        return QMessageBox::Information;
+    case Dialogs::Kind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+QString errorBoxText(const QString& message)
+{
+    return message.endsWith(u'.') ? message : message + u'.';
+}
+
+Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons)
+{
+    QMessageBox box(iconOf(kind), titleOf(kind), text, QMessageBox::NoButton, parent);
+    QPushButton* ok = nullptr;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* cancel = nullptr;
+    if (buttons == Buttons::YesNoCancel) {
+        yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+        box.setDefaultButton(yes);
+    } else {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        if (buttons == Buttons::OkCancel)
+            cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    }
+    box.setEscapeButton(cancel ? cancel : ok);
+    box.exec();
+
+    const QAbstractButton* clicked = box.clickedButton();
+    if (clicked && clicked == ok)
+        return Answer::Ok;
+    if (clicked && clicked == yes)
+        return Answer::Yes;
+    if (clicked && clicked == no)
+        return Answer::No;
+    return cancel ? Answer::Cancel : Answer::Ok;
+}
+
+void QtDialogs::showError(QWidget* parent, const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message), QMessageBox::NoButton, parent);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.exec();
+}
+
+QString QtDialogs::saveWebPage(QWidget* parent, const QString& previousPath)
+{
+    // Qt's own dialog, so that the name is always typed in an editable box and looks the same everywhere.
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QStringLiteral("Web pages (*.htm)"));
+    dialog.setDefaultSuffix(QStringLiteral("htm"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (!previousPath.isEmpty())
+        dialog.selectFile(previousPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::openDocument(const QString& path)
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return {};
+    return QStringLiteral("The system has no application that can open this document");
+}
+
+} // namespace velmora

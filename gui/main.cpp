@@ -1,0 +1,24 @@
+#include "gui/resources/Pictures.h"
+#include "gui/Dialogs.h"
+#include "core/shell/Settings.h"
+#include "gui/shell/Velmora.h"
+
+#include <QApplication>
+
+#include <csignal>
+
+int main(int argc, char* argv[])
+{
+    // Under a file size limit a write that would pass it fails like any other and is reported, instead of the
+    // signal ending the program with the author's work.
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(velmora::applicationTitle());
+    QApplication::setWindowIcon(velmora::applicationIcon());
+
+    velmora::QtDialogs dialogs;
+    velmora::Velmora program(dialogs, velmora::settingsFiles());
+    program.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,214 @@
+#include "gui/puzzle/AddClues.h"
+
+#include "gui/Look.h"
+#include "gui/puzzle/ClueTableModel.h"
+#include "gui/resources/Pictures.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+constexpr int RowHeight = 24;
+constexpr int ColumnWidths[] = {63, 164, 306};
+
+/* Paints the model's heading row (row 0) as a flat row of cells with grid lines, so that it stays in place
+   while the word rows scroll under it. */
+class HeadingRow : public QHeaderView {
+public:
+    explicit HeadingRow(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override
+    {
+        const auto role = [this, section](int which) { return model()->headerData(section, orientation(), which); };
+        painter->save();
+        painter->fillRect(rect, role(Qt::BackgroundRole).value<QBrush>());
+        const QColor line
+            = QColor::fromRgba(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, nullptr, this)));
+        painter->setPen(line);
+        painter->drawLine(rect.topRight(), rect.bottomRight());
+        painter->drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter->setPen(role(Qt::ForegroundRole).value<QBrush>().color());
+        painter->setFont(font());
+        const auto alignment = role(Qt::TextAlignmentRole).value<Qt::Alignment>();
+        painter->drawText(rect.adjusted(2, 0, -2, -1), static_cast<int>(alignment), role(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+};
+} // namespace
+
+/* The one-line in-place editor of the Definitions cells of one table. It keeps track of the open editor so that
+   the window can store its text when it closes. Enter and Escape store the clue and go on to the window, where
+   Enter presses the default button and Escape closes it: neither throws away what was typed. Tab stores the clue
+   and moves on to the next control, as it does from the table itself. */
+class ClueDelegate : public QStyledItemDelegate {
+public:
+    explicit ClueDelegate(QTableView* view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+        view->setItemDelegate(this);
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        m_editor = editor;
+        return editor;
+    }
+
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (editor == m_editor)
+            m_editor = nullptr;
+        QStyledItemDelegate::destroyEditor(editor, index);
+    }
+
+    /* stores the open editor's text in its cell and closes the editor */
+    void storeOpenEditor()
+    {
+        if (QWidget* editor = m_editor) {
+            Q_EMIT commitData(editor);
+            Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+                storeOpenEditor();
+                return false;
+            }
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                storeOpenEditor();
+                QKeyEvent tab(QEvent::KeyPress, key, static_cast<QKeyEvent*>(event)->modifiers());
+                QCoreApplication::sendEvent(m_view, &tab);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    QTableView* m_view;
+    mutable QPointer<QWidget> m_editor;
+};
+
+TfrmAddClues::TfrmAddClues(Session& session, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Add Clues"));
+    setFixedSize(592, 378);
+    setFont(look::arial(13, true));
+    QPalette text = palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    text.setColor(QPalette::Text, Qt::black);
+    setPalette(text);
+
+    m_acrossModel = new ClueTableModel(Direction::Across, session.across, this);
+    m_downModel = new ClueTableModel(Direction::Down, session.down, this);
+    AcrossGrid = createTable(m_acrossModel, {16, 8, 561, 153});
+    DownGrid = createTable(m_downModel, {16, 168, 561, 153});
+    m_acrossDelegate = new ClueDelegate(AcrossGrid);
+    m_downDelegate = new ClueDelegate(DownGrid);
+
+    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK->setGeometry(243, 336, 107, 33);
+    btnOK->setDefault(true);
+    look::styleCommandButton(btnOK, buttonPicture(ButtonPicture::Ok));
+    connect(btnOK, &QPushButton::clicked, this, &TfrmAddClues::btnOKClick);
+
+    setTabOrder(AcrossGrid, DownGrid);
+    setTabOrder(DownGrid, btnOK);
+    FormCreate();
+    AcrossGrid->setFocus();
+}
+
+QTableView* TfrmAddClues::createTable(ClueTableModel* model, const QRect& place)
+{
+    auto* view = new QTableView(this);
+    view->setGeometry(place);
+    view->setHorizontalHeader(new HeadingRow(view));
+    view->setModel(model);
+    return view;
+}
+
+void TfrmAddClues::FormCreate()
+{
+    for (QTableView* view : {AcrossGrid, DownGrid}) {
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setMinimumSectionSize(1);
+        view->verticalHeader()->setDefaultSectionSize(RowHeight);
+        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        QHeaderView* heading = view->horizontalHeader();
+        heading->setMinimumSectionSize(1);
+        heading->setSectionResizeMode(QHeaderView::Fixed);
+        heading->setSectionsClickable(false);
+        heading->setHighlightSections(false);
+        heading->setFixedHeight(RowHeight);
+        for (int column = 0; column < ClueTableModel::ColumnCount; ++column)
+            view->setColumnWidth(column, ColumnWidths[column]);
+        view->setShowGrid(true);
+        view->setWordWrap(false);
+        view->setTabKeyNavigation(false);
+        view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        view->setSelectionBehavior(QAbstractItemView::SelectItems);
+        view->setEditTriggers(
+            QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+        view->setFocusPolicy(Qt::StrongFocus);
+        // The heading row is shown by the header, which does not scroll.
+        view->setRowHidden(ClueTableModel::HeadingRow, true);
+        view->setCurrentIndex(view->model()->index(1, ClueTableModel::NumberColumn));
+    }
+}
+
+void TfrmAddClues::showTable(QTableView* view, ClueTableModel* model)
+{
+    const QModelIndex current = view->currentIndex();
+    const int row = current.isValid() ? current.row() : 1;
+    const int column = current.isValid() ? current.column() : ClueTableModel::NumberColumn;
+    model->reload();
+    view->setRowHidden(ClueTableModel::HeadingRow, true);
+    view->setCurrentIndex(model->index(std::min(row, model->rowCount() - 1), column));
+}
+
+void TfrmAddClues::showTables()
+{
+    showTable(AcrossGrid, m_acrossModel);
+    showTable(DownGrid, m_downModel);
+}
+
+void TfrmAddClues::btnOKClick()
+{
+    accept();
+}
+
+void TfrmAddClues::FormClose()
+{
+    m_acrossDelegate->storeOpenEditor();
+    m_downDelegate->storeOpenEditor();
+}
+
+void TfrmAddClues::done(int result)
+{
+    FormClose();
+    QDialog::done(result);
+}
+
+} // namespace velmora

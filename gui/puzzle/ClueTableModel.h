@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/puzzle/ClueTables.h"
+#include "core/puzzle/GridAnalysis.h"
+
+#include <QAbstractTableModel>
+
+namespace velmora {
+
+/* One clue table as the editor shows it: row 0 is the heading ("Across" or "Down", "Words", "Definitions"),
+   then one row per word of the table, then empty rows up to at least MinimumWordRows word rows.
+   Only the Definitions cell of a word row can be edited, and the clue typed there goes into the table;
+   rows after the last word hold nothing. */
+class ClueTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { NumberColumn = 0, WordColumn = 1, ClueColumn = 2, ColumnCount };
+    static constexpr int HeadingRow = 0;
+    static constexpr int MinimumWordRows = 19;
+
+    /* shows and edits table, which must outlive the model */
+    ClueTableModel(Direction direction, ClueTable& table, QObject* parent = nullptr);
+
+    /* the table's rows were replaced: views are reset */
+    void reload();
+
+    /* returns whether the row holds a word (rows 1 to the number of words) */
+    bool isWordRow(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    /* the horizontal header repeats the heading row, for views that keep it in place while scrolling */
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /* stores the clue of a word row's Definitions cell; every other cell refuses */
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+private:
+    QString heading(int column) const;
+    QString text(int row, int column) const;
+
+    Direction m_direction;
+    ClueTable& m_table;
+};
+
+} // namespace velmora

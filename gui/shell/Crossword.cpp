@@ -1,0 +1,171 @@
+#include "gui/shell/Crossword.h"
+
+#include "gui/puzzle/AddClues.h"
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/resources/Pictures.h"
+#include "gui/Dialogs.h"
+#include "gui/Guard.h"
+#include "gui/Look.h"
+#include "gui/shell/MessageEdit.h"
+#include "core/shell/Settings.h"
+#include "gui/WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+namespace velmora {
+
+TfrmCrossword::TfrmCrossword(
+    Dialogs& dialogs, SettingsFiles settings, TfrmAddClues& frmAddClues, QDialog& frmInfo, QWidget* parent)
+    : QWidget(parent)
+    , m_dialogs(dialogs)
+    , m_settings(std::move(settings))
+    , m_export(dialogs, m_session)
+    , frmAddClues(frmAddClues)
+    , frmInfo(frmInfo)
+{
+    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowIcon(applicationIcon());
+    setFixedSize(555, 433);
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setStyleHint(QFont::SansSerif);
+    base.setPixelSize(11);
+    setFont(base);
+
+    createControls();
+    FormCreate();
+}
+
+void TfrmCrossword::createControls()
+{
+    auto label = [this](const QRect& place, const QString& text, int pixelSize, bool bold) {
+        auto* result = new QLabel(text, this);
+        result->setGeometry(place);
+        result->setFont(look::arial(pixelSize, bold));
+        look::setColour(result, QPalette::WindowText, look::Maroon);
+        return result;
+    };
+    auto messageBox = [this](const QRect& place) {
+        auto* result = new MessageEdit(this);
+        result->setGeometry(place);
+        return result;
+    };
+    auto button = [this](const QRect& place, const QString& caption, ButtonPicture picture) {
+        auto* result = new QPushButton(caption, this);
+        result->setGeometry(place);
+        look::styleCommandButton(result, buttonPicture(picture));
+        return result;
+    };
+
+    lblCrossword = label({109, 16, 336, 33}, QStringLiteral("Velmora Crossword Maker"), 19, false);
+    lblCrossword->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    CWGrid = new LetterGridWidget(this);
+    CWGrid->setGeometry(17, 60, 264, 265);
+    lblWelcome = label({296, 56, 237, 25}, QStringLiteral("Welcome message:"), 13, true);
+    mmoIntro = messageBox({296, 80, 241, 73});
+    lblWrong = label({296, 160, 237, 25}, QStringLiteral("\"Incorrect\" message:"), 13, true);
+    mmoIncorrect = messageBox({296, 188, 241, 53});
+    Label1 = label({296, 248, 237, 25}, QStringLiteral("\"Correct\" message:"), 13, true);
+    mmoCorrect = messageBox({296, 276, 241, 49});
+    btnAddClues = button({11, 343, 128, 37}, QStringLiteral("Add Clues"), ButtonPicture::AddClues);
+    BitBtn1 = button({146, 343, 128, 37}, QStringLiteral("Export to Web"), ButtonPicture::Export);
+    btnInfo = button({280, 343, 129, 37}, QStringLiteral("Info"), ButtonPicture::Info);
+    btnQuit = button({415, 343, 128, 37}, QStringLiteral("Quit"), ButtonPicture::Quit);
+    lblCopyright = label({29, 396, 497, 25},
+        QStringLiteral("Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."), 11, true);
+    lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    QWidget* order[] = {CWGrid, mmoIntro, mmoIncorrect, mmoCorrect, btnAddClues, BitBtn1, btnInfo, btnQuit};
+    for (QWidget* widget : order)
+        widget->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    CWGrid->setFocus();
+
+    connect(CWGrid, &LetterGridWidget::characterTyped, this, &TfrmCrossword::CWGridKeyPress);
+    connect(btnAddClues, &QPushButton::clicked, this, &TfrmCrossword::btnAddCluesClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TfrmCrossword::btnExportClick);
+    connect(btnInfo, &QPushButton::clicked, this, &TfrmCrossword::btnInfoClick);
+    connect(btnQuit, &QPushButton::clicked, this, &TfrmCrossword::btnQuitClick);
+}
+
+void TfrmCrossword::FormCreate()
+{
+    const Messages loaded = loadMessages(m_settings.readPath);
+    mmoIntro->setMessage(loaded.Intro);
+    mmoIncorrect->setMessage(loaded.Incorrect);
+    mmoCorrect->setMessage(loaded.Correct);
+}
+
+Messages TfrmCrossword::messages() const
+{
+    return {mmoIntro->message(), mmoIncorrect->message(), mmoCorrect->message()};
+}
+
+void TfrmCrossword::FormClose()
+{
+    guarded(m_dialogs, this, [this] { saveMessages(m_settings.writePath, messages()); });
+}
+
+void TfrmCrossword::closeEvent(QCloseEvent* event)
+{
+    // The window closes even when the messages could not be saved: the error box has told the author.
+    FormClose();
+    event->accept();
+}
+
+void TfrmCrossword::showEvent(QShowEvent* event)
+{
+    centreOnScreen(this);
+    QWidget::showEvent(event);
+}
+
+void TfrmCrossword::CWGridKeyPress(QChar key)
+{
+    guarded(m_dialogs, this, [&] {
+        m_session.GridModified = true;
+        const int col = CWGrid->currentColumn();
+        const int row = CWGrid->currentRow();
+        if (col >= 0 && row >= 0)
+            CWGrid->setCellText(col, row, cellAfterKey(key));
+    });
+}
+
+void TfrmCrossword::btnAddCluesClick()
+{
+    guarded(m_dialogs, this, [this] {
+        m_session.addClues(CWGrid->grid());
+        frmAddClues.showTables();
+        frmAddClues.exec();
+        m_session.commitClues();
+    });
+}
+
+ExportInput TfrmCrossword::exportInput() const
+{
+    return {CWGrid->grid(), m_session.across, m_session.down, messages()};
+}
+
+void TfrmCrossword::btnExportClick()
+{
+    guarded(m_dialogs, this, [this] { m_export.run(this, exportInput()); });
+}
+
+void TfrmCrossword::btnInfoClick()
+{
+    guarded(m_dialogs, this, [this] { frmInfo.exec(); });
+}
+
+void TfrmCrossword::btnQuitClick()
+{
+    guarded(m_dialogs, this, [this] {
+        const auto answer = m_dialogs.ask(this, Dialogs::Kind::Confirmation, QStringLiteral("Are you sure you want to quit?"),
+            Dialogs::Buttons::YesNoCancel);
+        if (answer == Dialogs::Answer::Yes)
+            close();
+    });
+}
+
+} // namespace velmora

@@ -1,0 +1,63 @@
+#include "gui/shell/Info.h"
+
+#include "BuildInfo.h"
+#include "gui/Look.h"
+#include "gui/resources/Pictures.h"
+#include "gui/WindowPlacement.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+TfrmInfo::TfrmInfo(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(u"Information"_s);
+    setFixedSize(329, 286);
+
+    // btnOK first: it leads the focus order.
+    btnOK = new QPushButton(u"OK"_s, this);
+    btnOK->setGeometry(113, 240, 103, 33);
+    btnOK->setDefault(true);
+    look::styleCommandButton(btnOK, buttonPicture(ButtonPicture::Ok));
+
+    mmoInfo = new QPlainTextEdit(this);
+    mmoInfo->setGeometry(0, 0, 329, 221);
+    mmoInfo->setReadOnly(true);
+    mmoInfo->setTabChangesFocus(true);
+    mmoInfo->setPlainText(infoText());
+
+    setTabOrder(btnOK, mmoInfo);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmInfo::btnOKClick);
+}
+
+QString TfrmInfo::infoText()
+{
+    const QString version = QLatin1StringView(build::version);
+    const QString date = QLatin1StringView(build::date);
+    const QStringList parts {
+        u"Information on Velmora:"_s,
+        u"Velmora is made with C++ and Qt 6. Please send problem reports and questions to the project "
+        u"at this address:"_s,
+        QLatin1StringView(build::contact),
+        u"Version %1, built %2"_s.arg(version, date),
+    };
+    return parts.join(u"\n\n"_s);
+}
+
+void TfrmInfo::btnOKClick()
+{
+    accept();
+}
+
+void TfrmInfo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+    btnOK->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace velmora

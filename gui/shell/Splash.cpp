@@ -1,0 +1,56 @@
+#include "gui/shell/Splash.h"
+
+#include "gui/resources/Pictures.h"
+#include "gui/WindowPlacement.h"
+
+#include <QLabel>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+// A Dialog window without frame rather than a SplashScreen window: with Qt 6.4, exec() on a SplashScreen-type
+// dialog does not return when the dialog closes.
+TfrmSplash::TfrmSplash(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setWindowTitle(u"Velmora"_s);
+
+    imgSplash = new QLabel(this);
+    imgSplash->setScaledContents(true);
+    imgSplash->setPixmap(splashPicture(devicePixelRatio()));
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(2000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &TfrmSplash::Timer1Timer);
+
+    FormCreate();
+}
+
+void TfrmSplash::FormCreate()
+{
+    const QSize pictureSize = imgSplash->pixmap().deviceIndependentSize().toSize();
+    imgSplash->setGeometry(0, 0, pictureSize.width(), pictureSize.height());
+    setFixedSize(imgSplash->size());
+    Timer1->start();
+}
+
+void TfrmSplash::Timer1Timer()
+{
+    Timer1->stop();
+    m_timerFired = true;
+    accept();
+}
+
+void TfrmSplash::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+    // Shown again after the timer has fired: nothing would close it, so it closes at once.
+    if (m_timerFired)
+        QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
+}
+
+} // namespace velmora

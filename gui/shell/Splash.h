@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+namespace velmora {
+
+/* The splash window: the splash picture without border or title bar, shown modally at start-up until Timer1
+   closes it two seconds after the window was created. Only the timer closes it. */
+class TfrmSplash : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSplash(QWidget* parent = nullptr);
+
+    /* sizes the image control to the picture and the client area to the image control, then starts Timer1;
+       the constructor calls it */
+    void FormCreate();
+
+    QLabel* imgSplash = nullptr;
+    QTimer* Timer1 = nullptr; // the splash timer: 2000 ms
+
+public Q_SLOTS:
+    /* closes the splash; the modal showing returns */
+    void Timer1Timer();
+
+    /* Escape and the window manager's close do not end the splash */
+    void reject() override { }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool m_timerFired = false;
+};
+
+} // namespace velmora

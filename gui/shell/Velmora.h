@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gui/puzzle/AddClues.h"
+#include "gui/shell/Crossword.h"
+#include "gui/shell/Info.h"
+#include "gui/shell/Splash.h"
+
+namespace velmora {
+
+class Dialogs;
+
+/* The program's four windows, created in start-up order: main window, clue editor (on the main window's
+   session), information dialog, splash. They live until the program ends; the secondary ones are only shown and
+   hidden. */
+class Velmora {
+public:
+    Velmora(Dialogs& dialogs, const SettingsFiles& settings);
+
+    /* shows the splash modally until its timer closes it, then the main window */
+    void start();
+
+    TfrmCrossword frmCrossword;
+    TfrmAddClues frmAddClues;
+    TfrmInfo frmInfo;
+    TfrmSplash frmSplash;
+};
+
+} // namespace velmora

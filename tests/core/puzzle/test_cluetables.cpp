@@ -1,0 +1,210 @@
+#include "core/puzzle/ClueTables.h"
+
+#include "support/Puzzles.h"
+
+#include <QTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+/* Types a clue for every word: the word in lower case followed by "?". */
+void fillClues(ClueTable& table)
+{
+    for (ClueRow& row : table)
+        row.clue = row.word.toLower() + u'?';
+}
+
+QString clueOf(const ClueTable& table, const QString& word)
+{
+    for (const ClueRow& row : table) {
+        if (row.word == word)
+            return row.clue;
+    }
+    return u"<no such word>"_s;
+}
+} // namespace
+
+class TestClueTables : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fillsTablesInScanOrder()
+    {
+        const LetterGrid grid = LetterGrid::fromRows({u"CAT.DOG"_s, u"O...O"_s, u"W...E"_s});
+        ClueTable across {{u"9"_s, u"OLD"_s, u"left over"_s}};
+        ClueTable down;
+        StoredClues stored;
+        GenerateClues(grid, across, down, stored);
+        const ClueTable expectedAcross {{u"1"_s, u"CAT"_s, QString()}, {u"2"_s, u"DOG"_s, QString()}};
+        const ClueTable expectedDown {{u"1"_s, u"COW"_s, QString()}, {u"2"_s, u"DOE"_s, QString()}};
+        QCOMPARE(across, expectedAcross);
+        QCOMPARE(down, expectedDown);
+    }
+
+    void clueFollowsItsLettersWhenNumbersChange()
+    {
+        ClueTable across;
+        ClueTable down;
+        StoredClues stored;
+        GenerateClues(LetterGrid::fromRows({u""_s, u""_s, u""_s, u"..CAT"_s, u""_s, u"DOG"_s}), across, down, stored);
+        QCOMPARE(across.size(), std::size_t(2));
+        across[0].clue = u"Purring pet"_s;
+        across[1].clue = u"Barking pet"_s;
+        QVERIFY(commitClues(across, down, stored));
+
+        // A new word ahead of both renumbers them, CAT moves to another row and column, DOG goes.
+        GenerateClues(LetterGrid::fromRows({u"EMU"_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u""_s, u".....CAT"_s}),
+            across, down, stored);
+        const ClueTable expected {{u"1"_s, u"EMU"_s, QString()}, {u"2"_s, u"CAT"_s, u"Purring pet"_s}};
+        QCOMPARE(across, expected);
+        QCOMPARE(stored.ClueWords, QStringList {u"DOG"_s});
+        QCOMPARE(stored.ClueTexts, QStringList {u"Barking pet"_s});
+
+        QVERIFY(!commitClues(across, down, stored));
+        QCOMPARE(stored.ClueWords, (QStringList {u"EMU"_s, u"CAT"_s}));
+        QCOMPARE(stored.ClueTexts, (QStringList {QString(), u"Purring pet"_s}));
+    }
+
+    void changedWordLosesItsClue()
+    {
+        ClueTable across;
+        ClueTable down;
+        StoredClues stored;
+        GenerateClues(LetterGrid::fromRows({u"CAT"_s}), across, down, stored);
+        across[0].clue = u"Purring pet"_s;
+        QVERIFY(commitClues(across, down, stored));
+
+        GenerateClues(LetterGrid::fromRows({u"COT"_s}), across, down, stored);
+        QCOMPARE(across.size(), std::size_t(1));
+        QCOMPARE(across[0].clue, QString());
+        QVERIFY(!commitClues(across, down, stored));
+        QCOMPARE(stored.ClueWords, QStringList {u"COT"_s});
+        QCOMPARE(stored.ClueTexts, QStringList {QString()});
+
+        // Back to CAT: the old clue is gone for good.
+        GenerateClues(LetterGrid::fromRows({u"CAT"_s}), across, down, stored);
+        QCOMPARE(across[0].clue, QString());
+    }
+
+    void matchIgnoresCase()
+    {
+        ClueTable across;
+        ClueTable down;
+        StoredClues stored {{u"cat"_s}, {u"Purring pet"_s}};
+        GenerateClues(LetterGrid::fromRows({u"CAT"_s}), across, down, stored);
+        QCOMPARE(across[0].clue, u"Purring pet"_s);
+        QVERIFY(stored.ClueWords.isEmpty());
+        QVERIFY(stored.ClueTexts.isEmpty());
+    }
+
+    void sameWordTwice()
+    {
+        // (0, 0) starts CAT both ways; the down word is met first.
+        const LetterGrid grid = LetterGrid::fromRows({u"CAT"_s, u"A"_s, u"T"_s});
+        ClueTable across;
+        ClueTable down;
+        StoredClues stored;
+        GenerateClues(grid, across, down, stored);
+        across[0].clue = u"across clue"_s;
+        down[0].clue = u"down clue"_s;
+        QVERIFY(commitClues(across, down, stored));
+        // Stored in commit order: the across table first.
+        QCOMPARE(stored.ClueWords, (QStringList {u"CAT"_s, u"CAT"_s}));
+        QCOMPARE(stored.ClueTexts, (QStringList {u"across clue"_s, u"down clue"_s}));
+
+        // The first occurrence met by the scan takes the first stored clue.
+        GenerateClues(grid, across, down, stored);
+        QCOMPARE(down[0].clue, u"across clue"_s);
+        QCOMPARE(across[0].clue, u"down clue"_s);
+        QVERIFY(stored.ClueWords.isEmpty());
+    }
+
+    void completeness_data()
+    {
+        QTest::addColumn<QStringList>("acrossClues");
+        QTest::addColumn<QStringList>("downClues");
+        QTest::addColumn<bool>("complete");
+
+        QTest::newRow("every word") << QStringList {u"a"_s, u"b"_s} << QStringList {u"c"_s, u"d"_s} << true;
+        QTest::newRow("a clue of spaces counts")
+            << QStringList {u"a"_s, u"   "_s} << QStringList {u"c"_s, u" "_s} << true;
+        QTest::newRow("across word without") << QStringList {u"a"_s, u""_s} << QStringList {u"c"_s, u"d"_s} << false;
+        QTest::newRow("down word without") << QStringList {u"a"_s, u"b"_s} << QStringList {u""_s, u"d"_s} << false;
+    }
+
+    void completeness()
+    {
+        QFETCH(QStringList, acrossClues);
+        QFETCH(QStringList, downClues);
+        QFETCH(bool, complete);
+        ClueTable across;
+        ClueTable down;
+        StoredClues stored;
+        GenerateClues(smallGrid(), across, down, stored);
+        for (std::size_t i = 0; i < across.size(); ++i)
+            across[i].clue = acrossClues.value(static_cast<qsizetype>(i));
+        for (std::size_t i = 0; i < down.size(); ++i)
+            down[i].clue = downClues.value(static_cast<qsizetype>(i));
+        QCOMPARE(commitClues(across, down, stored), complete);
+        QCOMPARE(stored.ClueWords, (QStringList {u"CAT"_s, u"DOG"_s, u"COW"_s, u"DOE"_s}));
+        QCOMPARE(stored.ClueTexts, acrossClues + downClues);
+    }
+
+    void noWordsAtAll()
+    {
+        ClueTable across;
+        ClueTable down;
+        StoredClues stored {{u"CAT"_s}, {u"Purring pet"_s}};
+        GenerateClues(LetterGrid::fromRows({u""_s, u"....X"_s}), across, down, stored);
+        QVERIFY(across.empty());
+        QVERIFY(down.empty());
+        QVERIFY(commitClues(across, down, stored));
+        QVERIFY(stored.ClueWords.isEmpty());
+        QVERIFY(stored.ClueTexts.isEmpty());
+    }
+
+    void commitReadsPastARowWithoutAWord()
+    {
+        const ClueTable across {
+            {u"1"_s, u"CAT"_s, u"Pet"_s}, {QString(), QString(), QString()}, {u"3"_s, u"DOG"_s, QString()}};
+        StoredClues stored;
+        QVERIFY(!commitClues(across, {}, stored));
+        QCOMPARE(stored.ClueWords, (QStringList {u"CAT"_s, u"DOG"_s}));
+        QCOMPARE(stored.ClueTexts, (QStringList {u"Pet"_s, QString()}));
+    }
+
+    void moreThanNineteenWords()
+    {
+        const LetterGrid grid = thirtyAcrossWords();
+        ClueTable across;
+        ClueTable down;
+        StoredClues stored;
+        GenerateClues(grid, across, down, stored);
+        QCOMPARE(across.size(), std::size_t(30));
+        QCOMPARE(down.size(), std::size_t(6));
+        QCOMPARE(across.back().word, u"JM"_s);
+        // Row 9 starts no down word: its numbers follow on from row 8's.
+        QCOMPARE(across.back().number, u"33"_s);
+
+        fillClues(across);
+        fillClues(down);
+        across[29].clue.clear();
+        QVERIFY2(!commitClues(across, down, stored), "the 30th word has no clue");
+        QCOMPARE(stored.ClueWords.size(), 36);
+        QCOMPARE(stored.ClueWords[29], u"JM"_s);
+
+        across[29].clue = u"last"_s;
+        QVERIFY(commitClues(across, down, stored));
+        QCOMPARE(stored.ClueTexts[29], u"last"_s);
+
+        // Every clue comes back, the 25th and later ones too.
+        GenerateClues(grid, across, down, stored);
+        QCOMPARE(clueOf(across, u"IK"_s), u"ik?"_s);
+        QCOMPARE(clueOf(across, u"JM"_s), u"last"_s);
+        QVERIFY(stored.ClueWords.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClueTables)
+#include "test_cluetables.moc"

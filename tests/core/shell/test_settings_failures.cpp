@@ -1,0 +1,143 @@
+#include "core/Error.h"
+#include "core/shell/Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace velmora;
+
+namespace {
+
+// Set in the child process that repeats the read-only folder check as an unprivileged user.
+const char* const ReadOnlyDirVariable = "VELMORA_TEST_READONLY_DIR";
+
+const Messages NewMessages {
+    QStringLiteral("New intro"), QStringLiteral("New incorrect"), QStringLiteral("New correct")};
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList entries(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void expectWriteError(const QString& path, const Messages& messages)
+{
+    bool threw = false;
+    try {
+        saveMessages(path, messages);
+    } catch (const Error& error) {
+        threw = true;
+        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + path);
+    }
+    QVERIFY2(threw, "the save did not fail");
+}
+
+/* A save into a folder that denies writing fails and leaves the file there as it was. */
+void checkReadOnlyFolder(const QString& dir)
+{
+    const QString path = settingsPathFor(dir);
+    const QByteArray before = readBytes(path);
+    expectWriteError(path, NewMessages);
+    QCOMPARE(readBytes(path), before);
+    QCOMPARE(entries(dir), QStringList {QStringLiteral("velmora.ini")});
+    QCOMPARE(loadMessages(path).Intro, QStringLiteral("Kept"));
+}
+
+} // namespace
+
+class TestSettingsFailures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    /* places where no user, root included, can write a file */
+    void saveFailsWhereNoFileCanBe()
+    {
+        QTemporaryDir dir;
+        const QString parentFile = dir.filePath(QStringLiteral("plain-file"));
+        writeBytes(parentFile, "not a folder\n");
+        expectWriteError(settingsPathFor(parentFile), NewMessages);
+        QCOMPARE(readBytes(parentFile), QByteArray("not a folder\n"));
+
+        const QString folder = dir.filePath(QStringLiteral("velmora.ini"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("velmora.ini")));
+        expectWriteError(folder, NewMessages);
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(QDir(folder).isEmpty());
+        QCOMPARE(entries(dir.path()), (QStringList {QStringLiteral("plain-file"), QStringLiteral("velmora.ini")}));
+    }
+
+    void saveFailsInReadOnlyFolder()
+    {
+        const QString given = qEnvironmentVariable(ReadOnlyDirVariable);
+        if (!given.isEmpty()) {
+            checkReadOnlyFolder(given);
+            return;
+        }
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+        // the file itself may be written: only a replacement beside it keeps it whole, and the folder forbids that
+        writeBytes(settingsPathFor(folder), "[Strings]\r\nIntro=Kept\r\n");
+        QVERIFY(QFile::setPermissions(settingsPathFor(folder),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                | QFile::WriteOther));
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+            | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(folder, readOnly));
+        const auto unlock = qScopeGuard([&] { QFile::setPermissions(folder, readOnly | QFile::WriteOwner); });
+
+        QFile probe(folder + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly)) {
+            checkReadOnlyFolder(folder);
+            return;
+        }
+        probe.close();
+        QVERIFY(probe.remove());
+
+        // Permission bits do not stop this user (root): repeat the check in a child process as "nobody".
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (setpriv.isEmpty() || geteuid() != 0)
+            QSKIP("permission bits are not enforced for this user; saveFailsWhereNoFileCanBe covers the failure");
+        QVERIFY(QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner));
+        const QString child = dir.filePath(QStringLiteral("test_settings_failures"));
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), child));
+        QVERIFY(QFile::setPermissions(child, readOnly));
+
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(ReadOnlyDirVariable), folder);
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(setpriv,
+            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                QStringLiteral("--"), child, QStringLiteral("saveFailsInReadOnlyFolder")});
+        QVERIFY(process.waitForFinished(60000));
+        const QByteArray output = process.readAll();
+        QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestSettingsFailures::saveFailsInReadOnlyFolder()"), output.constData());
+        QCOMPARE(readBytes(settingsPathFor(folder)), QByteArray("[Strings]\r\nIntro=Kept\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettingsFailures)
+#include "test_settings_failures.moc"

@@ -1,0 +1,160 @@
+#include "core/FileWriter.h"
+#include "support/SmallDisk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+/* 5 002 bytes, more than QSaveFile's buffer holds at once and more than a page */
+QByteArray olderFile()
+{
+    return QByteArray("older page, written before\n").repeated(186).left(5002);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(velmora::LinkAtName)
+
+class TestFileWriter : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writesAndReplacesWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"page.htm"_s);
+        QVERIFY(writeFileWhole(path, {"new ", "text"}, LinkAtName::Replace));
+        QCOMPARE(readBytes(path), QByteArray("new text"));
+        writeBytes(path, olderFile());
+        QVERIFY(writeFileWhole(path, {"short"}, LinkAtName::Replace));
+        QCOMPARE(readBytes(path), QByteArray("short"));
+        const QByteArray big(100000, 'x');
+        QVERIFY(writeFileWhole(path, {big, "end"}, LinkAtName::Follow));
+        QCOMPARE(readBytes(path), big + "end");
+        QCOMPARE(entries(dir.path()), QStringList{u"page.htm"_s});
+    }
+
+    void linkAtTheName_data()
+    {
+        QTest::addColumn<LinkAtName>("links");
+        QTest::addColumn<bool>("dangling");
+        QTest::newRow("replaced") << LinkAtName::Replace << false;
+        QTest::newRow("replaced, dangling") << LinkAtName::Replace << true;
+        QTest::newRow("followed") << LinkAtName::Follow << false;
+    }
+    void linkAtTheName()
+    {
+        QFETCH(LinkAtName, links);
+        QFETCH(bool, dangling);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"elsewhere"_s));
+        const QString target = dir.filePath(u"elsewhere/.bashrc"_s);
+        if (!dangling)
+            writeBytes(target, "alias ls='ls -F'\n");
+        const QString path = dir.filePath(u"crossq.htm"_s);
+        QVERIFY(QFile::link(target, path));
+
+        QVERIFY(writeFileWhole(path, {"page"}, links));
+
+        if (links == LinkAtName::Replace) {
+            QVERIFY(!QFileInfo(path).isSymLink());
+            QVERIFY(QFileInfo(path).isFile());
+            QCOMPARE(readBytes(path), QByteArray("page"));
+            QCOMPARE(QFileInfo::exists(target), !dangling);
+            if (!dangling)
+                QCOMPARE(readBytes(target), QByteArray("alias ls='ls -F'\n"));
+        } else {
+            QVERIFY(QFileInfo(path).isSymLink());
+            QCOMPARE(readBytes(target), QByteArray("page"));
+        }
+        QCOMPARE(entries(dir.filePath(u"elsewhere"_s)), dangling ? QStringList() : QStringList{u".bashrc"_s});
+    }
+
+    /* a failure at any step leaves the older file as it was, and no temporary file */
+    void failuresKeepTheOlderFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("error");
+        // Small writes stay in QSaveFile's buffer until the flush, large ones go straight to the disk.
+        QTest::newRow("full disk, small file") << u"disk"_s << qint64(100) << ENOSPC;
+        QTest::newRow("full disk, large file") << u"disk"_s << qint64(300000) << ENOSPC;
+        QTest::newRow("file size limit, small file") << u"limit"_s << qint64(5000) << EFBIG;
+        QTest::newRow("file size limit, large file") << u"limit"_s << qint64(300000) << EFBIG;
+    }
+    void failuresKeepTheOlderFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(qint64, size);
+        QFETCH(int, error);
+        testing::SmallDisk disk(64);
+        QTemporaryDir temporary;
+        const QString folder = fault == u"disk" ? disk.path() : temporary.path();
+        if (fault == u"disk" && !disk.isMounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString path = folder + u"/page.htm"_s;
+        writeBytes(path, olderFile());
+        if (fault == u"disk")
+            QVERIFY(disk.fillLeaving(0));
+        const QStringList before = entries(folder);
+
+        WriteResult result;
+        {
+            testing::FileSizeLimit limit(fault == u"limit" ? 4096 : RLIM_INFINITY);
+            QVERIFY(limit.isSet());
+            result = writeFileWhole(path, {QByteArray(size, 'n')}, LinkAtName::Replace);
+        }
+        QCOMPARE(result.error, error);
+        QCOMPARE(readBytes(path), olderFile());
+        QCOMPARE(entries(folder), before);
+        QCOMPARE(ioErrorMessage(result.error, path),
+            u"I/O error %1: %2: %3"_s.arg(error).arg(QString::fromLocal8Bit(std::strerror(error)), path));
+    }
+
+    void openFailures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("error");
+        QTest::newRow("folder missing") << u"missing/page.htm"_s << ENOENT;
+        QTest::newRow("below a file") << u"plain/page.htm"_s << ENOTDIR;
+        QTest::newRow("a folder") << u"folder"_s << EISDIR;
+    }
+    void openFailures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, error);
+        QTemporaryDir dir;
+        writeBytes(dir.filePath(u"plain"_s), "plain");
+        QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+        QCOMPARE(writeFileWhole(dir.filePath(name), {"x"}, LinkAtName::Replace).error, error);
+        QCOMPARE(entries(dir.path()), (QStringList{u"folder"_s, u"plain"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileWriter)
+#include "test_filewriter.moc"

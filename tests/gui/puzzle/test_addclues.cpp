@@ -1,0 +1,359 @@
+#include "gui/puzzle/AddClues.h"
+#include "gui/puzzle/ClueTableModel.h"
+
+#include "support/Puzzles.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+enum class Start { Typing, F2, DoubleClick };
+enum class Close { OkButton, EnterKey, CloseBox, Escape };
+enum class Table { Across, Down };
+
+/* What the main window does before showing the editor. */
+void fillEditor(TfrmAddClues& form, Session& session, const LetterGrid& grid, StoredClues& stored)
+{
+    GenerateClues(grid, session.across, session.down, stored);
+    form.showTables();
+}
+
+/* Shows the editor modally, runs the author's actions inside its event loop, and returns whether the actions
+   closed it (if they did not, it is closed so that the test goes on). */
+bool runEditor(TfrmAddClues& form, const std::function<void()>& actions)
+{
+    bool closedByActions = false;
+    QTimer::singleShot(0, &form, [&] {
+        actions();
+        closedByActions = !form.isVisible();
+        if (!closedByActions)
+            form.done(QDialog::Rejected);
+    });
+    form.exec();
+    return closedByActions;
+}
+
+QPoint centreOf(QTableView* view, const QModelIndex& index)
+{
+    return view->visualRect(index).center();
+}
+
+/* Clicks the cell as the author would, so that it becomes the current cell. */
+void clickCell(QTableView* view, const QModelIndex& index)
+{
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, centreOf(view, index));
+}
+
+/* Starts editing the current cell the given way; returns the first character it typed, if any. */
+QString startEditing(QTableView* view, Start start, const QString& text)
+{
+    switch (start) {
+    case Start::Typing:
+        QTest::keyClick(view, text.at(0).toLatin1());
+        return text.left(1);
+    case Start::F2:
+        QTest::keyClick(view, Qt::Key_F2);
+        return {};
+    case Start::DoubleClick:
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, centreOf(view, view->currentIndex()));
+        return {};
+    }
+    return {};
+}
+
+QLineEdit* openEditor(QTableView* view)
+{
+    return qobject_cast<QLineEdit*>(view->indexWidget(view->currentIndex()));
+}
+
+/* Types the clue into the Definitions cell of the row, leaving the in-place editor open. */
+void typeClue(QTableView* view, int row, Start start, const QString& clue, QLineEdit*& editor)
+{
+    clickCell(view, view->model()->index(row, ClueTableModel::ClueColumn));
+    const QString typed = startEditing(view, start, clue);
+    editor = openEditor(view);
+    QVERIFY2(editor, "no in-place editor opened");
+    QCOMPARE(editor->text(), typed);
+    QTest::keyClicks(editor, clue.mid(typed.size()));
+    QCOMPARE(editor->text(), clue);
+}
+
+/* Closes the window the given way; keys go to the widget the author is typing into. */
+void closeEditor(TfrmAddClues& form, Close close, QWidget* typingInto)
+{
+    switch (close) {
+    case Close::OkButton:
+        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        break;
+    case Close::EnterKey:
+        QTest::keyClick(typingInto, Qt::Key_Return);
+        break;
+    case Close::CloseBox:
+        form.close();
+        break;
+    case Close::Escape:
+        QTest::keyClick(typingInto, Qt::Key_Escape);
+        break;
+    }
+}
+} // namespace
+
+class TestAddClues : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void layout()
+    {
+        Session session;
+        TfrmAddClues form(session);
+        QCOMPARE(form.windowTitle(), u"Add Clues"_s);
+        QCOMPARE(form.size(), QSize(592, 378));
+        QCOMPARE(form.font().family(), u"Arial"_s);
+        QCOMPARE(form.font().pixelSize(), 13);
+        QVERIFY(form.font().bold());
+        QCOMPARE(form.AcrossGrid->geometry(), QRect(16, 8, 561, 153));
+        QCOMPARE(form.DownGrid->geometry(), QRect(16, 168, 561, 153));
+        for (QTableView* view : {form.AcrossGrid, form.DownGrid}) {
+            QCOMPARE(view->columnWidth(0), 63);
+            QCOMPARE(view->columnWidth(1), 164);
+            QCOMPARE(view->columnWidth(2), 306);
+            QVERIFY(view->showGrid());
+            QCOMPARE(view->selectionMode(), QAbstractItemView::ContiguousSelection);
+            QVERIFY(view->verticalHeader()->isHidden());
+            QCOMPARE(view->currentIndex(), view->model()->index(1, 0));
+        }
+        QCOMPARE(form.btnOK->geometry(), QRect(243, 336, 107, 33));
+        QCOMPARE(form.btnOK->text(), u"&OK"_s);
+        QVERIFY(form.btnOK->isDefault());
+        QVERIFY(!form.btnOK->icon().isNull());
+        QCOMPARE(form.btnOK->palette().color(QPalette::ButtonText), QColor(0x00, 0x00, 0x80));
+        QCOMPARE(form.btnOK->font().pixelSize(), 13);
+        QVERIFY(form.btnOK->font().bold());
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QPoint screenCentre = form.screen()->availableGeometry().center();
+        QVERIFY((form.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+        // The heading row stays in view above the word rows.
+        QVERIFY(form.AcrossGrid->horizontalHeader()->isVisible());
+        QCOMPARE(form.AcrossGrid->rowViewportPosition(1), 0);
+    }
+
+    void typedClueIsStoredOnClose_data()
+    {
+        QTest::addColumn<Close>("close");
+        QTest::addColumn<Start>("start");
+        QTest::addColumn<Table>("table");
+        const std::pair<Close, const char*> closes[] = {{Close::OkButton, "OK button"}, {Close::EnterKey, "Enter"},
+            {Close::CloseBox, "close box"}, {Close::Escape, "Escape"}};
+        const std::pair<Start, const char*> starts[]
+            = {{Start::Typing, "typing"}, {Start::F2, "F2"}, {Start::DoubleClick, "double click"}};
+        for (const auto& [close, closeName] : closes) {
+            for (const auto& [start, startName] : starts) {
+                QTest::addRow("%s, started by %s, across", closeName, startName) << close << start << Table::Across;
+                QTest::addRow("%s, started by %s, down", closeName, startName) << close << start << Table::Down;
+            }
+        }
+    }
+
+    void typedClueIsStoredOnClose()
+    {
+        QFETCH(Close, close);
+        QFETCH(Start, start);
+        QFETCH(Table, table);
+        Session session;
+        TfrmAddClues form(session);
+        StoredClues stored {{u"COW"_s}, {u"Milk giver"_s}};
+        fillEditor(form, session, smallGrid(), stored);
+        QTableView* view = table == Table::Across ? form.AcrossGrid : form.DownGrid;
+
+        const bool closed = runEditor(form, [&] {
+            QLineEdit* editor = nullptr;
+            typeClue(view, 2, start, u"Its bark is worse"_s, editor);
+            if (!QTest::currentTestFailed())
+                closeEditor(form, close, editor);
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(closed, "the editor stayed open");
+
+        QVERIFY(!commitClues(session.across, session.down, stored));
+        const QStringList expectedWords {u"CAT"_s, u"DOG"_s, u"COW"_s, u"DOE"_s};
+        QStringList expectedClues {QString(), QString(), u"Milk giver"_s, QString()};
+        expectedClues[table == Table::Across ? 1 : 3] = u"Its bark is worse"_s;
+        QCOMPARE(stored.ClueWords, expectedWords);
+        QCOMPARE(stored.ClueTexts, expectedClues);
+        QVERIFY(!openEditor(view));
+    }
+
+    void closingWithoutTypingStoresCarriedClues_data()
+    {
+        QTest::addColumn<Close>("close");
+        QTest::newRow("OK button") << Close::OkButton;
+        QTest::newRow("Enter") << Close::EnterKey;
+        QTest::newRow("close box") << Close::CloseBox;
+        QTest::newRow("Escape") << Close::Escape;
+    }
+
+    void closingWithoutTypingStoresCarriedClues()
+    {
+        QFETCH(Close, close);
+        Session session;
+        TfrmAddClues form(session);
+        StoredClues stored {{u"DOE"_s, u"CAT"_s, u"DOG"_s, u"COW"_s}, {u"Deer"_s, u"Pet"_s, u"Hound"_s, u"Moo"_s}};
+        fillEditor(form, session, smallGrid(), stored);
+        QVERIFY(runEditor(form, [&] { closeEditor(form, close, form.AcrossGrid); }));
+        QVERIFY(commitClues(session.across, session.down, stored));
+        QCOMPARE(stored.ClueTexts, (QStringList {u"Pet"_s, u"Hound"_s, u"Moo"_s, u"Deer"_s}));
+    }
+
+    void otherCellsRefuseTyping_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Start>("start");
+        QTest::newRow("number, typing") << 1 << 0 << Start::Typing;
+        QTest::newRow("number, F2") << 1 << 0 << Start::F2;
+        QTest::newRow("word, typing") << 2 << 1 << Start::Typing;
+        QTest::newRow("word, F2") << 2 << 1 << Start::F2;
+        QTest::newRow("word, double click") << 1 << 1 << Start::DoubleClick;
+        QTest::newRow("definition after the last word, typing") << 3 << 2 << Start::Typing;
+        QTest::newRow("definition after the last word, F2") << 3 << 2 << Start::F2;
+        QTest::newRow("definition after the last word, double click") << 3 << 2 << Start::DoubleClick;
+    }
+
+    void otherCellsRefuseTyping()
+    {
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(Start, start);
+        Session session;
+        TfrmAddClues form(session);
+        StoredClues stored;
+        fillEditor(form, session, smallGrid(), stored);
+        const ClueTable before = session.across;
+        QTableView* view = form.AcrossGrid;
+
+        runEditor(form, [&] {
+            const QModelIndex cell = view->model()->index(row, column);
+            clickCell(view, cell);
+            QCOMPARE(view->currentIndex(), cell);
+            startEditing(view, start, u"X"_s);
+            QVERIFY(!openEditor(view));
+            QTest::keyClicks(view, u"ZAP"_s);
+            QVERIFY(!openEditor(view));
+            QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        });
+        QCOMPARE(session.across, before);
+        QCOMPARE(view->model()->index(3, 2).data().toString(), QString());
+        QVERIFY(!commitClues(session.across, session.down, stored));
+        QCOMPARE(stored.ClueTexts, QStringList(4, QString()));
+    }
+
+    void currentCellStaysBetweenShowings()
+    {
+        Session session;
+        TfrmAddClues form(session);
+        StoredClues stored;
+        fillEditor(form, session, thirtyAcrossWords(), stored);
+        runEditor(form, [&] {
+            // The heading row is never the current cell.
+            QTest::keyClick(form.AcrossGrid, Qt::Key_Up);
+            QCOMPARE(form.AcrossGrid->currentIndex(), form.AcrossGrid->model()->index(1, 0));
+            for (int i = 0; i < 24; ++i)
+                QTest::keyClick(form.AcrossGrid, Qt::Key_Down);
+            QTest::keyClick(form.AcrossGrid, Qt::Key_Right);
+            clickCell(form.DownGrid, form.DownGrid->model()->index(3, 2));
+            form.close();
+        });
+        QCOMPARE(form.AcrossGrid->currentIndex(), form.AcrossGrid->model()->index(25, 1));
+
+        fillEditor(form, session, thirtyAcrossWords(), stored);
+        QCOMPARE(form.AcrossGrid->currentIndex(), form.AcrossGrid->model()->index(25, 1));
+        QCOMPARE(form.DownGrid->currentIndex(), form.DownGrid->model()->index(3, 2));
+
+        // A table that shrinks keeps a current cell inside it.
+        fillEditor(form, session, smallGrid(), stored);
+        QCOMPARE(form.AcrossGrid->currentIndex(), form.AcrossGrid->model()->index(19, 1));
+        QCOMPARE(form.DownGrid->currentIndex(), form.DownGrid->model()->index(3, 2));
+    }
+
+    void focusOrder()
+    {
+        Session session;
+        TfrmAddClues form(session);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), form.AcrossGrid);
+        QTest::keyClick(form.AcrossGrid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.DownGrid);
+        QTest::keyClick(form.DownGrid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.btnOK);
+        QTest::keyClick(form.btnOK, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.AcrossGrid);
+    }
+
+    void tabStoresTheClueAndMovesOn()
+    {
+        Session session;
+        TfrmAddClues form(session);
+        StoredClues stored;
+        fillEditor(form, session, smallGrid(), stored);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit* editor = nullptr;
+        typeClue(form.AcrossGrid, 1, Start::Typing, u"Purring pet"_s, editor);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.DownGrid);
+        QVERIFY(!openEditor(form.AcrossGrid));
+        QCOMPARE(session.across[0].clue, u"Purring pet"_s);
+
+        typeClue(form.DownGrid, 1, Start::F2, u"Moo"_s, editor);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), form.AcrossGrid);
+        QCOMPARE(session.down[0].clue, u"Moo"_s);
+        QVERIFY(form.isVisible());
+    }
+
+    void wordsAfterTheNineteenth()
+    {
+        Session session;
+        TfrmAddClues form(session);
+        StoredClues stored;
+        fillEditor(form, session, thirtyAcrossWords(), stored);
+        QCOMPARE(form.AcrossGrid->model()->rowCount(), 31);
+        QCOMPARE(form.AcrossGrid->model()->index(30, 1).data().toString(), u"JM"_s);
+        const bool closed = runEditor(form, [&] {
+            QLineEdit* editor = nullptr;
+            typeClue(form.AcrossGrid, 30, Start::F2, u"Thirtieth"_s, editor);
+            if (!QTest::currentTestFailed())
+                QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        });
+        QVERIFY(closed);
+        QCOMPARE(session.across.size(), std::size_t(30));
+        QCOMPARE(session.across[29].clue, u"Thirtieth"_s);
+        commitClues(session.across, session.down, stored);
+        QCOMPARE(stored.ClueWords[29], u"JM"_s);
+        QCOMPARE(stored.ClueTexts[29], u"Thirtieth"_s);
+    }
+};
+
+QTEST_MAIN(TestAddClues)
+#include "test_addclues.moc"

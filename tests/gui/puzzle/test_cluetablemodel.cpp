@@ -1,0 +1,86 @@
+#include "gui/puzzle/ClueTableModel.h"
+
+#include "support/Puzzles.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+class TestClueTableModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void headingAndFormat()
+    {
+        ClueTable table {{u"1"_s, u"COW"_s, u"Milk giver"_s}};
+        ClueTableModel model(Direction::Down, table);
+        QCOMPARE(model.rowCount(), 20);
+        QCOMPARE(model.columnCount(), 3);
+        const QStringList headings {u"Down"_s, u"Words"_s, u"Definitions"_s};
+        for (int column = 0; column < 3; ++column) {
+            const QModelIndex heading = model.index(0, column);
+            QCOMPARE(heading.data().toString(), headings[column]);
+            QCOMPARE(model.headerData(column, Qt::Horizontal).toString(), headings[column]);
+            QCOMPARE(heading.data(Qt::BackgroundRole).value<QBrush>().color(), QColor(0x80, 0x00, 0x00));
+            QCOMPARE(heading.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
+            QCOMPARE(heading.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+        }
+        ClueTable none;
+        QCOMPARE(ClueTableModel(Direction::Across, none).index(0, 0).data().toString(), u"Across"_s);
+        QCOMPARE(model.index(1, 0).data().toString(), u"1"_s);
+        QCOMPARE(model.index(1, 1).data().toString(), u"COW"_s);
+        QCOMPARE(model.index(1, 2).data().toString(), u"Milk giver"_s);
+        QCOMPARE(model.index(1, 0).data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
+        for (int column : {1, 2}) {
+            QCOMPARE(model.index(1, column).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
+        QCOMPARE(model.index(2, 1).data().toString(), QString());
+    }
+
+    void onlyDefinitionsOfWordsAreEditable()
+    {
+        StoredClues stored;
+        ClueTable table;
+        ClueTable down;
+        GenerateClues(thirtyAcrossWords(), table, down, stored);
+        const ClueTable across = table;
+        ClueTableModel model(Direction::Across, table);
+        QCOMPARE(model.rowCount(), 31);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const bool editable = column == 2 && row >= 1 && row <= 30;
+                QCOMPARE(model.flags(model.index(row, column)).testFlag(Qt::ItemIsEditable), editable);
+            }
+        }
+        QCOMPARE(model.flags(model.index(0, 2)), Qt::NoItemFlags);
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QVERIFY(!model.setData(model.index(1, 0), u"7"_s));
+        QVERIFY(!model.setData(model.index(1, 1), u"DOG"_s));
+        QVERIFY(!model.setData(model.index(0, 2), u"heading"_s));
+        QCOMPARE(table, across);
+        QCOMPARE(changed.count(), 0);
+
+        QVERIFY(model.setData(model.index(30, 2), u"Last one"_s));
+        QCOMPARE(table[29].clue, u"Last one"_s);
+        QCOMPARE(model.index(30, 2).data().toString(), u"Last one"_s);
+        QCOMPARE(changed.count(), 1);
+
+        // Rows after the last word belong to no word.
+        table = {{u"1"_s, u"CAT"_s, QString()}};
+        model.reload();
+        QCOMPARE(model.rowCount(), 20);
+        QVERIFY(!model.setData(model.index(2, 2), u"orphan"_s));
+        QCOMPARE(table.size(), std::size_t(1));
+        QCOMPARE(model.index(2, 2).data().toString(), QString());
+    }
+};
+
+QTEST_MAIN(TestClueTableModel)
+#include "test_cluetablemodel.moc"

@@ -1,0 +1,117 @@
+#include "gui/puzzle/AddClues.h"
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/shell/Crossword.h"
+#include "support/MainWindow.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace velmora;
+
+/* "Add Clues" on the main window: the editor opens filled from the grid, and closing it commits. */
+class TestAddCluesButton : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<testing::MainWindowFixture>();
+        m_window = &m_fixture->window();
+        m_editor = &m_fixture->editor();
+    }
+
+    void cleanup() { m_fixture.reset(); }
+
+    void typedClueIsCommittedHoweverTheEditorCloses_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::newRow("OK button") << "ok";
+        QTest::newRow("Enter") << "enter";
+        QTest::newRow("close box") << "closebox";
+        QTest::newRow("Escape") << "escape";
+    }
+
+    void typedClueIsCommittedHoweverTheEditorCloses()
+    {
+        QFETCH(QString, close);
+        m_fixture->typeAt(0, 0, QStringLiteral("cat"), Qt::Key_Right);
+        m_fixture->typeAt(0, 1, QStringLiteral("ow"), Qt::Key_Down);
+        QVERIFY(m_window->session().GridModified);
+
+        bool shownFilled = false;
+        testing::whenModal([&](QWidget*) {
+            const QAbstractItemModel* across = m_editor->AcrossGrid->model();
+            const QAbstractItemModel* down = m_editor->DownGrid->model();
+            shownFilled = across->index(1, 0).data().toString() == u"1" && across->index(1, 1).data().toString() == u"CAT"
+                && down->index(1, 1).data().toString() == u"COW";
+            QTableView* table = m_editor->AcrossGrid;
+            table->setFocus();
+            table->setCurrentIndex(across->index(1, 2));
+            QTest::keyClick(table, Qt::Key_F2);
+            auto* cell = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
+            QVERIFY(cell);
+            QTest::keyClicks(cell, QStringLiteral("Pet that purrs"));
+            if (close == u"ok") {
+                QTest::mouseClick(m_editor->btnOK, Qt::LeftButton);
+            } else if (close == u"enter") {
+                QTest::keyClick(cell, Qt::Key_Return);
+            } else if (close == u"closebox") {
+                m_editor->close();
+            } else {
+                QTest::keyClick(cell, Qt::Key_Escape);
+            }
+        });
+        QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
+
+        QVERIFY(shownFilled);
+        QVERIFY(!m_editor->isVisible());
+        QCOMPARE(m_window->session().Clues.ClueWords, (QStringList{QStringLiteral("CAT"), QStringLiteral("COW")}));
+        QCOMPARE(m_window->session().Clues.ClueTexts, (QStringList{QStringLiteral("Pet that purrs"), QString()}));
+        QVERIFY(!m_window->session().CluesComplete); // COW has no clue yet
+        QVERIFY(!m_window->session().GridModified);
+    }
+
+    void cluesFollowTheirWordsToTheNextVisit()
+    {
+        m_fixture->typeAt(0, 0, QStringLiteral("cat"), Qt::Key_Right);
+        m_window->session().Clues = {{QStringLiteral("CAT")}, {QStringLiteral("Pet that purrs")}};
+        testing::whenModal([&](QWidget*) { QTest::mouseClick(m_editor->btnOK, Qt::LeftButton); });
+        QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
+        QVERIFY(m_window->session().CluesComplete);
+
+        // CAT moves two rows down and a new word before it takes number 1.
+        m_fixture->typeAt(0, 0, QStringLiteral("   "), Qt::Key_Right);
+        m_fixture->typeAt(0, 2, QStringLiteral("cat"), Qt::Key_Right);
+        m_fixture->typeAt(0, 0, QStringLiteral("ox"), Qt::Key_Right);
+        QString carried;
+        QString number;
+        testing::whenModal([&](QWidget*) {
+            const QAbstractItemModel* across = m_editor->AcrossGrid->model();
+            for (int row = 1; row <= 2; ++row) {
+                if (across->index(row, 1).data().toString() == u"CAT") {
+                    carried = across->index(row, 2).data().toString();
+                    number = across->index(row, 0).data().toString();
+                }
+            }
+            QTest::keyClick(m_editor->AcrossGrid, Qt::Key_Escape);
+        });
+        QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
+        QCOMPARE(carried, QStringLiteral("Pet that purrs"));
+        QCOMPARE(number, QStringLiteral("2"));
+        QVERIFY(!m_window->session().CluesComplete); // OX has no clue
+    }
+
+private:
+    std::unique_ptr<testing::MainWindowFixture> m_fixture;
+    TfrmCrossword* m_window = nullptr;
+    TfrmAddClues* m_editor = nullptr;
+};
+
+QTEST_MAIN(TestAddCluesButton)
+#include "test_addcluesbutton.moc"

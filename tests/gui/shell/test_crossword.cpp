@@ -1,0 +1,279 @@
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/shell/Crossword.h"
+#include "gui/shell/MessageEdit.h"
+#include "core/shell/Settings.h"
+#include "support/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace velmora;
+using velmora::testing::ScriptedDialogs;
+
+class TestCrossword : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<testing::MainWindowFixture>();
+        m_window = &m_fixture->window();
+        m_dialogs = &m_fixture->dialogs;
+    }
+
+    void cleanup() { m_fixture.reset(); }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lblWelcome") << "lblWelcome" << QRect(296, 56, 237, 25) << "Welcome message:";
+        QTest::newRow("lblWrong") << "lblWrong" << QRect(296, 160, 237, 25) << "\"Incorrect\" message:";
+        QTest::newRow("Label1") << "Label1" << QRect(296, 248, 237, 25) << "\"Correct\" message:";
+        QTest::newRow("btnAddClues") << "btnAddClues" << QRect(11, 343, 128, 37) << "Add Clues";
+        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(146, 343, 128, 37) << "Export to Web";
+        QTest::newRow("btnInfo") << "btnInfo" << QRect(280, 343, 129, 37) << "Info";
+        QTest::newRow("btnQuit") << "btnQuit" << QRect(415, 343, 128, 37) << "Quit";
+        QTest::newRow("CWGrid") << "CWGrid" << QRect(17, 60, 264, 265) << "";
+        QTest::newRow("mmoIntro") << "mmoIntro" << QRect(296, 80, 241, 73) << "";
+        QTest::newRow("mmoIncorrect") << "mmoIncorrect" << QRect(296, 188, 241, 53) << "";
+        QTest::newRow("mmoCorrect") << "mmoCorrect" << QRect(296, 276, 241, 49) << "";
+        QTest::newRow("lblCrossword") << "lblCrossword" << QRect(109, 16, 336, 33) << "*";
+        QTest::newRow("lblCopyright") << "lblCopyright" << QRect(29, 396, 497, 25) << "*";
+    }
+
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("Velmora"));
+        QCOMPARE(m_window->size(), QSize(555, 433));
+        QWidget* control = controlNamed(name);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), place);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
+            QVERIFY(text == u"*" ? !label->text().isEmpty() : label->text() == text);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(control)) {
+            QCOMPARE(button->text(), text);
+            QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(0x00, 0x00, 0x80));
+            QCOMPARE(button->font().pixelSize(), 13);
+            QVERIFY(button->font().bold());
+            QVERIFY(!button->icon().isNull());
+        }
+    }
+
+    void startsWithDefaultsAndGridFocused()
+    {
+        QCOMPARE(m_window->messages(), Messages::defaults());
+        QCOMPARE(QApplication::focusWidget(), m_window->CWGrid);
+        QCOMPARE(m_window->CWGrid->currentColumn(), 0);
+        QCOMPARE(m_window->CWGrid->currentRow(), 0);
+        QVERIFY(!m_window->session().GridModified);
+        QVERIFY(!m_window->session().CluesComplete);
+    }
+
+    void tabFollowsFocusOrder()
+    {
+        const QList<QWidget*> order{m_window->mmoIntro, m_window->mmoIncorrect, m_window->mmoCorrect,
+            m_window->btnAddClues, m_window->BitBtn1, m_window->btnInfo, m_window->btnQuit, m_window->CWGrid};
+        for (QWidget* expected : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        QVERIFY(!m_window->session().GridModified);
+    }
+
+    void keyRule_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("lower-case q") << int(Qt::Key_Q) << "q" << "" << "Q" << true;
+        QTest::newRow("upper-case Q") << int(Qt::Key_Q) << "Q" << "A" << "Q" << true;
+        QTest::newRow("same letter again") << int(Qt::Key_A) << "a" << "A" << "A" << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << " " << "A" << "" << true;
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << "A" << "" << true;
+        QTest::newRow("punctuation") << int(Qt::Key_Period) << "." << "A" << "" << true;
+        QTest::newRow("e acute") << int(Qt::Key_Eacute) << "\u00e9" << "A" << "" << true;
+        QTest::newRow("sharp s") << int(Qt::Key_ssharp) << "\u00df" << "A" << "" << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << "A" << "" << true;
+        QTest::newRow("Backspace without text") << int(Qt::Key_Backspace) << "" << "A" << "" << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << "A" << "" << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << "\x1b" << "A" << "" << true;
+        QTest::newRow("control character") << int(Qt::Key_C) << "\x03" << "A" << "" << true;
+        QTest::newRow("Delete as X11 sends it") << int(Qt::Key_Delete) << "\x7f" << "A" << "A" << false;
+        QTest::newRow("Delete without text") << int(Qt::Key_Delete) << "" << "A" << "A" << false;
+        QTest::newRow("F2") << int(Qt::Key_F2) << "" << "A" << "A" << false;
+    }
+
+    void keyRule()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, modified);
+        LetterGridWidget* grid = m_window->CWGrid;
+        grid->setCurrentCell(4, 3); // row 4, column 3
+        grid->setCellText(3, 4, before);
+        grid->setCellText(4, 4, QStringLiteral("Z"));
+
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(grid, &press);
+
+        QCOMPARE(grid->cellText(3, 4), after);
+        QCOMPARE(m_window->session().GridModified, modified);
+        QCOMPARE(grid->currentColumn(), 3);
+        QCOMPARE(grid->currentRow(), 4);
+        QCOMPARE(grid->cellText(4, 4), QStringLiteral("Z"));
+        QCOMPARE(QApplication::focusWidget(), grid);
+    }
+
+    void typingWithRealKeysAndArrows()
+    {
+        LetterGridWidget* grid = m_window->CWGrid;
+        QTest::keyClicks(grid, QStringLiteral("c"));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClicks(grid, QStringLiteral("a"));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClicks(grid, QStringLiteral("T"));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClicks(grid, QStringLiteral("x"));
+        QCOMPARE(grid->grid(), LetterGrid::fromRows({QStringLiteral("CAT"), QStringLiteral(".X")}));
+        QVERIFY(m_window->session().GridModified);
+
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(9, 9)).center());
+        QTest::keyClicks(grid, QStringLiteral("z"));
+        QCOMPARE(grid->cellText(9, 9), QStringLiteral("Z"));
+    }
+
+    void inputMethodTextGoesCharacterByCharacter()
+    {
+        LetterGridWidget* grid = m_window->CWGrid;
+        QInputMethodEvent letters;
+        letters.setCommitString(QStringLiteral("ab"));
+        QApplication::sendEvent(grid, &letters);
+        QCOMPARE(grid->cellText(0, 0), QStringLiteral("B"));
+        QVERIFY(m_window->session().GridModified);
+
+        QInputMethodEvent accented;
+        accented.setCommitString(QStringLiteral("q\u00e9"));
+        QApplication::sendEvent(grid, &accented);
+        QCOMPARE(grid->cellText(0, 0), QString());
+    }
+
+    void textBoxesIgnoreEnterAndKeepLineBreaks()
+    {
+        MessageEdit* box = m_window->mmoCorrect;
+        box->setFocus();
+        box->setMessage(QString());
+        QTest::keyClicks(box, QStringLiteral("Well"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter);
+        QTest::keyClicks(box, QStringLiteral(" done"));
+        QCOMPARE(box->message(), QStringLiteral("Well done"));
+
+        box->setMessage(QStringLiteral("one\r\ntwo\r\n"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("one\ntwo\n"));
+        QCOMPARE(box->message(), QStringLiteral("one\r\ntwo\r\n"));
+    }
+
+    void quitAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Yes") << int(Dialogs::Answer::Yes) << true;
+        QTest::newRow("No") << int(Dialogs::Answer::No) << false;
+        QTest::newRow("Cancel") << int(Dialogs::Answer::Cancel) << false;
+    }
+
+    void quitAnswers()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QTest::keyClicks(m_window->CWGrid, QStringLiteral("w"));
+        m_window->mmoIntro->setMessage(QStringLiteral("Hello, class; begin"));
+        m_dialogs->answers = {Dialogs::Answer(answer)};
+
+        QTest::mouseClick(m_window->btnQuit, Qt::LeftButton);
+
+        QCOMPARE(m_dialogs->asked.size(), 1);
+        QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Confirmation);
+        QCOMPARE(m_dialogs->asked[0].text, QStringLiteral("Are you sure you want to quit?"));
+        QCOMPARE(m_dialogs->asked[0].buttons, Dialogs::Buttons::YesNoCancel);
+        QCOMPARE(m_window->isVisible(), !closes);
+        QCOMPARE(QFile::exists(settingsPath()), closes);
+        if (closes)
+            QCOMPARE(loadMessages(settingsPath()).Intro, QStringLiteral("Hello, class; begin"));
+        else
+            QCOMPARE(m_window->CWGrid->cellText(0, 0), QStringLiteral("W"));
+    }
+
+    void closeBoxSavesWithoutAsking()
+    {
+        m_window->mmoIncorrect->setMessage(QStringLiteral("Not yet,\r\ntry \"again\""));
+        m_window->mmoCorrect->setMessage(QString());
+        QVERIFY(m_window->close());
+        QVERIFY(m_dialogs->asked.isEmpty());
+        const Messages saved = loadMessages(settingsPath());
+        QCOMPARE(saved.Incorrect, QStringLiteral("Not yet,\r\ntry \"again\""));
+        QCOMPARE(saved.Correct, QString());
+        QCOMPARE(saved.Intro, Messages::defaults().Intro);
+
+        m_fixture->restart(settingsPath());
+        QCOMPARE(m_fixture->window().messages(), saved);
+    }
+
+    void unwritableSettingsStillClose()
+    {
+        // A settings path below a regular file cannot be created, not even by root.
+        QFile blocker(m_fixture->filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString path = blocker.fileName() + QStringLiteral("/velmora.ini");
+        m_fixture->restart(path);
+        TfrmCrossword& window = m_fixture->window();
+        QVERIFY(window.close());
+        QVERIFY(!window.isVisible());
+        QCOMPARE(m_dialogs->errors, QStringList{QStringLiteral("Unable to write to ") + path});
+        QCOMPARE(errorBoxText(m_dialogs->errors[0]), QStringLiteral("Unable to write to ") + path + u'.');
+    }
+
+private:
+    QString settingsPath() const { return m_fixture->settingsPath(); }
+
+    QWidget* controlNamed(const QString& name) const
+    {
+        const std::pair<const char*, QWidget*> controls[] = {{"lblCrossword", m_window->lblCrossword},
+            {"CWGrid", m_window->CWGrid}, {"lblWelcome", m_window->lblWelcome}, {"mmoIntro", m_window->mmoIntro},
+            {"lblWrong", m_window->lblWrong}, {"mmoIncorrect", m_window->mmoIncorrect}, {"Label1", m_window->Label1},
+            {"mmoCorrect", m_window->mmoCorrect}, {"btnAddClues", m_window->btnAddClues},
+            {"BitBtn1", m_window->BitBtn1}, {"btnInfo", m_window->btnInfo}, {"btnQuit", m_window->btnQuit},
+            {"lblCopyright", m_window->lblCopyright}};
+        for (const auto& [controlName, control] : controls) {
+            if (name == QLatin1String(controlName))
+                return control;
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<testing::MainWindowFixture> m_fixture;
+    TfrmCrossword* m_window = nullptr;
+    ScriptedDialogs* m_dialogs = nullptr;
+};
+
+QTEST_MAIN(TestCrossword)
+#include "test_crossword.moc"

@@ -1,0 +1,265 @@
+#include "gui/resources/Pictures.h"
+#include "gui/shell/Info.h"
+#include "gui/shell/Splash.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/* device pixels per logical pixel that the pictures are drawn for on this run's screen */
+int pictureScale()
+{
+    return qApp->devicePixelRatio() > 1.0 ? 2 : 1;
+}
+
+/* runs a modal dialog; `whileOpen` runs inside its event loop and must end it. A dialog still open after
+   `whileOpen` (a failed check returned early) is closed with -1 so that the test never hangs. */
+int execWhile(QDialog& dialog, const std::function<void()>& whileOpen)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        whileOpen();
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    return dialog.exec();
+}
+
+void verifyCentred(const QWidget& window)
+{
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QPoint offset = window.frameGeometry().center() - screenCentre;
+    QVERIFY2(
+        offset.manhattanLength() <= 2, qPrintable(u"window off centre by %1, %2"_s.arg(offset.x()).arg(offset.y())));
+}
+
+bool isGrey(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() > 0 && (c.red() != c.green() || c.green() != c.blue()))
+                return false;
+        }
+    return true;
+}
+
+} // namespace
+
+class TestSplashInfo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void splashPictureFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("scale 1") << u":/pictures/splash.png"_s << QSize(240, 162);
+        QTest::newRow("scale 2") << u":/pictures/splash@2x.png"_s << QSize(480, 324);
+    }
+
+    void splashPictureFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        const QImage picture(path);
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(picture.format(), QImage::Format_Indexed8);
+        QVERIFY(picture.colorCount() <= 16);
+    }
+
+    void splashWindow()
+    {
+        TfrmSplash splash;
+        QCOMPARE(splash.windowTitle(), u"Velmora"_s);
+        QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(splash.Timer1->interval(), 2000);
+        QVERIFY(splash.Timer1->isActive());
+        QCOMPARE(splash.imgSplash->pixmap().deviceIndependentSize().toSize(), QSize(240, 162));
+        QCOMPARE(splash.imgSplash->pixmap().size(), QSize(240, 162) * pictureScale());
+    }
+
+    void splashClientSizeIsPictureSize_data()
+    {
+        QTest::addColumn<QRect>("imageGeometry");
+        QTest::newRow("as created") << QRect();
+        QTest::newRow("image control too large") << QRect(3, 4, 400, 300);
+        QTest::newRow("image control too small") << QRect(0, 0, 10, 10);
+    }
+
+    void splashClientSizeIsPictureSize()
+    {
+        QFETCH(QRect, imageGeometry);
+        TfrmSplash splash;
+        if (imageGeometry.isValid()) {
+            splash.imgSplash->setGeometry(imageGeometry);
+            splash.setFixedSize(imageGeometry.size() + QSize(17, 9));
+            splash.FormCreate();
+        }
+        QCOMPARE(splash.imgSplash->geometry(), QRect(0, 0, 240, 162));
+        QCOMPARE(splash.size(), QSize(240, 162));
+        QCOMPARE(splash.contentsRect(), QRect(0, 0, 240, 162));
+    }
+
+    void splashStaysUntilItsTimerFires()
+    {
+        TfrmSplash splash;
+        bool shown = false;
+        bool closedByTimer = false;
+        const int result = execWhile(splash, [&] {
+            shown = splash.isVisible();
+            verifyCentred(splash);
+            QTest::keyClick(&splash, Qt::Key_Escape);
+            splash.close();
+            if (!splash.isVisible())
+                return;
+            // Fires the timer the window started rather than waiting two seconds for it.
+            QMetaObject::invokeMethod(splash.Timer1, "timeout");
+            closedByTimer = !splash.isVisible();
+        });
+        QVERIFY(shown);
+        QVERIFY(closedByTimer);
+        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(!splash.Timer1->isActive());
+    }
+
+    void splashShownAgainAfterItsTimerClosesAtOnce()
+    {
+        TfrmSplash splash;
+        QMetaObject::invokeMethod(splash.Timer1, "timeout");
+        // Two hops through the event loop give the splash its chance to close first.
+        bool stillOpen = false;
+        QTimer::singleShot(0, &splash, [&] {
+            QTimer::singleShot(0, &splash, [&] {
+                stillOpen = splash.isVisible();
+                if (stillOpen)
+                    splash.done(-1);
+            });
+        });
+        QCOMPARE(splash.exec(), int(QDialog::Accepted));
+        QVERIFY(!stillOpen);
+    }
+
+    void infoLayout()
+    {
+        TfrmInfo info;
+        QCOMPARE(info.windowTitle(), u"Information"_s);
+        QCOMPARE(info.size(), QSize(329, 286));
+        QCOMPARE(info.mmoInfo->geometry(), QRect(0, 0, 329, 221));
+        QVERIFY(info.mmoInfo->isReadOnly());
+        QCOMPARE(info.btnOK->geometry(), QRect(113, 240, 103, 33));
+        QCOMPARE(info.btnOK->text(), u"OK"_s);
+        QVERIFY(info.btnOK->isDefault());
+        QVERIFY(!info.btnOK->icon().isNull());
+        const QFont font = info.btnOK->font();
+        QCOMPARE(font.family(), u"Arial"_s);
+        QCOMPARE(font.pixelSize(), 13);
+        QVERIFY(font.bold());
+        QCOMPARE(info.btnOK->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+    }
+
+    void infoText()
+    {
+        TfrmInfo info;
+        const QStringList lines = info.mmoInfo->toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 7);
+        QCOMPARE(lines[0], u"Information on Velmora:"_s);
+        for (const int empty : {1, 3, 5})
+            QVERIFY2(lines[empty].isEmpty(), qPrintable(lines[empty]));
+        QVERIFY(lines[2].contains(u"C++"_s));
+        QVERIFY(lines[2].contains(u"Qt 6"_s));
+        QVERIFY(lines[2].contains(u"problem reports"_s));
+        QCOMPARE(lines[4], QStringLiteral(VELMORA_EXPECTED_CONTACT));
+        const QRegularExpression versionLine(u"^Version %1, built \\d{4}-\\d{2}-\\d{2}$"_s.arg(
+            QRegularExpression::escape(QLatin1StringView(VELMORA_EXPECTED_VERSION))));
+        QVERIFY2(versionLine.match(lines[6]).hasMatch(), qPrintable(lines[6]));
+    }
+
+    void infoOpensWithOkFocusedAndClosesWithOk()
+    {
+        TfrmInfo info;
+        // First showing: OK has the focus, Tab moves on to the text and back; a click on OK closes.
+        int result = execWhile(info, [&] {
+            verifyCentred(info);
+            QVERIFY(QTest::qWaitForWindowActive(&info));
+            QCOMPARE(QApplication::focusWidget(), info.btnOK);
+            QTest::keyClick(info.btnOK, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), info.mmoInfo);
+            QTest::keyClick(info.mmoInfo, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), info.btnOK);
+            QTest::mouseClick(info.btnOK, Qt::LeftButton);
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(!info.isVisible());
+
+        // Second showing: Enter in the text presses OK, and leaves the focus there.
+        result = execWhile(info, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&info));
+            QTest::keyClick(info.btnOK, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), info.mmoInfo);
+            QTest::keyClick(info.mmoInfo, Qt::Key_Return);
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+
+        // Third showing: OK has the focus again; Enter presses it.
+        result = execWhile(info, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(&info));
+            QCOMPARE(QApplication::focusWidget(), info.btnOK);
+            QTest::keyClick(info.btnOK, Qt::Key_Return);
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(info.mmoInfo->toPlainText(), TfrmInfo::infoText());
+    }
+
+    void buttonPictures_data()
+    {
+        QTest::addColumn<ButtonPicture>("picture");
+        QTest::addColumn<bool>("drawnDisabled");
+        QTest::newRow("Add Clues") << ButtonPicture::AddClues << true;
+        QTest::newRow("Export to Web") << ButtonPicture::Export << true;
+        QTest::newRow("Quit") << ButtonPicture::Quit << true;
+        QTest::newRow("Info") << ButtonPicture::Info << false;
+        QTest::newRow("OK") << ButtonPicture::Ok << false;
+    }
+
+    void buttonPictures()
+    {
+        QFETCH(ButtonPicture, picture);
+        QFETCH(bool, drawnDisabled);
+        const QIcon icon = buttonPicture(picture);
+        const QList<QSize> drawn {QSize(24, 24), QSize(48, 48)};
+        QCOMPARE(icon.availableSizes(QIcon::Normal), drawn);
+        QCOMPARE(icon.availableSizes(QIcon::Disabled), drawnDisabled ? drawn : QList<QSize>());
+
+        const qreal scale = pictureScale();
+        const QPixmap normal = icon.pixmap(buttonPictureSize, scale, QIcon::Normal);
+        QCOMPARE(normal.size(), buttonPictureSize * scale);
+        QVERIFY(!isGrey(normal.toImage()));
+        const QPixmap disabled = icon.pixmap(buttonPictureSize, scale, QIcon::Disabled);
+        QCOMPARE(disabled.size(), buttonPictureSize * scale);
+        if (drawnDisabled)
+            QVERIFY(isGrey(disabled.toImage()));
+    }
+
+    void applicationIconSizes()
+    {
+        const QList<QSize> sizes = applicationIcon().availableSizes();
+        QCOMPARE(sizes.size(), 6);
+        for (const QSize& size : sizes)
+            QVERIFY(!applicationIcon().pixmap(size).isNull());
+        QCOMPARE(applicationIcon().pixmap(QSize(256, 256)).size(), QSize(256, 256));
+    }
+};
+
+QTEST_MAIN(TestSplashInfo)
+#include "test_splash_info.moc"

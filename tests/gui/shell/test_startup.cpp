@@ -1,0 +1,67 @@
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/shell/Velmora.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace velmora;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void splashComesBeforeTheMainWindow()
+    {
+        QTemporaryDir dir;
+        testing::ScriptedDialogs dialogs;
+        Velmora program(dialogs, dir.filePath(QStringLiteral("velmora.ini")));
+        QVERIFY(program.frmSplash.Timer1->isActive());
+        QCOMPARE(program.frmSplash.Timer1->interval(), 2000);
+
+        bool splashShown = false;
+        bool mainHidden = false;
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(program.frmSplash.isVisible());
+            splashShown = true;
+            mainHidden = !program.frmCrossword.isVisible();
+            QMetaObject::invokeMethod(program.frmSplash.Timer1, "timeout"); // its two seconds are up
+        });
+        program.start();
+
+        QVERIFY(splashShown);
+        QVERIFY(mainHidden);
+        QVERIFY(!program.frmSplash.isVisible());
+        QVERIFY(program.frmCrossword.isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&program.frmCrossword));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(program.frmCrossword.CWGrid));
+    }
+
+    void infoButtonShowsTheInformationDialog()
+    {
+        QTemporaryDir dir;
+        testing::ScriptedDialogs dialogs;
+        Velmora program(dialogs, dir.filePath(QStringLiteral("velmora.ini")));
+        program.frmCrossword.show();
+        for (int time = 0; time < 2; ++time) {
+            bool shown = false;
+            QTimer::singleShot(0, &program.frmInfo, [&] {
+                QTRY_VERIFY(program.frmInfo.isVisible());
+                shown = QApplication::activeModalWidget() == &program.frmInfo
+                    && program.frmInfo.mmoInfo->toPlainText().startsWith(QStringLiteral("Information on Velmora:"));
+                QTest::mouseClick(program.frmInfo.btnOK, Qt::LeftButton);
+                if (program.frmInfo.isVisible()) // OK did not close it: do not leave the test waiting
+                    program.frmInfo.reject();
+            });
+            QTest::mouseClick(program.frmCrossword.btnInfo, Qt::LeftButton);
+            QVERIFY(shown);
+            QVERIFY(!program.frmInfo.isVisible());
+        }
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"

@@ -1,0 +1,188 @@
+#include "gui/Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace velmora;
+
+/* The real boxes and the real save dialog, as the author sees them. */
+class TestDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void boxes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("answer");
+        const QStringList okCancel{QStringLiteral("OK"), QStringLiteral("Cancel")};
+        const QStringList yesNoCancel{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")};
+        const int warning = int(Dialogs::Kind::Warning);
+        const int information = int(Dialogs::Kind::Information);
+        const int confirmation = int(Dialogs::Kind::Confirmation);
+        QTest::newRow("warning OK") << warning << int(Dialogs::Buttons::OkCancel) << "Warning"
+                                    << int(QMessageBox::Warning) << okCancel << "OK" << int(Dialogs::Answer::Ok);
+        QTest::newRow("warning Cancel") << warning << int(Dialogs::Buttons::OkCancel) << "Warning"
+                                        << int(QMessageBox::Warning) << okCancel << "Cancel"
+                                        << int(Dialogs::Answer::Cancel);
+        QTest::newRow("warning Escape") << warning << int(Dialogs::Buttons::OkCancel) << "Warning"
+                                        << int(QMessageBox::Warning) << okCancel << "Escape"
+                                        << int(Dialogs::Answer::Cancel);
+        QTest::newRow("warning closed") << warning << int(Dialogs::Buttons::OkCancel) << "Warning"
+                                        << int(QMessageBox::Warning) << okCancel << "close"
+                                        << int(Dialogs::Answer::Cancel);
+        QTest::newRow("warning OK only") << warning << int(Dialogs::Buttons::Ok) << "Warning"
+                                         << int(QMessageBox::Warning) << QStringList{QStringLiteral("OK")} << "Escape"
+                                         << int(Dialogs::Answer::Ok);
+        QTest::newRow("information Yes") << information << int(Dialogs::Buttons::YesNoCancel) << "Information"
+                                         << int(QMessageBox::Information) << yesNoCancel << "&Yes"
+                                         << int(Dialogs::Answer::Yes);
+        QTest::newRow("information No") << information << int(Dialogs::Buttons::YesNoCancel) << "Information"
+                                        << int(QMessageBox::Information) << yesNoCancel << "&No"
+                                        << int(Dialogs::Answer::No);
+        QTest::newRow("confirm Cancel") << confirmation << int(Dialogs::Buttons::YesNoCancel) << "Confirm"
+                                        << int(QMessageBox::Question) << yesNoCancel << "Cancel"
+                                        << int(Dialogs::Answer::Cancel);
+        QTest::newRow("confirm Escape") << confirmation << int(Dialogs::Buttons::YesNoCancel) << "Confirm"
+                                        << int(QMessageBox::Question) << yesNoCancel << "Escape"
+                                        << int(Dialogs::Answer::Cancel);
+    }
+
+    void boxes()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, buttons);
+        QFETCH(QString, title);
+        QFETCH(int, icon);
+        QFETCH(QStringList, captions);
+        QFETCH(QString, press);
+        QFETCH(int, answer);
+
+        const QString text = QStringLiteral("Do you still want to continue?");
+        SeenBox seen;
+        whenBox(seen, press);
+        QtDialogs dialogs;
+        const auto got = dialogs.ask(nullptr, Dialogs::Kind(kind), text, Dialogs::Buttons(buttons));
+
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.icon, icon);
+        seen.captions.sort();
+        captions.sort();
+        QCOMPARE(seen.captions, captions);
+        QCOMPARE(int(got), answer);
+    }
+
+    void errorBox()
+    {
+        SeenBox seen;
+        whenBox(seen, QStringLiteral("OK"));
+        QtDialogs().showError(nullptr, QStringLiteral("Unable to write to /x/velmora.ini"));
+        QCOMPARE(seen.title, QStringLiteral("Velmora"));
+        QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/velmora.ini."));
+        QCOMPARE(seen.icon, int(QMessageBox::Critical));
+        QCOMPARE(seen.captions, QStringList{QStringLiteral("OK")});
+        // A message that already ends a sentence gets no second full stop.
+        QCOMPARE(errorBoxText(QStringLiteral("open the file  \"/x/a.htm\".")), QStringLiteral("open the file  \"/x/a.htm\"."));
+    }
+
+    void saveDialog()
+    {
+        QTemporaryDir dir;
+        const QString previous = dir.filePath(QStringLiteral("cross.htm"));
+        QStringList filters;
+        QString suffix;
+        bool confirmsOverwrite = false;
+        QString offered;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            suffix = dialog->defaultSuffix();
+            confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            offered = name->text();
+            name->setText(QStringLiteral("mycrossword"));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const QString chosen = QtDialogs().saveWebPage(nullptr, previous);
+        QCOMPARE(filters, QStringList{QStringLiteral("Web pages (*.htm)")});
+        QCOMPARE(suffix, QStringLiteral("htm"));
+        QVERIFY(confirmsOverwrite);
+        QCOMPARE(offered, QStringLiteral("cross.htm"));
+        QCOMPARE(chosen, dir.filePath(QStringLiteral("mycrossword.htm")));
+
+        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        QCOMPARE(QtDialogs().saveWebPage(nullptr, previous), QString());
+    }
+
+private:
+    /* what a message box showed */
+    struct SeenBox {
+        QString title;
+        QString text;
+        int icon = -1;
+        QStringList captions;
+    };
+
+    /* records the next message box into seen, then answers it by pressing press */
+    static void whenBox(SeenBox& seen, const QString& press)
+    {
+        whenModal([&seen, press](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.icon = box->icon();
+            for (QAbstractButton* button : box->buttons())
+                seen.captions.append(button->text());
+            answerBox(box, press);
+        });
+    }
+
+    /* runs check on the next modal window once it is shown */
+    static void whenModal(std::function<void(QWidget*)> check)
+    {
+        QTimer::singleShot(0, [check] {
+            QWidget* modal = nullptr;
+            QTRY_VERIFY((modal = QApplication::activeModalWidget()) && modal->isVisible());
+            check(modal);
+            if (modal->isVisible()) // the check failed before answering: do not leave the test waiting
+                modal->close();
+        });
+    }
+
+    static void answerBox(QMessageBox* box, const QString& press)
+    {
+        if (press == u"Escape") {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        if (press == u"close") {
+            box->close();
+            return;
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == press) {
+                QTest::mouseClick(button, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL("no such button");
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"

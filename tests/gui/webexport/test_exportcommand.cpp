@@ -1,0 +1,248 @@
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/shell/Crossword.h"
+#include "support/MainWindow.h"
+#include "core/Error.h"
+#include "gui/webexport/ExportCommand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace velmora;
+using velmora::testing::ScriptedDialogs;
+
+namespace {
+const QString GridChanged
+    = QStringLiteral("You have modified the grid since you entered the clues. Do you still want to continue?");
+const QString CluesMissing = QStringLiteral("You haven't entered all of the clues. Do you still want to continue?");
+using Answer = Dialogs::Answer;
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(velmora::Dialogs::Answer)
+
+/* "Export to Web" as the author meets it: clicks on the main window's button, answers in the boxes. */
+class TestExportCommand : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<testing::MainWindowFixture>();
+        m_window = &m_fixture->window();
+        m_dialogs = &m_fixture->dialogs;
+        m_dir = &m_fixture->dir;
+    }
+
+    void cleanup()
+    {
+        QVERIFY(!QGuiApplication::overrideCursor()); // the busy cursor is gone on every path
+        m_fixture.reset();
+    }
+
+    void warningsComeInOrderAndCancelStops_data()
+    {
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("cancel the grid warning") << QList<Answer>{Answer::Cancel} << QStringList{GridChanged} << 0;
+        QTest::newRow("cancel the clue warning")
+            << QList<Answer>{Answer::Ok, Answer::Cancel} << QStringList{GridChanged, CluesMissing} << 0;
+        QTest::newRow("go on to the save dialog")
+            << QList<Answer>{Answer::Ok, Answer::Ok} << QStringList{GridChanged, CluesMissing} << 1;
+    }
+
+    void warningsComeInOrderAndCancelStops()
+    {
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(int, dialogs);
+        typeWord(QStringLiteral("cat"));
+        m_dialogs->answers = answers;
+        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QCOMPARE(m_dialogs->askedTexts(), asked);
+        for (const auto& question : m_dialogs->asked) {
+            QCOMPARE(question.kind, Dialogs::Kind::Warning);
+            QCOMPARE(question.buttons, Dialogs::Buttons::OkCancel);
+        }
+        QCOMPARE(m_dialogs->savePrompts.size(), dialogs);
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void emptyGridIsRefusedBeforeTheSaveDialog()
+    {
+        m_dialogs->answers = {Answer::Ok};
+        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QCOMPARE(m_dialogs->asked.size(), 2);
+        QCOMPARE(m_dialogs->asked[0].text, CluesMissing);
+        QCOMPARE(m_dialogs->asked[1].kind, Dialogs::Kind::Warning);
+        QCOMPARE(m_dialogs->asked[1].buttons, Dialogs::Buttons::Ok);
+        QVERIFY(m_dialogs->asked[1].text.contains(QStringLiteral("no letters")));
+        QVERIFY(m_dialogs->savePrompts.isEmpty());
+    }
+
+    void exportWritesThreePagesAndOffersTheBrowser_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("launched");
+        QTest::newRow("Yes") << Answer::Yes << true;
+        QTest::newRow("No") << Answer::No << false;
+        QTest::newRow("Cancel") << Answer::Cancel << false;
+    }
+
+    void exportWritesThreePagesAndOffersTheBrowser()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, launched);
+        typeWord(QStringLiteral("cat"));
+        m_window->session().GridModified = false;
+        m_window->session().CluesComplete = true;
+        const QString root = m_dir->filePath(QStringLiteral("cross.htm"));
+        m_dialogs->saveNames = {root};
+        m_dialogs->answers = {answer};
+
+        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+
+        QCOMPARE(m_dialogs->savePrompts, QStringList{QString()});
+        QCOMPARE(m_dialogs->asked.size(), 1);
+        QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Information);
+        QCOMPARE(m_dialogs->asked[0].buttons, Dialogs::Buttons::YesNoCancel);
+        QCOMPARE(m_dialogs->asked[0].text,
+            QStringLiteral("Velmora has created the following files:\r\n\r\n     cross.htm\r\n     crossq.htm\r\n"
+                           "     crossw.htm\r\n\r\nThese files should be placed in the same directory/folder. The "
+                           "first file is the root file. If this is loaded into a browser, the crossword should "
+                           "appear. Would you like to view the crossword now?"));
+        for (const char* name : {"cross.htm", "crossq.htm", "crossw.htm"})
+            QVERIFY2(contentsOf(m_dir->filePath(QLatin1String(name))).endsWith("\r\n"), name);
+        QCOMPARE(m_dialogs->opened, launched ? QStringList{root} : QStringList{});
+        QVERIFY(m_dialogs->errors.isEmpty());
+        QVERIFY(!m_window->session().GridModified);
+        QVERIFY(m_window->session().CluesComplete);
+        QCOMPARE(m_window->CWGrid->grid(), LetterGrid::fromRows({QStringLiteral("CAT")}));
+    }
+
+    void cancelledSaveDialogWritesNothing()
+    {
+        typeWord(QStringLiteral("cat"));
+        m_dialogs->answers = {Answer::Ok, Answer::Ok};
+        m_dialogs->saveNames = {QString()};
+        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QCOMPARE(m_dialogs->asked.size(), 2);
+        QCOMPARE(m_dialogs->savePrompts.size(), 1);
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    void repeatedExportReplacesTheFiles()
+    {
+        typeWord(QStringLiteral("cat"));
+        m_window->session().GridModified = false;
+        m_window->session().CluesComplete = true;
+        const QString root = m_dir->filePath(QStringLiteral("cross.htm"));
+        m_dialogs->saveNames = {root, root};
+        m_dialogs->answers = {Answer::No, Answer::No};
+        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        const QByteArray first = contentsOf(m_dir->filePath(QStringLiteral("crossq.htm")));
+
+        m_window->CWGrid->setCurrentCell(0, 0);
+        QTest::keyClicks(m_window->CWGrid, QStringLiteral("b"));
+        m_window->session().GridModified = false;
+        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+
+        QCOMPARE(m_dialogs->savePrompts, (QStringList{QString(), root}));
+        const QByteArray second = contentsOf(m_dir->filePath(QStringLiteral("crossq.htm")));
+        QVERIFY(first.contains("Letters[0] = 'C';"));
+        QVERIFY(second.contains("Letters[0] = 'B';"));
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 3);
+    }
+
+    void unwritableFolderShowsTheSystemError()
+    {
+        typeWord(QStringLiteral("cat"));
+        m_window->session().GridModified = false;
+        m_window->session().CluesComplete = true;
+        QFile blocker(m_dir->filePath(QStringLiteral("notafolder")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        m_dialogs->saveNames = {blocker.fileName() + QStringLiteral("/cross.htm")};
+
+        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+
+        QCOMPARE(m_dialogs->errors.size(), 1);
+        QVERIFY2(m_dialogs->errors[0].startsWith(QStringLiteral("I/O error 20")), qPrintable(m_dialogs->errors[0]));
+        QVERIFY(m_dialogs->errors[0].contains(blocker.fileName()));
+        QVERIFY(m_dialogs->asked.isEmpty()); // no summary
+    }
+
+    void tooShortNameIsRefused()
+    {
+        typeWord(QStringLiteral("cat"));
+        m_window->session().GridModified = false;
+        m_window->session().CluesComplete = true;
+        m_dialogs->saveNames = {m_dir->filePath(QStringLiteral(".htm"))};
+        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QCOMPARE(m_dialogs->errors.size(), 1);
+        QVERIFY(m_dialogs->asked.isEmpty());
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void launchFailures()
+    {
+        ScriptedDialogs dialogs;
+        const Session session;
+        ExportCommand command(dialogs, session);
+        const QString missing = m_dir->filePath(QStringLiteral("gone.htm"));
+        try {
+            command.LaunchFile(missing);
+            QFAIL("a missing file was launched");
+        } catch (const Error& error) {
+            QCOMPARE(error.message(),
+                QStringLiteral("Can't open the browser and display the file. Please start your browser program "
+                               "manually and open the file  \"")
+                    + missing + QStringLiteral("\"."));
+        }
+        QVERIFY(dialogs.opened.isEmpty());
+
+        const QString root = m_dir->filePath(QStringLiteral("here.htm"));
+        QFile file(root);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        dialogs.openFailures = {QStringLiteral("No application is set up for web pages")};
+        try {
+            command.LaunchFile(root);
+            QFAIL("a failed launch went unreported");
+        } catch (const Error& error) {
+            QCOMPARE(error.message(),
+                QStringLiteral("Can't open the browser and display the file. Please start your browser program "
+                               "manually and open the file No application is set up for web pages ")
+                    + root + u'.');
+        }
+        QCOMPARE(dialogs.opened, QStringList{root});
+    }
+
+private:
+    void typeWord(const QString& letters)
+    {
+        m_window->CWGrid->setFocus();
+        for (int col = 0; col < letters.size(); ++col) {
+            m_window->CWGrid->setCurrentCell(0, col);
+            QTest::keyClicks(m_window->CWGrid, letters.mid(col, 1));
+        }
+    }
+
+    std::unique_ptr<testing::MainWindowFixture> m_fixture;
+    TfrmCrossword* m_window = nullptr;
+    ScriptedDialogs* m_dialogs = nullptr;
+    QTemporaryDir* m_dir = nullptr;
+};
+
+QTEST_MAIN(TestExportCommand)
+#include "test_exportcommand.moc"

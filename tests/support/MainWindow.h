@@ -1,0 +1,90 @@
+#pragma once
+
+#include "gui/puzzle/AddClues.h"
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/shell/Crossword.h"
+#include "gui/shell/Velmora.h"
+#include "support/Modal.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace velmora::testing {
+
+/* Velmora's windows as the program makes them, with every question answered from dialogs' script and the settings
+   file in a temporary folder of the fixture's own; the main window is shown and active. */
+class MainWindowFixture {
+public:
+    MainWindowFixture() { restart(settingsPath()); }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+
+    Velmora& program() { return *m_program; }
+    TfrmCrossword& window() { return m_program->frmCrossword; }
+    TfrmAddClues& editor() { return m_program->frmAddClues; }
+    QString filePath(const QString& name) const { return dir.filePath(name); }
+    QString settingsPath() const { return dir.filePath(QStringLiteral("velmora.ini")); }
+
+    /* the windows made anew on settings, as at the next start of the program */
+    void restart(const SettingsFiles& settings)
+    {
+        m_program.reset();
+        m_program = std::make_unique<Velmora>(dialogs, settings);
+        window().show();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+    }
+
+    /* types text into the grid with keystrokes from (col, row), pressing move after each character */
+    void typeAt(int col, int row, const QString& text, Qt::Key move = Qt::Key_Right)
+    {
+        LetterGridWidget* grid = window().CWGrid;
+        grid->setFocus();
+        grid->setCurrentCell(row, col);
+        for (const QChar ch : text) {
+            QTest::keyClicks(grid, QString(ch));
+            QTest::keyClick(grid, move);
+        }
+    }
+
+    /* CAT across from (0, 0), COW down */
+    void typeWords()
+    {
+        typeAt(0, 0, QStringLiteral("cat"));
+        typeAt(0, 1, QStringLiteral("ow"), Qt::Key_Down);
+    }
+
+    /* opens the clue editor with "Add Clues", gives every word clue and closes it with OK */
+    void addClues(const QString& clue)
+    {
+        whenModal([this, clue](QWidget*) {
+            for (QTableView* table : {editor().AcrossGrid, editor().DownGrid}) {
+                QAbstractItemModel* model = table->model();
+                for (int row = 1; row < model->rowCount() && !model->index(row, 1).data().toString().isEmpty(); ++row)
+                    QVERIFY(model->setData(model->index(row, 2), clue));
+            }
+            QTest::mouseClick(editor().btnOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(window().btnAddClues, Qt::LeftButton);
+        QVERIFY(!editor().isVisible());
+    }
+
+    /* "Export to Web" into name in the fixture's folder, answering the summary with answer */
+    void exportTo(const QString& name, Dialogs::Answer answer = Dialogs::Answer::No)
+    {
+        dialogs.saveNames.append(filePath(name));
+        dialogs.answers.append(answer);
+        QTest::mouseClick(window().BitBtn1, Qt::LeftButton);
+    }
+
+private:
+    std::unique_ptr<Velmora> m_program;
+};
+
+} // namespace velmora::testing
