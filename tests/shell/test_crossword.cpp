@@ -5,12 +5,17 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace velmora;
@@ -78,8 +83,9 @@ private Q_SLOTS:
         }
     }
 
-    void startsWithDefaultsAndGridFocused()
+    void startsCentredWithDefaultsAndGridFocused()
     {
+        QCOMPARE(m_window->frameGeometry().center(), m_window->screen()->availableGeometry().center());
         QCOMPARE(m_window->messages(), Messages::defaults());
         QCOMPARE(QApplication::focusWidget(), m_window->CWGrid);
         QCOMPARE(m_window->CWGrid->currentColumn(), 0);
@@ -166,9 +172,37 @@ private Q_SLOTS:
         QCOMPARE(grid->cellText(9, 9), QStringLiteral("Z"));
     }
 
+    void currentCellInSelectionColours()
+    {
+        LetterGridWidget* grid = m_window->CWGrid;
+        QTest::keyClicks(grid, QStringLiteral("l"));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClicks(grid, QStringLiteral("h")); // the current cell is now column 1 of row 0
+        const CellLook current = lookOf(grid, 1, 0);
+        const CellLook other = lookOf(grid, 0, 0);
+        // Anti-aliasing leaves a thin stroke a shade off its colour.
+        QCOMPARE(current.background, QColor(0x00, 0x00, 0x80));
+        QVERIFY2(distance(current.letter, Qt::white) <= 32, qPrintable(current.letter.name()));
+        QCOMPARE(other.background, grid->palette().color(QPalette::Base));
+        QVERIFY2(distance(other.letter, Qt::black) <= 32, qPrintable(other.letter.name()));
+    }
+
     void inputMethodTextGoesCharacterByCharacter()
     {
         LetterGridWidget* grid = m_window->CWGrid;
+        // The platform asks the focused control whether it takes input-method text (compose and dead keys),
+        // also after the current cell moved and the focus went away and came back.
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::focusObject(), static_cast<QObject*>(grid));
+        QVERIFY(grid->testAttribute(Qt::WA_InputMethodEnabled));
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        QVERIFY(query.value(Qt::ImEnabled).toBool());
+        QVERIFY(QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool());
+
         QInputMethodEvent letters;
         letters.setCommitString(QStringLiteral("ab"));
         QApplication::sendEvent(grid, &letters);
@@ -259,6 +293,35 @@ private Q_SLOTS:
     }
 
 private:
+    /* how a cell is drawn: its background beside the letter, and its letter (the pixel farthest from that) */
+    struct CellLook {
+        QColor background;
+        QColor letter;
+    };
+
+    static int distance(const QColor& a, const QColor& b)
+    {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    }
+
+    /* the look of the cell's field inside its lines, as the grid shows it */
+    static CellLook lookOf(LetterGridWidget* grid, int col, int row)
+    {
+        const QImage picture = grid->grab().toImage();
+        const QRect field = grid->visualRect(grid->model()->index(row, col))
+                                .translated(grid->viewport()->pos())
+                                .adjusted(LetterGridWidget::LineWidth, LetterGridWidget::LineWidth, 0, 0);
+        const QColor background = picture.pixelColor(field.left() + 1, field.bottom() - 1);
+        CellLook look {background, background};
+        for (int y = field.top(); y <= field.bottom(); ++y) {
+            for (int x = field.left(); x <= field.right(); ++x) {
+                if (distance(picture.pixelColor(x, y), background) > distance(look.letter, background))
+                    look.letter = picture.pixelColor(x, y);
+            }
+        }
+        return look;
+    }
+
     QString settingsPath() const { return m_dir->filePath(QStringLiteral("velmora.ini")); }
 
     QWidget* controlNamed(const QString& name) const
