@@ -1,11 +1,17 @@
+#include "puzzle/AddClues.h"
 #include "puzzle/ClueTableModel.h"
 
 #include "ClueFixtures.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
+
+#include <cstdlib>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -40,6 +46,37 @@ private Q_SLOTS:
         }
         QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
         QCOMPARE(model.index(2, 1).data().toString(), QString());
+    }
+
+    /* the heading row as the clue editor paints it, in the header above each table */
+    void headingAsPainted()
+    {
+        TfrmAddClues form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        for (QTableView* view : {form.AcrossGrid, form.DownGrid}) {
+            const QHeaderView* heading = view->horizontalHeader();
+            const QImage picture = view->grab().toImage();
+            for (int column = 0; column < ClueTableModel::ColumnCount; ++column) {
+                // The cell without its grid lines along the right and bottom edge.
+                const QRect cell(heading->mapTo(view, QPoint(heading->sectionViewportPosition(column), 0)),
+                    QSize(heading->sectionSize(column) - 1, heading->height() - 1));
+                const QColor background = picture.pixelColor(cell.topLeft() + QPoint(1, 1));
+                QColor text = background; // the pixel farthest from the background
+                for (int y = cell.top(); y <= cell.bottom(); ++y) {
+                    for (int x = cell.left(); x <= cell.right(); ++x) {
+                        if (distance(picture.pixelColor(x, y), background) > distance(text, background))
+                            text = picture.pixelColor(x, y);
+                    }
+                }
+                QCOMPARE(background, QColor(0x80, 0x00, 0x00));
+                // Anti-aliasing leaves a thin stroke a shade off its colour.
+                QVERIFY2(distance(text, Qt::white) <= 32, qPrintable(text.name()));
+            }
+        }
     }
 
     void onlyDefinitionsOfWordsAreEditable()
