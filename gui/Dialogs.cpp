@@ -34,6 +34,12 @@ QMessageBox::Icon iconOf(Dialogs::Kind kind)
     }
     return QMessageBox::NoIcon;
 }
+
+/* Texts carry paths and typed messages: markup in them is shown as typed, never interpreted. */
+void showPlainText(QMessageBox& box)
+{
+    box.setTextFormat(Qt::PlainText);
+}
 } // namespace
 
 QString errorBoxText(const QString& message)
@@ -44,6 +50,7 @@ QString errorBoxText(const QString& message)
 Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons)
 {
     QMessageBox box(iconOf(kind), titleOf(kind), text, QMessageBox::NoButton, parent);
+    showPlainText(box);
     QPushButton* ok = nullptr;
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
@@ -75,6 +82,7 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
 void QtDialogs::showError(QWidget* parent, const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message), QMessageBox::NoButton, parent);
+    showPlainText(box);
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
     box.exec();
 }

@@ -100,6 +100,20 @@ void LetterGridWidget::setCellText(int col, int row, const QString& text)
         cell->setText(text);
 }
 
+// The item view takes input-method text only where a cell can be edited in place. Every cell of the grid takes
+// typed letters, though none is edited in place, so the grid keeps accepting it wherever the current cell goes.
+void LetterGridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableWidget::currentChanged(current, previous);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void LetterGridWidget::focusInEvent(QFocusEvent* event)
+{
+    QTableWidget::focusInEvent(event);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
 void LetterGridWidget::keyPressEvent(QKeyEvent* event)
 {
     // Decide by key first: X11 gives Delete the text "\x7f", yet Delete produces no character here,

@@ -1,17 +1,32 @@
 #include "gui/Dialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <functional>
 
 using namespace velmora;
+
+/* Stands in for the desktop's handler of file URLs: records what it is asked to open. */
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
 
 /* The real boxes and the real save dialog, as the author sees them. */
 class TestDialogs : public QObject {
@@ -26,8 +41,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("press");
         QTest::addColumn<int>("answer");
-        const QStringList okCancel{QStringLiteral("OK"), QStringLiteral("Cancel")};
-        const QStringList yesNoCancel{QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")};
+        const QStringList okCancel {QStringLiteral("OK"), QStringLiteral("Cancel")};
+        const QStringList yesNoCancel {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")};
         const int warning = int(Dialogs::Kind::Warning);
         const int information = int(Dialogs::Kind::Information);
         const int confirmation = int(Dialogs::Kind::Confirmation);
@@ -42,9 +57,15 @@ private Q_SLOTS:
         QTest::newRow("warning closed") << warning << int(Dialogs::Buttons::OkCancel) << "Warning"
                                         << int(QMessageBox::Warning) << okCancel << "close"
                                         << int(Dialogs::Answer::Cancel);
+        QTest::newRow("warning Return") << warning << int(Dialogs::Buttons::OkCancel) << "Warning"
+                                        << int(QMessageBox::Warning) << okCancel << "Return"
+                                        << int(Dialogs::Answer::Ok);
         QTest::newRow("warning OK only") << warning << int(Dialogs::Buttons::Ok) << "Warning"
-                                         << int(QMessageBox::Warning) << QStringList{QStringLiteral("OK")} << "Escape"
+                                         << int(QMessageBox::Warning) << QStringList {QStringLiteral("OK")} << "Escape"
                                          << int(Dialogs::Answer::Ok);
+        QTest::newRow("information OK only Return")
+            << information << int(Dialogs::Buttons::Ok) << "Information" << int(QMessageBox::Information)
+            << QStringList {QStringLiteral("OK")} << "Return" << int(Dialogs::Answer::Ok);
         QTest::newRow("information Yes") << information << int(Dialogs::Buttons::YesNoCancel) << "Information"
                                          << int(QMessageBox::Information) << yesNoCancel << "&Yes"
                                          << int(Dialogs::Answer::Yes);
@@ -54,6 +75,9 @@ private Q_SLOTS:
         QTest::newRow("confirm Cancel") << confirmation << int(Dialogs::Buttons::YesNoCancel) << "Confirm"
                                         << int(QMessageBox::Question) << yesNoCancel << "Cancel"
                                         << int(Dialogs::Answer::Cancel);
+        QTest::newRow("confirm Return") << confirmation << int(Dialogs::Buttons::YesNoCancel) << "Confirm"
+                                        << int(QMessageBox::Question) << yesNoCancel << "Return"
+                                        << int(Dialogs::Answer::Yes);
         QTest::newRow("confirm Escape") << confirmation << int(Dialogs::Buttons::YesNoCancel) << "Confirm"
                                         << int(QMessageBox::Question) << yesNoCancel << "Escape"
                                         << int(Dialogs::Answer::Cancel);
@@ -69,7 +93,8 @@ private Q_SLOTS:
         QFETCH(QString, press);
         QFETCH(int, answer);
 
-        const QString text = QStringLiteral("Do you still want to continue?");
+        // Markup in a message is shown as typed, as in a folder named "<i>folder</i>".
+        const QString text = QStringLiteral("Export into <i>folder</i> anyway?");
         SeenBox seen;
         whenBox(seen, press);
         QtDialogs dialogs;
@@ -77,24 +102,32 @@ private Q_SLOTS:
 
         QCOMPARE(seen.title, title);
         QCOMPARE(seen.text, text);
+        QCOMPARE(seen.shown, text);
+        QCOMPARE(seen.format, int(Qt::PlainText));
         QCOMPARE(seen.icon, icon);
+        const QString defaultCaption = captions.first(); // OK, or Yes
         seen.captions.sort();
         captions.sort();
         QCOMPARE(seen.captions, captions);
         QCOMPARE(int(got), answer);
+        QVERIFY2(seen.closedByPress, "the box stayed open");
+        QCOMPARE(seen.defaultCaption, defaultCaption);
     }
 
     void errorBox()
     {
         SeenBox seen;
         whenBox(seen, QStringLiteral("OK"));
-        QtDialogs().showError(nullptr, QStringLiteral("Unable to write to /x/velmora.ini"));
+        QtDialogs().showError(nullptr, QStringLiteral("Unable to write to /x/<i>folder</i>/velmora.ini"));
         QCOMPARE(seen.title, QStringLiteral("Velmora"));
-        QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/velmora.ini."));
+        QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/<i>folder</i>/velmora.ini."));
+        QCOMPARE(seen.shown, seen.text);
+        QCOMPARE(seen.format, int(Qt::PlainText));
         QCOMPARE(seen.icon, int(QMessageBox::Critical));
-        QCOMPARE(seen.captions, QStringList{QStringLiteral("OK")});
+        QCOMPARE(seen.captions, QStringList {QStringLiteral("OK")});
         // A message that already ends a sentence gets no second full stop.
-        QCOMPARE(errorBoxText(QStringLiteral("open the file  \"/x/a.htm\".")), QStringLiteral("open the file  \"/x/a.htm\"."));
+        QCOMPARE(errorBoxText(QStringLiteral("open the file  \"/x/a.htm\".")),
+            QStringLiteral("open the file  \"/x/a.htm\"."));
     }
 
     void saveDialog()
@@ -118,7 +151,7 @@ private Q_SLOTS:
             QTest::keyClick(name, Qt::Key_Return);
         });
         const QString chosen = QtDialogs().saveWebPage(nullptr, previous);
-        QCOMPARE(filters, QStringList{QStringLiteral("Web pages (*.htm)")});
+        QCOMPARE(filters, QStringList {QStringLiteral("Web pages (*.htm)")});
         QCOMPARE(suffix, QStringLiteral("htm"));
         QVERIFY(confirmsOverwrite);
         QCOMPARE(offered, QStringLiteral("cross.htm"));
@@ -128,6 +161,23 @@ private Q_SLOTS:
         QCOMPARE(QtDialogs().saveWebPage(nullptr, previous), QString());
     }
 
+    void openDocument()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cross.htm"));
+        UrlRecorder desktop;
+        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        QCOMPARE(QtDialogs().openDocument(path), QString());
+        QCOMPARE(desktop.opened, QList<QUrl> {QUrl::fromLocalFile(path)});
+
+        // A handler that cannot be called: openUrl fails, and the author is told why.
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "noSuchSlot");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such method .*noSuchSlot")));
+        QVERIFY(!QtDialogs().openDocument(path).isEmpty());
+        QCOMPARE(desktop.opened.size(), 1);
+    }
+
 private:
     /* what a message box showed */
     struct SeenBox {
@@ -135,6 +185,10 @@ private:
         QString text;
         int icon = -1;
         QStringList captions;
+        QString defaultCaption;
+        int format = -1; // the box's text format
+        QString shown; // the text its label shows, as a screen reader reads it
+        bool closedByPress = false;
     };
 
     /* records the next message box into seen, then answers it by pressing press */
@@ -146,9 +200,17 @@ private:
             seen.title = box->windowTitle();
             seen.text = box->text();
             seen.icon = box->icon();
+            seen.format = box->textFormat();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QAccessibleInterface* readable = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+            QVERIFY(readable);
+            seen.shown = readable->text(QAccessible::Name);
             for (QAbstractButton* button : box->buttons())
                 seen.captions.append(button->text());
+            if (box->defaultButton())
+                seen.defaultCaption = box->defaultButton()->text();
             answerBox(box, press);
+            seen.closedByPress = !box->isVisible();
         });
     }
 
@@ -168,6 +230,10 @@ private:
     {
         if (press == u"Escape") {
             QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        if (press == u"Return") { // typed into the control that has the focus, as the author does
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
             return;
         }
         if (press == u"close") {

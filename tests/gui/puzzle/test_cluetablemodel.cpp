@@ -1,11 +1,18 @@
+#include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/ClueTableModel.h"
 
+#include "support/Pixels.h"
 #include "support/Puzzles.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QHeaderView>
+#include <QImage>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
+
+#include <cstdlib>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -41,6 +48,28 @@ private Q_SLOTS:
         }
         QVERIFY(!model.index(1, 0).data(Qt::BackgroundRole).isValid());
         QCOMPARE(model.index(2, 1).data().toString(), QString());
+    }
+
+    /* the heading row as the clue editor paints it, in the header above each table */
+    void headingAsPainted()
+    {
+        Session session;
+        TfrmAddClues form(session);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QTableView* view : {form.AcrossGrid, form.DownGrid}) {
+            const QHeaderView* heading = view->horizontalHeader();
+            const QImage picture = view->grab().toImage();
+            for (int column = 0; column < ClueTableModel::ColumnCount; ++column) {
+                // The cell without its grid lines along the right and bottom edge.
+                const QRect cell(heading->mapTo(view, QPoint(heading->sectionViewportPosition(column), 0)),
+                    QSize(heading->sectionSize(column) - 1, heading->height() - 1));
+                const FieldLook look = lookOf(picture, cell);
+                QCOMPARE(look.background, QColor(0x80, 0x00, 0x00));
+                // Anti-aliasing leaves a thin stroke a shade off its colour.
+                QVERIFY2(colourDistance(look.text, Qt::white) <= 32, qPrintable(look.text.name()));
+            }
+        }
     }
 
     void onlyDefinitionsOfWordsAreEditable()

@@ -3,15 +3,21 @@
 #include "gui/shell/MessageEdit.h"
 #include "core/shell/Settings.h"
 #include "support/MainWindow.h"
+#include "support/Pixels.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace velmora;
@@ -72,8 +78,9 @@ private Q_SLOTS:
         }
     }
 
-    void startsWithDefaultsAndGridFocused()
+    void startsCentredWithDefaultsAndGridFocused()
     {
+        QCOMPARE(m_window->frameGeometry().center(), m_window->screen()->availableGeometry().center());
         QCOMPARE(m_window->messages(), Messages::defaults());
         QCOMPARE(QApplication::focusWidget(), m_window->CWGrid);
         QCOMPARE(m_window->CWGrid->currentColumn(), 0);
@@ -160,9 +167,37 @@ private Q_SLOTS:
         QCOMPARE(grid->cellText(9, 9), QStringLiteral("Z"));
     }
 
+    void currentCellInSelectionColours()
+    {
+        LetterGridWidget* grid = m_window->CWGrid;
+        QTest::keyClicks(grid, QStringLiteral("l"));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClicks(grid, QStringLiteral("h")); // the current cell is now column 1 of row 0
+        const testing::FieldLook current = lookOf(grid, 1, 0);
+        const testing::FieldLook other = lookOf(grid, 0, 0);
+        // Anti-aliasing leaves a thin stroke a shade off its colour.
+        QCOMPARE(current.background, QColor(0x00, 0x00, 0x80));
+        QVERIFY2(testing::colourDistance(current.text, Qt::white) <= 32, qPrintable(current.text.name()));
+        QCOMPARE(other.background, grid->palette().color(QPalette::Base));
+        QVERIFY2(testing::colourDistance(other.text, Qt::black) <= 32, qPrintable(other.text.name()));
+    }
+
     void inputMethodTextGoesCharacterByCharacter()
     {
         LetterGridWidget* grid = m_window->CWGrid;
+        // The platform asks the focused control whether it takes input-method text (compose and dead keys),
+        // also after the current cell moved and the focus went away and came back.
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::focusObject(), static_cast<QObject*>(grid));
+        QVERIFY(grid->testAttribute(Qt::WA_InputMethodEnabled));
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QCoreApplication::sendEvent(QGuiApplication::focusObject(), &query);
+        QVERIFY(query.value(Qt::ImEnabled).toBool());
+        QVERIFY(QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool());
+
         QInputMethodEvent letters;
         letters.setCommitString(QStringLiteral("ab"));
         QApplication::sendEvent(grid, &letters);
@@ -253,6 +288,15 @@ private Q_SLOTS:
     }
 
 private:
+    /* the look of the cell's field inside its lines, as the grid shows it */
+    static testing::FieldLook lookOf(LetterGridWidget* grid, int col, int row)
+    {
+        const QRect field = grid->visualRect(grid->model()->index(row, col))
+                                .translated(grid->viewport()->pos())
+                                .adjusted(LetterGridWidget::LineWidth, LetterGridWidget::LineWidth, 0, 0);
+        return testing::lookOf(grid->grab().toImage(), field);
+    }
+
     QString settingsPath() const { return m_fixture->settingsPath(); }
 
     QWidget* controlNamed(const QString& name) const
