@@ -1,4 +1,5 @@
 #include "gui/Dialogs.h"
+#include "support/Modal.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QString suffix;
         bool confirmsOverwrite = false;
         QString offered;
-        whenModal([&](QWidget* modal) {
+        testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
             filters = dialog->nameFilters();
@@ -157,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(offered, QStringLiteral("cross.htm"));
         QCOMPARE(chosen, dir.filePath(QStringLiteral("mycrossword.htm")));
 
-        whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+        testing::whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         QCOMPARE(QtDialogs().saveWebPage(nullptr, previous), QString());
     }
 
@@ -194,7 +195,7 @@ private:
     /* records the next message box into seen, then answers it by pressing press */
     static void whenBox(SeenBox& seen, const QString& press)
     {
-        whenModal([&seen, press](QWidget* modal) {
+        testing::whenModal([&seen, press](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             seen.title = box->windowTitle();
@@ -211,18 +212,6 @@ private:
                 seen.defaultCaption = box->defaultButton()->text();
             answerBox(box, press);
             seen.closedByPress = !box->isVisible();
-        });
-    }
-
-    /* runs check on the next modal window once it is shown */
-    static void whenModal(std::function<void(QWidget*)> check)
-    {
-        QTimer::singleShot(0, [check] {
-            QWidget* modal = nullptr;
-            QTRY_VERIFY((modal = QApplication::activeModalWidget()) && modal->isVisible());
-            check(modal);
-            if (modal->isVisible()) // the check failed before answering: do not leave the test waiting
-                modal->close();
         });
     }
 

@@ -28,4 +28,16 @@ inline void whenModal(std::function<void(QWidget* modal)> actions)
     });
 }
 
+/* runs dialog modally with actions inside its event loop, where they should end it; a dialog they leave open (a
+   failed check) is closed with -1, so that the test goes on. Returns what exec() returned. */
+inline int execWhile(QDialog& dialog, const std::function<void()>& actions)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        actions();
+        if (dialog.isVisible())
+            dialog.done(-1);
+    });
+    return dialog.exec();
+}
+
 } // namespace velmora::testing

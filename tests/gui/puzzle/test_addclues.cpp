@@ -1,6 +1,8 @@
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/ClueTableModel.h"
 
+#include "support/Layout.h"
+#include "support/Modal.h"
 #include "support/Puzzles.h"
 
 #include <QHeaderView>
@@ -34,13 +36,10 @@ void fillEditor(TfrmAddClues& form, Session& session, const LetterGrid& grid, St
 bool runEditor(TfrmAddClues& form, const std::function<void()>& actions)
 {
     bool closedByActions = false;
-    QTimer::singleShot(0, &form, [&] {
+    testing::execWhile(form, [&] {
         actions();
         closedByActions = !form.isVisible();
-        if (!closedByActions)
-            form.done(QDialog::Rejected);
     });
-    form.exec();
     return closedByActions;
 }
 
@@ -118,12 +117,9 @@ private Q_SLOTS:
         Session session;
         TfrmAddClues form(session);
         QCOMPARE(form.windowTitle(), u"Add Clues"_s);
-        QCOMPARE(form.size(), QSize(592, 378));
         QCOMPARE(form.font().family(), u"Arial"_s);
         QCOMPARE(form.font().pixelSize(), 13);
         QVERIFY(form.font().bold());
-        QCOMPARE(form.AcrossGrid->geometry(), QRect(16, 8, 561, 153));
-        QCOMPARE(form.DownGrid->geometry(), QRect(16, 168, 561, 153));
         for (QTableView* view : {form.AcrossGrid, form.DownGrid}) {
             QCOMPARE(view->columnWidth(0), 63);
             QCOMPARE(view->columnWidth(1), 164);
@@ -133,18 +129,16 @@ private Q_SLOTS:
             QVERIFY(view->verticalHeader()->isHidden());
             QCOMPARE(view->currentIndex(), view->model()->index(1, 0));
         }
-        QCOMPARE(form.btnOK->geometry(), QRect(243, 336, 107, 33));
         QCOMPARE(form.btnOK->text(), u"&OK"_s);
         QVERIFY(form.btnOK->isDefault());
         QVERIFY(!form.btnOK->icon().isNull());
-        QCOMPARE(form.btnOK->palette().color(QPalette::ButtonText), QColor(0x00, 0x00, 0x80));
-        QCOMPARE(form.btnOK->font().pixelSize(), 13);
-        QVERIFY(form.btnOK->font().bold());
 
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        const QPoint screenCentre = form.screen()->availableGeometry().center();
-        QVERIFY((form.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+        testing::checkLayout(form, QSize(592, 378),
+            {{form.AcrossGrid, QRect(16, 8, 561, 153)}, {form.DownGrid, QRect(16, 168, 561, 153)},
+                {form.btnOK, QRect(243, 336, 107, 33), QColor(0x00, 0x00, 0x80)}});
+        testing::checkCentred(form);
         // The heading row stays in view above the word rows.
         QVERIFY(form.AcrossGrid->horizontalHeader()->isVisible());
         QCOMPARE(form.AcrossGrid->rowViewportPosition(1), 0);

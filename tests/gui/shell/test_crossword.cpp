@@ -2,6 +2,7 @@
 #include "gui/shell/Crossword.h"
 #include "gui/shell/MessageEdit.h"
 #include "core/shell/Settings.h"
+#include "support/Layout.h"
 #include "support/MainWindow.h"
 #include "support/Pixels.h"
 #include "support/ScriptedDialogs.h"
@@ -35,52 +36,32 @@ private Q_SLOTS:
 
     void cleanup() { m_fixture.reset(); }
 
-    void layout_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("place");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("lblWelcome") << "lblWelcome" << QRect(296, 56, 237, 25) << "Welcome message:";
-        QTest::newRow("lblWrong") << "lblWrong" << QRect(296, 160, 237, 25) << "\"Incorrect\" message:";
-        QTest::newRow("Label1") << "Label1" << QRect(296, 248, 237, 25) << "\"Correct\" message:";
-        QTest::newRow("btnAddClues") << "btnAddClues" << QRect(11, 343, 128, 37) << "Add Clues";
-        QTest::newRow("BitBtn1") << "BitBtn1" << QRect(146, 343, 128, 37) << "Export to Web";
-        QTest::newRow("btnInfo") << "btnInfo" << QRect(280, 343, 129, 37) << "Info";
-        QTest::newRow("btnQuit") << "btnQuit" << QRect(415, 343, 128, 37) << "Quit";
-        QTest::newRow("CWGrid") << "CWGrid" << QRect(17, 60, 264, 265) << "";
-        QTest::newRow("mmoIntro") << "mmoIntro" << QRect(296, 80, 241, 73) << "";
-        QTest::newRow("mmoIncorrect") << "mmoIncorrect" << QRect(296, 188, 241, 53) << "";
-        QTest::newRow("mmoCorrect") << "mmoCorrect" << QRect(296, 276, 241, 49) << "";
-        QTest::newRow("lblCrossword") << "lblCrossword" << QRect(109, 16, 336, 33) << "*";
-        QTest::newRow("lblCopyright") << "lblCopyright" << QRect(29, 396, 497, 25) << "*";
-    }
-
     void layout()
     {
-        QFETCH(QString, name);
-        QFETCH(QRect, place);
-        QFETCH(QString, text);
         QCOMPARE(m_window->windowTitle(), QStringLiteral("Velmora"));
-        QCOMPARE(m_window->size(), QSize(555, 433));
-        QWidget* control = controlNamed(name);
-        QVERIFY(control);
-        QCOMPARE(control->geometry(), place);
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x00));
-            QVERIFY(text == u"*" ? !label->text().isEmpty() : label->text() == text);
-        }
-        if (auto* button = qobject_cast<QPushButton*>(control)) {
-            QCOMPARE(button->text(), text);
-            QCOMPARE(button->palette().color(QPalette::ButtonText), QColor(0x00, 0x00, 0x80));
-            QCOMPARE(button->font().pixelSize(), 13);
-            QVERIFY(button->font().bold());
-            QVERIFY(!button->icon().isNull());
-        }
+        QCOMPARE(m_window->lblWelcome->text(), QStringLiteral("Welcome message:"));
+        QCOMPARE(m_window->lblWrong->text(), QStringLiteral("\"Incorrect\" message:"));
+        QCOMPARE(m_window->Label1->text(), QStringLiteral("\"Correct\" message:"));
+        const QStringList captions{m_window->btnAddClues->text(), m_window->BitBtn1->text(), m_window->btnInfo->text(),
+            m_window->btnQuit->text()};
+        QCOMPARE(captions, (QStringList{QStringLiteral("Add Clues"), QStringLiteral("Export to Web"),
+                               QStringLiteral("Info"), QStringLiteral("Quit")}));
+        const QColor maroon(0x80, 0x00, 0x00);
+        const QColor navy(0x00, 0x00, 0x80);
+        testing::checkLayout(*m_window, QSize(555, 433),
+            {{m_window->lblCrossword, QRect(109, 16, 336, 33), maroon}, {m_window->CWGrid, QRect(17, 60, 264, 265)},
+                {m_window->lblWelcome, QRect(296, 56, 237, 25), maroon},
+                {m_window->mmoIntro, QRect(296, 80, 241, 73)}, {m_window->lblWrong, QRect(296, 160, 237, 25), maroon},
+                {m_window->mmoIncorrect, QRect(296, 188, 241, 53)},
+                {m_window->Label1, QRect(296, 248, 237, 25), maroon}, {m_window->mmoCorrect, QRect(296, 276, 241, 49)},
+                {m_window->btnAddClues, QRect(11, 343, 128, 37), navy}, {m_window->BitBtn1, QRect(146, 343, 128, 37), navy},
+                {m_window->btnInfo, QRect(280, 343, 129, 37), navy}, {m_window->btnQuit, QRect(415, 343, 128, 37), navy},
+                {m_window->lblCopyright, QRect(29, 396, 497, 25), maroon}});
     }
 
     void startsCentredWithDefaultsAndGridFocused()
     {
-        QCOMPARE(m_window->frameGeometry().center(), m_window->screen()->availableGeometry().center());
+        testing::checkCentred(*m_window);
         QCOMPARE(m_window->messages(), Messages::defaults());
         QCOMPARE(QApplication::focusWidget(), m_window->CWGrid);
         QCOMPARE(m_window->CWGrid->currentColumn(), 0);
@@ -298,21 +279,6 @@ private:
     }
 
     QString settingsPath() const { return m_fixture->settingsPath(); }
-
-    QWidget* controlNamed(const QString& name) const
-    {
-        const std::pair<const char*, QWidget*> controls[] = {{"lblCrossword", m_window->lblCrossword},
-            {"CWGrid", m_window->CWGrid}, {"lblWelcome", m_window->lblWelcome}, {"mmoIntro", m_window->mmoIntro},
-            {"lblWrong", m_window->lblWrong}, {"mmoIncorrect", m_window->mmoIncorrect}, {"Label1", m_window->Label1},
-            {"mmoCorrect", m_window->mmoCorrect}, {"btnAddClues", m_window->btnAddClues},
-            {"BitBtn1", m_window->BitBtn1}, {"btnInfo", m_window->btnInfo}, {"btnQuit", m_window->btnQuit},
-            {"lblCopyright", m_window->lblCopyright}};
-        for (const auto& [controlName, control] : controls) {
-            if (name == QLatin1String(controlName))
-                return control;
-        }
-        return nullptr;
-    }
 
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     TfrmCrossword* m_window = nullptr;

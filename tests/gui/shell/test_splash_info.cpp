@@ -1,6 +1,8 @@
 #include "gui/resources/Pictures.h"
 #include "gui/shell/Info.h"
 #include "gui/shell/Splash.h"
+#include "support/Layout.h"
+#include "support/Modal.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,25 +26,8 @@ int pictureScale()
     return qApp->devicePixelRatio() > 1.0 ? 2 : 1;
 }
 
-/* runs a modal dialog; `whileOpen` runs inside its event loop and must end it. A dialog still open after
-   `whileOpen` (a failed check returned early) is closed with -1 so that the test never hangs. */
-int execWhile(QDialog& dialog, const std::function<void()>& whileOpen)
-{
-    QTimer::singleShot(0, &dialog, [&] {
-        whileOpen();
-        if (dialog.isVisible())
-            dialog.done(-1);
-    });
-    return dialog.exec();
-}
-
-void verifyCentred(const QWidget& window)
-{
-    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
-    const QPoint offset = window.frameGeometry().center() - screenCentre;
-    QVERIFY2(
-        offset.manhattanLength() <= 2, qPrintable(u"window off centre by %1, %2"_s.arg(offset.x()).arg(offset.y())));
-}
+using testing::checkCentred;
+using testing::execWhile;
 
 bool isGrey(const QImage& image)
 {
@@ -118,7 +103,7 @@ private Q_SLOTS:
         bool closedByTimer = false;
         const int result = execWhile(splash, [&] {
             shown = splash.isVisible();
-            verifyCentred(splash);
+            checkCentred(splash);
             QTest::keyClick(&splash, Qt::Key_Escape);
             splash.close();
             if (!splash.isVisible())
@@ -153,19 +138,15 @@ private Q_SLOTS:
     void infoLayout()
     {
         TfrmInfo info;
+        info.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&info));
         QCOMPARE(info.windowTitle(), u"Information"_s);
-        QCOMPARE(info.size(), QSize(329, 286));
-        QCOMPARE(info.mmoInfo->geometry(), QRect(0, 0, 329, 221));
         QVERIFY(info.mmoInfo->isReadOnly());
-        QCOMPARE(info.btnOK->geometry(), QRect(113, 240, 103, 33));
         QCOMPARE(info.btnOK->text(), u"OK"_s);
         QVERIFY(info.btnOK->isDefault());
         QVERIFY(!info.btnOK->icon().isNull());
-        const QFont font = info.btnOK->font();
-        QCOMPARE(font.family(), u"Arial"_s);
-        QCOMPARE(font.pixelSize(), 13);
-        QVERIFY(font.bold());
-        QCOMPARE(info.btnOK->palette().color(QPalette::ButtonText), QColor(0, 0, 128));
+        testing::checkLayout(info, QSize(329, 286),
+            {{info.mmoInfo, QRect(0, 0, 329, 221)}, {info.btnOK, QRect(113, 240, 103, 33), QColor(0, 0, 128)}});
     }
 
     void infoText()
@@ -190,7 +171,7 @@ private Q_SLOTS:
         TfrmInfo info;
         // First showing: OK has the focus, Tab moves on to the text and back; a click on OK closes.
         int result = execWhile(info, [&] {
-            verifyCentred(info);
+            checkCentred(info);
             QVERIFY(QTest::qWaitForWindowActive(&info));
             QCOMPARE(QApplication::focusWidget(), info.btnOK);
             QTest::keyClick(info.btnOK, Qt::Key_Tab);

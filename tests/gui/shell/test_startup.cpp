@@ -1,5 +1,6 @@
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Velmora.h"
+#include "support/Modal.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QPlainTextEdit>
@@ -23,9 +24,8 @@ private Q_SLOTS:
 
         bool splashShown = false;
         bool mainHidden = false;
-        QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(program.frmSplash.isVisible());
-            splashShown = true;
+        testing::whenModal([&](QWidget* modal) {
+            splashShown = modal == &program.frmSplash;
             mainHidden = !program.frmCrossword.isVisible();
             QMetaObject::invokeMethod(program.frmSplash.Timer1, "timeout"); // its two seconds are up
         });
@@ -47,13 +47,10 @@ private Q_SLOTS:
         program.frmCrossword.show();
         for (int time = 0; time < 2; ++time) {
             bool shown = false;
-            QTimer::singleShot(0, &program.frmInfo, [&] {
-                QTRY_VERIFY(program.frmInfo.isVisible());
-                shown = QApplication::activeModalWidget() == &program.frmInfo
+            testing::whenModal([&](QWidget* modal) {
+                shown = modal == &program.frmInfo
                     && program.frmInfo.mmoInfo->toPlainText().startsWith(QStringLiteral("Information on Velmora:"));
                 QTest::mouseClick(program.frmInfo.btnOK, Qt::LeftButton);
-                if (program.frmInfo.isVisible()) // OK did not close it: do not leave the test waiting
-                    program.frmInfo.reject();
             });
             QTest::mouseClick(program.frmCrossword.btnInfo, Qt::LeftButton);
             QVERIFY(shown);
