@@ -13,12 +13,14 @@
 
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QString rootFileIn(const QTemporaryDir& dir)
 {
     if (!dir.isValid())
         std::abort();
-    return dir.filePath(QStringLiteral("cross.htm"));
+    return dir.filePath(u"cross.htm"_s);
 }
 
 void BM_BuildPuzzlePage_Full(benchmark::State& state)
@@ -38,7 +40,7 @@ void BM_BuildWelcomePage(benchmark::State& state)
 
 void BM_BuildFramePage(benchmark::State& state)
 {
-    const QString root = QStringLiteral("/home/author/public_html/crosswords/cross.htm");
+    const QString root = u"/home/author/public_html/crosswords/cross.htm"_s;
     for (auto _ : state) {
         const velmora::ExportFiles files = velmora::exportFilesFor(root);
         benchmark::DoNotOptimize(velmora::MakeFramePage(files.WelcomeFile, files.PuzzleFile));

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 namespace {
@@ -131,7 +133,7 @@ WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArray
 
 QString ioErrorMessage(int error, const QString& path)
 {
-    return QStringLiteral("I/O error %1: %2: %3")
+    return u"I/O error %1: %2: %3"_s
         .arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)), path);
 }
 

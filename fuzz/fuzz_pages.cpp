@@ -15,6 +15,8 @@
 #include <map>
 #include <set>
 
+using namespace Qt::StringLiterals;
+
 using namespace velmora;
 using namespace velmora::fuzz;
 
@@ -172,8 +174,8 @@ void checkFramePages(const PageInput& input)
     for (qsizetype i = name.size() - 4; i < name.size(); ++i)
         cut -= name[i] > 0xFFFF ? 2 : 1;
     FUZZ_CHECK(files.RootFile == root);
-    FUZZ_CHECK(files.PuzzleFile == root.left(cut) + QStringLiteral("q.htm"));
-    FUZZ_CHECK(files.WelcomeFile == root.left(cut) + QStringLiteral("w.htm"));
+    FUZZ_CHECK(files.PuzzleFile == root.left(cut) + u"q.htm"_s);
+    FUZZ_CHECK(files.WelcomeFile == root.left(cut) + u"w.htm"_s);
 
     const QByteArray frames = MakeFramePage(files.WelcomeFile, files.PuzzleFile);
     checkAscii(frames);

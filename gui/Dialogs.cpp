@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 namespace {
@@ -13,11 +15,11 @@ QString titleOf(Dialogs::Kind kind)
 {
     switch (kind) {
     case Dialogs::Kind::Warning:
-        return QStringLiteral("Warning");
+        return u"Warning"_s;
     case Dialogs::Kind::Information:
-        return QStringLiteral("Information");
+        return u"Information"_s;
     case Dialogs::Kind::Confirmation:
-        return QStringLiteral("Confirm");
+        return u"Confirm"_s;
     }
     return {};
 }
@@ -56,15 +58,15 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
     QPushButton* no = nullptr;
     QPushButton* cancel = nullptr;
     if (buttons == Buttons::YesNoCancel) {
-        yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-        no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-        cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+        yes = box.addButton(u"&Yes"_s, QMessageBox::YesRole);
+        no = box.addButton(u"&No"_s, QMessageBox::NoRole);
+        cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
         box.setDefaultButton(yes);
     } else {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         if (buttons == Buttons::OkCancel)
-            cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+            cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
     }
     box.setEscapeButton(cancel ? cancel : ok);
     box.exec();
@@ -83,7 +85,7 @@ void QtDialogs::showError(QWidget* parent, const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message), QMessageBox::NoButton, parent);
     showPlainText(box);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(u"OK"_s, QMessageBox::AcceptRole));
     box.exec();
 }
 
@@ -93,8 +95,8 @@ QString QtDialogs::saveWebPage(QWidget* parent, const QString& previousPath)
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Web pages (*.htm)"));
-    dialog.setDefaultSuffix(QStringLiteral("htm"));
+    dialog.setNameFilter(u"Web pages (*.htm)"_s);
+    dialog.setDefaultSuffix(u"htm"_s);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!previousPath.isEmpty())
@@ -108,7 +110,7 @@ QString QtDialogs::openDocument(const QString& path)
 {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return {};
-    return QStringLiteral("The system has no application that can open this document");
+    return u"The system has no application that can open this document"_s;
 }
 
 } // namespace velmora

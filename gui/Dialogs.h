@@ -42,7 +42,8 @@ QString errorBoxText(const QString& message);
 /* The application's title: it titles the error box. */
 inline QString applicationTitle()
 {
-    return QStringLiteral("Velmora");
+    using namespace Qt::StringLiterals;
+    return u"Velmora"_s;
 }
 
 } // namespace velmora

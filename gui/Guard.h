@@ -12,6 +12,7 @@ namespace velmora {
 template <typename Work>
 void guarded(Dialogs& dialogs, QWidget* parent, Work&& work) noexcept
 {
+    using namespace Qt::StringLiterals;
     try {
         try {
             work();
@@ -20,7 +21,7 @@ void guarded(Dialogs& dialogs, QWidget* parent, Work&& work) noexcept
         } catch (const std::exception& error) {
             dialogs.showError(parent, QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            dialogs.showError(parent, QStringLiteral("An unexpected failure occurred"));
+            dialogs.showError(parent, u"An unexpected failure occurred"_s);
         }
     } catch (...) {
         // The error box itself failed (out of memory): nothing more can be shown.

@@ -18,12 +18,13 @@ struct Messages {
 
 inline Messages Messages::defaults()
 {
+    using namespace Qt::StringLiterals;
     return {
-        QStringLiteral("Welcome! Click on each box to enter letters in the crossword, then press the "
+        u"Welcome! Click on each box to enter letters in the crossword, then press the "
                        "\"Check my answers\" button to see if you are right. If you are stuck, you can press the "
-                       "\"cheat\" button to get a free letter."),
-        QStringLiteral("Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!"),
-        QStringLiteral("Well done!"),
+                       "\"cheat\" button to get a free letter."_s,
+        u"Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!"_s,
+        u"Well done!"_s,
     };
 }
 

@@ -14,6 +14,8 @@
 #include <climits>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 namespace {
@@ -42,15 +44,15 @@ bool isWritableFolder(const QString& folder)
 QString settingsPathFor(const QString& folder)
 {
     if (folder.endsWith(u'/'))
-        return folder + QStringLiteral("velmora.ini");
-    return folder + QStringLiteral("/velmora.ini");
+        return folder + u"velmora.ini"_s;
+    return folder + u"/velmora.ini"_s;
 }
 
 SettingsFiles settingsFilesFor(const QString& executableFolder, const QString& userConfigFolder)
 {
     if (isWritableFolder(executableFolder))
         return {settingsPathFor(executableFolder), settingsPathFor(executableFolder)};
-    const QString user = settingsPathFor(userConfigFolder + QStringLiteral("/velmora"));
+    const QString user = settingsPathFor(userConfigFolder + u"/velmora"_s);
     if (executableFolder.isEmpty() || QFileInfo::exists(user))
         return {user, user};
     return {settingsPathFor(executableFolder), user};
@@ -89,7 +91,7 @@ Messages loadMessages(const QString& path)
 
 void saveMessages(const QString& path, const Messages& messages)
 {
-    const auto fail = [&path] { return Error(QStringLiteral("Unable to write to ") + path); };
+    const auto fail = [&path] { return Error(u"Unable to write to "_s + path); };
     std::optional<QByteArray> out;
     try {
         std::optional<QByteArray> existing;

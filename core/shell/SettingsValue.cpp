@@ -4,6 +4,8 @@
 
 #include <optional>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 namespace {
@@ -115,7 +117,7 @@ QString encodeValue(const QString& text)
             break;
         default:
             if (isControl(c) || isLoneSurrogate(text, i))
-                out += QStringLiteral("\\u") + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
+                out += u"\\u"_s + QString::number(c.unicode(), 16).rightJustified(4, u'0').toUpper();
             else
                 out += c;
         }

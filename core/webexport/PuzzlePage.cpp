@@ -90,14 +90,14 @@ void appendClueRows(QByteArray& text, const ClueTable& table)
 }
 } // namespace
 
-QByteArray MakeLetterArray(const QStringList& LetterList)
+QByteArray MakeLetterArray(const QStringList& letters)
 {
     QByteArray text;
-    text.reserve(32 + LetterList.size() * 24);
-    text.append("Letters = new Array(").append(QByteArray::number(LetterList.size() - 1)).append(")\r\n");
-    for (qsizetype x = 0; x < LetterList.size(); ++x) {
+    text.reserve(32 + letters.size() * 24);
+    text.append("Letters = new Array(").append(QByteArray::number(letters.size() - 1)).append(")\r\n");
+    for (qsizetype x = 0; x < letters.size(); ++x) {
         text.append("Letters[").append(QByteArray::number(x)).append("] = '");
-        appendNumericReferences(text, LetterList[x]);
+        appendNumericReferences(text, letters[x]);
         text.append("';\r\n");
     }
     return text;

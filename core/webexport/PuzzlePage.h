@@ -14,7 +14,7 @@ namespace velmora {
    the page as a whole comes without the final CR LF, which the writer adds. */
 
 /* the script's answer array: its length line announces the count less one, then one line per letter */
-QByteArray MakeLetterArray(const QStringList& LetterList);
+QByteArray MakeLetterArray(const QStringList& letters);
 
 /* the clue table: every word row of across, then of down, as number and clue (the word is never written) */
 QByteArray MakeClueTable(const ClueTable& across, const ClueTable& down);

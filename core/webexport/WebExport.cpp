@@ -8,6 +8,8 @@
 
 #include <QUrl>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 namespace {
@@ -36,12 +38,12 @@ ExportFiles exportFilesFor(const QString& rootFile)
             --cut;
     }
     if (cut <= nameStart) {
-        throw Error(QStringLiteral("The file name \"%1\" is too short: it needs more than four characters, because "
-                                   "its last four are replaced to name the puzzle and welcome pages")
+        throw Error(u"The file name \"%1\" is too short: it needs more than four characters, because "
+                                   "its last four are replaced to name the puzzle and welcome pages"_s
                         .arg(name));
     }
     const QString base = rootFile.left(cut);
-    return {rootFile, base + QStringLiteral("q.htm"), base + QStringLiteral("w.htm")};
+    return {rootFile, base + u"q.htm"_s, base + u"w.htm"_s};
 }
 
 void writePage(const QString& path, const QByteArray& text)
@@ -61,7 +63,7 @@ ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)
 {
     const GridSize size = FindGridSize(input.grid);
     if (size.isEmpty())
-        throw Error(QStringLiteral("The grid holds no letters, so there is no crossword to export"));
+        throw Error(u"The grid holds no letters, so there is no crossword to export"_s);
     const ExportFiles files = exportFilesFor(rootFile);
 
     const QByteArray puzzlePage = buildPuzzlePage(input);

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 namespace {
@@ -113,7 +115,7 @@ private:
 TfrmAddClues::TfrmAddClues(Session& session, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Add Clues"));
+    setWindowTitle(u"Add Clues"_s);
     setFixedSize(592, 378);
     setFont(look::arial(13, true));
     QPalette text = palette();
@@ -128,7 +130,7 @@ TfrmAddClues::TfrmAddClues(Session& session, QWidget* parent)
     m_acrossDelegate = new ClueDelegate(AcrossGrid);
     m_downDelegate = new ClueDelegate(DownGrid);
 
-    btnOK = new QPushButton(QStringLiteral("&OK"), this);
+    btnOK = new QPushButton(u"&OK"_s, this);
     btnOK->setGeometry(243, 336, 107, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, buttonPicture(ButtonPicture::Ok));

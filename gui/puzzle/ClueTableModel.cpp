@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 ClueTableModel::ClueTableModel(Direction direction, ClueTable& table, QObject* parent)
@@ -43,11 +45,11 @@ QString ClueTableModel::heading(int column) const
 {
     switch (column) {
     case NumberColumn:
-        return m_direction == Direction::Across ? QStringLiteral("Across") : QStringLiteral("Down");
+        return m_direction == Direction::Across ? u"Across"_s : u"Down"_s;
     case WordColumn:
-        return QStringLiteral("Words");
+        return u"Words"_s;
     case ClueColumn:
-        return QStringLiteral("Definitions");
+        return u"Definitions"_s;
     }
     return {};
 }

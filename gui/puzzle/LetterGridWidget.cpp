@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 namespace {
@@ -123,14 +125,14 @@ void LetterGridWidget::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     case Qt::Key_Backspace:
-        typeText(QStringLiteral("\b"));
+        typeText(u"\b"_s);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        typeText(QStringLiteral("\r"));
+        typeText(u"\r"_s);
         return;
     case Qt::Key_Escape:
-        typeText(QStringLiteral("\x1b"));
+        typeText(u"\x1b"_s);
         return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 TfrmCrossword::TfrmCrossword(
@@ -26,10 +28,10 @@ TfrmCrossword::TfrmCrossword(
     , frmAddClues(frmAddClues)
     , frmInfo(frmInfo)
 {
-    setWindowTitle(QStringLiteral("Velmora"));
+    setWindowTitle(u"Velmora"_s);
     setWindowIcon(applicationIcon());
     setFixedSize(555, 433);
-    QFont base(QStringLiteral("MS Sans Serif"));
+    QFont base(u"MS Sans Serif"_s);
     base.setStyleHint(QFont::SansSerif);
     base.setPixelSize(11);
     setFont(base);
@@ -59,22 +61,22 @@ void TfrmCrossword::createControls()
         return result;
     };
 
-    lblCrossword = label({109, 16, 336, 33}, QStringLiteral("Velmora Crossword Maker"), 19, false);
+    lblCrossword = label({109, 16, 336, 33}, u"Velmora Crossword Maker"_s, 19, false);
     lblCrossword->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     CWGrid = new LetterGridWidget(this);
     CWGrid->setGeometry(17, 60, 264, 265);
-    lblWelcome = label({296, 56, 237, 25}, QStringLiteral("Welcome message:"), 13, true);
+    lblWelcome = label({296, 56, 237, 25}, u"Welcome message:"_s, 13, true);
     mmoIntro = messageBox({296, 80, 241, 73});
-    lblWrong = label({296, 160, 237, 25}, QStringLiteral("\"Incorrect\" message:"), 13, true);
+    lblWrong = label({296, 160, 237, 25}, u"\"Incorrect\" message:"_s, 13, true);
     mmoIncorrect = messageBox({296, 188, 241, 53});
-    Label1 = label({296, 248, 237, 25}, QStringLiteral("\"Correct\" message:"), 13, true);
+    Label1 = label({296, 248, 237, 25}, u"\"Correct\" message:"_s, 13, true);
     mmoCorrect = messageBox({296, 276, 241, 49});
-    btnAddClues = button({11, 343, 128, 37}, QStringLiteral("Add Clues"), ButtonPicture::AddClues);
-    BitBtn1 = button({146, 343, 128, 37}, QStringLiteral("Export to Web"), ButtonPicture::Export);
-    btnInfo = button({280, 343, 129, 37}, QStringLiteral("Info"), ButtonPicture::Info);
-    btnQuit = button({415, 343, 128, 37}, QStringLiteral("Quit"), ButtonPicture::Quit);
+    btnAddClues = button({11, 343, 128, 37}, u"Add Clues"_s, ButtonPicture::AddClues);
+    BitBtn1 = button({146, 343, 128, 37}, u"Export to Web"_s, ButtonPicture::Export);
+    btnInfo = button({280, 343, 129, 37}, u"Info"_s, ButtonPicture::Info);
+    btnQuit = button({415, 343, 128, 37}, u"Quit"_s, ButtonPicture::Quit);
     lblCopyright = label({29, 396, 497, 25},
-        QStringLiteral("Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."), 11, true);
+        u"Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."_s, 11, true);
     lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     QWidget* order[] = {CWGrid, mmoIntro, mmoIncorrect, mmoCorrect, btnAddClues, BitBtn1, btnInfo, btnQuit};
@@ -161,7 +163,7 @@ void TfrmCrossword::btnInfoClick()
 void TfrmCrossword::btnQuitClick()
 {
     guarded(m_dialogs, this, [this] {
-        const auto answer = m_dialogs.ask(this, Dialogs::Kind::Confirmation, QStringLiteral("Are you sure you want to quit?"),
+        const auto answer = m_dialogs.ask(this, Dialogs::Kind::Confirmation, u"Are you sure you want to quit?"_s,
             Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::Answer::Yes)
             close();

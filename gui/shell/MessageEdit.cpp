@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 MessageEdit::MessageEdit(QWidget* parent) : QPlainTextEdit(parent)
@@ -16,14 +18,14 @@ MessageEdit::MessageEdit(QWidget* parent) : QPlainTextEdit(parent)
 QString MessageEdit::message() const
 {
     QString text = toPlainText();
-    text.replace(u'\n', QStringLiteral("\r\n"));
+    text.replace(u'\n', u"\r\n"_s);
     return text;
 }
 
 void MessageEdit::setMessage(const QString& message)
 {
     QString text = message;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u"\r\n"_s, u"\n"_s);
     setPlainText(text);
 }
 

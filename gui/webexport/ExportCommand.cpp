@@ -8,6 +8,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace velmora {
 
 namespace {
@@ -25,15 +27,15 @@ void ExportCommand::run(QWidget* parent, const ExportInput& input)
 {
     if (m_session.GridModified
         && !warn(parent,
-            QStringLiteral("You have modified the grid since you entered the clues. Do you still want to continue?")))
+            u"You have modified the grid since you entered the clues. Do you still want to continue?"_s))
         return;
     if (!m_session.CluesComplete
-        && !warn(parent, QStringLiteral("You haven't entered all of the clues. Do you still want to continue?")))
+        && !warn(parent, u"You haven't entered all of the clues. Do you still want to continue?"_s))
         return;
     if (FindGridSize(input.grid).isEmpty()) {
         m_dialogs.ask(parent, Dialogs::Kind::Warning,
-            QStringLiteral("The grid holds no letters, so there is no crossword to export. "
-                           "Type the answers into the grid first."),
+            u"The grid holds no letters, so there is no crossword to export. "
+                           "Type the answers into the grid first."_s,
             Dialogs::Buttons::Ok);
         return;
     }
@@ -61,26 +63,25 @@ bool ExportCommand::warn(QWidget* parent, const QString& text)
 
 QString ExportCommand::summaryText(const ExportFiles& files)
 {
-    const QString indent = QStringLiteral("     ");
-    return QStringLiteral("Velmora has created the following files:\r\n\r\n") + indent + bareFileName(files.RootFile)
-        + QStringLiteral("\r\n") + indent + bareFileName(files.PuzzleFile) + QStringLiteral("\r\n") + indent
-        + bareFileName(files.WelcomeFile) + QStringLiteral("\r\n\r\n")
-        + QStringLiteral("These files should be placed in the same directory/folder. The first file is the root file. ")
-        + QStringLiteral(
-            "If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?");
+    const QString indent = u"     "_s;
+    return u"Velmora has created the following files:\r\n\r\n"_s + indent + bareFileName(files.RootFile)
+        + u"\r\n"_s + indent + bareFileName(files.PuzzleFile) + u"\r\n"_s + indent
+        + bareFileName(files.WelcomeFile) + u"\r\n\r\n"_s
+        + u"These files should be placed in the same directory/folder. The first file is the root file. "_s
+        + u"If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?"_s;
 }
 
 void ExportCommand::LaunchFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        throw Error(QStringLiteral("Can't open the browser and display the file. Please start your browser program "
-                                   "manually and open the file  \"%1\".")
+        throw Error(u"Can't open the browser and display the file. Please start your browser program "
+                                   "manually and open the file  \"%1\"."_s
                         .arg(path));
     }
     const QString why = m_dialogs.openDocument(path);
     if (!why.isEmpty()) {
-        throw Error(QStringLiteral("Can't open the browser and display the file. Please start your browser program "
-                                   "manually and open the file %1 %2.")
+        throw Error(u"Can't open the browser and display the file. Please start your browser program "
+                                   "manually and open the file %1 %2."_s
                         .arg(why, path));
     }
 }

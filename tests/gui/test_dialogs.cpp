@@ -18,6 +18,8 @@
 
 #include <functional>
 
+using namespace Qt::StringLiterals;
+
 using namespace velmora;
 
 /* Stands in for the desktop's handler of file URLs: records what it is asked to open. */
@@ -42,8 +44,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("press");
         QTest::addColumn<int>("answer");
-        const QStringList okCancel {QStringLiteral("OK"), QStringLiteral("Cancel")};
-        const QStringList yesNoCancel {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")};
+        const QStringList okCancel {u"OK"_s, u"Cancel"_s};
+        const QStringList yesNoCancel {u"&Yes"_s, u"&No"_s, u"Cancel"_s};
         const int warning = int(Dialogs::Kind::Warning);
         const int information = int(Dialogs::Kind::Information);
         const int confirmation = int(Dialogs::Kind::Confirmation);
@@ -62,11 +64,11 @@ private Q_SLOTS:
                                         << int(QMessageBox::Warning) << okCancel << "Return"
                                         << int(Dialogs::Answer::Ok);
         QTest::newRow("warning OK only") << warning << int(Dialogs::Buttons::Ok) << "Warning"
-                                         << int(QMessageBox::Warning) << QStringList {QStringLiteral("OK")} << "Escape"
+                                         << int(QMessageBox::Warning) << QStringList {u"OK"_s} << "Escape"
                                          << int(Dialogs::Answer::Ok);
         QTest::newRow("information OK only Return")
             << information << int(Dialogs::Buttons::Ok) << "Information" << int(QMessageBox::Information)
-            << QStringList {QStringLiteral("OK")} << "Return" << int(Dialogs::Answer::Ok);
+            << QStringList {u"OK"_s} << "Return" << int(Dialogs::Answer::Ok);
         QTest::newRow("information Yes") << information << int(Dialogs::Buttons::YesNoCancel) << "Information"
                                          << int(QMessageBox::Information) << yesNoCancel << "&Yes"
                                          << int(Dialogs::Answer::Yes);
@@ -95,7 +97,7 @@ private Q_SLOTS:
         QFETCH(int, answer);
 
         // Markup in a message is shown as typed, as in a folder named "<i>folder</i>".
-        const QString text = QStringLiteral("Export into <i>folder</i> anyway?");
+        const QString text = u"Export into <i>folder</i> anyway?"_s;
         SeenBox seen;
         whenBox(seen, press);
         QtDialogs dialogs;
@@ -118,23 +120,23 @@ private Q_SLOTS:
     void errorBox()
     {
         SeenBox seen;
-        whenBox(seen, QStringLiteral("OK"));
-        QtDialogs().showError(nullptr, QStringLiteral("Unable to write to /x/<i>folder</i>/velmora.ini"));
-        QCOMPARE(seen.title, QStringLiteral("Velmora"));
-        QCOMPARE(seen.text, QStringLiteral("Unable to write to /x/<i>folder</i>/velmora.ini."));
+        whenBox(seen, u"OK"_s);
+        QtDialogs().showError(nullptr, u"Unable to write to /x/<i>folder</i>/velmora.ini"_s);
+        QCOMPARE(seen.title, u"Velmora"_s);
+        QCOMPARE(seen.text, u"Unable to write to /x/<i>folder</i>/velmora.ini."_s);
         QCOMPARE(seen.shown, seen.text);
         QCOMPARE(seen.format, int(Qt::PlainText));
         QCOMPARE(seen.icon, int(QMessageBox::Critical));
-        QCOMPARE(seen.captions, QStringList {QStringLiteral("OK")});
+        QCOMPARE(seen.captions, QStringList {u"OK"_s});
         // A message that already ends a sentence gets no second full stop.
-        QCOMPARE(errorBoxText(QStringLiteral("open the file  \"/x/a.htm\".")),
-            QStringLiteral("open the file  \"/x/a.htm\"."));
+        QCOMPARE(errorBoxText(u"open the file  \"/x/a.htm\"."_s),
+            u"open the file  \"/x/a.htm\"."_s);
     }
 
     void saveDialog()
     {
         QTemporaryDir dir;
-        const QString previous = dir.filePath(QStringLiteral("cross.htm"));
+        const QString previous = dir.filePath(u"cross.htm"_s);
         QStringList filters;
         QString suffix;
         bool confirmsOverwrite = false;
@@ -145,18 +147,18 @@ private Q_SLOTS:
             filters = dialog->nameFilters();
             suffix = dialog->defaultSuffix();
             confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
             QVERIFY(name);
             offered = name->text();
-            name->setText(QStringLiteral("mycrossword"));
+            name->setText(u"mycrossword"_s);
             QTest::keyClick(name, Qt::Key_Return);
         });
         const QString chosen = QtDialogs().saveWebPage(nullptr, previous);
-        QCOMPARE(filters, QStringList {QStringLiteral("Web pages (*.htm)")});
-        QCOMPARE(suffix, QStringLiteral("htm"));
+        QCOMPARE(filters, QStringList {u"Web pages (*.htm)"_s});
+        QCOMPARE(suffix, u"htm"_s);
         QVERIFY(confirmsOverwrite);
-        QCOMPARE(offered, QStringLiteral("cross.htm"));
-        QCOMPARE(chosen, dir.filePath(QStringLiteral("mycrossword.htm")));
+        QCOMPARE(offered, u"cross.htm"_s);
+        QCOMPARE(chosen, dir.filePath(u"mycrossword.htm"_s));
 
         testing::whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
         QCOMPARE(QtDialogs().saveWebPage(nullptr, previous), QString());
@@ -165,16 +167,16 @@ private Q_SLOTS:
     void openDocument()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("cross.htm"));
+        const QString path = dir.filePath(u"cross.htm"_s);
         UrlRecorder desktop;
-        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
+        QDesktopServices::setUrlHandler(u"file"_s, &desktop, "open");
         QCOMPARE(QtDialogs().openDocument(path), QString());
         QCOMPARE(desktop.opened, QList<QUrl> {QUrl::fromLocalFile(path)});
 
         // A handler that cannot be called: openUrl fails, and the author is told why.
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "noSuchSlot");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No such method .*noSuchSlot")));
+        QDesktopServices::setUrlHandler(u"file"_s, &desktop, "noSuchSlot");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"No such method .*noSuchSlot"_s));
         QVERIFY(!QtDialogs().openDocument(path).isEmpty());
         QCOMPARE(desktop.opened.size(), 1);
     }
@@ -202,7 +204,7 @@ private:
             seen.text = box->text();
             seen.icon = box->icon();
             seen.format = box->textFormat();
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
             QAccessibleInterface* readable = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
             QVERIFY(readable);
             seen.shown = readable->text(QAccessible::Name);

@@ -14,6 +14,8 @@
 
 namespace velmora::testing {
 
+using namespace Qt::StringLiterals;
+
 /* A control of a window: where it must be, and the colour its text must be drawn in, if it shows one. */
 struct Placed {
     QWidget* widget;
@@ -29,7 +31,7 @@ inline QString shownText(const QWidget* widget)
         text = label->text();
     else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
         text = button->text();
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    return text.replace(u"&&"_s, u"\x01"_s).remove(u'&').replace(u'\x01', u'&');
 }
 
 /* The layout of a shown window: its client area is size, each control is at its place inside it and over no other
@@ -50,7 +52,7 @@ inline void checkLayout(QWidget& window, const QSize& size, const std::vector<Pl
         // a label may touch the box it names
         for (std::size_t j = i + 1; j < controls.size() && !qobject_cast<QLabel*>(control.widget); ++j) {
             QVERIFY2(qobject_cast<QLabel*>(controls[j].widget) || !control.place.intersects(controls[j].place),
-                qPrintable(name + QStringLiteral(" overlaps another control")));
+                qPrintable(name + u" overlaps another control"_s));
         }
 
         const QString text = shownText(control.widget);
@@ -58,7 +60,7 @@ inline void checkLayout(QWidget& window, const QSize& size, const std::vector<Pl
             int width = control.widget->fontMetrics().horizontalAdvance(text);
             if (const auto* button = qobject_cast<const QAbstractButton*>(control.widget))
                 width += button->icon().isNull() ? 0 : button->iconSize().width() + 8;
-            QVERIFY2(width <= control.place.width(), qPrintable(name + QStringLiteral(" does not fit its control")));
+            QVERIFY2(width <= control.place.width(), qPrintable(name + u" does not fit its control"_s));
         }
         if (control.textColour) {
             // the grab has device pixels
@@ -71,7 +73,7 @@ inline void checkLayout(QWidget& window, const QSize& size, const std::vector<Pl
                     nearest = std::min(nearest, colourDistance(picture.pixelColor(x, y), *control.textColour));
             }
             // anti-aliasing draws thin strokes a shade off their colour
-            QVERIFY2(nearest <= 48, qPrintable(name + QStringLiteral(" shows no text in ") + control.textColour->name()));
+            QVERIFY2(nearest <= 48, qPrintable(name + u" shows no text in "_s + control.textColour->name()));
         }
     }
 }
@@ -82,7 +84,7 @@ inline void checkCentred(const QWidget& window)
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QPoint offset = window.frameGeometry().center() - screen->availableGeometry().center();
     QVERIFY2(offset.manhattanLength() <= 2,
-        qPrintable(QStringLiteral("window off centre by %1, %2").arg(offset.x()).arg(offset.y())));
+        qPrintable(u"window off centre by %1, %2"_s.arg(offset.x()).arg(offset.y())));
 }
 
 } // namespace velmora::testing

@@ -17,6 +17,8 @@
 
 namespace velmora::testing {
 
+using namespace Qt::StringLiterals;
+
 /* Velmora's windows as the program makes them, with every question answered from dialogs' script and the settings
    file in a temporary folder of the fixture's own; the main window is shown and active. */
 class MainWindowFixture {
@@ -30,7 +32,7 @@ public:
     TfrmCrossword& window() { return m_program->frmCrossword; }
     TfrmAddClues& editor() { return m_program->frmAddClues; }
     QString filePath(const QString& name) const { return dir.filePath(name); }
-    QString settingsPath() const { return dir.filePath(QStringLiteral("velmora.ini")); }
+    QString settingsPath() const { return dir.filePath(u"velmora.ini"_s); }
 
     /* the windows made anew on settings, as at the next start of the program */
     void restart(const SettingsFiles& settings)
@@ -56,8 +58,8 @@ public:
     /* CAT across from (0, 0), COW down */
     void typeWords()
     {
-        typeAt(0, 0, QStringLiteral("cat"));
-        typeAt(0, 1, QStringLiteral("ow"), Qt::Key_Down);
+        typeAt(0, 0, u"cat"_s);
+        typeAt(0, 1, u"ow"_s, Qt::Key_Down);
     }
 
     /* opens the clue editor with "Add Clues", gives every word clue and closes it with OK */

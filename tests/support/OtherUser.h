@@ -13,6 +13,8 @@
 
 namespace velmora::testing {
 
+using namespace Qt::StringLiterals;
+
 /* The unprivileged user the tests act as when they run as root: nobody. */
 constexpr uid_t NobodyId = 65534;
 
@@ -35,14 +37,14 @@ inline QString nobodySetting()
    its environment. Returns whether that test function passed; output gets what the run printed. */
 inline bool runAsNobody(const QString& function, const QString& setting, QByteArray& output)
 {
-    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
     if (setpriv.isEmpty() || ::geteuid() != 0) {
         output = "setpriv and root are needed to act as another user";
         return false;
     }
     // A copy that nobody can run, wherever the build tree is.
     QTemporaryDir copyDir;
-    const QString copy = copyDir.filePath(QStringLiteral("test-as-nobody"));
+    const QString copy = copyDir.filePath(u"test-as-nobody"_s);
     const auto readAndRun = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
         | QFile::ReadOther | QFile::ExeOther;
     if (!QFile::copy(QCoreApplication::applicationFilePath(), copy) || !QFile::setPermissions(copy, readAndRun)
@@ -53,12 +55,12 @@ inline bool runAsNobody(const QString& function, const QString& setting, QByteAr
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(AsNobodyVariable), setting);
-    environment.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+    environment.insert(u"HOME"_s, u"/nonexistent"_s);
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(setpriv,
-        {QStringLiteral("--reuid=%1").arg(NobodyId), QStringLiteral("--regid=%1").arg(NobodyId),
-            QStringLiteral("--clear-groups"), QStringLiteral("--"), copy, function});
+        {u"--reuid=%1"_s.arg(NobodyId), u"--regid=%1"_s.arg(NobodyId),
+            u"--clear-groups"_s, u"--"_s, copy, function});
     const bool finished = process.waitForFinished(60000);
     output = process.readAll();
     // "function" or "function:data tag"; the run must have passed it, not skipped it

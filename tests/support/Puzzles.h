@@ -12,6 +12,8 @@
 // letters and dots.
 namespace velmora::testing {
 
+using namespace Qt::StringLiterals;
+
 /* the export of the grid drawn by rows: its tables as "Add Clues" fills them, clue i of each direction's list on
    row i of its table (rows past the list's end keep no clue) */
 inline ExportInput puzzle(const QStringList& rows, const QStringList& acrossClues, const QStringList& downClues,
@@ -38,7 +40,7 @@ inline ExportInput puzzleWithEveryClue(const LetterGrid& grid, const Messages& m
     GenerateClues(input.grid, input.across, input.down, none);
     for (ClueTable* table : {&input.across, &input.down}) {
         for (ClueRow& row : *table)
-            row.clue = QStringLiteral("A clue of a typical length for the word ") + row.word;
+            row.clue = u"A clue of a typical length for the word "_s + row.word;
     }
     input.messages = messages;
     return input;
@@ -47,7 +49,7 @@ inline ExportInput puzzleWithEveryClue(const LetterGrid& grid, const Messages& m
 /* Across CAT (1) and DOG (2), down COW (1) and DOE (2). */
 inline LetterGrid smallGrid()
 {
-    return LetterGrid::fromRows({QStringLiteral("CAT.DOG"), QStringLiteral("O...O"), QStringLiteral("W...E")});
+    return LetterGrid::fromRows({u"CAT.DOG"_s, u"O...O"_s, u"W...E"_s});
 }
 
 /* Ten rows of three two-letter across words each: 30 different across words ("AK", "AL", "AM", "BK", ... "JM"),
@@ -65,10 +67,10 @@ inline LetterGrid thirtyAcrossWords()
 /* the most crowded grid: three short words in every row, 30 across words, and 8 down words of ten letters */
 inline LetterGrid crowdedGrid()
 {
-    return LetterGrid::fromRows({QStringLiteral("ABC.DE.FGH"), QStringLiteral("IJK.LM.NOP"),
-        QStringLiteral("QRS.TU.VWX"), QStringLiteral("YZA.BC.DEF"), QStringLiteral("GHI.JK.LMN"),
-        QStringLiteral("OPQ.RS.TUV"), QStringLiteral("WXY.ZA.BCD"), QStringLiteral("EFG.HI.JKL"),
-        QStringLiteral("MNO.PQ.RST"), QStringLiteral("UVW.XY.ZAB")});
+    return LetterGrid::fromRows({u"ABC.DE.FGH"_s, u"IJK.LM.NOP"_s,
+        u"QRS.TU.VWX"_s, u"YZA.BC.DEF"_s, u"GHI.JK.LMN"_s,
+        u"OPQ.RS.TUV"_s, u"WXY.ZA.BCD"_s, u"EFG.HI.JKL"_s,
+        u"MNO.PQ.RST"_s, u"UVW.XY.ZAB"_s});
 }
 
 /* every cell a letter: 10 across and 10 down words of ten letters */
@@ -87,10 +89,10 @@ inline LetterGrid fullGrid()
 /* a crossword as an author would type it: 9 across and 6 down words of four to seven letters */
 inline LetterGrid typicalGrid()
 {
-    return LetterGrid::fromRows({QStringLiteral("SPARE.TOAD"), QStringLiteral("H..A..I..R"),
-        QStringLiteral("ORBIT.MAZE"), QStringLiteral("P..S..E..A"), QStringLiteral("..CANDLE.."),
-        QStringLiteral("B..I......"), QStringLiteral("RAVEN.PEAR"), QStringLiteral("A......N.."),
-        QStringLiteral("TRUCK.ONYX"), QStringLiteral("S......Y..")});
+    return LetterGrid::fromRows({u"SPARE.TOAD"_s, u"H..A..I..R"_s,
+        u"ORBIT.MAZE"_s, u"P..S..E..A"_s, u"..CANDLE.."_s,
+        u"B..I......"_s, u"RAVEN.PEAR"_s, u"A......N.."_s,
+        u"TRUCK.ONYX"_s, u"S......Y.."_s});
 }
 
 } // namespace velmora::testing

@@ -17,6 +17,8 @@
 
 namespace velmora::testing {
 
+using namespace Qt::StringLiterals;
+
 /* A real small disk: a tmpfs mounted at a new folder for the life of the object. Mounting needs root; without it
    (or when mount fails) isMounted() is false and whyNot() says why, for a QSKIP. */
 class SmallDisk {
@@ -26,16 +28,16 @@ public:
     explicit SmallDisk(int kilobytes)
     {
         if (::geteuid() != 0) {
-            m_whyNot = QStringLiteral("mounting a small tmpfs needs root");
+            m_whyNot = u"mounting a small tmpfs needs root"_s;
             return;
         }
         m_dir = std::make_unique<QTemporaryDir>();
         QProcess mount;
-        mount.start(QStringLiteral("mount"),
-            {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                QStringLiteral("size=%1k,mode=0755").arg(kilobytes), QStringLiteral("tmpfs"), m_dir->path()});
+        mount.start(u"mount"_s,
+            {u"-t"_s, u"tmpfs"_s, u"-o"_s,
+                u"size=%1k,mode=0755"_s.arg(kilobytes), u"tmpfs"_s, m_dir->path()});
         if (!mount.waitForFinished(10000) || mount.exitCode() != 0) {
-            m_whyNot = QStringLiteral("mount -t tmpfs failed: ") + QString::fromLocal8Bit(mount.readAllStandardError());
+            m_whyNot = u"mount -t tmpfs failed: "_s + QString::fromLocal8Bit(mount.readAllStandardError());
             return;
         }
         m_mounted = true;
@@ -44,7 +46,7 @@ public:
     ~SmallDisk()
     {
         if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), m_dir->path()});
+            QProcess::execute(u"umount"_s, {u"-l"_s, m_dir->path()});
     }
 
     SmallDisk(const SmallDisk&) = delete;
@@ -67,7 +69,7 @@ public:
        are left free; returns whether that worked */
     bool fillLeaving(qint64 wanted)
     {
-        const QByteArray filler = QFile::encodeName(filePath(QStringLiteral(".filler")));
+        const QByteArray filler = QFile::encodeName(filePath(u".filler"_s));
         const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (fd < 0)
             return false;

@@ -36,7 +36,7 @@ QStringList entries(const QString& folder)
 void runAndKill(const QString& mode, const QString& path, QRandomGenerator& random)
 {
     QProcess process;
-    process.start(QStringLiteral(VELMORA_WRITE_LOOP), {mode, path});
+    process.start(QString::fromUtf8(VELMORA_WRITE_LOOP), {mode, path});
     QVERIFY(process.waitForStarted(10000));
     QVERIFY(process.waitForReadyRead(10000));
     QThread::usleep(random.bounded(40000));

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 using namespace velmora;
 
 Q_DECLARE_METATYPE(velmora::Messages)
@@ -15,7 +17,7 @@ namespace velmora {
 /* what QCOMPARE shows of a Messages that differs */
 char* toString(const Messages& messages)
 {
-    return QTest::toString(QStringLiteral("{%1 | %2 | %3}").arg(messages.Intro, messages.Incorrect, messages.Correct));
+    return QTest::toString(u"{%1 | %2 | %3}"_s.arg(messages.Intro, messages.Incorrect, messages.Correct));
 }
 } // namespace velmora
 
@@ -59,7 +61,7 @@ QByteArray junk(qsizetype size, quint32 seed)
 
 QString longMessage()
 {
-    const QString piece = QStringLiteral("Clue \"%1\", a=b; \\n #%1 \u00e9\u4e2d\U0001F600\r\n\t");
+    const QString piece = u"Clue \"%1\", a=b; \\n #%1 \u00e9\u4e2d\U0001F600\r\n\t"_s;
     QString text;
     for (int i = 0; text.size() < 100000; ++i)
         text += piece.arg(i);
@@ -68,7 +70,7 @@ QString longMessage()
 }
 
 const Messages NewMessages {
-    QStringLiteral("New intro"), QStringLiteral("New incorrect"), QStringLiteral("New correct")};
+    u"New intro"_s, u"New incorrect"_s, u"New correct"_s};
 
 } // namespace
 
@@ -77,42 +79,42 @@ class TestSettings : public QObject {
 private Q_SLOTS:
     void pathBesideExecutable()
     {
-        QCOMPARE(settingsPathFor(QStringLiteral("/opt/velmora")), QStringLiteral("/opt/velmora/velmora.ini"));
-        QCOMPARE(settingsPathFor(QStringLiteral("/")), QStringLiteral("/velmora.ini"));
+        QCOMPARE(settingsPathFor(u"/opt/velmora"_s), u"/opt/velmora/velmora.ini"_s);
+        QCOMPARE(settingsPathFor(u"/"_s), u"/velmora.ini"_s);
     }
 
     void roundTrip_data()
     {
         QTest::addColumn<QString>("message");
-        QTest::newRow("plain") << QStringLiteral("Well done!");
+        QTest::newRow("plain") << u"Well done!"_s;
         QTest::newRow("empty") << QString();
-        QTest::newRow("spaces around") << QStringLiteral("  Well done!   ");
-        QTest::newRow("only spaces") << QStringLiteral("   ");
-        QTest::newRow("commas and semicolons") << QStringLiteral("Hello, world; bye,;");
-        QTest::newRow("equals signs") << QStringLiteral("=a=b=");
-        QTest::newRow("quotes inside") << QStringLiteral("Press \"Check\" now");
-        QTest::newRow("quoted whole") << QStringLiteral("\"Well done!\"");
-        QTest::newRow("leading quote") << QStringLiteral("\" only at the start");
-        QTest::newRow("trailing quote") << QStringLiteral("only at the end \"");
-        QTest::newRow("lone quote") << QStringLiteral("\"");
-        QTest::newRow("looks escaped") << QStringLiteral("\"a\\r\\nb\"");
-        QTest::newRow("backslashes") << QStringLiteral("C:\\new\\table\\");
-        QTest::newRow("comment characters") << QStringLiteral("# not a comment ; nor this");
-        QTest::newRow("section line") << QStringLiteral("[Strings]");
-        QTest::newRow("key line") << QStringLiteral("Intro=other");
-        QTest::newRow("multi-line tag") << QStringLiteral("<<<END");
-        QTest::newRow("multi-line tag and end") << QStringLiteral("<<<END\r\nEND\r\n");
-        QTest::newRow("CR LF") << QStringLiteral("Line one\r\nLine two");
-        QTest::newRow("lone CR") << QStringLiteral("Line one\rLine two");
-        QTest::newRow("lone LF") << QStringLiteral("Line one\nLine two");
-        QTest::newRow("breaks at the ends") << QStringLiteral("\r\n\r\nmiddle\r\n\n\r");
-        QTest::newRow("only a break") << QStringLiteral("\r\n");
-        QTest::newRow("tab") << QStringLiteral("a\tb\t");
-        QTest::newRow("control characters") << (QStringLiteral("bell\a") + QChar(0) + QStringLiteral("\x7f\x1b"));
-        QTest::newRow("non-ASCII") << QStringLiteral("Bien jou\u00e9 \u2013 \u041c\u043e\u043b\u043e\u0434\u0435\u0446 "
-                                                     "\u4e2d\u6587 \U0001F600 \u00a0\ufeff");
-        QTest::newRow("initial BOM character") << QStringLiteral("\ufeffWell done!");
-        QTest::newRow("lone surrogates") << (QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00));
+        QTest::newRow("spaces around") << u"  Well done!   "_s;
+        QTest::newRow("only spaces") << u"   "_s;
+        QTest::newRow("commas and semicolons") << u"Hello, world; bye,;"_s;
+        QTest::newRow("equals signs") << u"=a=b="_s;
+        QTest::newRow("quotes inside") << u"Press \"Check\" now"_s;
+        QTest::newRow("quoted whole") << u"\"Well done!\""_s;
+        QTest::newRow("leading quote") << u"\" only at the start"_s;
+        QTest::newRow("trailing quote") << u"only at the end \""_s;
+        QTest::newRow("lone quote") << u"\""_s;
+        QTest::newRow("looks escaped") << u"\"a\\r\\nb\""_s;
+        QTest::newRow("backslashes") << u"C:\\new\\table\\"_s;
+        QTest::newRow("comment characters") << u"# not a comment ; nor this"_s;
+        QTest::newRow("section line") << u"[Strings]"_s;
+        QTest::newRow("key line") << u"Intro=other"_s;
+        QTest::newRow("multi-line tag") << u"<<<END"_s;
+        QTest::newRow("multi-line tag and end") << u"<<<END\r\nEND\r\n"_s;
+        QTest::newRow("CR LF") << u"Line one\r\nLine two"_s;
+        QTest::newRow("lone CR") << u"Line one\rLine two"_s;
+        QTest::newRow("lone LF") << u"Line one\nLine two"_s;
+        QTest::newRow("breaks at the ends") << u"\r\n\r\nmiddle\r\n\n\r"_s;
+        QTest::newRow("only a break") << u"\r\n"_s;
+        QTest::newRow("tab") << u"a\tb\t"_s;
+        QTest::newRow("control characters") << (u"bell\a"_s + QChar(0) + u"\x7f\x1b"_s);
+        QTest::newRow("non-ASCII") << u"Bien jou\u00e9 \u2013 \u041c\u043e\u043b\u043e\u0434\u0435\u0446 "
+                                                     "\u4e2d\u6587 \U0001F600 \u00a0\ufeff"_s;
+        QTest::newRow("initial BOM character") << u"\ufeffWell done!"_s;
+        QTest::newRow("lone surrogates") << (u"a"_s + QChar(0xD800) + u"b"_s + QChar(0xDC00));
         QTest::newRow("100000 characters") << longMessage();
     }
 
@@ -133,7 +135,7 @@ private Q_SLOTS:
         saveMessages(path, loadMessages(path));
         QCOMPARE(readBytes(path), first);
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList {QStringLiteral("velmora.ini")});
+            QStringList {u"velmora.ini"_s});
     }
 
     void keysKeepTheirOwnMessage()
@@ -157,17 +159,17 @@ private Q_SLOTS:
                                                 "Incorrect=Sorry! You still have some mistakes. Wrong letters have "
                                                 "been blanked out. Try again!\n"
                                                 "Correct=Well done!\n");
-        QTest::newRow("quoted only where needed") << Messages {QStringLiteral("Hello, world; bye"),
-            QStringLiteral("Two\r\nlines \"here\" \\o/"), QStringLiteral(" padded\t")}
+        QTest::newRow("quoted only where needed") << Messages {u"Hello, world; bye"_s,
+            u"Two\r\nlines \"here\" \\o/"_s, u" padded\t"_s}
                                                   << QByteArray("[Strings]\n"
                                                                 "Intro=Hello, world; bye\n"
                                                                 "Incorrect=\"Two\\r\\nlines \\\"here\\\" \\\\o/\"\n"
                                                                 "Correct=\" padded\\t\"\n");
         QTest::newRow("multi-line tag quoted for other readers")
-            << Messages {QStringLiteral("<<<END"), QStringLiteral("<<"), QStringLiteral("a <<<b")}
+            << Messages {u"<<<END"_s, u"<<"_s, u"a <<<b"_s}
             << QByteArray("[Strings]\nIntro=\"<<<END\"\nIncorrect=<<\nCorrect=a <<<b\n");
-        QTest::newRow("empty and non-ASCII") << Messages {QString(), QStringLiteral("Caf\u00e9"),
-            QStringLiteral("\u0001")} << QByteArray("[Strings]\nIntro=\nIncorrect=Caf\xc3\xa9\nCorrect=\"\\u0001\"\n");
+        QTest::newRow("empty and non-ASCII") << Messages {QString(), u"Caf\u00e9"_s,
+            u"\u0001"_s} << QByteArray("[Strings]\nIntro=\nIncorrect=Caf\xc3\xa9\nCorrect=\"\\u0001\"\n");
     }
 
     void writtenForm()
@@ -187,38 +189,38 @@ private Q_SLOTS:
         const Messages d = Messages::defaults();
         QTest::newRow("plain values") << QByteArray(
             "[Strings]\r\nIntro=Hello, world; bye\r\nIncorrect=a = b # c\r\nCorrect=Say \"hi\"\r\n")
-                                      << Messages {QStringLiteral("Hello, world; bye"), QStringLiteral("a = b # c"),
-                                             QStringLiteral("Say \"hi\"")};
+                                      << Messages {u"Hello, world; bye"_s, u"a = b # c"_s,
+                                             u"Say \"hi\""_s};
         QTest::newRow("spaces around the equals sign")
             << QByteArray("[Strings]\r\nIntro = Hi there \r\nIncorrect=\t x\r\n")
-            << Messages {QStringLiteral("Hi there"), QStringLiteral("x"), d.Correct};
+            << Messages {u"Hi there"_s, u"x"_s, d.Correct};
         QTest::newRow("quotes kept") << QByteArray("[Strings]\nIntro=\"Hi\"\nIncorrect=\"a\\qb\"\nCorrect=\"\n")
-                                     << Messages {QStringLiteral("\"Hi\""), QStringLiteral("\"a\\qb\""),
-                                            QStringLiteral("\"")};
+                                     << Messages {u"\"Hi\""_s, u"\"a\\qb\""_s,
+                                            u"\""_s};
         QTest::newRow("backslashes kept")
             << QByteArray("[Strings]\nIntro=C:\\new\\table\nIncorrect=\"C:\\new\" he said\nCorrect=\\\"\\r\\n\n")
-            << Messages {QStringLiteral("C:\\new\\table"), QStringLiteral("\"C:\\new\" he said"),
-                   QStringLiteral("\\\"\\r\\n")};
+            << Messages {u"C:\\new\\table"_s, u"\"C:\\new\" he said"_s,
+                   u"\\\"\\r\\n"_s};
         QTest::newRow("multi-line tag is a plain value")
             << QByteArray("[Strings]\nIntro=<<<END\nIncorrect=x\nEND\n")
-            << Messages {QStringLiteral("<<<END"), QStringLiteral("x"), d.Correct};
+            << Messages {u"<<<END"_s, u"x"_s, d.Correct};
         QTest::newRow("names in any case") << QByteArray("[strings]\nINTRO=a\nincorrect=b\nCoRrEcT=c\n")
-                                           << Messages {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+                                           << Messages {u"a"_s, u"b"_s, u"c"_s};
         QTest::newRow("empty values") << QByteArray("[Strings]\nIntro=\nIncorrect=\nCorrect=")
                                       << Messages {QString(), QString(), QString()};
         QTest::newRow("missing keys") << QByteArray("[Strings]\nCorrect=Yes\n")
-                                      << Messages {d.Intro, d.Incorrect, QStringLiteral("Yes")};
+                                      << Messages {d.Intro, d.Incorrect, u"Yes"_s};
         QTest::newRow("windows-1252") << QByteArray("[Strings]\nIntro=\x93"
                                                     "Bravo\x94 5\x80 caf\xe9\n")
-                                      << Messages {QStringLiteral("\u201cBravo\u201d 5\u20ac caf\u00e9"), d.Incorrect,
+                                      << Messages {u"\u201cBravo\u201d 5\u20ac caf\u00e9"_s, d.Incorrect,
                                              d.Correct};
         QTest::newRow("utf-8") << QByteArray("[Strings]\nIntro=caf\xc3\xa9 \xe2\x82\xac\n")
-                               << Messages {QStringLiteral("caf\u00e9 \u20ac"), d.Incorrect, d.Correct};
+                               << Messages {u"caf\u00e9 \u20ac"_s, d.Incorrect, d.Correct};
         QTest::newRow("same key in other sections")
             << QByteArray("Intro=top\n[Other]\nIntro=no\n[Strings]\nIntro=yes\n[More]\nIntro=no\n")
-            << Messages {QStringLiteral("yes"), d.Incorrect, d.Correct};
+            << Messages {u"yes"_s, d.Incorrect, d.Correct};
         QTest::newRow("key without equals sign")
-            << QByteArray("[Strings]\nIntro\nCorrect=c\n") << Messages {d.Intro, d.Incorrect, QStringLiteral("c")};
+            << QByteArray("[Strings]\nIntro\nCorrect=c\n") << Messages {d.Intro, d.Incorrect, u"c"_s};
     }
 
     void olderFile()
@@ -236,7 +238,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<Messages>("expected");
         const Messages d = Messages::defaults();
-        const Messages abc {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        const Messages abc {u"a"_s, u"b"_s, u"c"_s};
         QTest::newRow("empty") << QByteArray() << d;
         QTest::newRow("junk") << junk(4096, 1) << d;
         QTest::newRow("10 MB junk") << junk(10 * 1024 * 1024, 2) << d;
@@ -250,10 +252,10 @@ private Q_SLOTS:
         QTest::newRow("junk then section") << junk(2000, 3) + "\n[Strings]\nIntro=a\nIncorrect=b\nCorrect=c\n" << abc;
         // A line with a NUL byte cannot be read; the lines after it can.
         QTest::newRow("NUL in a line")
-            << bytes("[Strings]\nIntro=a\0\nCorrect=c\n") << Messages {d.Intro, d.Incorrect, QStringLiteral("c")};
+            << bytes("[Strings]\nIntro=a\0\nCorrect=c\n") << Messages {d.Intro, d.Incorrect, u"c"_s};
         QTest::newRow("UTF-16 with BOM")
             << utf16(u"[Strings]\r\nIntro=a\r\nIncorrect=b\r\nCorrect=\u00e7\U0001F600\r\n", false)
-            << Messages {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("\u00e7\U0001F600")};
+            << Messages {u"a"_s, u"b"_s, u"\u00e7\U0001F600"_s};
         QTest::newRow("UTF-16 big-endian with BOM")
             << utf16(u"[Strings]\nIntro=a\nIncorrect=b\nCorrect=c\n", true) << abc;
     }
@@ -276,9 +278,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QCOMPARE(loadMessages(settingsPathFor(dir.path())), Messages::defaults());
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("velmora.ini")));
+        QVERIFY(QDir(dir.path()).mkdir(u"velmora.ini"_s));
         QCOMPARE(loadMessages(settingsPathFor(dir.path())), Messages::defaults());
-        QCOMPARE(loadMessages(QStringLiteral("/dev/zero")), Messages::defaults());
+        QCOMPARE(loadMessages(u"/dev/zero"_s), Messages::defaults());
     }
 
     void saveKeepsOtherContent_data()
@@ -377,7 +379,7 @@ private Q_SLOTS:
         const QString path = settingsPathFor(dir.path());
         writeBytes(path, file);
 
-        const Messages messages {QStringLiteral("Hello"), QStringLiteral("Not yet"), QStringLiteral("Done")};
+        const Messages messages {u"Hello"_s, u"Not yet"_s, u"Done"_s};
         saveMessages(path, messages);
         const QByteArray first = readBytes(path);
         saveMessages(path, messages);
@@ -389,11 +391,11 @@ private Q_SLOTS:
     void linkIsFollowed()
     {
         QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("dotfiles")));
-        const QString target = dir.filePath(QStringLiteral("dotfiles/velmora.ini"));
+        QVERIFY(QDir(dir.path()).mkdir(u"dotfiles"_s));
+        const QString target = dir.filePath(u"dotfiles/velmora.ini"_s);
         writeBytes(target, "[Window]\nTop=20\n");
         const QString path = settingsPathFor(dir.path());
-        QVERIFY(QFile::link(QStringLiteral("dotfiles/velmora.ini"), path));
+        QVERIFY(QFile::link(u"dotfiles/velmora.ini"_s, path));
         saveMessages(path, NewMessages);
         QVERIFY(QFileInfo(path).isSymLink());
         QCOMPARE(loadMessages(target), NewMessages);

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 using namespace velmora;
 
 namespace {
@@ -19,7 +21,7 @@ namespace {
 const char* const ReadOnlyDirVariable = "VELMORA_TEST_READONLY_DIR";
 
 const Messages NewMessages {
-    QStringLiteral("New intro"), QStringLiteral("New incorrect"), QStringLiteral("New correct")};
+    u"New intro"_s, u"New incorrect"_s, u"New correct"_s};
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -46,7 +48,7 @@ void expectWriteError(const QString& path, const Messages& messages)
         saveMessages(path, messages);
     } catch (const Error& error) {
         threw = true;
-        QCOMPARE(error.message(), QStringLiteral("Unable to write to ") + path);
+        QCOMPARE(error.message(), u"Unable to write to "_s + path);
     }
     QVERIFY2(threw, "the save did not fail");
 }
@@ -58,8 +60,8 @@ void checkReadOnlyFolder(const QString& dir)
     const QByteArray before = readBytes(path);
     expectWriteError(path, NewMessages);
     QCOMPARE(readBytes(path), before);
-    QCOMPARE(entries(dir), QStringList {QStringLiteral("velmora.ini")});
-    QCOMPARE(loadMessages(path).Intro, QStringLiteral("Kept"));
+    QCOMPARE(entries(dir), QStringList {u"velmora.ini"_s});
+    QCOMPARE(loadMessages(path).Intro, u"Kept"_s);
 }
 
 } // namespace
@@ -71,17 +73,17 @@ private Q_SLOTS:
     void saveFailsWhereNoFileCanBe()
     {
         QTemporaryDir dir;
-        const QString parentFile = dir.filePath(QStringLiteral("plain-file"));
+        const QString parentFile = dir.filePath(u"plain-file"_s);
         writeBytes(parentFile, "not a folder\n");
         expectWriteError(settingsPathFor(parentFile), NewMessages);
         QCOMPARE(readBytes(parentFile), QByteArray("not a folder\n"));
 
-        const QString folder = dir.filePath(QStringLiteral("velmora.ini"));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("velmora.ini")));
+        const QString folder = dir.filePath(u"velmora.ini"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"velmora.ini"_s));
         expectWriteError(folder, NewMessages);
         QVERIFY(QFileInfo(folder).isDir());
         QVERIFY(QDir(folder).isEmpty());
-        QCOMPARE(entries(dir.path()), (QStringList {QStringLiteral("plain-file"), QStringLiteral("velmora.ini")}));
+        QCOMPARE(entries(dir.path()), (QStringList {u"plain-file"_s, u"velmora.ini"_s}));
     }
 
     void saveFailsInReadOnlyFolder()
@@ -94,8 +96,8 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString folder = dir.filePath(QStringLiteral("locked"));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+        const QString folder = dir.filePath(u"locked"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"locked"_s));
         // the file itself may be written: only a replacement beside it keeps it whole, and the folder forbids that
         writeBytes(settingsPathFor(folder), "[Strings]\r\nIntro=Kept\r\n");
         QVERIFY(QFile::setPermissions(settingsPathFor(folder),
@@ -106,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(folder, readOnly));
         const auto unlock = qScopeGuard([&] { QFile::setPermissions(folder, readOnly | QFile::WriteOwner); });
 
-        QFile probe(folder + QStringLiteral("/probe"));
+        QFile probe(folder + u"/probe"_s);
         if (!probe.open(QIODevice::WriteOnly)) {
             checkReadOnlyFolder(folder);
             return;
@@ -115,11 +117,11 @@ private Q_SLOTS:
         QVERIFY(probe.remove());
 
         // Permission bits do not stop this user (root): repeat the check in a child process as "nobody".
-        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
         if (setpriv.isEmpty() || geteuid() != 0)
             QSKIP("permission bits are not enforced for this user; saveFailsWhereNoFileCanBe covers the failure");
         QVERIFY(QFile::setPermissions(dir.path(), readOnly | QFile::WriteOwner));
-        const QString child = dir.filePath(QStringLiteral("test_settings_failures"));
+        const QString child = dir.filePath(u"test_settings_failures"_s);
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), child));
         QVERIFY(QFile::setPermissions(child, readOnly));
 
@@ -129,8 +131,8 @@ private Q_SLOTS:
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(setpriv,
-            {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                QStringLiteral("--"), child, QStringLiteral("saveFailsInReadOnlyFolder")});
+            {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
+                u"--"_s, child, u"saveFailsInReadOnlyFolder"_s});
         QVERIFY(process.waitForFinished(60000));
         const QByteArray output = process.readAll();
         QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());

@@ -56,7 +56,7 @@ QString installCopy(const QString& folder)
     if (!QDir().mkpath(folder))
         return {};
     const QString program = folder + u"/settings_where"_s;
-    if (!QFile::copy(QStringLiteral(VELMORA_SETTINGS_WHERE), program) || !QFile::setPermissions(program, ReadAndRun))
+    if (!QFile::copy(QString::fromUtf8(VELMORA_SETTINGS_WHERE), program) || !QFile::setPermissions(program, ReadAndRun))
         return {};
     return program;
 }
@@ -130,7 +130,7 @@ private Q_SLOTS:
         const QByteArray folder = QFile::encodeName(m_base->path()) + "/caf\xe9-\xff";
         QCOMPARE(::mkdir(folder.constData(), 0755), 0);
         const QByteArray program = folder + "/settings_where";
-        QFile source(QStringLiteral(VELMORA_SETTINGS_WHERE));
+        QFile source(QString::fromUtf8(VELMORA_SETTINGS_WHERE));
         QVERIFY(source.open(QIODevice::ReadOnly));
         const QByteArray bytes = source.readAll();
         const int fd = ::open(program.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0755);

@@ -56,7 +56,7 @@ inline QByteArray readFile(const QString& path)
 
 inline QByteArray golden(const QString& name)
 {
-    return readFile(QStringLiteral(VELMORA_TEST_DATA "/") + name);
+    return readFile(QString::fromUtf8(VELMORA_TEST_DATA "/") + name);
 }
 
 } // namespace fixtures

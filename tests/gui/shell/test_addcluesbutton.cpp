@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace velmora;
 
 /* "Add Clues" on the main window: the editor opens filled from the grid, and closing it commits. */
@@ -40,8 +42,8 @@ private Q_SLOTS:
     void typedClueIsCommittedHoweverTheEditorCloses()
     {
         QFETCH(QString, close);
-        m_fixture->typeAt(0, 0, QStringLiteral("cat"), Qt::Key_Right);
-        m_fixture->typeAt(0, 1, QStringLiteral("ow"), Qt::Key_Down);
+        m_fixture->typeAt(0, 0, u"cat"_s, Qt::Key_Right);
+        m_fixture->typeAt(0, 1, u"ow"_s, Qt::Key_Down);
         QVERIFY(m_window->session().GridModified);
 
         bool shownFilled = false;
@@ -56,7 +58,7 @@ private Q_SLOTS:
             QTest::keyClick(table, Qt::Key_F2);
             auto* cell = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
             QVERIFY(cell);
-            QTest::keyClicks(cell, QStringLiteral("Pet that purrs"));
+            QTest::keyClicks(cell, u"Pet that purrs"_s);
             if (close == u"ok") {
                 QTest::mouseClick(m_editor->btnOK, Qt::LeftButton);
             } else if (close == u"enter") {
@@ -71,24 +73,24 @@ private Q_SLOTS:
 
         QVERIFY(shownFilled);
         QVERIFY(!m_editor->isVisible());
-        QCOMPARE(m_window->session().Clues.ClueWords, (QStringList{QStringLiteral("CAT"), QStringLiteral("COW")}));
-        QCOMPARE(m_window->session().Clues.ClueTexts, (QStringList{QStringLiteral("Pet that purrs"), QString()}));
+        QCOMPARE(m_window->session().Clues.ClueWords, (QStringList{u"CAT"_s, u"COW"_s}));
+        QCOMPARE(m_window->session().Clues.ClueTexts, (QStringList{u"Pet that purrs"_s, QString()}));
         QVERIFY(!m_window->session().CluesComplete); // COW has no clue yet
         QVERIFY(!m_window->session().GridModified);
     }
 
     void cluesFollowTheirWordsToTheNextVisit()
     {
-        m_fixture->typeAt(0, 0, QStringLiteral("cat"), Qt::Key_Right);
-        m_window->session().Clues = {{QStringLiteral("CAT")}, {QStringLiteral("Pet that purrs")}};
+        m_fixture->typeAt(0, 0, u"cat"_s, Qt::Key_Right);
+        m_window->session().Clues = {{u"CAT"_s}, {u"Pet that purrs"_s}};
         testing::whenModal([&](QWidget*) { QTest::mouseClick(m_editor->btnOK, Qt::LeftButton); });
         QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
         QVERIFY(m_window->session().CluesComplete);
 
         // CAT moves two rows down and a new word before it takes number 1.
-        m_fixture->typeAt(0, 0, QStringLiteral("   "), Qt::Key_Right);
-        m_fixture->typeAt(0, 2, QStringLiteral("cat"), Qt::Key_Right);
-        m_fixture->typeAt(0, 0, QStringLiteral("ox"), Qt::Key_Right);
+        m_fixture->typeAt(0, 0, u"   "_s, Qt::Key_Right);
+        m_fixture->typeAt(0, 2, u"cat"_s, Qt::Key_Right);
+        m_fixture->typeAt(0, 0, u"ox"_s, Qt::Key_Right);
         QString carried;
         QString number;
         testing::whenModal([&](QWidget*) {
@@ -102,8 +104,8 @@ private Q_SLOTS:
             QTest::keyClick(m_editor->AcrossGrid, Qt::Key_Escape);
         });
         QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
-        QCOMPARE(carried, QStringLiteral("Pet that purrs"));
-        QCOMPARE(number, QStringLiteral("2"));
+        QCOMPARE(carried, u"Pet that purrs"_s);
+        QCOMPARE(number, u"2"_s);
         QVERIFY(!m_window->session().CluesComplete); // OX has no clue
     }
 

@@ -21,6 +21,8 @@
 #include <map>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace velmora;
 using Answer = Dialogs::Answer;
 
@@ -50,14 +52,14 @@ private Q_SLOTS:
     void awkwardTexts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("100 000 characters") << QStringLiteral("word ").repeated(20000) + QStringLiteral("end");
-        QTest::newRow("only spaces") << QStringLiteral("     ");
-        QTest::newRow("quotes") << QStringLiteral("\"Well\" done, 'class'; \"\"");
-        QTest::newRow("backslashes") << QStringLiteral("C:\\new\\table \\ \\\\ \\");
-        QTest::newRow("script end") << QStringLiteral("</script><script>alert(1)</script>");
-        QTest::newRow("emoji") << QStringLiteral("Great \U0001F389\U0001F600 work");
-        QTest::newRow("right to left") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627");
-        QTest::newRow("line breaks") << QStringLiteral("one\r\ntwo\r\n\r\nthree");
+        QTest::newRow("100 000 characters") << u"word "_s.repeated(20000) + u"end"_s;
+        QTest::newRow("only spaces") << u"     "_s;
+        QTest::newRow("quotes") << u"\"Well\" done, 'class'; \"\""_s;
+        QTest::newRow("backslashes") << u"C:\\new\\table \\ \\\\ \\"_s;
+        QTest::newRow("script end") << u"</script><script>alert(1)</script>"_s;
+        QTest::newRow("emoji") << u"Great \U0001F389\U0001F600 work"_s;
+        QTest::newRow("right to left") << u"\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627"_s;
+        QTest::newRow("line breaks") << u"one\r\ntwo\r\n\r\nthree"_s;
     }
 
     /* the text as every message and every clue: exported pages stay ASCII and whole, the messages come back */
@@ -71,7 +73,7 @@ private Q_SLOTS:
         addClues(text);
         QVERIFY(m_window->session().CluesComplete);
 
-        const QString root = m_fixture->filePath(QStringLiteral("cross.htm"));
+        const QString root = m_fixture->filePath(u"cross.htm"_s);
         m_dialogs->saveNames = {root};
         m_dialogs->answers = {Answer::No};
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
@@ -81,7 +83,7 @@ private Q_SLOTS:
             QVERIFY2(page.endsWith("</HTML>\r\n"), name);
             QVERIFY2(isAscii(page), name);
         }
-        const QByteArray puzzle = readBytes(m_fixture->filePath(QStringLiteral("crossq.htm")));
+        const QByteArray puzzle = readBytes(m_fixture->filePath(u"crossq.htm"_s));
         QCOMPARE(puzzle.count("</SCRIPT>"), 1);
 
         QVERIFY(m_window->close());
@@ -105,7 +107,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, source);
         typeWords();
-        addClues(QStringLiteral("clue"));
+        addClues(u"clue"_s);
         const QString root = m_fixture->filePath(name);
         m_dialogs->saveNames = {root};
         m_dialogs->answers = {Answer::Yes};
@@ -113,20 +115,20 @@ private Q_SLOTS:
 
         QVERIFY(m_dialogs->errors.isEmpty());
         QCOMPARE(m_dialogs->opened, QStringList{root});
-        QVERIFY(m_dialogs->asked.last().text.contains(QStringLiteral("     ") + name + QStringLiteral("\r\n")));
+        QVERIFY(m_dialogs->asked.last().text.contains(u"     "_s + name + u"\r\n"_s));
         QVERIFY(readBytes(root).contains("SRC=\"" + source + "\""));
-        QVERIFY(QFile::exists(root.chopped(4) + QStringLiteral("q.htm")));
-        QVERIFY(QFile::exists(root.chopped(4) + QStringLiteral("w.htm")));
+        QVERIFY(QFile::exists(root.chopped(4) + u"q.htm"_s));
+        QVERIFY(QFile::exists(root.chopped(4) + u"w.htm"_s));
     }
 
     void exportOverReadOnlyPage()
     {
         typeWords();
-        addClues(QStringLiteral("clue"));
-        const QString puzzle = m_fixture->filePath(QStringLiteral("crossq.htm"));
+        addClues(u"clue"_s);
+        const QString puzzle = m_fixture->filePath(u"crossq.htm"_s);
         writeBytes(puzzle, "older page");
         QVERIFY(QFile::setPermissions(puzzle, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        m_dialogs->saveNames = {m_fixture->filePath(QStringLiteral("cross.htm"))};
+        m_dialogs->saveNames = {m_fixture->filePath(u"cross.htm"_s)};
         m_dialogs->answers = {Answer::No};
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
@@ -136,21 +138,21 @@ private Q_SLOTS:
             QVERIFY(readBytes(puzzle).endsWith("</BODY></HTML>\r\n"));
         } else {
             QCOMPARE(m_dialogs->errors.size(), 1);
-            QVERIFY(m_dialogs->errors[0].startsWith(QStringLiteral("I/O error 13")));
+            QVERIFY(m_dialogs->errors[0].startsWith(u"I/O error 13"_s));
             QCOMPARE(readBytes(puzzle), QByteArray("older page"));
-            QVERIFY(!QFile::exists(m_fixture->filePath(QStringLiteral("crossw.htm"))));
+            QVERIFY(!QFile::exists(m_fixture->filePath(u"crossw.htm"_s)));
         }
     }
 
     void settingsFileIsADirectory()
     {
-        const QString path = m_fixture->filePath(QStringLiteral("folder.ini"));
+        const QString path = m_fixture->filePath(u"folder.ini"_s);
         QVERIFY(QDir().mkdir(path));
         openWindow(path);
         QCOMPARE(m_window->messages(), Messages::defaults());
         QVERIFY(m_window->close());
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_dialogs->errors, QStringList{QStringLiteral("Unable to write to ") + path});
+        QCOMPARE(m_dialogs->errors, QStringList{u"Unable to write to "_s + path});
         QVERIFY(QFileInfo(path).isDir());
     }
 
@@ -162,10 +164,10 @@ private Q_SLOTS:
         writeBytes(settingsPath(), junk);
         openWindow(settingsPath());
         QCOMPARE(m_window->messages(), Messages::defaults());
-        m_window->mmoCorrect->setMessage(QStringLiteral("Bravo"));
+        m_window->mmoCorrect->setMessage(u"Bravo"_s);
         QVERIFY(m_window->close());
         QVERIFY(m_dialogs->errors.isEmpty());
-        QCOMPARE(loadMessages(settingsPath()).Correct, QStringLiteral("Bravo"));
+        QCOMPARE(loadMessages(settingsPath()).Correct, u"Bravo"_s);
     }
 
     void readOnlySettingsFile()
@@ -173,15 +175,15 @@ private Q_SLOTS:
         writeBytes(settingsPath(), "[Strings]\r\nCorrect=Kept\r\n");
         QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         openWindow(settingsPath());
-        QCOMPARE(m_window->mmoCorrect->message(), QStringLiteral("Kept"));
-        m_window->mmoCorrect->setMessage(QStringLiteral("Changed"));
+        QCOMPARE(m_window->mmoCorrect->message(), u"Kept"_s);
+        m_window->mmoCorrect->setMessage(u"Changed"_s);
         QVERIFY(m_window->close());
         QVERIFY(!m_window->isVisible());
         if (::geteuid() == 0) {
             QVERIFY(m_dialogs->errors.isEmpty());
-            QCOMPARE(loadMessages(settingsPath()).Correct, QStringLiteral("Changed"));
+            QCOMPARE(loadMessages(settingsPath()).Correct, u"Changed"_s);
         } else {
-            QCOMPARE(m_dialogs->errors, QStringList{QStringLiteral("Unable to write to ") + settingsPath()});
+            QCOMPARE(m_dialogs->errors, QStringList{u"Unable to write to "_s + settingsPath()});
             QCOMPARE(readBytes(settingsPath()), QByteArray("[Strings]\r\nCorrect=Kept\r\n"));
         }
     }
@@ -194,9 +196,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("file");
-        const QString unable = QStringLiteral("Unable to write to ");
-        const QString full = QStringLiteral("I/O error 28: No space left on device: ");
-        const QString large = QStringLiteral("I/O error 27: File too large: ");
+        const QString unable = u"Unable to write to "_s;
+        const QString full = u"I/O error 28: No space left on device: "_s;
+        const QString large = u"I/O error 27: File too large: "_s;
         QTest::newRow("close, full disk") << "disk" << "close" << unable << "velmora.ini";
         QTest::newRow("close, file size limit") << "limit" << "close" << unable << "velmora.ini";
         QTest::newRow("export, full disk") << "disk" << "export" << full << "crossq.htm";
@@ -228,10 +230,10 @@ private Q_SLOTS:
         }
 
         openWindow(in("velmora.ini"));
-        QCOMPARE(m_window->mmoIntro->message(), QStringLiteral("Older welcome"));
+        QCOMPARE(m_window->mmoIntro->message(), u"Older welcome"_s);
         typeWords();
-        addClues(QStringLiteral("clue"));
-        m_window->mmoIntro->setMessage(QStringLiteral("New welcome"));
+        addClues(u"clue"_s);
+        m_window->mmoIntro->setMessage(u"New welcome"_s);
         const QString root = in("cross.htm");
         const QByteArray puzzlePage = buildPuzzlePage(m_window->exportInput()) + "\r\n";
         if (fault == u"disk")
@@ -250,10 +252,10 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->errors, QStringList{error + folder + u'/' + file});
         for (const auto& [path, bytes] : older)
             QCOMPARE(readBytes(path), action == u"between" && path.endsWith(u"crossq.htm") ? puzzlePage : bytes);
-        QStringList expected{QStringLiteral("cross.htm"), QStringLiteral("crossq.htm"), QStringLiteral("crossw.htm"),
-            QStringLiteral("velmora.ini")};
+        QStringList expected{u"cross.htm"_s, u"crossq.htm"_s, u"crossw.htm"_s,
+            u"velmora.ini"_s};
         if (fault == u"disk")
-            expected.prepend(QStringLiteral(".filler"));
+            expected.prepend(u".filler"_s);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 

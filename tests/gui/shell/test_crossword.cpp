@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace velmora;
 using velmora::testing::ScriptedDialogs;
 
@@ -38,14 +40,14 @@ private Q_SLOTS:
 
     void layout()
     {
-        QCOMPARE(m_window->windowTitle(), QStringLiteral("Velmora"));
-        QCOMPARE(m_window->lblWelcome->text(), QStringLiteral("Welcome message:"));
-        QCOMPARE(m_window->lblWrong->text(), QStringLiteral("\"Incorrect\" message:"));
-        QCOMPARE(m_window->Label1->text(), QStringLiteral("\"Correct\" message:"));
+        QCOMPARE(m_window->windowTitle(), u"Velmora"_s);
+        QCOMPARE(m_window->lblWelcome->text(), u"Welcome message:"_s);
+        QCOMPARE(m_window->lblWrong->text(), u"\"Incorrect\" message:"_s);
+        QCOMPARE(m_window->Label1->text(), u"\"Correct\" message:"_s);
         const QStringList captions{m_window->btnAddClues->text(), m_window->BitBtn1->text(), m_window->btnInfo->text(),
             m_window->btnQuit->text()};
-        QCOMPARE(captions, (QStringList{QStringLiteral("Add Clues"), QStringLiteral("Export to Web"),
-                               QStringLiteral("Info"), QStringLiteral("Quit")}));
+        QCOMPARE(captions, (QStringList{u"Add Clues"_s, u"Export to Web"_s,
+                               u"Info"_s, u"Quit"_s}));
         const QColor maroon(0x80, 0x00, 0x00);
         const QColor navy(0x00, 0x00, 0x80);
         testing::checkLayout(*m_window, QSize(555, 433),
@@ -116,7 +118,7 @@ private Q_SLOTS:
         LetterGridWidget* grid = m_window->CWGrid;
         grid->setCurrentCell(4, 3); // row 4, column 3
         grid->setCellText(3, 4, before);
-        grid->setCellText(4, 4, QStringLiteral("Z"));
+        grid->setCellText(4, 4, u"Z"_s);
 
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(grid, &press);
@@ -125,35 +127,35 @@ private Q_SLOTS:
         QCOMPARE(m_window->session().GridModified, modified);
         QCOMPARE(grid->currentColumn(), 3);
         QCOMPARE(grid->currentRow(), 4);
-        QCOMPARE(grid->cellText(4, 4), QStringLiteral("Z"));
+        QCOMPARE(grid->cellText(4, 4), u"Z"_s);
         QCOMPARE(QApplication::focusWidget(), grid);
     }
 
     void typingWithRealKeysAndArrows()
     {
         LetterGridWidget* grid = m_window->CWGrid;
-        QTest::keyClicks(grid, QStringLiteral("c"));
+        QTest::keyClicks(grid, u"c"_s);
         QTest::keyClick(grid, Qt::Key_Right);
-        QTest::keyClicks(grid, QStringLiteral("a"));
+        QTest::keyClicks(grid, u"a"_s);
         QTest::keyClick(grid, Qt::Key_Right);
-        QTest::keyClicks(grid, QStringLiteral("T"));
+        QTest::keyClicks(grid, u"T"_s);
         QTest::keyClick(grid, Qt::Key_Down);
         QTest::keyClick(grid, Qt::Key_Left);
-        QTest::keyClicks(grid, QStringLiteral("x"));
-        QCOMPARE(grid->grid(), LetterGrid::fromRows({QStringLiteral("CAT"), QStringLiteral(".X")}));
+        QTest::keyClicks(grid, u"x"_s);
+        QCOMPARE(grid->grid(), LetterGrid::fromRows({u"CAT"_s, u".X"_s}));
         QVERIFY(m_window->session().GridModified);
 
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(9, 9)).center());
-        QTest::keyClicks(grid, QStringLiteral("z"));
-        QCOMPARE(grid->cellText(9, 9), QStringLiteral("Z"));
+        QTest::keyClicks(grid, u"z"_s);
+        QCOMPARE(grid->cellText(9, 9), u"Z"_s);
     }
 
     void currentCellInSelectionColours()
     {
         LetterGridWidget* grid = m_window->CWGrid;
-        QTest::keyClicks(grid, QStringLiteral("l"));
+        QTest::keyClicks(grid, u"l"_s);
         QTest::keyClick(grid, Qt::Key_Right);
-        QTest::keyClicks(grid, QStringLiteral("h")); // the current cell is now column 1 of row 0
+        QTest::keyClicks(grid, u"h"_s); // the current cell is now column 1 of row 0
         const testing::FieldLook current = lookOf(grid, 1, 0);
         const testing::FieldLook other = lookOf(grid, 0, 0);
         // Anti-aliasing leaves a thin stroke a shade off its colour.
@@ -180,13 +182,13 @@ private Q_SLOTS:
         QVERIFY(QGuiApplication::inputMethod()->queryFocusObject(Qt::ImEnabled, {}).toBool());
 
         QInputMethodEvent letters;
-        letters.setCommitString(QStringLiteral("ab"));
+        letters.setCommitString(u"ab"_s);
         QApplication::sendEvent(grid, &letters);
-        QCOMPARE(grid->cellText(0, 0), QStringLiteral("B"));
+        QCOMPARE(grid->cellText(0, 0), u"B"_s);
         QVERIFY(m_window->session().GridModified);
 
         QInputMethodEvent accented;
-        accented.setCommitString(QStringLiteral("q\u00e9"));
+        accented.setCommitString(u"q\u00e9"_s);
         QApplication::sendEvent(grid, &accented);
         QCOMPARE(grid->cellText(0, 0), QString());
     }
@@ -196,15 +198,15 @@ private Q_SLOTS:
         MessageEdit* box = m_window->mmoCorrect;
         box->setFocus();
         box->setMessage(QString());
-        QTest::keyClicks(box, QStringLiteral("Well"));
+        QTest::keyClicks(box, u"Well"_s);
         QTest::keyClick(box, Qt::Key_Return);
         QTest::keyClick(box, Qt::Key_Enter);
-        QTest::keyClicks(box, QStringLiteral(" done"));
-        QCOMPARE(box->message(), QStringLiteral("Well done"));
+        QTest::keyClicks(box, u" done"_s);
+        QCOMPARE(box->message(), u"Well done"_s);
 
-        box->setMessage(QStringLiteral("one\r\ntwo\r\n"));
-        QCOMPARE(box->toPlainText(), QStringLiteral("one\ntwo\n"));
-        QCOMPARE(box->message(), QStringLiteral("one\r\ntwo\r\n"));
+        box->setMessage(u"one\r\ntwo\r\n"_s);
+        QCOMPARE(box->toPlainText(), u"one\ntwo\n"_s);
+        QCOMPARE(box->message(), u"one\r\ntwo\r\n"_s);
     }
 
     void quitAnswers_data()
@@ -220,32 +222,32 @@ private Q_SLOTS:
     {
         QFETCH(int, answer);
         QFETCH(bool, closes);
-        QTest::keyClicks(m_window->CWGrid, QStringLiteral("w"));
-        m_window->mmoIntro->setMessage(QStringLiteral("Hello, class; begin"));
+        QTest::keyClicks(m_window->CWGrid, u"w"_s);
+        m_window->mmoIntro->setMessage(u"Hello, class; begin"_s);
         m_dialogs->answers = {Dialogs::Answer(answer)};
 
         QTest::mouseClick(m_window->btnQuit, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->asked.size(), 1);
         QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Confirmation);
-        QCOMPARE(m_dialogs->asked[0].text, QStringLiteral("Are you sure you want to quit?"));
+        QCOMPARE(m_dialogs->asked[0].text, u"Are you sure you want to quit?"_s);
         QCOMPARE(m_dialogs->asked[0].buttons, Dialogs::Buttons::YesNoCancel);
         QCOMPARE(m_window->isVisible(), !closes);
         QCOMPARE(QFile::exists(settingsPath()), closes);
         if (closes)
-            QCOMPARE(loadMessages(settingsPath()).Intro, QStringLiteral("Hello, class; begin"));
+            QCOMPARE(loadMessages(settingsPath()).Intro, u"Hello, class; begin"_s);
         else
-            QCOMPARE(m_window->CWGrid->cellText(0, 0), QStringLiteral("W"));
+            QCOMPARE(m_window->CWGrid->cellText(0, 0), u"W"_s);
     }
 
     void closeBoxSavesWithoutAsking()
     {
-        m_window->mmoIncorrect->setMessage(QStringLiteral("Not yet,\r\ntry \"again\""));
+        m_window->mmoIncorrect->setMessage(u"Not yet,\r\ntry \"again\""_s);
         m_window->mmoCorrect->setMessage(QString());
         QVERIFY(m_window->close());
         QVERIFY(m_dialogs->asked.isEmpty());
         const Messages saved = loadMessages(settingsPath());
-        QCOMPARE(saved.Incorrect, QStringLiteral("Not yet,\r\ntry \"again\""));
+        QCOMPARE(saved.Incorrect, u"Not yet,\r\ntry \"again\""_s);
         QCOMPARE(saved.Correct, QString());
         QCOMPARE(saved.Intro, Messages::defaults().Intro);
 
@@ -256,16 +258,16 @@ private Q_SLOTS:
     void unwritableSettingsStillClose()
     {
         // A settings path below a regular file cannot be created, not even by root.
-        QFile blocker(m_fixture->filePath(QStringLiteral("blocker")));
+        QFile blocker(m_fixture->filePath(u"blocker"_s));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const QString path = blocker.fileName() + QStringLiteral("/velmora.ini");
+        const QString path = blocker.fileName() + u"/velmora.ini"_s;
         m_fixture->restart(path);
         TfrmCrossword& window = m_fixture->window();
         QVERIFY(window.close());
         QVERIFY(!window.isVisible());
-        QCOMPARE(m_dialogs->errors, QStringList{QStringLiteral("Unable to write to ") + path});
-        QCOMPARE(errorBoxText(m_dialogs->errors[0]), QStringLiteral("Unable to write to ") + path + u'.');
+        QCOMPARE(m_dialogs->errors, QStringList{u"Unable to write to "_s + path});
+        QCOMPARE(errorBoxText(m_dialogs->errors[0]), u"Unable to write to "_s + path + u'.');
     }
 
 private:

@@ -160,7 +160,7 @@ private Q_SLOTS:
         QVERIFY(lines[2].contains(u"C++"_s));
         QVERIFY(lines[2].contains(u"Qt 6"_s));
         QVERIFY(lines[2].contains(u"problem reports"_s));
-        QCOMPARE(lines[4], QStringLiteral(VELMORA_EXPECTED_CONTACT));
+        QCOMPARE(lines[4], QString::fromUtf8(VELMORA_EXPECTED_CONTACT));
         const QRegularExpression versionLine(u"^Version %1, built \\d{4}-\\d{2}-\\d{2}$"_s.arg(
             QRegularExpression::escape(QLatin1StringView(VELMORA_EXPECTED_VERSION))));
         QVERIFY2(versionLine.match(lines[6]).hasMatch(), qPrintable(lines[6]));

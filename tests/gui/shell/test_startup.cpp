@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using namespace velmora;
 
 class TestStartup : public QObject {
@@ -18,7 +20,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         testing::ScriptedDialogs dialogs;
-        Velmora program(dialogs, dir.filePath(QStringLiteral("velmora.ini")));
+        Velmora program(dialogs, dir.filePath(u"velmora.ini"_s));
         QVERIFY(program.frmSplash.Timer1->isActive());
         QCOMPARE(program.frmSplash.Timer1->interval(), 2000);
 
@@ -43,13 +45,13 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         testing::ScriptedDialogs dialogs;
-        Velmora program(dialogs, dir.filePath(QStringLiteral("velmora.ini")));
+        Velmora program(dialogs, dir.filePath(u"velmora.ini"_s));
         program.frmCrossword.show();
         for (int time = 0; time < 2; ++time) {
             bool shown = false;
             testing::whenModal([&](QWidget* modal) {
                 shown = modal == &program.frmInfo
-                    && program.frmInfo.mmoInfo->toPlainText().startsWith(QStringLiteral("Information on Velmora:"));
+                    && program.frmInfo.mmoInfo->toPlainText().startsWith(u"Information on Velmora:"_s);
                 QTest::mouseClick(program.frmInfo.btnOK, Qt::LeftButton);
             });
             QTest::mouseClick(program.frmCrossword.btnInfo, Qt::LeftButton);

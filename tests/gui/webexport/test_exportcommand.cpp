@@ -13,13 +13,15 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 using namespace velmora;
 using velmora::testing::ScriptedDialogs;
 
 namespace {
 const QString GridChanged
-    = QStringLiteral("You have modified the grid since you entered the clues. Do you still want to continue?");
-const QString CluesMissing = QStringLiteral("You haven't entered all of the clues. Do you still want to continue?");
+    = u"You have modified the grid since you entered the clues. Do you still want to continue?"_s;
+const QString CluesMissing = u"You haven't entered all of the clues. Do you still want to continue?"_s;
 using Answer = Dialogs::Answer;
 
 QByteArray contentsOf(const QString& path)
@@ -66,7 +68,7 @@ private Q_SLOTS:
         QFETCH(QList<Answer>, answers);
         QFETCH(QStringList, asked);
         QFETCH(int, dialogs);
-        typeWord(QStringLiteral("cat"));
+        typeWord(u"cat"_s);
         m_dialogs->answers = answers;
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->askedTexts(), asked);
@@ -86,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->asked[0].text, CluesMissing);
         QCOMPARE(m_dialogs->asked[1].kind, Dialogs::Kind::Warning);
         QCOMPARE(m_dialogs->asked[1].buttons, Dialogs::Buttons::Ok);
-        QVERIFY(m_dialogs->asked[1].text.contains(QStringLiteral("no letters")));
+        QVERIFY(m_dialogs->asked[1].text.contains(u"no letters"_s));
         QVERIFY(m_dialogs->savePrompts.isEmpty());
     }
 
@@ -103,10 +105,10 @@ private Q_SLOTS:
     {
         QFETCH(Answer, answer);
         QFETCH(bool, launched);
-        typeWord(QStringLiteral("cat"));
+        typeWord(u"cat"_s);
         m_window->session().GridModified = false;
         m_window->session().CluesComplete = true;
-        const QString root = m_dir->filePath(QStringLiteral("cross.htm"));
+        const QString root = m_dir->filePath(u"cross.htm"_s);
         m_dialogs->saveNames = {root};
         m_dialogs->answers = {answer};
 
@@ -117,22 +119,22 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Information);
         QCOMPARE(m_dialogs->asked[0].buttons, Dialogs::Buttons::YesNoCancel);
         QCOMPARE(m_dialogs->asked[0].text,
-            QStringLiteral("Velmora has created the following files:\r\n\r\n     cross.htm\r\n     crossq.htm\r\n"
+            u"Velmora has created the following files:\r\n\r\n     cross.htm\r\n     crossq.htm\r\n"
                            "     crossw.htm\r\n\r\nThese files should be placed in the same directory/folder. The "
                            "first file is the root file. If this is loaded into a browser, the crossword should "
-                           "appear. Would you like to view the crossword now?"));
+                           "appear. Would you like to view the crossword now?"_s);
         for (const char* name : {"cross.htm", "crossq.htm", "crossw.htm"})
             QVERIFY2(contentsOf(m_dir->filePath(QLatin1String(name))).endsWith("\r\n"), name);
         QCOMPARE(m_dialogs->opened, launched ? QStringList{root} : QStringList{});
         QVERIFY(m_dialogs->errors.isEmpty());
         QVERIFY(!m_window->session().GridModified);
         QVERIFY(m_window->session().CluesComplete);
-        QCOMPARE(m_window->CWGrid->grid(), LetterGrid::fromRows({QStringLiteral("CAT")}));
+        QCOMPARE(m_window->CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s}));
     }
 
     void cancelledSaveDialogWritesNothing()
     {
-        typeWord(QStringLiteral("cat"));
+        typeWord(u"cat"_s);
         m_dialogs->answers = {Answer::Ok, Answer::Ok};
         m_dialogs->saveNames = {QString()};
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
@@ -143,22 +145,22 @@ private Q_SLOTS:
 
     void repeatedExportReplacesTheFiles()
     {
-        typeWord(QStringLiteral("cat"));
+        typeWord(u"cat"_s);
         m_window->session().GridModified = false;
         m_window->session().CluesComplete = true;
-        const QString root = m_dir->filePath(QStringLiteral("cross.htm"));
+        const QString root = m_dir->filePath(u"cross.htm"_s);
         m_dialogs->saveNames = {root, root};
         m_dialogs->answers = {Answer::No, Answer::No};
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
-        const QByteArray first = contentsOf(m_dir->filePath(QStringLiteral("crossq.htm")));
+        const QByteArray first = contentsOf(m_dir->filePath(u"crossq.htm"_s));
 
         m_window->CWGrid->setCurrentCell(0, 0);
-        QTest::keyClicks(m_window->CWGrid, QStringLiteral("b"));
+        QTest::keyClicks(m_window->CWGrid, u"b"_s);
         m_window->session().GridModified = false;
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->savePrompts, (QStringList{QString(), root}));
-        const QByteArray second = contentsOf(m_dir->filePath(QStringLiteral("crossq.htm")));
+        const QByteArray second = contentsOf(m_dir->filePath(u"crossq.htm"_s));
         QVERIFY(first.contains("Letters[0] = 'C';"));
         QVERIFY(second.contains("Letters[0] = 'B';"));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 3);
@@ -166,28 +168,28 @@ private Q_SLOTS:
 
     void unwritableFolderShowsTheSystemError()
     {
-        typeWord(QStringLiteral("cat"));
+        typeWord(u"cat"_s);
         m_window->session().GridModified = false;
         m_window->session().CluesComplete = true;
-        QFile blocker(m_dir->filePath(QStringLiteral("notafolder")));
+        QFile blocker(m_dir->filePath(u"notafolder"_s));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        m_dialogs->saveNames = {blocker.fileName() + QStringLiteral("/cross.htm")};
+        m_dialogs->saveNames = {blocker.fileName() + u"/cross.htm"_s};
 
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->errors.size(), 1);
-        QVERIFY2(m_dialogs->errors[0].startsWith(QStringLiteral("I/O error 20")), qPrintable(m_dialogs->errors[0]));
+        QVERIFY2(m_dialogs->errors[0].startsWith(u"I/O error 20"_s), qPrintable(m_dialogs->errors[0]));
         QVERIFY(m_dialogs->errors[0].contains(blocker.fileName()));
         QVERIFY(m_dialogs->asked.isEmpty()); // no summary
     }
 
     void tooShortNameIsRefused()
     {
-        typeWord(QStringLiteral("cat"));
+        typeWord(u"cat"_s);
         m_window->session().GridModified = false;
         m_window->session().CluesComplete = true;
-        m_dialogs->saveNames = {m_dir->filePath(QStringLiteral(".htm"))};
+        m_dialogs->saveNames = {m_dir->filePath(u".htm"_s)};
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->errors.size(), 1);
         QVERIFY(m_dialogs->asked.isEmpty());
@@ -199,30 +201,30 @@ private Q_SLOTS:
         ScriptedDialogs dialogs;
         const Session session;
         ExportCommand command(dialogs, session);
-        const QString missing = m_dir->filePath(QStringLiteral("gone.htm"));
+        const QString missing = m_dir->filePath(u"gone.htm"_s);
         try {
             command.LaunchFile(missing);
             QFAIL("a missing file was launched");
         } catch (const Error& error) {
             QCOMPARE(error.message(),
-                QStringLiteral("Can't open the browser and display the file. Please start your browser program "
-                               "manually and open the file  \"")
-                    + missing + QStringLiteral("\"."));
+                u"Can't open the browser and display the file. Please start your browser program "
+                               "manually and open the file  \""_s
+                    + missing + u"\"."_s);
         }
         QVERIFY(dialogs.opened.isEmpty());
 
-        const QString root = m_dir->filePath(QStringLiteral("here.htm"));
+        const QString root = m_dir->filePath(u"here.htm"_s);
         QFile file(root);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        dialogs.openFailures = {QStringLiteral("No application is set up for web pages")};
+        dialogs.openFailures = {u"No application is set up for web pages"_s};
         try {
             command.LaunchFile(root);
             QFAIL("a failed launch went unreported");
         } catch (const Error& error) {
             QCOMPARE(error.message(),
-                QStringLiteral("Can't open the browser and display the file. Please start your browser program "
-                               "manually and open the file No application is set up for web pages ")
+                u"Can't open the browser and display the file. Please start your browser program "
+                               "manually and open the file No application is set up for web pages "_s
                     + root + u'.');
         }
         QCOMPARE(dialogs.opened, QStringList{root});
