@@ -57,11 +57,18 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
     QPushButton* yes = nullptr;
     QPushButton* no = nullptr;
     QPushButton* cancel = nullptr;
+    QPushButton* save = nullptr;
+    QPushButton* discard = nullptr;
     if (buttons == Buttons::YesNoCancel) {
         yes = box.addButton(u"&Yes"_s, QMessageBox::YesRole);
         no = box.addButton(u"&No"_s, QMessageBox::NoRole);
         cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
         box.setDefaultButton(yes);
+    } else if (buttons == Buttons::SaveDiscardCancel) {
+        save = box.addButton(u"&Save"_s, QMessageBox::AcceptRole);
+        discard = box.addButton(u"&Discard"_s, QMessageBox::DestructiveRole);
+        cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
+        box.setDefaultButton(save);
     } else {
         ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
@@ -78,6 +85,10 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
         return Answer::Yes;
     if (clicked && clicked == no)
         return Answer::No;
+    if (clicked && clicked == save)
+        return Answer::Save;
+    if (clicked && clicked == discard)
+        return Answer::Discard;
     return cancel ? Answer::Cancel : Answer::Ok;
 }
 
@@ -89,14 +100,14 @@ void QtDialogs::showError(QWidget* parent, const QString& message)
     box.exec();
 }
 
-QString QtDialogs::saveWebPage(QWidget* parent, const QString& previousPath)
+QString QtDialogs::saveFile(QWidget* parent, const FileType& type, const QString& previousPath)
 {
     // Qt's own dialog, so that the name is always typed in an editable box and looks the same everywhere.
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(u"Web pages (*.htm)"_s);
-    dialog.setDefaultSuffix(u"htm"_s);
+    dialog.setNameFilter(type.filter);
+    dialog.setDefaultSuffix(type.suffix);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     if (!previousPath.isEmpty())
@@ -106,9 +117,23 @@ QString QtDialogs::saveWebPage(QWidget* parent, const QString& previousPath)
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtDialogs::openDocument(const QString& path)
+QString QtDialogs::openFile(QWidget* parent, const QString& filter, const QString& previousPath)
 {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!previousPath.isEmpty())
+        dialog.selectFile(previousPath);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::openDocument(const QUrl& document)
+{
+    if (QDesktopServices::openUrl(document))
         return {};
     return u"The system has no application that can open this document"_s;
 }

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 class QWidget;
 
 namespace velmora {
 
+/* A kind of file the program saves or opens, as its file dialog offers it. */
+struct FileType {
+    QString filter; // the dialog's name filter, e.g. "Web pages (*.htm)"
+    QString suffix; // added to a name typed without one, e.g. "htm"; "" for none
+};
+
 /* Every modal question the program asks, behind one interface so that tests can answer them. */
 class Dialogs {
 public:
     enum class Kind { Warning, Information, Confirmation };
-    enum class Buttons { Ok, OkCancel, YesNoCancel };
-    enum class Answer { Ok, Cancel, Yes, No };
+    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
 
     virtual ~Dialogs() = default;
 
@@ -20,11 +27,15 @@ public:
     virtual Answer ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons) = 0;
     /* the application's error box: the message and a full stop (see errorBoxText), titled "Velmora", an error icon and OK */
     virtual void showError(QWidget* parent, const QString& message) = 0;
-    /* the web page save dialog; returns the chosen path, or an empty string when the author cancels */
-    virtual QString saveWebPage(QWidget* parent, const QString& previousPath) = 0;
-    /* opens a document with its associated application; returns an empty string on success,
-       else a plain text of why the system could not open it */
-    virtual QString openDocument(const QString& path) = 0;
+    /* a save dialog for type, opening at previousPath; it asks before an existing file is replaced. Returns the
+       chosen path, or an empty string when the author cancels */
+    virtual QString saveFile(QWidget* parent, const FileType& type, const QString& previousPath) = 0;
+    /* an open dialog for files of filter ("Crossword puzzles (*.ipuz)"), opening at previousPath; returns the
+       chosen path of an existing file, or an empty string when the author cancels */
+    virtual QString openFile(QWidget* parent, const QString& filter, const QString& previousPath) = 0;
+    /* opens a document (a file, or a page at an http URL) with its associated application; returns an empty string
+       on success, else a plain text of why the system could not open it */
+    virtual QString openDocument(const QUrl& document) = 0;
 };
 
 /* The real boxes and dialogs. */
@@ -32,8 +43,9 @@ class QtDialogs : public Dialogs {
 public:
     Answer ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons) override;
     void showError(QWidget* parent, const QString& message) override;
-    QString saveWebPage(QWidget* parent, const QString& previousPath) override;
-    QString openDocument(const QString& path) override;
+    QString saveFile(QWidget* parent, const FileType& type, const QString& previousPath) override;
+    QString openFile(QWidget* parent, const QString& filter, const QString& previousPath) override;
+    QString openDocument(const QUrl& document) override;
 };
 
 /* the error box's text: the message followed by a full stop, unless it already ends with one */

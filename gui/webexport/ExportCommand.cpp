@@ -40,7 +40,7 @@ void ExportCommand::run(QWidget* parent, const ExportInput& input)
         return;
     }
 
-    const QString rootFile = m_dialogs.saveWebPage(parent, m_previousFile);
+    const QString rootFile = m_dialogs.saveFile(parent, {u"Web pages (*.htm)"_s, u"htm"_s}, m_previousFile);
     if (rootFile.isEmpty())
         return;
     m_previousFile = rootFile;
@@ -78,7 +78,7 @@ void ExportCommand::LaunchFile(const QString& path)
                                    "manually and open the file  \"%1\"."_s
                         .arg(path));
     }
-    const QString why = m_dialogs.openDocument(path);
+    const QString why = m_dialogs.openDocument(QUrl::fromLocalFile(path));
     if (!why.isEmpty()) {
         throw Error(u"Can't open the browser and display the file. Please start your browser program "
                                    "manually and open the file %1 %2."_s

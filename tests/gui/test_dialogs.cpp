@@ -66,6 +66,14 @@ private Q_SLOTS:
         QTest::newRow("warning OK only") << warning << int(Dialogs::Buttons::Ok) << "Warning"
                                          << int(QMessageBox::Warning) << QStringList {u"OK"_s} << "Escape"
                                          << int(Dialogs::Answer::Ok);
+        const QStringList saveDiscardCancel {u"&Save"_s, u"&Discard"_s, u"Cancel"_s};
+        for (const auto& [press, answer] : {std::pair {"&Save", Dialogs::Answer::Save},
+                 std::pair {"&Discard", Dialogs::Answer::Discard}, std::pair {"Cancel", Dialogs::Answer::Cancel},
+                 std::pair {"Escape", Dialogs::Answer::Cancel}, std::pair {"Return", Dialogs::Answer::Save}}) {
+            QTest::addRow("save question %s", press)
+                << warning << int(Dialogs::Buttons::SaveDiscardCancel) << "Warning" << int(QMessageBox::Warning)
+                << saveDiscardCancel << press << int(answer);
+        }
         QTest::newRow("information OK only Return")
             << information << int(Dialogs::Buttons::Ok) << "Information" << int(QMessageBox::Information)
             << QStringList {u"OK"_s} << "Return" << int(Dialogs::Answer::Ok);
@@ -153,7 +161,7 @@ private Q_SLOTS:
             name->setText(u"mycrossword"_s);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        const QString chosen = QtDialogs().saveWebPage(nullptr, previous);
+        const QString chosen = QtDialogs().saveFile(nullptr, {u"Web pages (*.htm)"_s, u"htm"_s}, previous);
         QCOMPARE(filters, QStringList {u"Web pages (*.htm)"_s});
         QCOMPARE(suffix, u"htm"_s);
         QVERIFY(confirmsOverwrite);
@@ -161,7 +169,29 @@ private Q_SLOTS:
         QCOMPARE(chosen, dir.filePath(u"mycrossword.htm"_s));
 
         testing::whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        QCOMPARE(QtDialogs().saveWebPage(nullptr, previous), QString());
+        QCOMPARE(QtDialogs().saveFile(nullptr, {u"Web pages (*.htm)"_s, u"htm"_s}, previous), QString());
+    }
+
+    void openDialog()
+    {
+        QTemporaryDir dir;
+        QFile puzzle(dir.filePath(u"monday.ipuz"_s));
+        QVERIFY(puzzle.open(QIODevice::WriteOnly));
+        puzzle.close();
+        QStringList filters;
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            filters = dialog->nameFilters();
+            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            QVERIFY(name);
+            QVERIFY(dialog->fileMode() == QFileDialog::ExistingFile);
+            name->setText(u"monday.ipuz"_s);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const QString chosen = QtDialogs().openFile(nullptr, u"Crossword puzzles (*.ipuz)"_s, dir.filePath(u"x"_s));
+        QCOMPARE(filters, QStringList {u"Crossword puzzles (*.ipuz)"_s});
+        QCOMPARE(chosen, puzzle.fileName());
     }
 
     void openDocument()
@@ -171,13 +201,13 @@ private Q_SLOTS:
         UrlRecorder desktop;
         const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
         QDesktopServices::setUrlHandler(u"file"_s, &desktop, "open");
-        QCOMPARE(QtDialogs().openDocument(path), QString());
+        QCOMPARE(QtDialogs().openDocument(QUrl::fromLocalFile(path)), QString());
         QCOMPARE(desktop.opened, QList<QUrl> {QUrl::fromLocalFile(path)});
 
         // A handler that cannot be called: openUrl fails, and the author is told why.
         QDesktopServices::setUrlHandler(u"file"_s, &desktop, "noSuchSlot");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"No such method .*noSuchSlot"_s));
-        QVERIFY(!QtDialogs().openDocument(path).isEmpty());
+        QVERIFY(!QtDialogs().openDocument(QUrl::fromLocalFile(path)).isEmpty());
         QCOMPARE(desktop.opened.size(), 1);
     }
 

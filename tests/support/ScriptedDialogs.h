@@ -18,13 +18,16 @@ public:
     };
 
     QList<Answer> answers;
-    QStringList saveNames;    // next results of the save dialog; "" is a cancelled dialog
+    QStringList saveNames;    // next results of the save dialogs; "" is a cancelled dialog
+    QStringList openNames;    // next results of the open dialogs; "" is a cancelled dialog
     QStringList openFailures; // next results of openDocument; "" is success
 
     QList<Question> asked;
     QStringList errors;
     QStringList savePrompts;  // the name each save dialog opened with
-    QStringList opened;
+    QStringList saveFilters;  // the name filter of each save dialog
+    QStringList openFilters;  // the name filter of each open dialog
+    QStringList opened;       // each document opened: a file's path, or a URL
 
     Answer ask(QWidget*, Kind kind, const QString& text, Buttons buttons) override
     {
@@ -36,15 +39,22 @@ public:
 
     void showError(QWidget*, const QString& message) override { errors.append(message); }
 
-    QString saveWebPage(QWidget*, const QString& previousPath) override
+    QString saveFile(QWidget*, const FileType& type, const QString& previousPath) override
     {
         savePrompts.append(previousPath);
+        saveFilters.append(type.filter);
         return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
     }
 
-    QString openDocument(const QString& path) override
+    QString openFile(QWidget*, const QString& filter, const QString&) override
     {
-        opened.append(path);
+        openFilters.append(filter);
+        return openNames.isEmpty() ? QString() : openNames.takeFirst();
+    }
+
+    QString openDocument(const QUrl& document) override
+    {
+        opened.append(document.isLocalFile() ? document.toLocalFile() : document.toString());
         return openFailures.isEmpty() ? QString() : openFailures.takeFirst();
     }
 
