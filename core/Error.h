@@ -9,7 +9,11 @@ namespace velmora {
 /* A failure to show the author: the text goes into the application's error box, which adds the full stop. */
 class Error : public std::exception {
 public:
-    explicit Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+    explicit Error(QString message)
+        : m_message(std::move(message))
+        , m_utf8(m_message.toUtf8())
+    {
+    }
     const QString& message() const noexcept { return m_message; }
     const char* what() const noexcept override { return m_utf8.constData(); }
 

@@ -24,7 +24,7 @@ namespace {
    first step's errno, or 0 when none fails. */
 int probeOpenFailure(const QByteArray& native)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(native.constData(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
             return EISDIR;
@@ -50,7 +50,7 @@ int errnoOr(int code, int fallback)
    path's own folder. QSaveFile writes it there, unnamed (O_TMPFILE) or as "<name>.XXXXXX". */
 bool replacesPathItself(const QSaveFile& file, const QByteArray& native)
 {
-    struct stat status {};
+    struct stat status { };
     if (::lstat(native.constData(), &status) == 0 && S_ISLNK(status.st_mode))
         return false;
     char buffer[4096];
@@ -67,7 +67,7 @@ bool replacesPathItself(const QSaveFile& file, const QByteArray& native)
 /* removes a symbolic link at native; returns errno, or 0 when there is none or it is gone */
 int removeLink(const QByteArray& native)
 {
-    struct stat status {};
+    struct stat status { };
     if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
         return 0;
     return ::unlink(native.constData()) == 0 || errno == ENOENT ? 0 : errno;
@@ -133,8 +133,7 @@ WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArray
 
 QString ioErrorMessage(int error, const QString& path)
 {
-    return u"I/O error %1: %2: %3"_s
-        .arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)), path);
+    return u"I/O error %1: %2: %3"_s.arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)), path);
 }
 
 } // namespace velmora

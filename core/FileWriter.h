@@ -8,7 +8,7 @@ namespace velmora {
 /* What to do when the name to write is a symbolic link. */
 enum class LinkAtName {
     Replace, // the link itself is replaced by a regular file; whatever it points to is left alone
-    Follow,  // the file the link points to is rewritten and the link kept
+    Follow, // the file the link points to is rewritten and the link kept
 };
 
 /* The outcome of writeFileWhole: 0 when the file was written, else the system's error number. */

@@ -5,9 +5,9 @@
 #include "PageInput.h"
 #include "Reference.h"
 
+#include "core/Error.h"
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/GridAnalysis.h"
-#include "core/Error.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
 #include "core/webexport/WebExport.h"

@@ -25,7 +25,8 @@ public:
     /* shows a modal box titled "Warning", "Information" or "Confirm"; Escape and the close box answer Cancel
        (or OK where OK is the only button) */
     virtual Answer ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons) = 0;
-    /* the application's error box: the message and a full stop (see errorBoxText), titled "Velmora", an error icon and OK */
+    /* the application's error box: the message and a full stop (see errorBoxText), titled "Velmora", an error icon and
+     * OK */
     virtual void showError(QWidget* parent, const QString& message) = 0;
     /* a save dialog for type, opening at previousPath; it asks before an existing file is replaced. Returns the
        chosen path, or an empty string when the author cancels */

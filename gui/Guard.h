@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/Dialogs.h"
 #include "core/Error.h"
+#include "gui/Dialogs.h"
 
 #include <exception>
 
@@ -9,8 +9,7 @@ namespace velmora {
 
 /* Runs one event handler's work and shows any failure in the application's error box, so that no exception
    crosses Qt's event loop. */
-template <typename Work>
-void guarded(Dialogs& dialogs, QWidget* parent, Work&& work) noexcept
+template <typename Work> void guarded(Dialogs& dialogs, QWidget* parent, Work&& work) noexcept
 {
     using namespace Qt::StringLiterals;
     try {

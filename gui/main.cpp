@@ -1,6 +1,6 @@
-#include "gui/resources/Pictures.h"
-#include "gui/Dialogs.h"
 #include "core/shell/Settings.h"
+#include "gui/Dialogs.h"
+#include "gui/resources/Pictures.h"
 #include "gui/shell/Velmora.h"
 
 #include <QApplication>

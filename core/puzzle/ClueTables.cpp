@@ -7,7 +7,7 @@ namespace velmora {
 namespace {
 void addWord(ClueTable& table, int number, const QString& word, StoredClues& stored)
 {
-    ClueRow row{QString::number(number), word, QString()};
+    ClueRow row {QString::number(number), word, QString()};
     for (qsizetype i = 0; i < stored.ClueWords.size(); ++i) {
         if (stored.ClueWords[i].compare(word, Qt::CaseInsensitive) == 0) {
             row.clue = stored.ClueTexts.value(i);

@@ -21,8 +21,8 @@ inline Messages Messages::defaults()
     using namespace Qt::StringLiterals;
     return {
         u"Welcome! Click on each box to enter letters in the crossword, then press the "
-                       "\"Check my answers\" button to see if you are right. If you are stuck, you can press the "
-                       "\"cheat\" button to get a free letter."_s,
+        "\"Check my answers\" button to see if you are right. If you are stuck, you can press the "
+        "\"cheat\" button to get a free letter."_s,
         u"Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!"_s,
         u"Well done!"_s,
     };

@@ -13,8 +13,16 @@ QString settingsPathFor(const QString& folder);
 struct SettingsFiles {
     SettingsFiles() = default;
     /* one file, read and written */
-    SettingsFiles(const QString& path) : readPath(path), writePath(path) {}
-    SettingsFiles(QString read, QString write) : readPath(std::move(read)), writePath(std::move(write)) {}
+    SettingsFiles(const QString& path)
+        : readPath(path)
+        , writePath(path)
+    {
+    }
+    SettingsFiles(QString read, QString write)
+        : readPath(std::move(read))
+        , writePath(std::move(write))
+    {
+    }
 
     QString readPath;
     QString writePath;

@@ -34,10 +34,10 @@ constexpr std::array<const char*, 3> Keys = {"Intro", "Incorrect", "Correct"};
 struct Line {
     enum class Kind { Blank, Comment, Section, Key, Unreadable };
     Kind kind = Kind::Blank;
-    qsizetype begin = 0;      // first byte of the line
-    qsizetype end = 0;        // its line end, or the end of the text
-    qsizetype next = 0;       // first byte after its line end
-    QByteArrayView name;      // section or key name
+    qsizetype begin = 0; // first byte of the line
+    qsizetype end = 0; // its line end, or the end of the text
+    qsizetype next = 0; // first byte after its line end
+    QByteArrayView name; // section or key name
     qsizetype valueBegin = 0; // a key's value as SimpleIni reads it
     qsizetype valueEnd = 0;
 };
@@ -218,9 +218,8 @@ std::optional<QByteArray> SettingsText::withMessages(const Messages& messages) c
     const QByteArrayView text(m_text);
     const QByteArrayView lineEnd = lineEndOf(text, lines);
     const QString* const values[] = {&messages.Intro, &messages.Incorrect, &messages.Correct};
-    const auto keyLine = [&](std::size_t key) {
-        return QByteArray(Keys[key]) + '=' + encodeValue(*values[key]).toUtf8();
-    };
+    const auto keyLine
+        = [&](std::size_t key) { return QByteArray(Keys[key]) + '=' + encodeValue(*values[key]).toUtf8(); };
 
     QByteArray missing;
     for (std::size_t key = 0; key < Keys.size(); ++key) {

@@ -1,8 +1,8 @@
 #include "core/webexport/WebExport.h"
 
-#include "core/puzzle/GridAnalysis.h"
 #include "core/Error.h"
 #include "core/FileWriter.h"
+#include "core/puzzle/GridAnalysis.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
 
@@ -39,8 +39,7 @@ ExportFiles exportFilesFor(const QString& rootFile)
     }
     if (cut <= nameStart) {
         throw Error(u"The file name \"%1\" is too short: it needs more than four characters, because "
-                                   "its last four are replaced to name the puzzle and welcome pages"_s
-                        .arg(name));
+                    "its last four are replaced to name the puzzle and welcome pages"_s.arg(name));
     }
     const QString base = rootFile.left(cut);
     return {rootFile, base + u"q.htm"_s, base + u"w.htm"_s};

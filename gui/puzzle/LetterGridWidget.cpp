@@ -36,7 +36,8 @@ public:
 };
 } // namespace
 
-LetterGridWidget::LetterGridWidget(QWidget* parent) : QTableWidget(LetterGrid::Size, LetterGrid::Size, parent)
+LetterGridWidget::LetterGridWidget(QWidget* parent)
+    : QTableWidget(LetterGrid::Size, LetterGrid::Size, parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();

@@ -1,14 +1,14 @@
 #include "gui/shell/Crossword.h"
 
-#include "gui/puzzle/AddClues.h"
-#include "gui/puzzle/LetterGridWidget.h"
-#include "gui/resources/Pictures.h"
+#include "core/shell/Settings.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 #include "gui/Look.h"
-#include "gui/shell/MessageEdit.h"
-#include "core/shell/Settings.h"
 #include "gui/WindowPlacement.h"
+#include "gui/puzzle/AddClues.h"
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/resources/Pictures.h"
+#include "gui/shell/MessageEdit.h"
 
 #include <QCloseEvent>
 #include <QDialog>
@@ -163,8 +163,8 @@ void TfrmCrossword::btnInfoClick()
 void TfrmCrossword::btnQuitClick()
 {
     guarded(m_dialogs, this, [this] {
-        const auto answer = m_dialogs.ask(this, Dialogs::Kind::Confirmation, u"Are you sure you want to quit?"_s,
-            Dialogs::Buttons::YesNoCancel);
+        const auto answer = m_dialogs.ask(
+            this, Dialogs::Kind::Confirmation, u"Are you sure you want to quit?"_s, Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::Answer::Yes)
             close();
     });

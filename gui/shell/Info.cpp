@@ -2,8 +2,8 @@
 
 #include "BuildInfo.h"
 #include "gui/Look.h"
-#include "gui/resources/Pictures.h"
 #include "gui/WindowPlacement.h"
+#include "gui/resources/Pictures.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -6,7 +6,8 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-MessageEdit::MessageEdit(QWidget* parent) : QPlainTextEdit(parent)
+MessageEdit::MessageEdit(QWidget* parent)
+    : QPlainTextEdit(parent)
 {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

@@ -1,7 +1,7 @@
 #include "gui/shell/Splash.h"
 
-#include "gui/resources/Pictures.h"
 #include "gui/WindowPlacement.h"
+#include "gui/resources/Pictures.h"
 
 #include <QLabel>
 #include <QTimer>

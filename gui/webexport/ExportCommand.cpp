@@ -1,11 +1,11 @@
 #include "gui/webexport/ExportCommand.h"
 
+#include "core/Error.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "gui/Dialogs.h"
-#include "core/Error.h"
 
-#include <QFileInfo>
 #include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
@@ -26,8 +26,7 @@ public:
 void ExportCommand::run(QWidget* parent, const ExportInput& input)
 {
     if (m_session.GridModified
-        && !warn(parent,
-            u"You have modified the grid since you entered the clues. Do you still want to continue?"_s))
+        && !warn(parent, u"You have modified the grid since you entered the clues. Do you still want to continue?"_s))
         return;
     if (!m_session.CluesComplete
         && !warn(parent, u"You haven't entered all of the clues. Do you still want to continue?"_s))
@@ -35,7 +34,7 @@ void ExportCommand::run(QWidget* parent, const ExportInput& input)
     if (FindGridSize(input.grid).isEmpty()) {
         m_dialogs.ask(parent, Dialogs::Kind::Warning,
             u"The grid holds no letters, so there is no crossword to export. "
-                           "Type the answers into the grid first."_s,
+            "Type the answers into the grid first."_s,
             Dialogs::Buttons::Ok);
         return;
     }
@@ -64,9 +63,8 @@ bool ExportCommand::warn(QWidget* parent, const QString& text)
 QString ExportCommand::summaryText(const ExportFiles& files)
 {
     const QString indent = u"     "_s;
-    return u"Velmora has created the following files:\r\n\r\n"_s + indent + bareFileName(files.RootFile)
-        + u"\r\n"_s + indent + bareFileName(files.PuzzleFile) + u"\r\n"_s + indent
-        + bareFileName(files.WelcomeFile) + u"\r\n\r\n"_s
+    return u"Velmora has created the following files:\r\n\r\n"_s + indent + bareFileName(files.RootFile) + u"\r\n"_s
+        + indent + bareFileName(files.PuzzleFile) + u"\r\n"_s + indent + bareFileName(files.WelcomeFile) + u"\r\n\r\n"_s
         + u"These files should be placed in the same directory/folder. The first file is the root file. "_s
         + u"If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?"_s;
 }
@@ -75,14 +73,12 @@ void ExportCommand::LaunchFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         throw Error(u"Can't open the browser and display the file. Please start your browser program "
-                                   "manually and open the file  \"%1\"."_s
-                        .arg(path));
+                    "manually and open the file  \"%1\"."_s.arg(path));
     }
     const QString why = m_dialogs.openDocument(QUrl::fromLocalFile(path));
     if (!why.isEmpty()) {
         throw Error(u"Can't open the browser and display the file. Please start your browser program "
-                                   "manually and open the file %1 %2."_s
-                        .arg(why, path));
+                    "manually and open the file %1 %2."_s.arg(why, path));
     }
 }
 

@@ -15,7 +15,11 @@ class Dialogs;
 class ExportCommand {
 public:
     /* warns from the flags of session */
-    ExportCommand(Dialogs& dialogs, const Session& session) : m_dialogs(dialogs), m_session(session) {}
+    ExportCommand(Dialogs& dialogs, const Session& session)
+        : m_dialogs(dialogs)
+        , m_session(session)
+    {
+    }
 
     /* runs the command for the puzzle in input; throws Error for a failure to show */
     void run(QWidget* parent, const ExportInput& input);

@@ -24,9 +24,11 @@ namespace {
    S T A R (0-3), O (4), A S K (5-7), E (8); the numbers 1 (box 0), 2 (box 3) and 3 (box 5). */
 velmora::ExportInput puzzle()
 {
-    return velmora::testing::puzzle({u".........."_s, u"..STAR...."_s, u".....O...."_s, u"....ASK..."_s, u".....E...."_s},
+    return velmora::testing::puzzle(
+        {u".........."_s, u"..STAR...."_s, u".....O...."_s, u"....ASK..."_s, u".....E...."_s},
         {u"Twinkle, twinkle, little ..."_s, u"Put a question"_s}, {u"Flower of a ros\u00e9 colour"_s},
-        {u"Bienvenue \u00e0 Velmora!\r\nFill in the grid."_s, u"Not quite: \"blank\" boxes are wrong, \u00e7a arrive!"_s,
+        {u"Bienvenue \u00e0 Velmora!\r\nFill in the grid."_s,
+            u"Not quite: \"blank\" boxes are wrong, \u00e7a arrive!"_s,
             u"Well done, you're \"tr\u00e8s\" good!\r\n"_s});
 }
 

@@ -56,7 +56,7 @@ private Q_SLOTS:
         const QByteArray big(100000, 'x');
         QVERIFY(writeFileWhole(path, {big, "end"}, LinkAtName::Follow));
         QCOMPARE(readBytes(path), big + "end");
-        QCOMPARE(entries(dir.path()), QStringList{u"page.htm"_s});
+        QCOMPARE(entries(dir.path()), QStringList {u"page.htm"_s});
     }
 
     void linkAtTheName_data()
@@ -92,7 +92,7 @@ private Q_SLOTS:
             QVERIFY(QFileInfo(path).isSymLink());
             QCOMPARE(readBytes(target), QByteArray("page"));
         }
-        QCOMPARE(entries(dir.filePath(u"elsewhere"_s)), dangling ? QStringList() : QStringList{u".bashrc"_s});
+        QCOMPARE(entries(dir.filePath(u"elsewhere"_s)), dangling ? QStringList() : QStringList {u".bashrc"_s});
     }
 
     /* a failure at any step leaves the older file as it was, and no temporary file */
@@ -152,7 +152,7 @@ private Q_SLOTS:
         writeBytes(dir.filePath(u"plain"_s), "plain");
         QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
         QCOMPARE(writeFileWhole(dir.filePath(name), {"x"}, LinkAtName::Replace).error, error);
-        QCOMPARE(entries(dir.path()), (QStringList{u"folder"_s, u"plain"_s}));
+        QCOMPARE(entries(dir.path()), (QStringList {u"folder"_s, u"plain"_s}));
     }
 };
 

@@ -137,8 +137,7 @@ private Q_SLOTS:
         QCOMPARE(seen.icon, int(QMessageBox::Critical));
         QCOMPARE(seen.captions, QStringList {u"OK"_s});
         // A message that already ends a sentence gets no second full stop.
-        QCOMPARE(errorBoxText(u"open the file  \"/x/a.htm\"."_s),
-            u"open the file  \"/x/a.htm\"."_s);
+        QCOMPARE(errorBoxText(u"open the file  \"/x/a.htm\"."_s), u"open the file  \"/x/a.htm\"."_s);
     }
 
     void saveDialog()

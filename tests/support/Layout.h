@@ -4,8 +4,8 @@
 
 #include <QAbstractButton>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -44,8 +44,8 @@ inline void checkLayout(QWidget& window, const QSize& size, const std::vector<Pl
     const QImage picture = window.grab().toImage();
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const Placed& control = controls[i];
-        const QString name = control.widget->objectName().isEmpty() ? shownText(control.widget)
-                                                                    : control.widget->objectName();
+        const QString name
+            = control.widget->objectName().isEmpty() ? shownText(control.widget) : control.widget->objectName();
         QVERIFY2(control.widget->isVisible(), qPrintable(name));
         QCOMPARE(control.widget->geometry(), control.place);
         QVERIFY2(QRect(QPoint(0, 0), size).contains(control.place), qPrintable(name));
@@ -66,7 +66,8 @@ inline void checkLayout(QWidget& window, const QSize& size, const std::vector<Pl
             // the grab has device pixels
             const qreal ratio = picture.devicePixelRatio();
             const QRectF logical = control.place.adjusted(2, 2, -2, -2);
-            const QRect inside(QPointF(logical.topLeft() * ratio).toPoint(), QPointF(logical.bottomRight() * ratio).toPoint());
+            const QRect inside(
+                QPointF(logical.topLeft() * ratio).toPoint(), QPointF(logical.bottomRight() * ratio).toPoint());
             int nearest = 3 * 255;
             for (int y = inside.top(); y <= inside.bottom(); ++y) {
                 for (int x = inside.left(); x <= inside.right(); ++x)
@@ -83,8 +84,8 @@ inline void checkCentred(const QWidget& window)
 {
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     const QPoint offset = window.frameGeometry().center() - screen->availableGeometry().center();
-    QVERIFY2(offset.manhattanLength() <= 2,
-        qPrintable(u"window off centre by %1, %2"_s.arg(offset.x()).arg(offset.y())));
+    QVERIFY2(
+        offset.manhattanLength() <= 2, qPrintable(u"window off centre by %1, %2"_s.arg(offset.x()).arg(offset.y())));
 }
 
 } // namespace velmora::testing

@@ -33,8 +33,8 @@ inline QString nobodySetting()
     return qEnvironmentVariable(AsNobodyVariable);
 }
 
-/* Runs test function function (or "function:tag") of this test program again, as nobody (setpriv, which needs root), with setting in
-   its environment. Returns whether that test function passed; output gets what the run printed. */
+/* Runs test function function (or "function:tag") of this test program again, as nobody (setpriv, which needs root),
+   with setting in its environment. Returns whether that test function passed; output gets what the run printed. */
 inline bool runAsNobody(const QString& function, const QString& setting, QByteArray& output)
 {
     const QString setpriv = QStandardPaths::findExecutable(u"setpriv"_s);
@@ -45,8 +45,8 @@ inline bool runAsNobody(const QString& function, const QString& setting, QByteAr
     // A copy that nobody can run, wherever the build tree is.
     QTemporaryDir copyDir;
     const QString copy = copyDir.filePath(u"test-as-nobody"_s);
-    const auto readAndRun = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-        | QFile::ReadOther | QFile::ExeOther;
+    const auto readAndRun
+        = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     if (!QFile::copy(QCoreApplication::applicationFilePath(), copy) || !QFile::setPermissions(copy, readAndRun)
         || !QFile::setPermissions(copyDir.path(), readAndRun | QFile::WriteOwner)) {
         output = "the test program could not be copied for nobody";
@@ -59,8 +59,7 @@ inline bool runAsNobody(const QString& function, const QString& setting, QByteAr
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(setpriv,
-        {u"--reuid=%1"_s.arg(NobodyId), u"--regid=%1"_s.arg(NobodyId),
-            u"--clear-groups"_s, u"--"_s, copy, function});
+        {u"--reuid=%1"_s.arg(NobodyId), u"--regid=%1"_s.arg(NobodyId), u"--clear-groups"_s, u"--"_s, copy, function});
     const bool finished = process.waitForFinished(60000);
     output = process.readAll();
     // "function" or "function:data tag"; the run must have passed it, not skipped it

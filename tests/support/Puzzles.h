@@ -67,10 +67,8 @@ inline LetterGrid thirtyAcrossWords()
 /* the most crowded grid: three short words in every row, 30 across words, and 8 down words of ten letters */
 inline LetterGrid crowdedGrid()
 {
-    return LetterGrid::fromRows({u"ABC.DE.FGH"_s, u"IJK.LM.NOP"_s,
-        u"QRS.TU.VWX"_s, u"YZA.BC.DEF"_s, u"GHI.JK.LMN"_s,
-        u"OPQ.RS.TUV"_s, u"WXY.ZA.BCD"_s, u"EFG.HI.JKL"_s,
-        u"MNO.PQ.RST"_s, u"UVW.XY.ZAB"_s});
+    return LetterGrid::fromRows({u"ABC.DE.FGH"_s, u"IJK.LM.NOP"_s, u"QRS.TU.VWX"_s, u"YZA.BC.DEF"_s, u"GHI.JK.LMN"_s,
+        u"OPQ.RS.TUV"_s, u"WXY.ZA.BCD"_s, u"EFG.HI.JKL"_s, u"MNO.PQ.RST"_s, u"UVW.XY.ZAB"_s});
 }
 
 /* every cell a letter: 10 across and 10 down words of ten letters */
@@ -89,10 +87,8 @@ inline LetterGrid fullGrid()
 /* a crossword as an author would type it: 9 across and 6 down words of four to seven letters */
 inline LetterGrid typicalGrid()
 {
-    return LetterGrid::fromRows({u"SPARE.TOAD"_s, u"H..A..I..R"_s,
-        u"ORBIT.MAZE"_s, u"P..S..E..A"_s, u"..CANDLE.."_s,
-        u"B..I......"_s, u"RAVEN.PEAR"_s, u"A......N.."_s,
-        u"TRUCK.ONYX"_s, u"S......Y.."_s});
+    return LetterGrid::fromRows({u"SPARE.TOAD"_s, u"H..A..I..R"_s, u"ORBIT.MAZE"_s, u"P..S..E..A"_s, u"..CANDLE.."_s,
+        u"B..I......"_s, u"RAVEN.PEAR"_s, u"A......N.."_s, u"TRUCK.ONYX"_s, u"S......Y.."_s});
 }
 
 } // namespace velmora::testing

@@ -18,16 +18,16 @@ public:
     };
 
     QList<Answer> answers;
-    QStringList saveNames;    // next results of the save dialogs; "" is a cancelled dialog
-    QStringList openNames;    // next results of the open dialogs; "" is a cancelled dialog
+    QStringList saveNames; // next results of the save dialogs; "" is a cancelled dialog
+    QStringList openNames; // next results of the open dialogs; "" is a cancelled dialog
     QStringList openFailures; // next results of openDocument; "" is success
 
     QList<Question> asked;
     QStringList errors;
-    QStringList savePrompts;  // the name each save dialog opened with
-    QStringList saveFilters;  // the name filter of each save dialog
-    QStringList openFilters;  // the name filter of each open dialog
-    QStringList opened;       // each document opened: a file's path, or a URL
+    QStringList savePrompts; // the name each save dialog opened with
+    QStringList saveFilters; // the name filter of each save dialog
+    QStringList openFilters; // the name filter of each open dialog
+    QStringList opened; // each document opened: a file's path, or a URL
 
     Answer ask(QWidget*, Kind kind, const QString& text, Buttons buttons) override
     {

@@ -34,8 +34,7 @@ public:
         m_dir = std::make_unique<QTemporaryDir>();
         QProcess mount;
         mount.start(u"mount"_s,
-            {u"-t"_s, u"tmpfs"_s, u"-o"_s,
-                u"size=%1k,mode=0755"_s.arg(kilobytes), u"tmpfs"_s, m_dir->path()});
+            {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=%1k,mode=0755"_s.arg(kilobytes), u"tmpfs"_s, m_dir->path()});
         if (!mount.waitForFinished(10000) || mount.exitCode() != 0) {
             m_whyNot = u"mount -t tmpfs failed: "_s + QString::fromLocal8Bit(mount.readAllStandardError());
             return;
@@ -59,7 +58,7 @@ public:
 
     qint64 freeBytes() const
     {
-        struct statvfs status {};
+        struct statvfs status { };
         return ::statvfs(QFile::encodeName(path()).constData(), &status) == 0
             ? static_cast<qint64>(status.f_bavail) * static_cast<qint64>(status.f_frsize)
             : -1;
@@ -114,7 +113,7 @@ public:
     bool isSet() const { return m_set; }
 
 private:
-    struct rlimit m_before {};
+    struct rlimit m_before { };
     void (*m_handler)(int) = nullptr;
     bool m_set = false;
 };

@@ -11,19 +11,17 @@ using namespace Qt::StringLiterals;
 
 inline velmora::Messages writeLoopMessages(int version)
 {
-    const QString text = version == 0 ? u"First version of the message. "_s
-                                      : u"The second, longer version of the message; "_s;
+    const QString text
+        = version == 0 ? u"First version of the message. "_s : u"The second, longer version of the message; "_s;
     return {text.repeated(20 + version * 40), text.repeated(3), text};
 }
 
 inline velmora::ExportInput writeLoopPuzzle(int version)
 {
     velmora::ExportInput input;
-    input.grid = velmora::LetterGrid::fromRows(version == 0 ? QStringList{u"CAT"_s, u"O"_s,
-                                                                  u"W"_s}
-                                                            : QStringList{u"HORSE.DOG"_s,
-                                                                  u"E....MOON"_s,
-                                                                  u"N......WET"_s});
+    input.grid
+        = velmora::LetterGrid::fromRows(version == 0 ? QStringList {u"CAT"_s, u"O"_s, u"W"_s}
+                                                     : QStringList {u"HORSE.DOG"_s, u"E....MOON"_s, u"N......WET"_s});
     velmora::StoredClues none;
     velmora::GenerateClues(input.grid, input.across, input.down, none);
     for (velmora::ClueTable* table : {&input.across, &input.down}) {

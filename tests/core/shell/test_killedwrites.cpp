@@ -104,7 +104,8 @@ private Q_SLOTS:
             for (const QString& name : entries(dir.path())) {
                 const QString page = versions.count(name) ? name : name.chopped(TemporarySuffix);
                 QVERIFY2(versions.count(page), qPrintable(name));
-                QVERIFY2(versions[page].contains(readBytes(dir.filePath(name))), qPrintable(u"run %1: %2"_s.arg(run).arg(name)));
+                QVERIFY2(versions[page].contains(readBytes(dir.filePath(name))),
+                    qPrintable(u"run %1: %2"_s.arg(run).arg(name)));
                 if (page != name) {
                     ++leftovers;
                     QVERIFY(QFile::remove(dir.filePath(name)));

@@ -69,8 +69,7 @@ QString longMessage()
     return text;
 }
 
-const Messages NewMessages {
-    u"New intro"_s, u"New incorrect"_s, u"New correct"_s};
+const Messages NewMessages {u"New intro"_s, u"New incorrect"_s, u"New correct"_s};
 
 } // namespace
 
@@ -112,7 +111,7 @@ private Q_SLOTS:
         QTest::newRow("tab") << u"a\tb\t"_s;
         QTest::newRow("control characters") << (u"bell\a"_s + QChar(0) + u"\x7f\x1b"_s);
         QTest::newRow("non-ASCII") << u"Bien jou\u00e9 \u2013 \u041c\u043e\u043b\u043e\u0434\u0435\u0446 "
-                                                     "\u4e2d\u6587 \U0001F600 \u00a0\ufeff"_s;
+                                      "\u4e2d\u6587 \U0001F600 \u00a0\ufeff"_s;
         QTest::newRow("initial BOM character") << u"\ufeffWell done!"_s;
         QTest::newRow("lone surrogates") << (u"a"_s + QChar(0xD800) + u"b"_s + QChar(0xDC00));
         QTest::newRow("100000 characters") << longMessage();
@@ -159,15 +158,14 @@ private Q_SLOTS:
                                                 "Incorrect=Sorry! You still have some mistakes. Wrong letters have "
                                                 "been blanked out. Try again!\n"
                                                 "Correct=Well done!\n");
-        QTest::newRow("quoted only where needed") << Messages {u"Hello, world; bye"_s,
-            u"Two\r\nlines \"here\" \\o/"_s, u" padded\t"_s}
-                                                  << QByteArray("[Strings]\n"
-                                                                "Intro=Hello, world; bye\n"
-                                                                "Incorrect=\"Two\\r\\nlines \\\"here\\\" \\\\o/\"\n"
-                                                                "Correct=\" padded\\t\"\n");
-        QTest::newRow("multi-line tag quoted for other readers")
-            << Messages {u"<<<END"_s, u"<<"_s, u"a <<<b"_s}
-            << QByteArray("[Strings]\nIntro=\"<<<END\"\nIncorrect=<<\nCorrect=a <<<b\n");
+        QTest::newRow("quoted only where needed")
+            << Messages {u"Hello, world; bye"_s, u"Two\r\nlines \"here\" \\o/"_s, u" padded\t"_s}
+            << QByteArray("[Strings]\n"
+                          "Intro=Hello, world; bye\n"
+                          "Incorrect=\"Two\\r\\nlines \\\"here\\\" \\\\o/\"\n"
+                          "Correct=\" padded\\t\"\n");
+        QTest::newRow("multi-line tag quoted for other readers") << Messages {u"<<<END"_s, u"<<"_s,
+            u"a <<<b"_s} << QByteArray("[Strings]\nIntro=\"<<<END\"\nIncorrect=<<\nCorrect=a <<<b\n");
         QTest::newRow("empty and non-ASCII") << Messages {QString(), u"Caf\u00e9"_s,
             u"\u0001"_s} << QByteArray("[Strings]\nIntro=\nIncorrect=Caf\xc3\xa9\nCorrect=\"\\u0001\"\n");
     }
@@ -189,31 +187,26 @@ private Q_SLOTS:
         const Messages d = Messages::defaults();
         QTest::newRow("plain values") << QByteArray(
             "[Strings]\r\nIntro=Hello, world; bye\r\nIncorrect=a = b # c\r\nCorrect=Say \"hi\"\r\n")
-                                      << Messages {u"Hello, world; bye"_s, u"a = b # c"_s,
-                                             u"Say \"hi\""_s};
+                                      << Messages {u"Hello, world; bye"_s, u"a = b # c"_s, u"Say \"hi\""_s};
         QTest::newRow("spaces around the equals sign")
             << QByteArray("[Strings]\r\nIntro = Hi there \r\nIncorrect=\t x\r\n")
             << Messages {u"Hi there"_s, u"x"_s, d.Correct};
         QTest::newRow("quotes kept") << QByteArray("[Strings]\nIntro=\"Hi\"\nIncorrect=\"a\\qb\"\nCorrect=\"\n")
-                                     << Messages {u"\"Hi\""_s, u"\"a\\qb\""_s,
-                                            u"\""_s};
+                                     << Messages {u"\"Hi\""_s, u"\"a\\qb\""_s, u"\""_s};
         QTest::newRow("backslashes kept")
             << QByteArray("[Strings]\nIntro=C:\\new\\table\nIncorrect=\"C:\\new\" he said\nCorrect=\\\"\\r\\n\n")
-            << Messages {u"C:\\new\\table"_s, u"\"C:\\new\" he said"_s,
-                   u"\\\"\\r\\n"_s};
+            << Messages {u"C:\\new\\table"_s, u"\"C:\\new\" he said"_s, u"\\\"\\r\\n"_s};
         QTest::newRow("multi-line tag is a plain value")
-            << QByteArray("[Strings]\nIntro=<<<END\nIncorrect=x\nEND\n")
-            << Messages {u"<<<END"_s, u"x"_s, d.Correct};
-        QTest::newRow("names in any case") << QByteArray("[strings]\nINTRO=a\nincorrect=b\nCoRrEcT=c\n")
-                                           << Messages {u"a"_s, u"b"_s, u"c"_s};
+            << QByteArray("[Strings]\nIntro=<<<END\nIncorrect=x\nEND\n") << Messages {u"<<<END"_s, u"x"_s, d.Correct};
+        QTest::newRow("names in any case")
+            << QByteArray("[strings]\nINTRO=a\nincorrect=b\nCoRrEcT=c\n") << Messages {u"a"_s, u"b"_s, u"c"_s};
         QTest::newRow("empty values") << QByteArray("[Strings]\nIntro=\nIncorrect=\nCorrect=")
                                       << Messages {QString(), QString(), QString()};
         QTest::newRow("missing keys") << QByteArray("[Strings]\nCorrect=Yes\n")
                                       << Messages {d.Intro, d.Incorrect, u"Yes"_s};
         QTest::newRow("windows-1252") << QByteArray("[Strings]\nIntro=\x93"
                                                     "Bravo\x94 5\x80 caf\xe9\n")
-                                      << Messages {u"\u201cBravo\u201d 5\u20ac caf\u00e9"_s, d.Incorrect,
-                                             d.Correct};
+                                      << Messages {u"\u201cBravo\u201d 5\u20ac caf\u00e9"_s, d.Incorrect, d.Correct};
         QTest::newRow("utf-8") << QByteArray("[Strings]\nIntro=caf\xc3\xa9 \xe2\x82\xac\n")
                                << Messages {u"caf\u00e9 \u20ac"_s, d.Incorrect, d.Correct};
         QTest::newRow("same key in other sections")
@@ -251,11 +244,11 @@ private Q_SLOTS:
         QTest::newRow("CR") << QByteArray("[Strings]\rIntro=a\rIncorrect=b\rCorrect=c") << abc;
         QTest::newRow("junk then section") << junk(2000, 3) + "\n[Strings]\nIntro=a\nIncorrect=b\nCorrect=c\n" << abc;
         // A line with a NUL byte cannot be read; the lines after it can.
-        QTest::newRow("NUL in a line")
-            << bytes("[Strings]\nIntro=a\0\nCorrect=c\n") << Messages {d.Intro, d.Incorrect, u"c"_s};
-        QTest::newRow("UTF-16 with BOM")
-            << utf16(u"[Strings]\r\nIntro=a\r\nIncorrect=b\r\nCorrect=\u00e7\U0001F600\r\n", false)
-            << Messages {u"a"_s, u"b"_s, u"\u00e7\U0001F600"_s};
+        QTest::newRow("NUL in a line") << bytes("[Strings]\nIntro=a\0\nCorrect=c\n")
+                                       << Messages {d.Intro, d.Incorrect, u"c"_s};
+        QTest::newRow("UTF-16 with BOM") << utf16(
+            u"[Strings]\r\nIntro=a\r\nIncorrect=b\r\nCorrect=\u00e7\U0001F600\r\n", false)
+                                         << Messages {u"a"_s, u"b"_s, u"\u00e7\U0001F600"_s};
         QTest::newRow("UTF-16 big-endian with BOM")
             << utf16(u"[Strings]\nIntro=a\nIncorrect=b\nCorrect=c\n", true) << abc;
     }

@@ -20,8 +20,7 @@ namespace {
 // Set in the child process that repeats the read-only folder check as an unprivileged user.
 const char* const ReadOnlyDirVariable = "VELMORA_TEST_READONLY_DIR";
 
-const Messages NewMessages {
-    u"New intro"_s, u"New incorrect"_s, u"New correct"_s};
+const Messages NewMessages {u"New intro"_s, u"New incorrect"_s, u"New correct"_s};
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -131,8 +130,8 @@ private Q_SLOTS:
         process.setProcessEnvironment(environment);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(setpriv,
-            {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s,
-                u"--"_s, child, u"saveFailsInReadOnlyFolder"_s});
+            {u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"--"_s, child,
+                u"saveFailsInReadOnlyFolder"_s});
         QVERIFY(process.waitForFinished(60000));
         const QByteArray output = process.readAll();
         QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, output.constData());

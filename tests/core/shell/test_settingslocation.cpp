@@ -18,8 +18,8 @@ using namespace velmora;
 using namespace Qt::StringLiterals;
 
 namespace {
-const auto ReadAndRun = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
-    | QFile::ExeOther;
+const auto ReadAndRun
+    = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
 /* the result of one run of settings_where: the read path and the write path */
 struct Where {
@@ -29,7 +29,8 @@ struct Where {
 
 /* runs the copy of settings_where at program (as nobody when this test runs as root, like any user of an installed
    copy) from the folder workingFolder, with the user's configuration folder config */
-Where runWhere(const QString& program, const QString& workingFolder, const QString& config, const QStringList& args = {})
+Where runWhere(
+    const QString& program, const QString& workingFolder, const QString& config, const QStringList& args = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -38,7 +39,7 @@ Where runWhere(const QString& program, const QString& workingFolder, const QStri
     process.setWorkingDirectory(workingFolder);
     if (::geteuid() == 0) {
         process.start(QStandardPaths::findExecutable(u"setpriv"_s),
-            QStringList{u"--reuid=%1"_s.arg(testing::NobodyId), u"--regid=%1"_s.arg(testing::NobodyId),
+            QStringList {u"--reuid=%1"_s.arg(testing::NobodyId), u"--regid=%1"_s.arg(testing::NobodyId),
                 u"--clear-groups"_s, u"--"_s, program}
                 + args);
     } else {
@@ -161,8 +162,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QCOMPARE(settingsFilesFor(dir.path(), u"/home/a/.config"_s), SettingsFiles(dir.filePath(u"velmora.ini"_s)));
-        QCOMPARE(settingsFilesFor(QString(), u"/home/a/.config"_s),
-            SettingsFiles(u"/home/a/.config/velmora/velmora.ini"_s));
+        QCOMPARE(
+            settingsFilesFor(QString(), u"/home/a/.config"_s), SettingsFiles(u"/home/a/.config/velmora/velmora.ini"_s));
         QCOMPARE(settingsFilesFor(dir.filePath(u"missing"_s), u"/home/a/.config"_s),
             SettingsFiles(dir.filePath(u"missing/velmora.ini"_s), u"/home/a/.config/velmora/velmora.ini"_s));
     }

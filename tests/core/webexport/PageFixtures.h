@@ -25,7 +25,8 @@ inline velmora::ExportInput catInput()
 inline velmora::ExportInput boxInput()
 {
     return puzzle({u".........."_s, u".........."_s, u"...HOTEL.."_s, u"...A...A.."_s, u"...TIMED.."_s},
-        {u"Place to stay <i>overnight</i>"_s, u"Measured with a clock"_s}, {u"Head cover, like a b\u00e9ret"_s, QString()},
+        {u"Place to stay <i>overnight</i>"_s, u"Measured with a clock"_s},
+        {u"Head cover, like a b\u00e9ret"_s, QString()},
         {u"Bienvenue!\r\nFill in the grid."_s, u"Not yet!\r\nWrong letters are \"blanked\"."_s,
             u"  C'est r\u00e9ussi!\r\n"_s});
 }

@@ -38,8 +38,7 @@ private Q_SLOTS:
         QTest::newRow("only spaces") << u"   \t "_s << QString();
         QTest::newRow("leading spaces") << u"   Sorry!"_s << u"Sorry!"_s;
         QTest::newRow("inner spaces stay") << u" a  b "_s << u"a  b"_s;
-        QTest::newRow("codes 0 to 32") << u"\x01\x1f\r\n\t x \0\x7f\0\x10"_s
-                                       << u"x \0\x7f"_s;
+        QTest::newRow("codes 0 to 32") << u"\x01\x1f\r\n\t x \0\x7f\0\x10"_s << u"x \0\x7f"_s;
         QTest::newRow("no-break space is no control") << u"\u00a0x\u00a0"_s << u"\u00a0x\u00a0"_s;
     }
     void trimControls()
@@ -79,8 +78,7 @@ private Q_SLOTS:
         QTest::newRow("plain ASCII unchanged")
             << u"Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!"_s
             << QByteArray("Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!");
-        QTest::newRow("single quotes and slashes unchanged") << u"It's 1/2 <b>bold"_s
-                                                             << QByteArray("It's 1/2 <b>bold");
+        QTest::newRow("single quotes and slashes unchanged") << u"It's 1/2 <b>bold"_s << QByteArray("It's 1/2 <b>bold");
         QTest::newRow("double quote") << u"Say \"yes\""_s << QByteArray("Say \\\"yes\\\"");
         QTest::newRow("backslash") << u"C:\\web\\"_s << QByteArray("C:\\\\web\\\\");
         QTest::newRow("end of script") << u"a</script>b"_s << QByteArray("a<\\/script>b");

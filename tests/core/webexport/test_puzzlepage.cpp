@@ -75,9 +75,9 @@ QByteArray scriptOf(const QByteArray& page)
 QString randomText(QRandomGenerator& random)
 {
     static const QStringList pieces = {u"\""_s, u"\\"_s, u"</script>"_s, u"</SCRIPT >"_s, u"</"_s, u"<"_s, u"/"_s,
-        u"\r"_s, u"\n"_s, u"\r\n"_s, u" "_s, u"\t"_s, u"\x01"_s, u"\u00e9"_s, u"\U0001F600"_s, u"\u20ac"_s,
-        u"\u2028"_s, u"\u2029"_s, u"<b>"_s, u"</b>"_s, u"'"_s, u"`"_s, u"${x}"_s, u"&amp;"_s, u"<!--"_s, u"-->"_s,
-        u"*/"_s, u"//"_s, u"\\u0041"_s, u"Well done"_s, u"a"_s};
+        u"\r"_s, u"\n"_s, u"\r\n"_s, u" "_s, u"\t"_s, u"\x01"_s, u"\u00e9"_s, u"\U0001F600"_s, u"\u20ac"_s, u"\u2028"_s,
+        u"\u2029"_s, u"<b>"_s, u"</b>"_s, u"'"_s, u"`"_s, u"${x}"_s, u"&amp;"_s, u"<!--"_s, u"-->"_s, u"*/"_s, u"//"_s,
+        u"\\u0041"_s, u"Well done"_s, u"a"_s};
     QString text;
     const int count = random.bounded(14);
     for (int i = 0; i < count; ++i) {
@@ -85,8 +85,7 @@ QString randomText(QRandomGenerator& random)
         case 0:
             text += QChar(static_cast<char16_t>(random.bounded(0x80, 0xD800)));
             break;
-        case 1:
-        {
+        case 1: {
             const auto astral = static_cast<char32_t>(random.bounded(0x10000, 0x110000));
             text += QString::fromUcs4(&astral, 1);
             break;
@@ -197,8 +196,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("letters");
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("one letter") << QStringList{u"Q"_s} << QByteArray("Letters = new Array(0)\r\nLetters[0] = 'Q';\r\n");
-        QTest::newRow("CAT") << QStringList{u"C"_s, u"A"_s, u"T"_s}
+        QTest::newRow("one letter") << QStringList {u"Q"_s}
+                                    << QByteArray("Letters = new Array(0)\r\nLetters[0] = 'Q';\r\n");
+        QTest::newRow("CAT") << QStringList {u"C"_s, u"A"_s, u"T"_s}
                              << QByteArray("Letters = new Array(2)\r\nLetters[0] = 'C';\r\nLetters[1] = 'A';\r\n"
                                            "Letters[2] = 'T';\r\n");
     }
@@ -282,11 +282,10 @@ private Q_SLOTS:
             QVERIFY2(isAscii(page), qPrintable(u"page %1 is not ASCII"_s.arg(round)));
             QVERIFY(isAscii(MakeWelcomePage(input.messages.Intro)));
             const QByteArray script = scriptOf(page);
-            QVERIFY2(script.endsWith("\t\t\tDone = 1;}\r\n}}}"),
-                qPrintable(u"script %1 ends early"_s.arg(round)));
+            QVERIFY2(script.endsWith("\t\t\tDone = 1;}\r\n}}}"), qPrintable(u"script %1 ends early"_s.arg(round)));
             cases += "runs.push(function (document, parent) {\n" + script
                 + "\nreturn { check: CheckAnswer, cheat: Cheat, letters: function () { return Letters; } };\n});\n";
-            meta.append(QJsonObject{{u"letters"_s, FindGridSize(input.grid).LetterList.join(QString())},
+            meta.append(QJsonObject {{u"letters"_s, FindGridSize(input.grid).LetterList.join(QString())},
                 {u"incorrect"_s, input.messages.Incorrect}, {u"correct"_s, input.messages.Correct}});
         }
         QTemporaryDir dir;

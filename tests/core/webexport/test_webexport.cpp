@@ -1,19 +1,19 @@
 #include "PageFixtures.h"
 
 #include "core/Error.h"
-#include "support/OtherUser.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/WebExport.h"
+#include "support/OtherUser.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <cstring>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -69,8 +69,8 @@ private Q_SLOTS:
         QTest::newRow(".htm") << u"/x/cross.htm"_s << u"/x/crossq.htm"_s << u"/x/crossw.htm"_s;
         QTest::newRow(".html") << u"puzzle.html"_s << u"puzzle.q.htm"_s << u"puzzle.w.htm"_s;
         QTest::newRow("five characters") << u"/x/a.htm"_s << u"/x/aq.htm"_s << u"/x/aw.htm"_s;
-        QTest::newRow("colon and backslash") << u"/a:b\\c/d:e\\f.htm"_s << u"/a:b\\c/d:e\\fq.htm"_s
-                                             << u"/a:b\\c/d:e\\fw.htm"_s;
+        QTest::newRow("colon and backslash")
+            << u"/a:b\\c/d:e\\f.htm"_s << u"/a:b\\c/d:e\\fq.htm"_s << u"/a:b\\c/d:e\\fw.htm"_s;
         QTest::newRow("emoji is one character") << u"/x/a\U0001F600bcd"_s << u"/x/aq.htm"_s << u"/x/aw.htm"_s;
     }
     void exportFilesFor()
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QString, root);
         QFETCH(QString, puzzle);
         QFETCH(QString, welcome);
-        QCOMPARE(velmora::exportFilesFor(root), (ExportFiles{root, puzzle, welcome}));
+        QCOMPARE(velmora::exportFilesFor(root), (ExportFiles {root, puzzle, welcome}));
     }
 
     void shortNamesRefused_data()
@@ -108,8 +108,8 @@ private Q_SLOTS:
         QTest::newRow("space and hash") << u"/x/my cross #1w.htm"_s << QByteArray("my%20cross%20%231w.htm");
         QTest::newRow("percent and quote") << u"/x/100%\"w.htm"_s << QByteArray("100%25%22w.htm");
         QTest::newRow("colon and backslash") << u"/a:b/c:d\\ew.htm"_s << QByteArray("c%3Ad%5Cew.htm");
-        QTest::newRow("non-ASCII as UTF-8") << u"/x/caf\u00e9\U0001F600w.htm"_s
-                                            << QByteArray("caf%C3%A9%F0%9F%98%80w.htm");
+        QTest::newRow("non-ASCII as UTF-8")
+            << u"/x/caf\u00e9\U0001F600w.htm"_s << QByteArray("caf%C3%A9%F0%9F%98%80w.htm");
     }
     void frameSource()
     {
@@ -142,8 +142,8 @@ private Q_SLOTS:
         QVERIFY(dir.isValid());
         const QString root = dir.filePath(u"cross.htm"_s);
         const ExportFiles files = exportToWeb(fixtures::catInput(), root);
-        QCOMPARE(files, (ExportFiles{root, dir.filePath(u"crossq.htm"_s), dir.filePath(u"crossw.htm"_s)}));
-        QCOMPARE(entries(dir.path()), (QStringList{u"cross.htm"_s, u"crossq.htm"_s, u"crossw.htm"_s}));
+        QCOMPARE(files, (ExportFiles {root, dir.filePath(u"crossq.htm"_s), dir.filePath(u"crossw.htm"_s)}));
+        QCOMPARE(entries(dir.path()), (QStringList {u"cross.htm"_s, u"crossq.htm"_s, u"crossw.htm"_s}));
         QCOMPARE(fixtures::readFile(files.PuzzleFile), fixtures::golden(u"cat_puzzle.htm"_s));
         QCOMPARE(fixtures::readFile(files.WelcomeFile), fixtures::golden(u"cat_welcome.htm"_s));
         QCOMPARE(fixtures::readFile(files.RootFile), fixtures::golden(u"cat_root.htm"_s));
@@ -156,7 +156,7 @@ private Q_SLOTS:
         const QString root = dir.filePath(u"cross.htm"_s);
         exportToWeb(fixtures::fullInput(), root);
         exportToWeb(fixtures::catInput(), root);
-        QCOMPARE(entries(dir.path()), (QStringList{u"cross.htm"_s, u"crossq.htm"_s, u"crossw.htm"_s}));
+        QCOMPARE(entries(dir.path()), (QStringList {u"cross.htm"_s, u"crossq.htm"_s, u"crossw.htm"_s}));
         QCOMPARE(fixtures::readFile(dir.filePath(u"crossq.htm"_s)), fixtures::golden(u"cat_puzzle.htm"_s));
         QCOMPARE(fixtures::readFile(dir.filePath(u"crossw.htm"_s)), fixtures::golden(u"cat_welcome.htm"_s));
     }
@@ -169,10 +169,9 @@ private Q_SLOTS:
         const QString folder = dir.filePath(u"we:b\\x"_s);
         QVERIFY(QDir().mkdir(folder));
         const ExportFiles files = exportToWeb(fixtures::catInput(), folder + u"/my \"cross\":#1.htm"_s);
-        QCOMPARE(entries(folder), (QStringList{u"my \"cross\":#1.htm"_s, u"my \"cross\":#1q.htm"_s,
-                                      u"my \"cross\":#1w.htm"_s}));
-        QCOMPARE(fixtures::readFile(files.RootFile),
-            MakeFramePage(files.WelcomeFile, files.PuzzleFile) + "\r\n");
+        QCOMPARE(entries(folder),
+            (QStringList {u"my \"cross\":#1.htm"_s, u"my \"cross\":#1q.htm"_s, u"my \"cross\":#1w.htm"_s}));
+        QCOMPARE(fixtures::readFile(files.RootFile), MakeFramePage(files.WelcomeFile, files.PuzzleFile) + "\r\n");
         QVERIFY(fixtures::readFile(files.RootFile).contains("SRC=\"my%20%22cross%22%3A%231w.htm\""));
     }
 
@@ -197,10 +196,9 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("written");
         QTest::newRow("folder is a file") << u"plain"_s << false << ENOTDIR << QStringList();
         QTest::newRow("puzzle page is a folder") << u"crossq.htm"_s << true << EISDIR << QStringList();
-        QTest::newRow("welcome page is a folder") << u"crossw.htm"_s << true << EISDIR
-                                                  << QStringList{u"crossq.htm"_s};
-        QTest::newRow("root page is a folder") << u"cross.htm"_s << true << EISDIR
-                                               << QStringList{u"crossq.htm"_s, u"crossw.htm"_s};
+        QTest::newRow("welcome page is a folder") << u"crossw.htm"_s << true << EISDIR << QStringList {u"crossq.htm"_s};
+        QTest::newRow("root page is a folder")
+            << u"cross.htm"_s << true << EISDIR << QStringList {u"crossq.htm"_s, u"crossw.htm"_s};
     }
     void failureStopsTheExport()
     {
@@ -221,7 +219,7 @@ private Q_SLOTS:
         const QString failing = obstacleIsFolder ? dir.filePath(obstacle) : files.PuzzleFile;
 
         QCOMPARE(errorOf([&] { exportToWeb(fixtures::catInput(), files.RootFile); }), ioError(code, failing));
-        QStringList expectedEntries = written + QStringList{obstacle};
+        QStringList expectedEntries = written + QStringList {obstacle};
         expectedEntries.sort();
         QCOMPARE(entries(dir.path()), expectedEntries);
         if (written.contains(u"crossq.htm"_s))
@@ -260,8 +258,9 @@ private Q_SLOTS:
             QSKIP("setting up another user's links needs root");
 
         QTemporaryDir base;
-        QVERIFY(QFile::setPermissions(base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-            | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(base.path(),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                | QFile::ReadOther | QFile::ExeOther));
         const QString home = base.filePath(u"home"_s);
         const QString shared = base.filePath(u"shared"_s);
         QVERIFY(QDir().mkdir(home) && QDir().mkdir(shared));
@@ -271,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
 
         const ExportFiles files = velmora::exportFilesFor(shared + u"/cross.htm"_s);
-        const QStringList pages{files.PuzzleFile, files.WelcomeFile, files.RootFile};
+        const QStringList pages {files.PuzzleFile, files.WelcomeFile, files.RootFile};
         QStringList targets;
         for (const QString& page : pages) {
             const QString target = home + u"/."_s + velmora::bareFileName(page);
@@ -282,14 +281,15 @@ private Q_SLOTS:
             file.close();
             QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
                 | QFile::ReadOther | QFile::WriteOther));
-            QCOMPARE(::chown(QFile::encodeName(target).constData(), testing::NobodyId, testing::NobodyId), links ? 0 : -1);
+            QCOMPARE(
+                ::chown(QFile::encodeName(target).constData(), testing::NobodyId, testing::NobodyId), links ? 0 : -1);
             if (links)
                 QVERIFY(QFile::link(target, page));
         }
 
         QByteArray output;
-        QVERIFY2(testing::runAsNobody(u"sharedFolder:"_s + QString::fromUtf8(QTest::currentDataTag()), files.RootFile,
-                     output),
+        QVERIFY2(testing::runAsNobody(
+                     u"sharedFolder:"_s + QString::fromUtf8(QTest::currentDataTag()), files.RootFile, output),
             output.constData());
 
         for (const QString& target : std::as_const(links ? targets : pages))
@@ -315,7 +315,7 @@ private Q_SLOTS:
         writePage(page, "old text, longer than the new");
         writePage(page, "new");
         QCOMPARE(fixtures::readFile(page), QByteArray("new\r\n"));
-        QCOMPARE(entries(dir.path()), QStringList{u"page.htm"_s});
+        QCOMPARE(entries(dir.path()), QStringList {u"page.htm"_s});
     }
 };
 

@@ -50,8 +50,8 @@ private Q_SLOTS:
         testing::whenModal([&](QWidget*) {
             const QAbstractItemModel* across = m_editor->AcrossGrid->model();
             const QAbstractItemModel* down = m_editor->DownGrid->model();
-            shownFilled = across->index(1, 0).data().toString() == u"1" && across->index(1, 1).data().toString() == u"CAT"
-                && down->index(1, 1).data().toString() == u"COW";
+            shownFilled = across->index(1, 0).data().toString() == u"1"
+                && across->index(1, 1).data().toString() == u"CAT" && down->index(1, 1).data().toString() == u"COW";
             QTableView* table = m_editor->AcrossGrid;
             table->setFocus();
             table->setCurrentIndex(across->index(1, 2));
@@ -73,8 +73,8 @@ private Q_SLOTS:
 
         QVERIFY(shownFilled);
         QVERIFY(!m_editor->isVisible());
-        QCOMPARE(m_window->session().Clues.ClueWords, (QStringList{u"CAT"_s, u"COW"_s}));
-        QCOMPARE(m_window->session().Clues.ClueTexts, (QStringList{u"Pet that purrs"_s, QString()}));
+        QCOMPARE(m_window->session().Clues.ClueWords, (QStringList {u"CAT"_s, u"COW"_s}));
+        QCOMPARE(m_window->session().Clues.ClueTexts, (QStringList {u"Pet that purrs"_s, QString()}));
         QVERIFY(!m_window->session().CluesComplete); // COW has no clue yet
         QVERIFY(!m_window->session().GridModified);
     }

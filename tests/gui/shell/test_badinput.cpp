@@ -1,12 +1,12 @@
+#include "core/shell/Settings.h"
+#include "core/webexport/PuzzlePage.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/MessageEdit.h"
-#include "core/shell/Settings.h"
 #include "support/Files.h"
 #include "support/MainWindow.h"
 #include "support/SmallDisk.h"
-#include "core/webexport/PuzzlePage.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +88,7 @@ private Q_SLOTS:
 
         QVERIFY(m_window->close());
         QVERIFY(m_dialogs->errors.isEmpty());
-        QCOMPARE(loadMessages(settingsPath()), (Messages{text, text, text}));
+        QCOMPARE(loadMessages(settingsPath()), (Messages {text, text, text}));
         openWindow(settingsPath());
         QCOMPARE(m_window->mmoIntro->message(), text);
     }
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
         QVERIFY(m_dialogs->errors.isEmpty());
-        QCOMPARE(m_dialogs->opened, QStringList{root});
+        QCOMPARE(m_dialogs->opened, QStringList {root});
         QVERIFY(m_dialogs->asked.last().text.contains(u"     "_s + name + u"\r\n"_s));
         QVERIFY(readBytes(root).contains("SRC=\"" + source + "\""));
         QVERIFY(QFile::exists(root.chopped(4) + u"q.htm"_s));
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(m_window->messages(), Messages::defaults());
         QVERIFY(m_window->close());
         QVERIFY(!m_window->isVisible());
-        QCOMPARE(m_dialogs->errors, QStringList{u"Unable to write to "_s + path});
+        QCOMPARE(m_dialogs->errors, QStringList {u"Unable to write to "_s + path});
         QVERIFY(QFileInfo(path).isDir());
     }
 
@@ -183,7 +183,7 @@ private Q_SLOTS:
             QVERIFY(m_dialogs->errors.isEmpty());
             QCOMPARE(loadMessages(settingsPath()).Correct, u"Changed"_s);
         } else {
-            QCOMPARE(m_dialogs->errors, QStringList{u"Unable to write to "_s + settingsPath()});
+            QCOMPARE(m_dialogs->errors, QStringList {u"Unable to write to "_s + settingsPath()});
             QCOMPARE(readBytes(settingsPath()), QByteArray("[Strings]\r\nCorrect=Kept\r\n"));
         }
     }
@@ -199,11 +199,16 @@ private Q_SLOTS:
         const QString unable = u"Unable to write to "_s;
         const QString full = u"I/O error 28: No space left on device: "_s;
         const QString large = u"I/O error 27: File too large: "_s;
-        QTest::newRow("close, full disk") << "disk" << "close" << unable << "velmora.ini";
-        QTest::newRow("close, file size limit") << "limit" << "close" << unable << "velmora.ini";
-        QTest::newRow("export, full disk") << "disk" << "export" << full << "crossq.htm";
-        QTest::newRow("export, file size limit") << "limit" << "export" << large << "crossq.htm";
-        QTest::newRow("disk full after the puzzle page") << "disk" << "between" << full << "crossw.htm";
+        QTest::newRow("close, full disk") << "disk"
+                                          << "close" << unable << "velmora.ini";
+        QTest::newRow("close, file size limit") << "limit"
+                                                << "close" << unable << "velmora.ini";
+        QTest::newRow("export, full disk") << "disk"
+                                           << "export" << full << "crossq.htm";
+        QTest::newRow("export, file size limit") << "limit"
+                                                 << "export" << large << "crossq.htm";
+        QTest::newRow("disk full after the puzzle page") << "disk"
+                                                         << "between" << full << "crossw.htm";
     }
 
     void writeFaults()
@@ -223,7 +228,8 @@ private Q_SLOTS:
         settings += "; " + QByteArray(350 - settings.size() - 4, '=') + "\r\n";
         const std::map<QString, QByteArray> older = {{in("velmora.ini"), settings},
             {in("crossq.htm"), QByteArray("<HTML>older puzzle page</HTML>\r\n").repeated(160).left(5002)},
-            {in("crossw.htm"), "<HTML>older welcome page</HTML>\r\n"}, {in("cross.htm"), "<HTML>older root</HTML>\r\n"}};
+            {in("crossw.htm"), "<HTML>older welcome page</HTML>\r\n"},
+            {in("cross.htm"), "<HTML>older root</HTML>\r\n"}};
         for (const auto& [path, bytes] : older) {
             if (action != u"between" || !path.endsWith(u"crossq.htm"))
                 writeBytes(path, bytes);
@@ -249,11 +255,10 @@ private Q_SLOTS:
             }
         }
 
-        QCOMPARE(m_dialogs->errors, QStringList{error + folder + u'/' + file});
+        QCOMPARE(m_dialogs->errors, QStringList {error + folder + u'/' + file});
         for (const auto& [path, bytes] : older)
             QCOMPARE(readBytes(path), action == u"between" && path.endsWith(u"crossq.htm") ? puzzlePage : bytes);
-        QStringList expected{u"cross.htm"_s, u"crossq.htm"_s, u"crossw.htm"_s,
-            u"velmora.ini"_s};
+        QStringList expected {u"cross.htm"_s, u"crossq.htm"_s, u"crossw.htm"_s, u"velmora.ini"_s};
         if (fault == u"disk")
             expected.prepend(u".filler"_s);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);

@@ -1,7 +1,7 @@
+#include "core/shell/Settings.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/MessageEdit.h"
-#include "core/shell/Settings.h"
 #include "support/Layout.h"
 #include "support/MainWindow.h"
 #include "support/Pixels.h"
@@ -44,20 +44,21 @@ private Q_SLOTS:
         QCOMPARE(m_window->lblWelcome->text(), u"Welcome message:"_s);
         QCOMPARE(m_window->lblWrong->text(), u"\"Incorrect\" message:"_s);
         QCOMPARE(m_window->Label1->text(), u"\"Correct\" message:"_s);
-        const QStringList captions{m_window->btnAddClues->text(), m_window->BitBtn1->text(), m_window->btnInfo->text(),
+        const QStringList captions {m_window->btnAddClues->text(), m_window->BitBtn1->text(), m_window->btnInfo->text(),
             m_window->btnQuit->text()};
-        QCOMPARE(captions, (QStringList{u"Add Clues"_s, u"Export to Web"_s,
-                               u"Info"_s, u"Quit"_s}));
+        QCOMPARE(captions, (QStringList {u"Add Clues"_s, u"Export to Web"_s, u"Info"_s, u"Quit"_s}));
         const QColor maroon(0x80, 0x00, 0x00);
         const QColor navy(0x00, 0x00, 0x80);
         testing::checkLayout(*m_window, QSize(555, 433),
             {{m_window->lblCrossword, QRect(109, 16, 336, 33), maroon}, {m_window->CWGrid, QRect(17, 60, 264, 265)},
-                {m_window->lblWelcome, QRect(296, 56, 237, 25), maroon},
-                {m_window->mmoIntro, QRect(296, 80, 241, 73)}, {m_window->lblWrong, QRect(296, 160, 237, 25), maroon},
+                {m_window->lblWelcome, QRect(296, 56, 237, 25), maroon}, {m_window->mmoIntro, QRect(296, 80, 241, 73)},
+                {m_window->lblWrong, QRect(296, 160, 237, 25), maroon},
                 {m_window->mmoIncorrect, QRect(296, 188, 241, 53)},
                 {m_window->Label1, QRect(296, 248, 237, 25), maroon}, {m_window->mmoCorrect, QRect(296, 276, 241, 49)},
-                {m_window->btnAddClues, QRect(11, 343, 128, 37), navy}, {m_window->BitBtn1, QRect(146, 343, 128, 37), navy},
-                {m_window->btnInfo, QRect(280, 343, 129, 37), navy}, {m_window->btnQuit, QRect(415, 343, 128, 37), navy},
+                {m_window->btnAddClues, QRect(11, 343, 128, 37), navy},
+                {m_window->BitBtn1, QRect(146, 343, 128, 37), navy},
+                {m_window->btnInfo, QRect(280, 343, 129, 37), navy},
+                {m_window->btnQuit, QRect(415, 343, 128, 37), navy},
                 {m_window->lblCopyright, QRect(29, 396, 497, 25), maroon}});
     }
 
@@ -74,7 +75,7 @@ private Q_SLOTS:
 
     void tabFollowsFocusOrder()
     {
-        const QList<QWidget*> order{m_window->mmoIntro, m_window->mmoIncorrect, m_window->mmoCorrect,
+        const QList<QWidget*> order {m_window->mmoIntro, m_window->mmoIncorrect, m_window->mmoCorrect,
             m_window->btnAddClues, m_window->BitBtn1, m_window->btnInfo, m_window->btnQuit, m_window->CWGrid};
         for (QWidget* expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -90,6 +91,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("modified");
+        // clang-format off
         QTest::newRow("lower-case q") << int(Qt::Key_Q) << "q" << "" << "Q" << true;
         QTest::newRow("upper-case Q") << int(Qt::Key_Q) << "Q" << "A" << "Q" << true;
         QTest::newRow("same letter again") << int(Qt::Key_A) << "a" << "A" << "A" << true;
@@ -106,6 +108,7 @@ private Q_SLOTS:
         QTest::newRow("Delete as X11 sends it") << int(Qt::Key_Delete) << "\x7f" << "A" << "A" << false;
         QTest::newRow("Delete without text") << int(Qt::Key_Delete) << "" << "A" << "A" << false;
         QTest::newRow("F2") << int(Qt::Key_F2) << "" << "A" << "A" << false;
+        // clang-format on
     }
 
     void keyRule()
@@ -266,7 +269,7 @@ private Q_SLOTS:
         TfrmCrossword& window = m_fixture->window();
         QVERIFY(window.close());
         QVERIFY(!window.isVisible());
-        QCOMPARE(m_dialogs->errors, QStringList{u"Unable to write to "_s + path});
+        QCOMPARE(m_dialogs->errors, QStringList {u"Unable to write to "_s + path});
         QCOMPARE(errorBoxText(m_dialogs->errors[0]), u"Unable to write to "_s + path + u'.');
     }
 

@@ -1,8 +1,8 @@
+#include "core/Error.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
-#include "support/MainWindow.h"
-#include "core/Error.h"
 #include "gui/webexport/ExportCommand.h"
+#include "support/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +19,7 @@ using namespace velmora;
 using velmora::testing::ScriptedDialogs;
 
 namespace {
-const QString GridChanged
-    = u"You have modified the grid since you entered the clues. Do you still want to continue?"_s;
+const QString GridChanged = u"You have modified the grid since you entered the clues. Do you still want to continue?"_s;
 const QString CluesMissing = u"You haven't entered all of the clues. Do you still want to continue?"_s;
 using Answer = Dialogs::Answer;
 
@@ -56,11 +55,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<int>("dialogs");
-        QTest::newRow("cancel the grid warning") << QList<Answer>{Answer::Cancel} << QStringList{GridChanged} << 0;
+        QTest::newRow("cancel the grid warning") << QList<Answer> {Answer::Cancel} << QStringList {GridChanged} << 0;
         QTest::newRow("cancel the clue warning")
-            << QList<Answer>{Answer::Ok, Answer::Cancel} << QStringList{GridChanged, CluesMissing} << 0;
+            << QList<Answer> {Answer::Ok, Answer::Cancel} << QStringList {GridChanged, CluesMissing} << 0;
         QTest::newRow("go on to the save dialog")
-            << QList<Answer>{Answer::Ok, Answer::Ok} << QStringList{GridChanged, CluesMissing} << 1;
+            << QList<Answer> {Answer::Ok, Answer::Ok} << QStringList {GridChanged, CluesMissing} << 1;
     }
 
     void warningsComeInOrderAndCancelStops()
@@ -114,18 +113,18 @@ private Q_SLOTS:
 
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
-        QCOMPARE(m_dialogs->savePrompts, QStringList{QString()});
+        QCOMPARE(m_dialogs->savePrompts, QStringList {QString()});
         QCOMPARE(m_dialogs->asked.size(), 1);
         QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Information);
         QCOMPARE(m_dialogs->asked[0].buttons, Dialogs::Buttons::YesNoCancel);
         QCOMPARE(m_dialogs->asked[0].text,
             u"Velmora has created the following files:\r\n\r\n     cross.htm\r\n     crossq.htm\r\n"
-                           "     crossw.htm\r\n\r\nThese files should be placed in the same directory/folder. The "
-                           "first file is the root file. If this is loaded into a browser, the crossword should "
-                           "appear. Would you like to view the crossword now?"_s);
+            "     crossw.htm\r\n\r\nThese files should be placed in the same directory/folder. The "
+            "first file is the root file. If this is loaded into a browser, the crossword should "
+            "appear. Would you like to view the crossword now?"_s);
         for (const char* name : {"cross.htm", "crossq.htm", "crossw.htm"})
             QVERIFY2(contentsOf(m_dir->filePath(QLatin1String(name))).endsWith("\r\n"), name);
-        QCOMPARE(m_dialogs->opened, launched ? QStringList{root} : QStringList{});
+        QCOMPARE(m_dialogs->opened, launched ? QStringList {root} : QStringList {});
         QVERIFY(m_dialogs->errors.isEmpty());
         QVERIFY(!m_window->session().GridModified);
         QVERIFY(m_window->session().CluesComplete);
@@ -159,7 +158,7 @@ private Q_SLOTS:
         m_window->session().GridModified = false;
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
-        QCOMPARE(m_dialogs->savePrompts, (QStringList{QString(), root}));
+        QCOMPARE(m_dialogs->savePrompts, (QStringList {QString(), root}));
         const QByteArray second = contentsOf(m_dir->filePath(u"crossq.htm"_s));
         QVERIFY(first.contains("Letters[0] = 'C';"));
         QVERIFY(second.contains("Letters[0] = 'B';"));
@@ -208,7 +207,7 @@ private Q_SLOTS:
         } catch (const Error& error) {
             QCOMPARE(error.message(),
                 u"Can't open the browser and display the file. Please start your browser program "
-                               "manually and open the file  \""_s
+                "manually and open the file  \""_s
                     + missing + u"\"."_s);
         }
         QVERIFY(dialogs.opened.isEmpty());
@@ -224,10 +223,10 @@ private Q_SLOTS:
         } catch (const Error& error) {
             QCOMPARE(error.message(),
                 u"Can't open the browser and display the file. Please start your browser program "
-                               "manually and open the file No application is set up for web pages "_s
+                "manually and open the file No application is set up for web pages "_s
                     + root + u'.');
         }
-        QCOMPARE(dialogs.opened, QStringList{root});
+        QCOMPARE(dialogs.opened, QStringList {root});
     }
 
 private:
