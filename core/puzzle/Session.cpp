@@ -1,5 +1,7 @@
 #include "core/puzzle/Session.h"
 
+#include "core/puzzle/IpuzFile.h"
+
 namespace velmora {
 
 void Session::addClues(const LetterGrid& grid)
@@ -12,6 +14,32 @@ void Session::commitClues()
 {
     CluesComplete = velmora::commitClues(across, down, Clues);
     GridModified = false;
+}
+
+Puzzle Session::puzzleFor(const LetterGrid& grid) const
+{
+    return withTablesFromGrid({grid, across, down, properties});
+}
+
+void Session::clear()
+{
+    *this = Session();
+}
+
+void Session::load(const Puzzle& puzzle, const QString& path)
+{
+    across = puzzle.across;
+    down = puzzle.down;
+    properties = puzzle.properties;
+    commitClues();
+    filePath = path;
+    savedPuzzle = path.isEmpty() ? Puzzle() : puzzle;
+}
+
+void Session::saved(const Puzzle& puzzle, const QString& path)
+{
+    filePath = path;
+    savedPuzzle = puzzle;
 }
 
 } // namespace velmora

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "core/puzzle/ClueTables.h"
+#include "core/puzzle/Puzzle.h"
+
+#include <QString>
 
 namespace velmora {
 
 /* What the windows share of the puzzle being made: the main window owns it, the clue editor fills and edits its
-   two tables, and the export reads them with the two flags. */
+   two tables, the export reads them with the two flags, and the puzzle files keep it with its properties. */
 struct Session {
     // Clues carried from one visit of the clue editor to the next.
     StoredClues Clues;
@@ -16,12 +19,31 @@ struct Session {
     // The clue editor's tables: one row per word of each direction, with its clue.
     ClueTable across;
     ClueTable down;
+    // File > Properties.
+    PuzzleProperties properties;
+    // The puzzle file last opened or saved; "" before any.
+    QString filePath;
+    // What that file holds (before any file: the empty puzzle); the puzzle has unsaved changes when it differs.
+    Puzzle savedPuzzle;
 
     /* "Add Clues": clears CluesComplete and refills both tables from the grid, each word taking its stored clue */
     void addClues(const LetterGrid& grid);
     /* the clue editor closed: the tables' clues become the stored clues, CluesComplete records whether every
        word has one, GridModified is cleared */
     void commitClues();
+
+    /* the puzzle as a file holds it now, with grid as the letter grid shows it */
+    Puzzle puzzleFor(const LetterGrid& grid) const;
+    /* returns whether the puzzle with grid differs from what was last opened or saved */
+    bool hasUnsavedChanges(const LetterGrid& grid) const { return puzzleFor(grid) != savedPuzzle; }
+
+    /* File > New: no clues, tables, properties or file, both flags clear */
+    void clear();
+    /* a puzzle opened from path (or, with an empty path, read from a file that is not kept): its tables, clues
+       and properties, the clue editor's commit done, GridModified clear */
+    void load(const Puzzle& puzzle, const QString& path);
+    /* the puzzle was saved to path */
+    void saved(const Puzzle& puzzle, const QString& path);
 };
 
 } // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/puzzle/GridAnalysis.h"
+#include "core/puzzle/Puzzle.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+/* A clue of a file that is no word of Velmora's numbering of the file's grid. */
+struct UnmatchedClue {
+    QString number; // as the file gives it
+    Direction direction = Direction::Across;
+    QString text;
+
+    bool operator==(const UnmatchedClue&) const = default;
+};
+
+/* What reading a puzzle file gives: the puzzle, or the reason it cannot be opened (a sentence for the author). */
+struct PuzzleRead {
+    std::optional<Puzzle> puzzle;
+    QString error;
+    QList<UnmatchedClue> unmatched; // clues not loaded, in the file's order
+
+    explicit operator bool() const { return puzzle.has_value(); }
+};
+
+/* the largest puzzle file Velmora opens, in bytes */
+inline constexpr qsizetype MaximumPuzzleFileSize = 1024 * 1024;
+
+/* The puzzle as an ipuz file (http://ipuz.org/v2, a crossword): the whole 10 x 10 grid with empty cells as blocks,
+   Velmora's numbers, the solution, every word's clue in table order ("" for none) and the properties that are set,
+   as UTF-8 JSON with its keys in a fixed order. origin names the program that wrote it. */
+QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
+
+/* Reads an ipuz file as other tools write them (a JSONP wrapper, cells as numbers, strings or objects, clues as
+   pairs, objects or strings, direction names with a display name after a colon, grids up to 10 x 10); its tables
+   are those "Add Clues" makes of its grid, with the file's clues carried over by number and direction. Refuses,
+   with the reason, what Velmora cannot hold. */
+PuzzleRead readIpuz(const QByteArray& bytes);
+
+/* the puzzle's grid, its tables as "Add Clues" makes them (each word keeping the clue it has in puzzle's tables)
+   and its properties: what a puzzle file holds of it */
+Puzzle withTablesFromGrid(const Puzzle& puzzle);
+
+} // namespace velmora
