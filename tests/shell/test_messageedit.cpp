@@ -1,0 +1,299 @@
+#include "puzzle/LetterGridWidget.h"
+#include "shell/Crossword.h"
+#include "shell/MessageEdit.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace velmora;
+
+namespace {
+// The text a box already holds when more is typed, pasted or composed: its last block begins with a lone CR.
+const QString Before = QStringLiteral("Before\r");
+
+enum class Entry { Set, Typed, Pasted, Composed };
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void paste(QWidget* box, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+/* one key event for each character, with the character as its text */
+void type(QWidget* box, const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
+QString longRun()
+{
+    return QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789").repeated(280);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+/* The message boxes give back exactly what the author set, typed or pasted, and show it wrapped at words. */
+class TestMessageEdit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_box = std::make_unique<MessageEdit>();
+        m_box->resize(241, 73);
+        m_box->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_box.get()));
+    }
+
+    void cleanup()
+    {
+        m_box.reset();
+        m_window.reset();
+    }
+
+    void givesBackTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("typeable");
+        QTest::addColumn<QByteArray>("page"); // the text in the welcome page
+        addTexts();
+    }
+
+    /* set, typed (where a keyboard can), pasted or composed after the text of Before; then copied out again */
+    void givesBackTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, typeable);
+        for (Entry entry : {Entry::Set, Entry::Typed, Entry::Pasted, Entry::Composed}) {
+            if (entry == Entry::Typed && !typeable)
+                continue;
+            const QString expected = entry == Entry::Set ? text : Before + text + u'!';
+            m_box->setMessage(entry == Entry::Set ? text : Before);
+            QTest::keyClick(m_box.get(), Qt::Key_End, Qt::ControlModifier);
+            if (entry == Entry::Typed)
+                type(m_box.get(), text);
+            if (entry == Entry::Pasted)
+                paste(m_box.get(), text);
+            if (entry == Entry::Composed) {
+                QInputMethodEvent composed;
+                composed.setCommitString(text);
+                QApplication::sendEvent(m_box.get(), &composed);
+            }
+            if (entry != Entry::Set)
+                QTest::keyClicks(m_box.get(), QStringLiteral("!"));
+            QCOMPARE(m_box->message(), expected);
+
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(m_box.get(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(m_box.get(), Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        }
+    }
+
+    void survivesExportSaveAndRestart_data() { givesBackTheText_data(); }
+
+    /* pasted into the real main window's welcome message: exported into the welcome page, saved at close and
+       shown again by the next window on the same settings file */
+    void survivesExportSaveAndRestart()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, page);
+        m_box.reset();
+        const QTemporaryDir dir;
+        const QString settings = dir.filePath(QStringLiteral("velmora.ini"));
+        testing::ScriptedDialogs dialogs;
+        auto window = std::make_unique<TfrmCrossword>(dialogs, settings);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->mmoIntro->setFocus();
+        QTest::keyClick(window->mmoIntro, Qt::Key_A, Qt::ControlModifier);
+        paste(window->mmoIntro, text);
+        QCOMPARE(window->mmoIntro->message(), text);
+
+        window->CWGrid->setFocus();
+        for (const char* letter : {"c", "a", "t"}) {
+            QTest::keyClicks(window->CWGrid, QLatin1String(letter));
+            QTest::keyClick(window->CWGrid, Qt::Key_Right);
+        }
+        window->GridModified = false;
+        window->CluesComplete = true;
+        dialogs.saveNames = {dir.filePath(QStringLiteral("cross.htm"))};
+        dialogs.answers = {Dialogs::Answer::No};
+        QTest::mouseClick(window->BitBtn1, Qt::LeftButton);
+        QCOMPARE(dialogs.errors, QStringList());
+        const QByteArray welcome = contentsOf(dir.filePath(QStringLiteral("crossw.htm")));
+        QVERIFY2(welcome.contains("<b>" + page + "</b>"), welcome.left(300).constData());
+
+        QVERIFY(window->close());
+        QCOMPARE(dialogs.errors, QStringList());
+        window = std::make_unique<TfrmCrossword>(dialogs, settings);
+        QCOMPARE(window->mmoIntro->message(), text);
+    }
+
+    void wrapsAtWordBoundaries_data() { boxes_data(); }
+
+    /* the main window's box lays a text of words wider than itself out on several lines, broken after spaces */
+    void wrapsAtWordBoundaries()
+    {
+        MessageEdit* box = windowBox();
+        const QString words
+            = QStringLiteral("Well done, class: every word of this message fits on a line of its own box");
+        box->setMessage(words);
+        const QTextBlock block = box->document()->firstBlock();
+        box->document()->documentLayout()->blockBoundingRect(block); // lays the block out
+        const QTextLayout* layout = block.layout();
+        QVERIFY(layout->lineCount() > 1);
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const int start = layout->lineAt(i).textStart();
+            QVERIFY2(words.at(start - 1) == u' ' && words.at(start) != u' ', qPrintable(words.mid(start)));
+        }
+    }
+
+    void longRunFitsTheWidth_data() { boxes_data(); }
+
+    /* a run too long for a line is broken where it must be: all of it shows within the box's width */
+    void longRunFitsTheWidth()
+    {
+        MessageEdit* box = windowBox();
+        box->setMessage(QStringLiteral("See ") + longRun() + QStringLiteral(" and more"));
+        int lines = 0;
+        for (QTextBlock block = box->document()->firstBlock(); block.isValid(); block = block.next()) {
+            box->document()->documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < block.layout()->lineCount(); ++i)
+                QVERIFY(block.layout()->lineAt(i).naturalTextWidth() <= box->viewport()->width());
+            lines += block.layout()->lineCount();
+        }
+        QVERIFY(lines > longRun().size() / 40);
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+    }
+
+    /* a paragraph long enough to be held in several blocks edits as one */
+    void longParagraphEditsAsOne()
+    {
+        const QString text = longRun();
+        m_box->setMessage(text);
+        QTextDocument* document = m_box->document();
+        QVERIFY(document->blockCount() > 1);
+        const int join = document->findBlockByNumber(1).position(); // the second block's first position
+        const int offset = join - 1; // its place in the message
+        auto keysAt = [&](int position, const QList<Qt::Key>& keys) {
+            m_box->setMessage(text);
+            QTextCursor cursor = m_box->textCursor();
+            cursor.setPosition(position);
+            m_box->setTextCursor(cursor);
+            for (Qt::Key key : keys)
+                QTest::keyClick(m_box.get(), key);
+        };
+        keysAt(join, {Qt::Key_Backspace});
+        QCOMPARE(m_box->message(), QString(text).remove(offset - 1, 1));
+        keysAt(join - 1, {Qt::Key_Delete});
+        QCOMPARE(m_box->message(), QString(text).remove(offset, 1));
+        keysAt(join - 1, {Qt::Key_Right, Qt::Key_Exclam});
+        QCOMPARE(m_box->message(), QString(text).insert(offset + 1, u'!'));
+        keysAt(join + 1, {Qt::Key_Left, Qt::Key_Left, Qt::Key_Exclam});
+        QCOMPARE(m_box->message(), QString(text).insert(offset - 1, u'!'));
+        QTest::keyClick(m_box.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_box->message(), text);
+
+        // emptied blocks go: no empty line shows where the message has no line break
+        QTextCursor cursor = m_box->textCursor();
+        cursor.setPosition(join);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        const int removed = cursor.selectedText().size();
+        m_box->setTextCursor(cursor);
+        QTest::keyClick(m_box.get(), Qt::Key_Delete);
+        QCOMPARE(m_box->message(), QString(text).remove(offset, removed));
+        for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next())
+            QVERIFY(block.length() > 1);
+
+        QTest::keyClick(m_box.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_box.get(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(m_box->message(), QString());
+        paste(m_box.get(), text + text);
+        QCOMPARE(m_box->message(), text + text);
+    }
+
+    /* the blocks of a long paragraph begin between characters, never inside one */
+    void longRunsAreCutBetweenCharacters()
+    {
+        const QString text
+            = QStringLiteral("e\u0301").repeated(3000) + QStringLiteral("\U0001F469\u200D\U0001F4BB").repeated(1000);
+        m_box->setMessage(text);
+        QVERIFY(m_box->document()->blockCount() > 2);
+        for (QTextBlock block = m_box->document()->firstBlock(); block.isValid(); block = block.next()) {
+            const QChar first = block.text().at(0);
+            QVERIFY(!first.isLowSurrogate() && first.category() != QChar::Mark_NonSpacing && first != u'\u200D');
+        }
+        QCOMPARE(m_box->message(), text);
+    }
+
+private:
+    void boxes_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("mmoIntro") << 0;
+        QTest::newRow("mmoIncorrect") << 1;
+        QTest::newRow("mmoCorrect") << 2;
+    }
+
+    /* the box of the data row's "box" in a main window shown for the test */
+    MessageEdit* windowBox()
+    {
+        QFETCH(int, box);
+        m_box.reset();
+        m_window = std::make_unique<TfrmCrossword>(m_dialogs, m_dir.filePath(QStringLiteral("velmora.ini")));
+        m_window->show();
+        return QTest::qWaitForWindowExposed(m_window.get())
+            ? std::array {m_window->mmoIntro, m_window->mmoIncorrect, m_window->mmoCorrect}[box]
+            : nullptr;
+    }
+
+    void addTexts()
+    {
+        QTest::newRow("no-break space") << QStringLiteral("a\u00a0b") << true << QByteArray("a&#160;b");
+        QTest::newRow("line separator") << QStringLiteral("one\u2028two") << true << QByteArray("one&#8232;two");
+        QTest::newRow("paragraph separator") << QStringLiteral("one\u2029two") << true << QByteArray("one&#8233;two");
+        QTest::newRow("emoji") << QStringLiteral("Great \U0001F389 work") << true << QByteArray("Great &#127881; work");
+        QTest::newRow("combining and joined") << QStringLiteral("e\u0301 \U0001F469\u200D\U0001F4BB") << true
+                                              << QByteArray("e&#769; &#128105;&#8205;&#128187;");
+        QTest::newRow("lone CR") << QStringLiteral("one\rtwo") << false << QByteArray("one\rtwo");
+        QTest::newRow("lone LF") << QStringLiteral("one\ntwo") << false << QByteArray("one\ntwo");
+        QTest::newRow("CR LF") << QStringLiteral("one\r\ntwo") << false << QByteArray("one\r\ntwo");
+        QTest::newRow("tab") << QStringLiteral("one\ttwo") << false << QByteArray("one\ttwo");
+        QTest::newRow("line break at the end")
+            << QStringLiteral("Well done\r\n") << false << QByteArray("Well done\r\n");
+        QTest::newRow("breaks in a row at both ends")
+            << QStringLiteral("\r\n\r\r\ntext\n\n\u2029") << false << QByteArray("\r\n\r\r\ntext\n\n&#8233;");
+        QTest::newRow("U+FDD0 and U+FDD1")
+            << QStringLiteral("a\uFDD0b\uFDD1c") << false << QByteArray("a&#64976;b&#64977;c");
+        QTest::newRow("long run") << longRun() << false << longRun().toLatin1();
+        QTest::newRow("long text of words")
+            << QStringLiteral("word\u00a0 ").repeated(2000) << false << QByteArray("word&#160; ").repeated(2000);
+    }
+
+    std::unique_ptr<MessageEdit> m_box;
+    const QTemporaryDir m_dir;
+    testing::ScriptedDialogs m_dialogs;
+    std::unique_ptr<TfrmCrossword> m_window;
+};
+
+QTEST_MAIN(TestMessageEdit)
+#include "test_messageedit.moc"
