@@ -47,6 +47,34 @@ QString longRun()
 {
     return QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789").repeated(280);
 }
+
+struct Sample {
+    const char* name;
+    QString text;
+    bool typeable; // by a keyboard, one key for each character
+    QByteArray page; // the text in the welcome page
+};
+
+QList<Sample> samples()
+{
+    return {{"no-break space", QStringLiteral("a\u00a0b"), true, "a&#160;b"},
+        {"line separator", QStringLiteral("one\u2028two"), true, "one&#8232;two"},
+        {"paragraph separator", QStringLiteral("one\u2029two"), true, "one&#8233;two"},
+        {"emoji", QStringLiteral("Great \U0001F389 work"), true, "Great &#127881; work"},
+        {"combining and joined", QStringLiteral("e\u0301 \U0001F469\u200D\U0001F4BB"), true,
+            "e&#769; &#128105;&#8205;&#128187;"},
+        {"lone CR", QStringLiteral("one\rtwo"), false, "one\rtwo"},
+        {"lone LF", QStringLiteral("one\ntwo"), false, "one\ntwo"},
+        {"CR LF", QStringLiteral("one\r\ntwo"), false, "one\r\ntwo"},
+        {"tab", QStringLiteral("one\ttwo"), false, "one\ttwo"},
+        {"line break at the end", QStringLiteral("Well done\r\n"), false, "Well done\r\n"},
+        {"breaks in a row at both ends", QStringLiteral("\r\n\r\r\ntext\n\n\u2029"), false,
+            "\r\n\r\r\ntext\n\n&#8233;"},
+        {"U+FDD0 and U+FDD1", QStringLiteral("a\uFDD0b\uFDD1c"), false, "a&#64976;b&#64977;c"},
+        {"long run", longRun(), false, longRun().toLatin1()},
+        {"long text of words", QStringLiteral("word\u00a0 ").repeated(2000), false,
+            QByteArray("word&#160; ").repeated(2000)}};
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)
@@ -71,44 +99,57 @@ private Q_SLOTS:
 
     void givesBackTheText_data()
     {
+        QTest::addColumn<Entry>("entry");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("typeable");
-        QTest::addColumn<QByteArray>("page"); // the text in the welcome page
-        addTexts();
-    }
-
-    /* set, typed (where a keyboard can), pasted or composed after the text of Before; then copied out again */
-    void givesBackTheText()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, typeable);
-        for (Entry entry : {Entry::Set, Entry::Typed, Entry::Pasted, Entry::Composed}) {
-            if (entry == Entry::Typed && !typeable)
-                continue;
-            const QString expected = entry == Entry::Set ? text : Before + text + u'!';
-            m_box->setMessage(entry == Entry::Set ? text : Before);
-            QTest::keyClick(m_box.get(), Qt::Key_End, Qt::ControlModifier);
-            if (entry == Entry::Typed)
-                type(m_box.get(), text);
-            if (entry == Entry::Pasted)
-                paste(m_box.get(), text);
-            if (entry == Entry::Composed) {
-                QInputMethodEvent composed;
-                composed.setCommitString(text);
-                QApplication::sendEvent(m_box.get(), &composed);
+        const std::pair<Entry, const char*> entries[]
+            = {{Entry::Set, "set"}, {Entry::Typed, "typed"}, {Entry::Pasted, "pasted"}, {Entry::Composed, "composed"}};
+        for (const Sample& sample : samples()) {
+            for (const auto& [entry, how] : entries) {
+                if (entry != Entry::Typed || sample.typeable)
+                    QTest::addRow("%s, %s", sample.name, how) << entry << sample.text;
             }
-            if (entry != Entry::Set)
-                QTest::keyClicks(m_box.get(), QStringLiteral("!"));
-            QCOMPARE(m_box->message(), expected);
-
-            QGuiApplication::clipboard()->clear();
-            QTest::keyClick(m_box.get(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(m_box.get(), Qt::Key_C, Qt::ControlModifier);
-            QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         }
     }
 
-    void survivesExportSaveAndRestart_data() { givesBackTheText_data(); }
+    /* set, typed (where a keyboard can), pasted or composed by an input method after the text of Before; then
+       copied out again */
+    void givesBackTheText()
+    {
+        QFETCH(Entry, entry);
+        QFETCH(QString, text);
+        const QString expected = entry == Entry::Set ? text : Before + text + u'!';
+        m_box->setMessage(entry == Entry::Set ? text : Before);
+        QTest::keyClick(m_box.get(), Qt::Key_End, Qt::ControlModifier);
+        if (entry == Entry::Typed)
+            type(m_box.get(), text);
+        if (entry == Entry::Pasted)
+            paste(m_box.get(), text);
+        if (entry == Entry::Composed) {
+            QInputMethodEvent composing(QStringLiteral("wor"), {});
+            QApplication::sendEvent(m_box.get(), &composing);
+            QInputMethodEvent committed;
+            committed.setCommitString(text);
+            QApplication::sendEvent(m_box.get(), &committed);
+            for (QTextBlock block = m_box->document()->firstBlock(); block.isValid(); block = block.next())
+                QVERIFY(block.layout()->preeditAreaText().isEmpty());
+        }
+        if (entry != Entry::Set)
+            QTest::keyClicks(m_box.get(), QStringLiteral("!"));
+        QCOMPARE(m_box->message(), expected);
+
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(m_box.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_box.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    }
+
+    void survivesExportSaveAndRestart_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("page");
+        for (const Sample& sample : samples())
+            QTest::newRow(sample.name) << sample.text << sample.page;
+    }
 
     /* pasted into the real main window's welcome message: exported into the welcome page, saved at close and
        shown again by the next window on the same settings file */
@@ -261,32 +302,7 @@ private:
         m_box.reset();
         m_window = std::make_unique<TfrmCrossword>(m_dialogs, m_dir.filePath(QStringLiteral("velmora.ini")));
         m_window->show();
-        return QTest::qWaitForWindowExposed(m_window.get())
-            ? std::array {m_window->mmoIntro, m_window->mmoIncorrect, m_window->mmoCorrect}[box]
-            : nullptr;
-    }
-
-    void addTexts()
-    {
-        QTest::newRow("no-break space") << QStringLiteral("a\u00a0b") << true << QByteArray("a&#160;b");
-        QTest::newRow("line separator") << QStringLiteral("one\u2028two") << true << QByteArray("one&#8232;two");
-        QTest::newRow("paragraph separator") << QStringLiteral("one\u2029two") << true << QByteArray("one&#8233;two");
-        QTest::newRow("emoji") << QStringLiteral("Great \U0001F389 work") << true << QByteArray("Great &#127881; work");
-        QTest::newRow("combining and joined") << QStringLiteral("e\u0301 \U0001F469\u200D\U0001F4BB") << true
-                                              << QByteArray("e&#769; &#128105;&#8205;&#128187;");
-        QTest::newRow("lone CR") << QStringLiteral("one\rtwo") << false << QByteArray("one\rtwo");
-        QTest::newRow("lone LF") << QStringLiteral("one\ntwo") << false << QByteArray("one\ntwo");
-        QTest::newRow("CR LF") << QStringLiteral("one\r\ntwo") << false << QByteArray("one\r\ntwo");
-        QTest::newRow("tab") << QStringLiteral("one\ttwo") << false << QByteArray("one\ttwo");
-        QTest::newRow("line break at the end")
-            << QStringLiteral("Well done\r\n") << false << QByteArray("Well done\r\n");
-        QTest::newRow("breaks in a row at both ends")
-            << QStringLiteral("\r\n\r\r\ntext\n\n\u2029") << false << QByteArray("\r\n\r\r\ntext\n\n&#8233;");
-        QTest::newRow("U+FDD0 and U+FDD1")
-            << QStringLiteral("a\uFDD0b\uFDD1c") << false << QByteArray("a&#64976;b&#64977;c");
-        QTest::newRow("long run") << longRun() << false << longRun().toLatin1();
-        QTest::newRow("long text of words")
-            << QStringLiteral("word\u00a0 ").repeated(2000) << false << QByteArray("word&#160; ").repeated(2000);
+        return std::array {m_window->mmoIntro, m_window->mmoIncorrect, m_window->mmoCorrect}[box];
     }
 
     std::unique_ptr<MessageEdit> m_box;
