@@ -15,8 +15,8 @@ class QTextDocument;
  * without the property began with CR LF, the box's own line break. A run of more than a few thousand characters
  * without such a break is cut into blocks that begin with a join, which stands for nothing in the message: Qt lays
  * out and relays a whole block at each change, and in word-wrap mode a word longer than a line costs time
- * quadratic in its length. Block text is read raw, so every other character (no-break space, U+2028, tab, ...)
- * stays as it is.
+ * quadratic in its length. On screen a join ends a line, as a wrap would, though perhaps before the line is full.
+ * Block text is read raw, so every other character (no-break space, U+2028, tab, ...) stays as it is.
  */
 namespace velmora::MessageBlocks {
 
