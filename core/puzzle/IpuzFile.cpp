@@ -127,9 +127,9 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin)
         {u"puzzle"_s, cells}, {u"solution"_s, solution}, {u"block"_s, Block}, {u"empty"_s, 0},
         {u"clues"_s, QJsonObject {{u"Across"_s, cluesOf(saved.across)}, {u"Down"_s, cluesOf(saved.down)}}},
         {u"origin"_s, origin}};
-    const std::pair<const char16_t*, const QString*> texts[] = {{u"title", &puzzle.properties.title},
-        {u"author", &puzzle.properties.author}, {u"copyright", &puzzle.properties.copyright},
-        {u"notes", &puzzle.properties.notes}};
+    const std::pair<const char16_t*, const QString*> texts[]
+        = {{u"title", &puzzle.properties.title}, {u"author", &puzzle.properties.author},
+            {u"copyright", &puzzle.properties.copyright}, {u"notes", &puzzle.properties.notes}};
     for (const auto& [key, text] : texts) {
         if (!text->isEmpty())
             file.insert(QString::fromUtf16(key), htmlFromPlainText(*text));
@@ -154,14 +154,15 @@ PuzzleRead readIpuz(const QByteArray& bytes)
 
     const QJsonArray kinds = file.value(u"kind"_s).toArray();
     if (std::none_of(kinds.begin(), kinds.end(), [](const QJsonValue& kind) {
-            return kind.toString().startsWith(CrosswordKind) || kind.toString().startsWith(u"https://ipuz.org/crossword"_s);
+            return kind.toString().startsWith(CrosswordKind)
+                || kind.toString().startsWith(u"https://ipuz.org/crossword"_s);
         }))
         return refuse(u"It is an ipuz file, but not of a crossword."_s);
 
     const QJsonArray cells = file.value(u"puzzle"_s).toArray();
     const QJsonObject dimensions = file.value(u"dimensions"_s).toObject();
     const int width = dimensions.contains(u"width"_s) ? dimensions.value(u"width"_s).toInt()
-                                                       : (cells.isEmpty() ? 0 : int(cells.at(0).toArray().size()));
+                                                      : (cells.isEmpty() ? 0 : int(cells.at(0).toArray().size()));
     const int height = dimensions.contains(u"height"_s) ? dimensions.value(u"height"_s).toInt() : int(cells.size());
     if (width > LetterGrid::Size || height > LetterGrid::Size)
         return refuse(u"This puzzle is %1 \u00d7 %2; Velmora's grid is 10 \u00d7 10."_s.arg(width).arg(height));
@@ -187,8 +188,8 @@ PuzzleRead readIpuz(const QByteArray& bytes)
             }
             const QString letter = answer->toUpper();
             if (letter.size() != 1 || letter[0] < u'A' || letter[0] > u'Z') {
-                return refuse(u"Velmora grids hold the letters A to Z; %1 holds \"%2\"."_s.arg(cellName(row, col),
-                    *answer));
+                return refuse(
+                    u"Velmora grids hold the letters A to Z; %1 holds \"%2\"."_s.arg(cellName(row, col), *answer));
             }
             puzzle.grid.setCell(col, row, letter);
         }
@@ -199,13 +200,13 @@ PuzzleRead readIpuz(const QByteArray& bytes)
     const QJsonObject clues = file.value(u"clues"_s).toObject();
     for (auto list = clues.begin(); list != clues.end(); ++list) {
         if (const std::optional<Direction> direction = directionOf(list.key())) {
-            loadClues(list.value().toArray(), *direction,
-                *direction == Direction::Across ? puzzle.across : puzzle.down, read.unmatched);
+            loadClues(list.value().toArray(), *direction, *direction == Direction::Across ? puzzle.across : puzzle.down,
+                read.unmatched);
         }
     }
     puzzle.properties = {plainTextFromHtml(file.value(u"title"_s).toString()),
-        plainTextFromHtml(file.value(u"author"_s).toString()),
-        plainTextFromHtml(file.value(u"copyright"_s).toString()), plainTextFromHtml(file.value(u"notes"_s).toString())};
+        plainTextFromHtml(file.value(u"author"_s).toString()), plainTextFromHtml(file.value(u"copyright"_s).toString()),
+        plainTextFromHtml(file.value(u"notes"_s).toString())};
     read.puzzle = std::move(puzzle);
     return read;
 }

@@ -13,13 +13,13 @@ const QHash<QString, char32_t>& namedReferences()
 {
     static const QHash<QString, char32_t> names = [] {
         QHash<QString, char32_t> table {{u"amp"_s, U'&'}, {u"lt"_s, U'<'}, {u"gt"_s, U'>'}, {u"quot"_s, U'"'},
-            {u"apos"_s, U'\''}, {u"nbsp"_s, 0xA0}, {u"ndash"_s, 0x2013}, {u"mdash"_s, 0x2014},
-            {u"lsquo"_s, 0x2018}, {u"rsquo"_s, 0x2019}, {u"ldquo"_s, 0x201C}, {u"rdquo"_s, 0x201D},
-            {u"hellip"_s, 0x2026}, {u"euro"_s, 0x20AC}, {u"trade"_s, 0x2122}, {u"bull"_s, 0x2022},
-            {u"dagger"_s, 0x2020}, {u"Dagger"_s, 0x2021}, {u"permil"_s, 0x2030}, {u"lsaquo"_s, 0x2039},
-            {u"rsaquo"_s, 0x203A}, {u"OElig"_s, 0x152}, {u"oelig"_s, 0x153}, {u"Scaron"_s, 0x160},
-            {u"scaron"_s, 0x161}, {u"Yuml"_s, 0x178}, {u"fnof"_s, 0x192}, {u"circ"_s, 0x2C6}, {u"tilde"_s, 0x2DC},
-            {u"sbquo"_s, 0x201A}, {u"bdquo"_s, 0x201E}, {u"zwj"_s, 0x200D}, {u"zwnj"_s, 0x200C}};
+            {u"apos"_s, U'\''}, {u"nbsp"_s, 0xA0}, {u"ndash"_s, 0x2013}, {u"mdash"_s, 0x2014}, {u"lsquo"_s, 0x2018},
+            {u"rsquo"_s, 0x2019}, {u"ldquo"_s, 0x201C}, {u"rdquo"_s, 0x201D}, {u"hellip"_s, 0x2026},
+            {u"euro"_s, 0x20AC}, {u"trade"_s, 0x2122}, {u"bull"_s, 0x2022}, {u"dagger"_s, 0x2020},
+            {u"Dagger"_s, 0x2021}, {u"permil"_s, 0x2030}, {u"lsaquo"_s, 0x2039}, {u"rsaquo"_s, 0x203A},
+            {u"OElig"_s, 0x152}, {u"oelig"_s, 0x153}, {u"Scaron"_s, 0x160}, {u"scaron"_s, 0x161}, {u"Yuml"_s, 0x178},
+            {u"fnof"_s, 0x192}, {u"circ"_s, 0x2C6}, {u"tilde"_s, 0x2DC}, {u"sbquo"_s, 0x201A}, {u"bdquo"_s, 0x201E},
+            {u"zwj"_s, 0x200D}, {u"zwnj"_s, 0x200C}};
         // The Latin-1 names, in the order of their code points from U+00A1.
         const char* const latin1[] = {"iexcl", "cent", "pound", "curren", "yen", "brvbar", "sect", "uml", "copy",
             "ordf", "laquo", "not", "shy", "reg", "macr", "deg", "plusmn", "sup2", "sup3", "acute", "micro", "para",
