@@ -17,8 +17,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(velmora::applicationTitle());
     QApplication::setWindowIcon(velmora::applicationIcon());
 
+    // "velmora [FILE]": a puzzle file to open, as a desktop's "open with" passes it
+    const QStringList arguments = QApplication::arguments();
     velmora::QtDialogs dialogs;
     velmora::Velmora program(dialogs, velmora::settingsFiles());
-    program.start();
+    program.start(arguments.size() > 1 ? arguments.at(1) : QString());
     return QApplication::exec();
 }

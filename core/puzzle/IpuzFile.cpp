@@ -1,6 +1,10 @@
 #include "core/puzzle/IpuzFile.h"
 
+#include "core/Error.h"
+#include "core/FileWriter.h"
 #include "core/puzzle/Markup.h"
+
+#include <QFile>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,6 +20,7 @@ namespace {
 
 const QString Block = u"#"_s;
 const QString CrosswordKind = u"http://ipuz.org/crossword"_s;
+const QString TooLarge = u"The file is larger than 1 MB, far larger than any crossword."_s;
 
 QJsonArray cluesOf(const ClueTable& table)
 {
@@ -145,7 +150,7 @@ PuzzleRead readIpuz(const QByteArray& bytes)
         return read;
     };
     if (bytes.size() > MaximumPuzzleFileSize)
-        return refuse(u"The file is larger than 1 MB, far larger than any crossword."_s);
+        return refuse(TooLarge);
     QJsonParseError parseError {};
     const QJsonDocument document = QJsonDocument::fromJson(jsonOf(bytes), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
@@ -209,6 +214,32 @@ PuzzleRead readIpuz(const QByteArray& bytes)
         plainTextFromHtml(file.value(u"notes"_s).toString())};
     read.puzzle = std::move(puzzle);
     return read;
+}
+
+PuzzleRead readIpuzFile(const QString& path)
+{
+    QFile file(path);
+    PuzzleRead read;
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.error = u"It cannot be read: %1."_s.arg(file.errorString());
+        return read;
+    }
+    if (file.size() > MaximumPuzzleFileSize) {
+        read.error = TooLarge;
+        return read;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        read.error = u"It cannot be read: %1."_s.arg(file.errorString());
+        return read;
+    }
+    return readIpuz(bytes);
+}
+
+void writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin)
+{
+    if (const WriteResult written = writeFileWhole(path, {ipuzBytes(puzzle, origin)}, LinkAtName::Replace); !written)
+        throw Error(ioErrorMessage(written.error, path));
 }
 
 Puzzle withTablesFromGrid(const Puzzle& puzzle)

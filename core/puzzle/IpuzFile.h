@@ -43,6 +43,13 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
    with the reason, what Velmora cannot hold. */
 PuzzleRead readIpuz(const QByteArray& bytes);
 
+/* reads the ipuz file at path; one larger than MaximumPuzzleFileSize is refused before it is read */
+PuzzleRead readIpuzFile(const QString& path);
+
+/* writes ipuzBytes(puzzle, origin) to path, whole or not at all (a link there is replaced, not followed);
+   throws Error("I/O error N: ...: <path>") */
+void writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin);
+
 /* the puzzle's grid, its tables as "Add Clues" makes them (each word keeping the clue it has in puzzle's tables)
    and its properties: what a puzzle file holds of it */
 Puzzle withTablesFromGrid(const Puzzle& puzzle);

@@ -91,6 +91,14 @@ LetterGrid LetterGridWidget::grid() const
     return result;
 }
 
+void LetterGridWidget::setGrid(const LetterGrid& grid)
+{
+    for (int row = 0; row < LetterGrid::Size; ++row) {
+        for (int col = 0; col < LetterGrid::Size; ++col)
+            setCellText(col, row, grid.cell(col, row));
+    }
+}
+
 QString LetterGridWidget::cellText(int col, int row) const
 {
     const QTableWidgetItem* cell = item(row, col);

@@ -17,6 +17,8 @@ public:
     explicit LetterGridWidget(QWidget* parent = nullptr);
 
     LetterGrid grid() const;
+    /* shows grid's letters in every cell */
+    void setGrid(const LetterGrid& grid);
     QString cellText(int col, int row) const;
     void setCellText(int col, int row, const QString& text);
 

@@ -10,9 +10,12 @@
 #include "gui/resources/Pictures.h"
 #include "gui/shell/MessageEdit.h"
 
+#include "BuildInfo.h"
+
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -21,41 +24,46 @@ namespace velmora {
 
 TfrmCrossword::TfrmCrossword(
     Dialogs& dialogs, SettingsFiles settings, TfrmAddClues& frmAddClues, QDialog& frmInfo, QWidget* parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(std::move(settings))
     , m_export(dialogs, m_session)
+    , m_files(dialogs, m_session, u"Velmora "_s + QLatin1StringView(build::version))
     , frmAddClues(frmAddClues)
     , frmInfo(frmInfo)
 {
     setWindowTitle(u"Velmora"_s);
     setWindowIcon(applicationIcon());
-    setFixedSize(555, 433);
+    clientArea = new QWidget(this);
+    clientArea->setFixedSize(555, 433);
     QFont base(u"MS Sans Serif"_s);
     base.setStyleHint(QFont::SansSerif);
     base.setPixelSize(11);
-    setFont(base);
+    clientArea->setFont(base);
+    setCentralWidget(clientArea);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     createControls();
+    createMenu();
     FormCreate();
 }
 
 void TfrmCrossword::createControls()
 {
     auto label = [this](const QRect& place, const QString& text, int pixelSize, bool bold) {
-        auto* result = new QLabel(text, this);
+        auto* result = new QLabel(text, clientArea);
         result->setGeometry(place);
         result->setFont(look::arial(pixelSize, bold));
         look::setColour(result, QPalette::WindowText, look::Maroon);
         return result;
     };
     auto messageBox = [this](const QRect& place) {
-        auto* result = new MessageEdit(this);
+        auto* result = new MessageEdit(clientArea);
         result->setGeometry(place);
         return result;
     };
     auto button = [this](const QRect& place, const QString& caption, ButtonPicture picture) {
-        auto* result = new QPushButton(caption, this);
+        auto* result = new QPushButton(caption, clientArea);
         result->setGeometry(place);
         look::styleCommandButton(result, buttonPicture(picture));
         return result;
@@ -63,7 +71,7 @@ void TfrmCrossword::createControls()
 
     lblCrossword = label({109, 16, 336, 33}, u"Velmora Crossword Maker"_s, 19, false);
     lblCrossword->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    CWGrid = new LetterGridWidget(this);
+    CWGrid = new LetterGridWidget(clientArea);
     CWGrid->setGeometry(17, 60, 264, 265);
     lblWelcome = label({296, 56, 237, 25}, u"Welcome message:"_s, 13, true);
     mmoIntro = messageBox({296, 80, 241, 73});
@@ -113,6 +121,13 @@ void TfrmCrossword::FormClose()
 
 void TfrmCrossword::closeEvent(QCloseEvent* event)
 {
+    bool mayClose = true;
+    guarded(m_dialogs, this, [&] { mayClose = m_closeAnswered || m_files.maybeSave(this, CWGrid->grid()); });
+    m_closeAnswered = false;
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     // The window closes even when the messages could not be saved: the error box has told the author.
     FormClose();
     event->accept();
@@ -121,7 +136,7 @@ void TfrmCrossword::closeEvent(QCloseEvent* event)
 void TfrmCrossword::showEvent(QShowEvent* event)
 {
     centreOnScreen(this);
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
 }
 
 void TfrmCrossword::CWGridKeyPress(QChar key)
@@ -132,6 +147,7 @@ void TfrmCrossword::CWGridKeyPress(QChar key)
         const int row = CWGrid->currentRow();
         if (col >= 0 && row >= 0)
             CWGrid->setCellText(col, row, cellAfterKey(key));
+        updateTitle();
     });
 }
 
@@ -142,12 +158,18 @@ void TfrmCrossword::btnAddCluesClick()
         frmAddClues.showTables();
         frmAddClues.exec();
         m_session.commitClues();
+        updateTitle();
     });
 }
 
 ExportInput TfrmCrossword::exportInput() const
 {
     return {CWGrid->grid(), m_session.across, m_session.down, messages()};
+}
+
+Puzzle TfrmCrossword::puzzle() const
+{
+    return m_session.puzzleFor(CWGrid->grid());
 }
 
 void TfrmCrossword::btnExportClick()
@@ -163,6 +185,14 @@ void TfrmCrossword::btnInfoClick()
 void TfrmCrossword::btnQuitClick()
 {
     guarded(m_dialogs, this, [this] {
+        if (m_session.hasUnsavedChanges(CWGrid->grid())) {
+            // the save question takes the place of the quit question
+            if (!m_files.maybeSave(this, CWGrid->grid()))
+                return;
+            m_closeAnswered = true;
+            close();
+            return;
+        }
         const auto answer = m_dialogs.ask(
             this, Dialogs::Kind::Confirmation, u"Are you sure you want to quit?"_s, Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::Answer::Yes)

@@ -4,12 +4,15 @@
 #include "core/shell/Messages.h"
 #include "core/shell/Settings.h"
 #include "core/webexport/WebExport.h"
+#include "gui/shell/PuzzleFiles.h"
 #include "gui/webexport/ExportCommand.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
+class QAction;
 class QDialog;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace velmora {
@@ -19,9 +22,9 @@ class LetterGridWidget;
 class MessageEdit;
 class TfrmAddClues;
 
-/* The main window: the letter grid, the three feedback messages and the four command buttons. It owns the
-   session the clue editor and the export share. */
-class TfrmCrossword : public QWidget {
+/* The main window: the File menu above a client area of the letter grid, the three feedback messages and the four
+   command buttons. It owns the session the clue editor, the export and the puzzle files share. */
+class TfrmCrossword : public QMainWindow {
     Q_OBJECT
 public:
     /* frmAddClues (made on session()) and frmInfo are the windows its buttons show; they may be constructed after
@@ -35,7 +38,14 @@ public:
     Messages messages() const;
     /* what an export of the puzzle reads: the grid, the session's tables and the messages */
     ExportInput exportInput() const;
+    /* the puzzle as its file would hold it now */
+    Puzzle puzzle() const;
 
+    /* opens the puzzle file at path, as File > Open does after its dialog; returns whether it was opened */
+    bool openFile(const QString& path);
+
+    // The client area below the menu bar, 555 x 433, and its controls.
+    QWidget* clientArea = nullptr;
     QLabel* lblCrossword = nullptr;
     LetterGridWidget* CWGrid = nullptr;
     QLabel* lblWelcome = nullptr;
@@ -50,6 +60,18 @@ public:
     QPushButton* btnQuit = nullptr;
     QLabel* lblCopyright = nullptr;
 
+    // The File menu.
+    QMenu* mnuFile = nullptr;
+    QAction* actNew = nullptr;
+    QAction* actOpen = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSaveAs = nullptr;
+    QAction* actProperties = nullptr;
+    QAction* actAddClues = nullptr;
+    QAction* actExport = nullptr;
+    QAction* actInfo = nullptr;
+    QAction* actQuit = nullptr;
+
 public Q_SLOTS:
     void CWGridKeyPress(QChar key);
     void btnAddCluesClick();
@@ -57,21 +79,36 @@ public Q_SLOTS:
     void btnInfoClick();
     void btnQuitClick();
 
+    void newPuzzle();
+    void openPuzzle();
+    void savePuzzle();
+    void savePuzzleAs();
+    void editProperties();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();
+    void createMenu();
     void FormCreate();
     void FormClose();
+    /* shows puzzle in the grid and the session; path "" keeps no file */
+    void load(const Puzzle& puzzle, const QString& path);
+    /* "NAME.ipuz[*] - Velmora" once a file is involved, "Velmora" before; the [*] shown while there are unsaved
+       changes */
+    void updateTitle();
 
     Dialogs& m_dialogs;
     const SettingsFiles m_settings;
     Session m_session;
     ExportCommand m_export;
+    PuzzleFiles m_files;
     TfrmAddClues& frmAddClues;
     QDialog& frmInfo;
+    // the author has already answered the save question of this close
+    bool m_closeAnswered = false;
 };
 
 } // namespace velmora

@@ -8,10 +8,12 @@ Velmora::Velmora(Dialogs& dialogs, const SettingsFiles& settings)
 {
 }
 
-void Velmora::start()
+void Velmora::start(const QString& puzzlePath)
 {
     frmSplash.exec();
     frmCrossword.show();
+    if (!puzzlePath.isEmpty())
+        frmCrossword.openFile(puzzlePath);
 }
 
 } // namespace velmora

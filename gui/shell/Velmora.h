@@ -16,8 +16,9 @@ class Velmora {
 public:
     Velmora(Dialogs& dialogs, const SettingsFiles& settings);
 
-    /* shows the splash modally until its timer closes it, then the main window */
-    void start();
+    /* shows the splash modally until its timer closes it, then the main window; then opens the puzzle file at
+       puzzlePath when one is given (the program's argument) */
+    void start(const QString& puzzlePath = QString());
 
     TfrmCrossword frmCrossword;
     TfrmAddClues frmAddClues;

@@ -86,6 +86,7 @@ private Q_SLOTS:
         const QByteArray puzzle = readBytes(m_fixture->filePath(u"crossq.htm"_s));
         QCOMPARE(puzzle.count("</SCRIPT>"), 1);
 
+        m_dialogs->answers = {Answer::Discard}; // the puzzle itself is not kept
         QVERIFY(m_window->close());
         QVERIFY(m_dialogs->errors.isEmpty());
         QCOMPARE(loadMessages(settingsPath()), (Messages {text, text, text}));
@@ -247,6 +248,7 @@ private Q_SLOTS:
         {
             testing::FileSizeLimit limit(fault == u"limit" ? 300 : RLIM_INFINITY);
             if (action == u"close") {
+                m_dialogs->answers = {Answer::Discard};
                 QVERIFY(m_window->close());
             } else {
                 m_dialogs->saveNames = {root};

@@ -49,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(captions, (QStringList {u"Add Clues"_s, u"Export to Web"_s, u"Info"_s, u"Quit"_s}));
         const QColor maroon(0x80, 0x00, 0x00);
         const QColor navy(0x00, 0x00, 0x80);
-        testing::checkLayout(*m_window, QSize(555, 433),
+        testing::checkLayout(*m_window->clientArea, QSize(555, 433),
             {{m_window->lblCrossword, QRect(109, 16, 336, 33), maroon}, {m_window->CWGrid, QRect(17, 60, 264, 265)},
                 {m_window->lblWelcome, QRect(296, 56, 237, 25), maroon}, {m_window->mmoIntro, QRect(296, 80, 241, 73)},
                 {m_window->lblWrong, QRect(296, 160, 237, 25), maroon},
@@ -225,7 +225,10 @@ private Q_SLOTS:
     {
         QFETCH(int, answer);
         QFETCH(bool, closes);
+        // a letter in the grid, saved: nothing is unsaved, so Quit asks its own question
         QTest::keyClicks(m_window->CWGrid, u"w"_s);
+        m_dialogs->saveNames = {m_fixture->filePath(u"w.ipuz"_s)};
+        m_window->savePuzzleAs();
         m_window->mmoIntro->setMessage(u"Hello, class; begin"_s);
         m_dialogs->answers = {Dialogs::Answer(answer)};
 

@@ -164,6 +164,7 @@ private Q_SLOTS:
         const QByteArray welcome = testing::readBytes(fixture.filePath(u"crossw.htm"_s));
         QVERIFY2(welcome.contains("<b>" + page + "</b>"), welcome.left(300).constData());
 
+        fixture.dialogs.answers = {Dialogs::Answer::Discard}; // the puzzle itself is not kept
         QVERIFY(window->close());
         QCOMPARE(fixture.dialogs.errors, QStringList());
         fixture.restart(fixture.settingsPath());

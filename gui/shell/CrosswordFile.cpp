@@ -1,0 +1,114 @@
+// The main window's File menu and its puzzle file commands.
+#include "gui/shell/Crossword.h"
+
+#include "gui/Dialogs.h"
+#include "gui/Guard.h"
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/shell/Properties.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+void TfrmCrossword::createMenu()
+{
+    mnuFile = menuBar()->addMenu(u"&File"_s);
+    const auto item = [this](const QString& caption, QKeySequence::StandardKey shortcut, auto slot) {
+        QAction* action = mnuFile->addAction(caption);
+        if (shortcut != QKeySequence::UnknownKey)
+            action->setShortcut(shortcut);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    actNew = item(u"&New"_s, QKeySequence::New, &TfrmCrossword::newPuzzle);
+    actOpen = item(u"&Open\u2026"_s, QKeySequence::Open, &TfrmCrossword::openPuzzle);
+    actSave = item(u"&Save"_s, QKeySequence::Save, &TfrmCrossword::savePuzzle);
+    actSaveAs = item(u"Save &As\u2026"_s, QKeySequence::SaveAs, &TfrmCrossword::savePuzzleAs);
+    actProperties = item(u"Propert&ies\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::editProperties);
+    mnuFile->addSeparator();
+    actAddClues = item(u"&Add Clues"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnAddCluesClick);
+    actExport = item(u"Export to &Web\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnExportClick);
+    mnuFile->addSeparator();
+    actInfo = item(u"I&nformation"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnInfoClick);
+    actQuit = item(u"&Quit"_s, QKeySequence::Quit, &TfrmCrossword::btnQuitClick);
+}
+
+void TfrmCrossword::newPuzzle()
+{
+    guarded(m_dialogs, this, [this] {
+        if (m_files.maybeSave(this, CWGrid->grid()))
+            load(Puzzle(), QString());
+    });
+}
+
+void TfrmCrossword::openPuzzle()
+{
+    guarded(m_dialogs, this, [this] {
+        if (!m_files.maybeSave(this, CWGrid->grid()))
+            return;
+        if (const QString path = m_files.choose(this); !path.isEmpty())
+            openFile(path);
+    });
+}
+
+bool TfrmCrossword::openFile(const QString& path)
+{
+    bool opened = false;
+    guarded(m_dialogs, this, [&] {
+        if (const std::optional<Puzzle> puzzle = m_files.read(this, path)) {
+            load(*puzzle, QFileInfo(path).absoluteFilePath());
+            opened = true;
+        }
+    });
+    return opened;
+}
+
+void TfrmCrossword::savePuzzle()
+{
+    guarded(m_dialogs, this, [this] { m_files.save(this, CWGrid->grid()); });
+    updateTitle();
+}
+
+void TfrmCrossword::savePuzzleAs()
+{
+    guarded(m_dialogs, this, [this] { m_files.saveAs(this, CWGrid->grid()); });
+    updateTitle();
+}
+
+void TfrmCrossword::editProperties()
+{
+    guarded(m_dialogs, this, [this] {
+        TfrmProperties properties(m_session.properties, this);
+        if (properties.exec() == QDialog::Accepted)
+            m_session.properties = properties.properties();
+        updateTitle();
+    });
+}
+
+void TfrmCrossword::load(const Puzzle& puzzle, const QString& path)
+{
+    if (path.isEmpty() && puzzle == Puzzle())
+        m_session.clear();
+    else
+        m_session.load(puzzle, path);
+    CWGrid->setGrid(puzzle.grid);
+    updateTitle();
+}
+
+void TfrmCrossword::updateTitle()
+{
+    if (m_session.filePath.isEmpty()) {
+        setWindowTitle(u"Velmora"_s);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(m_files.fileName() + u"[*] - Velmora"_s);
+    setWindowModified(m_session.hasUnsavedChanges(CWGrid->grid()));
+}
+
+} // namespace velmora

@@ -1,0 +1,76 @@
+#include "gui/shell/Properties.h"
+
+#include "gui/Look.h"
+#include "gui/WindowPlacement.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+TfrmProperties::TfrmProperties(const PuzzleProperties& properties, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(u"Properties"_s);
+    setFixedSize(420, 292);
+    const auto label = [this](const QRect& place, const QString& text, QWidget* buddy) {
+        auto* result = new QLabel(text, this);
+        result->setGeometry(place);
+        result->setFont(look::arial(13, true));
+        look::setColour(result, QPalette::WindowText, look::Maroon);
+        result->setBuddy(buddy);
+    };
+    const auto line = [this](const QRect& place, const QString& text) {
+        auto* result = new QLineEdit(text, this);
+        result->setGeometry(place);
+        return result;
+    };
+    edtTitle = line({112, 16, 292, 25}, properties.title);
+    edtAuthor = line({112, 52, 292, 25}, properties.author);
+    edtCopyright = line({112, 88, 292, 25}, properties.copyright);
+    mmoNotes = new QPlainTextEdit(properties.notes, this);
+    mmoNotes->setGeometry(112, 124, 292, 100);
+    mmoNotes->setTabChangesFocus(true);
+    label({16, 16, 90, 25}, u"&Title:"_s, edtTitle);
+    label({16, 52, 90, 25}, u"&Author:"_s, edtAuthor);
+    label({16, 88, 90, 25}, u"&Copyright:"_s, edtCopyright);
+    label({16, 124, 90, 25}, u"&Notes:"_s, mmoNotes);
+
+    btnOK = new QPushButton(u"OK"_s, this);
+    btnOK->setGeometry(196, 244, 100, 33);
+    btnOK->setDefault(true);
+    look::styleCommandButton(btnOK, {});
+    btnCancel = new QPushButton(u"Cancel"_s, this);
+    btnCancel->setGeometry(304, 244, 100, 33);
+    look::styleCommandButton(btnCancel, {});
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    setTabOrder(edtTitle, edtAuthor);
+    setTabOrder(edtAuthor, edtCopyright);
+    setTabOrder(edtCopyright, mmoNotes);
+    setTabOrder(mmoNotes, btnOK);
+    setTabOrder(btnOK, btnCancel);
+}
+
+PuzzleProperties TfrmProperties::properties() const
+{
+    // the notes as typed: toPlainText() would turn a no-break space into a space
+    QString notes = mmoNotes->document()->toRawText();
+    notes.replace(QChar::ParagraphSeparator, u'\n');
+    return {edtTitle->text(), edtAuthor->text(), edtCopyright->text(), notes};
+}
+
+void TfrmProperties::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+    edtTitle->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace velmora

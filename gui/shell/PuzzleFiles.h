@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/Session.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace velmora {
+
+class Dialogs;
+
+/* File > Open, Save and Save As for the session's puzzle, and the question before unsaved work is left. Failures
+   are shown in the error box here, so that a caller that asked to save learns only whether it was saved. */
+class PuzzleFiles {
+public:
+    /* origin: what the files name as the program that wrote them */
+    PuzzleFiles(Dialogs& dialogs, Session& session, QString origin);
+
+    /* the file's name for the window's title and the save question; "" before any file */
+    QString fileName() const;
+
+    /* when the puzzle with grid has unsaved changes, asks "Save changes to NAME?" (Save / Discard / Cancel) and saves
+       on Save; returns whether the caller may go on: nothing to save, saved, or discarded */
+    bool maybeSave(QWidget* parent, const LetterGrid& grid);
+    /* saves to the puzzle's file (Save As before there is one); returns whether the puzzle was saved */
+    bool save(QWidget* parent, const LetterGrid& grid);
+    bool saveAs(QWidget* parent, const LetterGrid& grid);
+
+    /* the open dialog's choice of a puzzle file; "" when cancelled */
+    QString choose(QWidget* parent);
+    /* the puzzle in the file at path, or nothing when it cannot be opened (the error box says why); clues that
+       matched no word are listed in an information box. The session is not changed. */
+    std::optional<Puzzle> read(QWidget* parent, const QString& path);
+
+private:
+    bool write(QWidget* parent, const LetterGrid& grid, const QString& path);
+
+    Dialogs& m_dialogs;
+    Session& m_session;
+    const QString m_origin;
+};
+
+/* the information box's text for clues of an opened file that matched no word */
+QString unmatchedCluesText(const QList<UnmatchedClue>& clues);
+
+} // namespace velmora

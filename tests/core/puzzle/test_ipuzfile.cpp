@@ -1,0 +1,268 @@
+#include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/Markup.h"
+#include "support/Files.h"
+#include "support/PuzzleTable.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(velmora::Puzzle)
+
+namespace {
+const QString Origin = u"Velmora 1.0.0"_s;
+
+/* a 10 x 10 grid drawn by rows, as a file's puzzle read into Velmora holds it */
+QStringList rowsOf(const LetterGrid& grid)
+{
+    QStringList rows;
+    for (int row = 0; row < LetterGrid::Size; ++row) {
+        QString line;
+        for (int col = 0; col < LetterGrid::Size; ++col)
+            line += grid.isLetter(col, row) ? grid.cell(col, row) : u"."_s;
+        rows.append(line);
+    }
+    return rows;
+}
+
+/* "number direction: clue" of every row of both tables */
+QStringList cluesOf(const Puzzle& puzzle)
+{
+    QStringList clues;
+    for (const ClueRow& row : puzzle.across)
+        clues.append(row.number + u" Across: "_s + row.clue);
+    for (const ClueRow& row : puzzle.down)
+        clues.append(row.number + u" Down: "_s + row.clue);
+    return clues;
+}
+
+/* a crossword file as other tools write them: the grid drawn by rows (# a block), with more keys */
+QByteArray otherFile(const QStringList& rows, const QJsonObject& more)
+{
+    QJsonArray puzzle;
+    QJsonArray solution;
+    for (const QString& line : rows) {
+        QJsonArray cells;
+        QJsonArray letters;
+        for (const QChar ch : line) {
+            cells.append(ch == u'#' ? QJsonValue(u"#"_s) : QJsonValue(0));
+            letters.append(QString(ch));
+        }
+        puzzle.append(cells);
+        solution.append(letters);
+    }
+    QJsonObject file {{u"version"_s, u"http://ipuz.org/v2"_s}, {u"kind"_s, QJsonArray {u"http://ipuz.org/crossword#1"_s}},
+        {u"dimensions"_s, QJsonObject {{u"width"_s, rows.value(0).size()}, {u"height"_s, rows.size()}}},
+        {u"puzzle"_s, puzzle}, {u"solution"_s, solution}};
+    for (auto key = more.begin(); key != more.end(); ++key)
+        file.insert(key.key(), key.value());
+    return QJsonDocument(file).toJson();
+}
+} // namespace
+
+class TestIpuzFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void saveOpenSave_data()
+    {
+        QTest::addColumn<Puzzle>("puzzle");
+        for (const testing::NamedPuzzle& named : testing::filePuzzles())
+            QTest::newRow(qPrintable(named.name)) << named.puzzle;
+    }
+
+    /* what is saved opens as it was and saves again to the same bytes */
+    void saveOpenSave()
+    {
+        QFETCH(Puzzle, puzzle);
+        const QByteArray saved = ipuzBytes(puzzle, Origin);
+        const PuzzleRead read = readIpuz(saved);
+        QVERIFY2(read, qPrintable(read.error));
+        QCOMPARE(read.unmatched, QList<UnmatchedClue>());
+        QCOMPARE(rowsOf(read.puzzle->grid), rowsOf(puzzle.grid));
+        QCOMPARE(cluesOf(*read.puzzle), cluesOf(puzzle));
+        QCOMPARE(read.puzzle->properties, puzzle.properties);
+        QCOMPARE(ipuzBytes(*read.puzzle, Origin), saved);
+    }
+
+    /* the keys the file has, and what it never has */
+    void writtenForm()
+    {
+        const Puzzle puzzle = testing::filePuzzle(LetterGrid::fromRows({u"CAT"_s, u"O.O"_s, u"WET"_s}),
+            {u"Pet"_s, u"Damp"_s, u"Moo"_s, u"Baby bed"_s}, {u"Farm & home"_s, QString(), QString(), u"Notes"_s});
+        const QByteArray bytes = ipuzBytes(puzzle, Origin);
+        const QJsonObject file = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(file.keys(),
+            (QStringList {u"block"_s, u"clues"_s, u"dimensions"_s, u"empty"_s, u"kind"_s, u"notes"_s, u"origin"_s,
+                u"puzzle"_s, u"solution"_s, u"title"_s, u"version"_s}));
+        QCOMPARE(file[u"version"_s].toString(), u"http://ipuz.org/v2"_s);
+        QCOMPARE(file[u"kind"_s].toArray(), QJsonArray {u"http://ipuz.org/crossword#1"_s});
+        QCOMPARE(file[u"dimensions"_s].toObject(), (QJsonObject {{u"width"_s, 10}, {u"height"_s, 10}}));
+        QCOMPARE(file[u"block"_s].toString(), u"#"_s);
+        QCOMPARE(file[u"empty"_s].toInt(-1), 0);
+        QCOMPARE(file[u"origin"_s].toString(), Origin);
+        QCOMPARE(file[u"title"_s].toString(), u"Farm &amp; home"_s);
+        QCOMPARE(file[u"puzzle"_s].toArray().at(0).toArray(),
+            (QJsonArray {1, 0, 2, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s}));
+        QCOMPARE(file[u"puzzle"_s].toArray().at(2).toArray().at(0), QJsonValue(3));
+        QCOMPARE(file[u"solution"_s].toArray().at(1).toArray().at(1), QJsonValue(u"#"_s));
+        QCOMPARE(file[u"clues"_s].toObject(),
+            (QJsonObject {{u"Across"_s, QJsonArray {QJsonArray {1, u"Pet"_s}, QJsonArray {3, u"Damp"_s}}},
+                {u"Down"_s, QJsonArray {QJsonArray {1, u"Moo"_s}, QJsonArray {2, u"Baby bed"_s}}}}));
+        QVERIFY(bytes.count("null") == 0 && bytes.count("\"cells\"") == 0 && bytes.count("date") == 0);
+        QVERIFY(QString::fromUtf8(bytes).isValidUtf16());
+    }
+
+    void otherToolsFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("clues");
+        const QStringList cat {u"CAT......."_s, u"O.O......."_s, u"WET......."_s};
+        const QStringList catClues {u"1 Across: Pet"_s, u"3 Across: Damp"_s, u"1 Down: Moo"_s, u"2 Down: Baby bed"_s};
+        const QJsonObject pairs {{u"clues"_s,
+            QJsonObject {{u"Across"_s, QJsonArray {QJsonArray {1, u"Pet"_s}, QJsonArray {3, u"Damp"_s}}},
+                {u"Down"_s, QJsonArray {QJsonArray {1, u"Moo"_s}, QJsonArray {2, u"Baby bed"_s}}}}}};
+        const QByteArray plain = otherFile({u"CAT"_s, u"O#O"_s, u"WET"_s}, pairs);
+        QTest::newRow("5 x 5, plain") << plain << cat << catClues;
+        QTest::newRow("JSONP") << "ipuz(" + plain + ")" << cat << catClues;
+        QTest::newRow("JSONP with semicolon") << "ipuz(" + plain + ");\n" << cat << catClues;
+
+        QJsonObject objects {{u"block"_s, 0}, {u"empty"_s, u"0"_s},
+            {u"puzzle"_s,
+                QJsonArray {QJsonArray {QJsonObject {{u"cell"_s, 1}, {u"style"_s, QJsonObject {{u"shapebg"_s, u"circle"_s}}}},
+                                u"0"_s, QJsonObject {{u"cell"_s, u"2"_s}}},
+                    QJsonArray {3, 0, 4}, QJsonArray {QJsonValue::Null, 5, QJsonObject {{u"style"_s, QJsonObject {}}}}}},
+            {u"solution"_s,
+                QJsonArray {QJsonArray {u"c"_s, QJsonObject {{u"value"_s, u"A"_s}}, u"b"_s},
+                    QJsonArray {u"B"_s, u"O"_s, u"T"_s}, QJsonArray {QJsonValue::Null, u"L"_s, u"O"_s}}},
+            {u"clues"_s,
+                QJsonObject {{u"Across:Horizontal"_s,
+                                 QJsonArray {QJsonObject {{u"number"_s, 1}, {u"clue"_s, u"Taxi"_s}},
+                                     QJsonObject {{u"number"_s, u"3"_s}, {u"clue"_s, u"Droid"_s}, {u"enumeration"_s, 3}},
+                                     QJsonArray {5, u"Behold!"_s}}},
+                    {u"Down:Vertical"_s, QJsonArray {u"Bob"_s, u"Alto"_s, u"Boot"_s}}}},
+            {u"unknown"_s, QJsonObject {{u"kept"_s, false}}}};
+        QTest::newRow("object cells, null cells, numbers as text, block 0, empty \"0\", named directions")
+            << otherFile({u"CAB"_s, u"BOT"_s, u"#LO"_s}, objects)
+            << QStringList {u"CAB......."_s, u"BOT......."_s, u".LO......."_s}
+            << QStringList {u"1 Across: Taxi"_s, u"4 Across: Droid"_s, u"5 Across: Behold!"_s, u"1 Down: Bob"_s,
+                   u"2 Down: Alto"_s, u"3 Down: Boot"_s};
+    }
+
+    /* files other tools write open with their grid and clues; numbers are Velmora's, clues follow them */
+    void otherToolsFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, clues);
+        const PuzzleRead read = readIpuz(file);
+        QVERIFY2(read, qPrintable(read.error));
+        QCOMPARE(rowsOf(read.puzzle->grid), rows + QStringList(10 - rows.size(), u".........."_s));
+        QCOMPARE(cluesOf(*read.puzzle), clues);
+    }
+
+    /* a clue numbered for another numbering is listed, not dropped; the others are loaded */
+    void cluesThatMatchNoWord()
+    {
+        const QByteArray file = otherFile({u"CAT"_s, u"O#O"_s, u"WET"_s},
+            {{u"clues"_s,
+                QJsonObject {{u"Across"_s, QJsonArray {QJsonArray {1, u"Pet"_s}, QJsonArray {7, u"Seven"_s}}},
+                    {u"Down"_s, QJsonArray {QJsonArray {2, u"Cot"_s}, QJsonArray {2, u"Again two"_s}}},
+                    {u"Diagonal"_s, QJsonArray {QJsonArray {1, u"Not a direction of Velmora's"_s}}}}}});
+        const PuzzleRead read = readIpuz(file);
+        QVERIFY(read);
+        QCOMPARE(cluesOf(*read.puzzle),
+            (QStringList {u"1 Across: Pet"_s, u"3 Across: "_s, u"1 Down: "_s, u"2 Down: Cot"_s}));
+        QCOMPARE(read.unmatched,
+            (QList<UnmatchedClue> {{u"7"_s, Direction::Across, u"Seven"_s}, {u"2"_s, Direction::Down, u"Again two"_s}}));
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        const QJsonObject none;
+        QTest::newRow("not JSON") << QByteArray("<html>puzzle</html>") << u"It is not an ipuz puzzle: the file is not JSON."_s;
+        QTest::newRow("a word search")
+            << otherFile({u"AB"_s}, {{u"kind"_s, QJsonArray {u"http://ipuz.org/wordsearch#1"_s}}})
+            << u"It is an ipuz file, but not of a crossword."_s;
+        QStringList fifteen(15, QString(15, u'A'));
+        fifteen[0][14] = u'#';
+        QTest::newRow("15 x 15") << otherFile(fifteen, none) << u"This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s;
+        QTest::newRow("11 x 4") << otherFile(QStringList(4, QString(11, u'A')), none)
+                                << u"This puzzle is 11 \u00d7 4; Velmora's grid is 10 \u00d7 10."_s;
+        QJsonObject noSolution = QJsonDocument::fromJson(otherFile({u"AB"_s}, none)).object();
+        noSolution.remove(u"solution"_s);
+        QTest::newRow("no solution") << QJsonDocument(noSolution).toJson()
+                                     << u"The file holds no solution, and Velmora needs the answer's letters."_s;
+        QTest::newRow("white cell without a letter") << otherFile({u"AB"_s, u"C "_s}, none)
+                                                     << u"cell (row 2, column 2) is a white cell without a letter in the solution."_s;
+        QTest::newRow("two letters") << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"TH"_s}}}})
+                                     << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"TH\"."_s;
+        QTest::newRow("accented letter") << otherFile({u"ABCD"_s, u"AB#D"_s, u"ABC\u00c9"_s}, none)
+                                         << u"Velmora grids hold the letters A to Z; cell (row 3, column 4) holds \"\u00c9\"."_s;
+        QTest::newRow("digit") << otherFile({u"A1"_s}, none)
+                               << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"1\"."_s;
+        QTest::newRow("over 1 MB") << otherFile({u"AB"_s}, {{u"notes"_s, QString(MaximumPuzzleFileSize, u'x')}})
+                                   << u"The file is larger than 1 MB, far larger than any crossword."_s;
+    }
+
+    void refused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        const PuzzleRead read = readIpuz(file);
+        QVERIFY(!read);
+        QCOMPARE(read.error, reason);
+    }
+
+    void readsFiles()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"monday.ipuz"_s);
+        const Puzzle puzzle = testing::filePuzzles().at(1).puzzle;
+        writeIpuzFile(path, puzzle, Origin);
+        QCOMPARE(testing::readBytes(path), ipuzBytes(puzzle, Origin));
+        QVERIFY(readIpuzFile(path));
+        QCOMPARE(readIpuzFile(dir.filePath(u"missing.ipuz"_s)).error, u"It cannot be read: No such file or directory."_s);
+        testing::writeBytes(path, QByteArray(MaximumPuzzleFileSize + 1, ' '));
+        QCOMPARE(readIpuzFile(path).error, u"The file is larger than 1 MB, far larger than any crossword."_s);
+    }
+
+    /* tables that are the grid's stay as they are: a word that stands twice keeps each of its clues */
+    void sameWordTwice()
+    {
+        // AB across at 1 and AB down at 3, whose clues a fresh carry-over would swap
+        Puzzle puzzle = testing::filePuzzle(LetterGrid::fromRows({u"..A"_s, u"AB B"_s}), {});
+        QCOMPARE(puzzle.across.size(), std::size_t(1));
+        puzzle.across[0].clue = u"Across one"_s;
+        puzzle.down[0].clue = u"Down one"_s;
+        QCOMPARE(withTablesFromGrid(puzzle), puzzle);
+        QCOMPARE(readIpuz(ipuzBytes(puzzle, Origin)).puzzle, puzzle);
+    }
+
+    void markup_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tags and references") << u"<i>Hamlet</i> &amp; co &lt;3"_s << u"Hamlet & co <3"_s;
+        QTest::newRow("named and numeric") << u"Caf&eacute; &#233;&#x20AC; &copy;"_s << u"Caf\u00e9 \u00e9\u20ac \u00a9"_s;
+        QTest::newRow("line breaks") << u"one<br>two<BR/>three<p>four"_s << u"one\ntwo\nthree\nfour"_s;
+        QTest::newRow("not references") << u"AT&T, &nosuch; &#0; a < b > c"_s << u"AT&T, &nosuch; &#0; a < b > c"_s;
+    }
+    void markup()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QCOMPARE(plainTextFromHtml(html), text);
+        QCOMPARE(plainTextFromHtml(htmlFromPlainText(text)), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIpuzFile)
+#include "test_ipuzfile.moc"
