@@ -19,6 +19,16 @@ cmake --build "$build" --target fuzz_settings fuzz_pages
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1:quarantine_size_mb=64"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/artifacts"
+
+# The fuzzers' temporary files (fuzz_settings writes a settings file in a QTemporaryDir on every execution) go to a
+# folder of their own on the tmpfs /dev/shm, which about doubles fuzz_settings' executions per second against a
+# disk; where /dev/shm is missing or not writable, the folder is made under $TMPDIR (default /tmp) instead. libFuzzer's
+# own temporary files (-fork, -merge) go there too. A fuzzer that crashes leaves its QTemporaryDir behind, so the
+# folder is removed when the script ends.
+shm=/dev/shm
+[[ -d $shm && -w $shm ]] || shm="${TMPDIR:-/tmp}"
+fuzz_tmp=$(mktemp -d "$shm/velmora-fuzz.XXXXXX")
+trap 'rm -rf "$fuzz_tmp"' EXIT
 failed=()
 for fuzzer in settings pages; do
     corpus="$build/corpus/$fuzzer"
@@ -26,8 +36,9 @@ for fuzzer in settings pages; do
     mkdir -p "$corpus"
     cp "$root/fuzz/corpus/$fuzzer"/* "$corpus/"
     echo "== fuzz_$fuzzer for $seconds s"
-    "$build/fuzz/fuzz_$fuzzer" "$corpus" -dict="$root/fuzz/$fuzzer.dict" -max_total_time="$seconds" -timeout=10 \
-        -max_len=4096 -artifact_prefix="$build/artifacts/fuzz_$fuzzer-" -print_final_stats=1 "$@" \
+    TMPDIR="$fuzz_tmp" "$build/fuzz/fuzz_$fuzzer" "$corpus" -dict="$root/fuzz/$fuzzer.dict" \
+        -max_total_time="$seconds" -timeout=10 -max_len=4096 -artifact_prefix="$build/artifacts/fuzz_$fuzzer-" \
+        -print_final_stats=1 "$@" \
         || failed+=("fuzz_$fuzzer")
 done
 if [[ ${#failed[@]} -gt 0 ]]; then
