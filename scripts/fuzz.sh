@@ -15,10 +15,26 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_
     -DVELMORA_FUZZERS=ON -DVELMORA_BENCHMARKS=OFF -DVELMORA_WERROR=ON >/dev/null
 cmake --build "$build" --target fuzz_settings fuzz_pages
 
-# A smaller quarantine than the default 256 MB keeps a long run well below libFuzzer's 2 GB memory limit.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1:quarantine_size_mb=64"
+# The quarantine, which catches uses after free, is 64 MB instead of ASan's 256 MB, to spare memory. ASan also keeps
+# the stack of every allocation and release for its reports and never drops one. Debian's Qt has no frame pointers,
+# so past a Qt frame the fast unwinder takes a word of the stack for a return address, often a heap address, which
+# changes as blocks cycle through the quarantine: nearly every such block adds a stack. With the default 30 frames
+# fuzz_pages grew by about 30 MB a minute, to 794 MB in 20 minutes (of 250 MB, 24 MB were live heap); with two frames,
+# the allocator's caller the last, it stays near 160 MB and runs about a third faster. Replaying an artifact with
+# ASAN_OPTIONS=fast_unwind_on_malloc=0:malloc_context_size=30 shows its full stacks.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1:quarantine_size_mb=64:malloc_context_size=2"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/artifacts"
+
+# The fuzzers' temporary files (fuzz_settings writes a settings file in a QTemporaryDir on every execution) go to a
+# folder of their own on the tmpfs /dev/shm, which about doubles fuzz_settings' executions per second against a
+# disk; where /dev/shm is missing or not writable, the folder is made under $TMPDIR (default /tmp) instead. libFuzzer's
+# own temporary files (-fork, -merge) go there too. A fuzzer that crashes leaves its QTemporaryDir behind, so the
+# folder is removed when the script ends.
+shm=/dev/shm
+[[ -d $shm && -w $shm ]] || shm="${TMPDIR:-/tmp}"
+fuzz_tmp=$(mktemp -d "$shm/velmora-fuzz.XXXXXX")
+trap 'rm -rf "$fuzz_tmp"' EXIT
 failed=()
 for fuzzer in settings pages; do
     corpus="$build/corpus/$fuzzer"
@@ -26,11 +42,13 @@ for fuzzer in settings pages; do
     mkdir -p "$corpus"
     cp "$root/fuzz/corpus/$fuzzer"/* "$corpus/"
     echo "== fuzz_$fuzzer for $seconds s"
-    "$build/fuzz/fuzz_$fuzzer" "$corpus" -dict="$root/fuzz/$fuzzer.dict" -max_total_time="$seconds" -timeout=10 \
-        -max_len=4096 -artifact_prefix="$build/artifacts/fuzz_$fuzzer-" -print_final_stats=1 "$@" \
+    TMPDIR="$fuzz_tmp" "$build/fuzz/fuzz_$fuzzer" "$corpus" -dict="$root/fuzz/$fuzzer.dict" \
+        -max_total_time="$seconds" -timeout=10 -max_len=4096 -artifact_prefix="$build/artifacts/fuzz_$fuzzer-" \
+        -print_final_stats=1 "$@" \
         || failed+=("fuzz_$fuzzer")
 done
 if [[ ${#failed[@]} -gt 0 ]]; then
-    echo "Failed: ${failed[*]}; the inputs are in $build/artifacts" >&2
+    echo "Failed: ${failed[*]}; the inputs are in $build/artifacts (replay one with" \
+        "ASAN_OPTIONS=fast_unwind_on_malloc=0:malloc_context_size=30 $build/fuzz/<fuzzer> <input> for full stacks)" >&2
     exit 1
 fi
