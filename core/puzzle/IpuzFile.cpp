@@ -181,7 +181,9 @@ PuzzleRead readIpuz(const QByteArray& bytes)
     for (int row = 0; row < height; ++row) {
         for (int col = 0; col < width; ++col) {
             const std::optional<QString> cell = cellText(cells.at(row).toArray().at(col), u"cell"_s);
-            const std::optional<QString> answer = cellText(solution.at(row).toArray().at(col), u"value"_s);
+            std::optional<QString> answer = cellText(solution.at(row).toArray().at(col), u"value"_s);
+            if (answer)
+                *answer = answer->trimmed();
             const bool blocked
                 = cells.at(row).toArray().at(col).isNull() || (cell && (*cell == block || *cell == u"null"_s));
             if (blocked || (!cell && !cells.at(row).toArray().at(col).isUndefined()))

@@ -10,6 +10,8 @@
 // can hold, with clues and properties that need care in a file.
 namespace velmora::testing {
 
+using namespace Qt::StringLiterals;
+
 struct NamedPuzzle {
     QString name;
     Puzzle puzzle;
@@ -35,27 +37,26 @@ inline LetterGrid edgeGrid()
 {
     QStringList rows;
     for (int row = 0; row < LetterGrid::Size - 1; ++row)
-        rows.append(QStringLiteral(".........") + QChar(u'A' + row));
-    rows.append(QStringLiteral("KLMNOPQRSJ"));
+        rows.append(u"........."_s + QChar(u'A' + row));
+    rows.append(u"KLMNOPQRSJ"_s);
     return LetterGrid::fromRows(rows);
 }
 
 inline QList<NamedPuzzle> filePuzzles()
 {
-    const QStringList awkward {QStringLiteral("Say \"cheese\""), QStringLiteral("C:\\path\\to"),
-        QStringLiteral("<i>Hamlet</i> &amp; co"), QStringLiteral("Caf\u00e9 cr\u00e8me \u2013 \u4e2d\u6587 \U0001F600"),
-        QStringLiteral("Two\r\nlines"), QString(), QStringLiteral("  spaces around  ")};
-    const QStringList numbered {QStringLiteral("First clue"), QStringLiteral("Second clue"), QStringLiteral("Third")};
+    const QStringList awkward {u"Say \"cheese\""_s, u"C:\\path\\to"_s, u"<i>Hamlet</i> &amp; co"_s,
+        u"Caf\u00e9 cr\u00e8me \u2013 \u4e2d\u6587 \U0001F600"_s, u"Two\r\nlines"_s, QString(), u"  spaces around  "_s};
+    const QStringList numbered {u"First clue"_s, u"Second clue"_s, u"Third"_s};
     return {
-        {QStringLiteral("empty"), Puzzle()},
-        {QStringLiteral("one-word"), filePuzzle(LetterGrid::fromRows({QStringLiteral("CAT")}), {QStringLiteral("Feline pet")})},
-        {QStringLiteral("crowded"), filePuzzle(thirtyAcrossWords(), numbered)},
-        {QStringLiteral("full"), filePuzzle(fullGrid(), numbered)},
-        {QStringLiteral("edges"), filePuzzle(edgeGrid(), {QStringLiteral("Right edge"), QStringLiteral("Bottom edge")})},
-        {QStringLiteral("awkward"),
+        {u"empty"_s, Puzzle()},
+        {u"one-word"_s, filePuzzle(LetterGrid::fromRows({u"CAT"_s}), {u"Feline pet"_s})},
+        {u"crowded"_s, filePuzzle(thirtyAcrossWords(), numbered)},
+        {u"full"_s, filePuzzle(fullGrid(), numbered)},
+        {u"edges"_s, filePuzzle(edgeGrid(), {u"Right edge"_s, u"Bottom edge"_s})},
+        {u"awkward"_s,
             filePuzzle(typicalGrid(), awkward,
-                {QStringLiteral("Tom & Jerry's <best>"), QStringLiteral("Ren\u00e9e \"R\" O'Hara"),
-                    QStringLiteral("\u00a9 2026 Room 12"), QStringLiteral("For class 4B.\nPrint on A4.")})},
+                {u"Tom & Jerry's <best>"_s, u"Ren\u00e9e \"R\" O'Hara"_s, u"\u00a9 2026 Room 12"_s,
+                    u"For class 4B.\nPrint on A4."_s})},
     };
 }
 

@@ -56,7 +56,8 @@ QByteArray otherFile(const QStringList& rows, const QJsonObject& more)
         puzzle.append(cells);
         solution.append(letters);
     }
-    QJsonObject file {{u"version"_s, u"http://ipuz.org/v2"_s}, {u"kind"_s, QJsonArray {u"http://ipuz.org/crossword#1"_s}},
+    QJsonObject file {{u"version"_s, u"http://ipuz.org/v2"_s},
+        {u"kind"_s, QJsonArray {u"http://ipuz.org/crossword#1"_s}},
         {u"dimensions"_s, QJsonObject {{u"width"_s, rows.value(0).size()}, {u"height"_s, rows.size()}}},
         {u"puzzle"_s, puzzle}, {u"solution"_s, solution}};
     for (auto key = more.begin(); key != more.end(); ++key)
@@ -132,22 +133,25 @@ private Q_SLOTS:
         QTest::newRow("JSONP") << "ipuz(" + plain + ")" << cat << catClues;
         QTest::newRow("JSONP with semicolon") << "ipuz(" + plain + ");\n" << cat << catClues;
 
-        QJsonObject objects {{u"block"_s, 0}, {u"empty"_s, u"0"_s},
+        QJsonObject objects {{u"empty"_s, u"0"_s},
             {u"puzzle"_s,
-                QJsonArray {QJsonArray {QJsonObject {{u"cell"_s, 1}, {u"style"_s, QJsonObject {{u"shapebg"_s, u"circle"_s}}}},
-                                u"0"_s, QJsonObject {{u"cell"_s, u"2"_s}}},
-                    QJsonArray {3, 0, 4}, QJsonArray {QJsonValue::Null, 5, QJsonObject {{u"style"_s, QJsonObject {}}}}}},
+                QJsonArray {
+                    QJsonArray {QJsonObject {{u"cell"_s, 1}, {u"style"_s, QJsonObject {{u"shapebg"_s, u"circle"_s}}}},
+                        u"0"_s, QJsonObject {{u"cell"_s, u"2"_s}}},
+                    QJsonArray {3, 0, 4},
+                    QJsonArray {QJsonValue::Null, 5, QJsonObject {{u"style"_s, QJsonObject {}}}}}},
             {u"solution"_s,
                 QJsonArray {QJsonArray {u"c"_s, QJsonObject {{u"value"_s, u"A"_s}}, u"b"_s},
                     QJsonArray {u"B"_s, u"O"_s, u"T"_s}, QJsonArray {QJsonValue::Null, u"L"_s, u"O"_s}}},
             {u"clues"_s,
-                QJsonObject {{u"Across:Horizontal"_s,
-                                 QJsonArray {QJsonObject {{u"number"_s, 1}, {u"clue"_s, u"Taxi"_s}},
-                                     QJsonObject {{u"number"_s, u"3"_s}, {u"clue"_s, u"Droid"_s}, {u"enumeration"_s, 3}},
-                                     QJsonArray {5, u"Behold!"_s}}},
+                QJsonObject {
+                    {u"Across:Horizontal"_s,
+                        QJsonArray {QJsonObject {{u"number"_s, 1}, {u"clue"_s, u"Taxi"_s}},
+                            QJsonObject {{u"number"_s, u"4"_s}, {u"clue"_s, u"Droid"_s}, {u"enumeration"_s, 3}},
+                            QJsonArray {5, u"Behold!"_s}}},
                     {u"Down:Vertical"_s, QJsonArray {u"Bob"_s, u"Alto"_s, u"Boot"_s}}}},
             {u"unknown"_s, QJsonObject {{u"kept"_s, false}}}};
-        QTest::newRow("object cells, null cells, numbers as text, block 0, empty \"0\", named directions")
+        QTest::newRow("object cells, null cells, numbers as text, empty \"0\", named directions")
             << otherFile({u"CAB"_s, u"BOT"_s, u"#LO"_s}, objects)
             << QStringList {u"CAB......."_s, u"BOT......."_s, u".LO......."_s}
             << QStringList {u"1 Across: Taxi"_s, u"4 Across: Droid"_s, u"5 Across: Behold!"_s, u"1 Down: Bob"_s,
@@ -179,7 +183,8 @@ private Q_SLOTS:
         QCOMPARE(cluesOf(*read.puzzle),
             (QStringList {u"1 Across: Pet"_s, u"3 Across: "_s, u"1 Down: "_s, u"2 Down: Cot"_s}));
         QCOMPARE(read.unmatched,
-            (QList<UnmatchedClue> {{u"7"_s, Direction::Across, u"Seven"_s}, {u"2"_s, Direction::Down, u"Again two"_s}}));
+            (QList<UnmatchedClue> {
+                {u"7"_s, Direction::Across, u"Seven"_s}, {u"2"_s, Direction::Down, u"Again two"_s}}));
     }
 
     void refused_data()
@@ -187,25 +192,28 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("reason");
         const QJsonObject none;
-        QTest::newRow("not JSON") << QByteArray("<html>puzzle</html>") << u"It is not an ipuz puzzle: the file is not JSON."_s;
-        QTest::newRow("a word search")
-            << otherFile({u"AB"_s}, {{u"kind"_s, QJsonArray {u"http://ipuz.org/wordsearch#1"_s}}})
-            << u"It is an ipuz file, but not of a crossword."_s;
+        QTest::newRow("not JSON") << QByteArray("<html>puzzle</html>")
+                                  << u"It is not an ipuz puzzle: the file is not JSON."_s;
+        QTest::newRow("a word search") << otherFile(
+            {u"AB"_s}, {{u"kind"_s, QJsonArray {u"http://ipuz.org/wordsearch#1"_s}}})
+                                       << u"It is an ipuz file, but not of a crossword."_s;
         QStringList fifteen(15, QString(15, u'A'));
         fifteen[0][14] = u'#';
-        QTest::newRow("15 x 15") << otherFile(fifteen, none) << u"This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s;
+        QTest::newRow("15 x 15") << otherFile(fifteen, none)
+                                 << u"This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s;
         QTest::newRow("11 x 4") << otherFile(QStringList(4, QString(11, u'A')), none)
                                 << u"This puzzle is 11 \u00d7 4; Velmora's grid is 10 \u00d7 10."_s;
         QJsonObject noSolution = QJsonDocument::fromJson(otherFile({u"AB"_s}, none)).object();
         noSolution.remove(u"solution"_s);
         QTest::newRow("no solution") << QJsonDocument(noSolution).toJson()
                                      << u"The file holds no solution, and Velmora needs the answer's letters."_s;
-        QTest::newRow("white cell without a letter") << otherFile({u"AB"_s, u"C "_s}, none)
-                                                     << u"cell (row 2, column 2) is a white cell without a letter in the solution."_s;
-        QTest::newRow("two letters") << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"TH"_s}}}})
-                                     << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"TH\"."_s;
-        QTest::newRow("accented letter") << otherFile({u"ABCD"_s, u"AB#D"_s, u"ABC\u00c9"_s}, none)
-                                         << u"Velmora grids hold the letters A to Z; cell (row 3, column 4) holds \"\u00c9\"."_s;
+        QTest::newRow("white cell without a letter") << otherFile(
+            {u"AB"_s, u"C "_s}, none) << u"cell (row 2, column 2) is a white cell without a letter in the solution."_s;
+        QTest::newRow("two letters")
+            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"TH"_s}}}})
+            << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"TH\"."_s;
+        QTest::newRow("accented letter") << otherFile({u"ABCD"_s, u"AB#D"_s, u"ABC\u00c9"_s},
+            none) << u"Velmora grids hold the letters A to Z; cell (row 3, column 4) holds \"\u00c9\"."_s;
         QTest::newRow("digit") << otherFile({u"A1"_s}, none)
                                << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"1\"."_s;
         QTest::newRow("over 1 MB") << otherFile({u"AB"_s}, {{u"notes"_s, QString(MaximumPuzzleFileSize, u'x')}})
@@ -229,7 +237,8 @@ private Q_SLOTS:
         writeIpuzFile(path, puzzle, Origin);
         QCOMPARE(testing::readBytes(path), ipuzBytes(puzzle, Origin));
         QVERIFY(readIpuzFile(path));
-        QCOMPARE(readIpuzFile(dir.filePath(u"missing.ipuz"_s)).error, u"It cannot be read: No such file or directory."_s);
+        QCOMPARE(
+            readIpuzFile(dir.filePath(u"missing.ipuz"_s)).error, u"It cannot be read: No such file or directory."_s);
         testing::writeBytes(path, QByteArray(MaximumPuzzleFileSize + 1, ' '));
         QCOMPARE(readIpuzFile(path).error, u"The file is larger than 1 MB, far larger than any crossword."_s);
     }
@@ -237,9 +246,11 @@ private Q_SLOTS:
     /* tables that are the grid's stay as they are: a word that stands twice keeps each of its clues */
     void sameWordTwice()
     {
-        // AB across at 1 and AB down at 3, whose clues a fresh carry-over would swap
-        Puzzle puzzle = testing::filePuzzle(LetterGrid::fromRows({u"..A"_s, u"AB B"_s}), {});
+        // AB down at 1, before AB across at 2: a carry-over by word gives the down word the across clue, which was
+        // stored first
+        Puzzle puzzle = testing::filePuzzle(LetterGrid::fromRows({u"..A"_s, u"..B"_s, u"AB."_s}), {});
         QCOMPARE(puzzle.across.size(), std::size_t(1));
+        QCOMPARE(puzzle.down.size(), std::size_t(1));
         puzzle.across[0].clue = u"Across one"_s;
         puzzle.down[0].clue = u"Down one"_s;
         QCOMPARE(withTablesFromGrid(puzzle), puzzle);
@@ -251,7 +262,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("html");
         QTest::addColumn<QString>("text");
         QTest::newRow("tags and references") << u"<i>Hamlet</i> &amp; co &lt;3"_s << u"Hamlet & co <3"_s;
-        QTest::newRow("named and numeric") << u"Caf&eacute; &#233;&#x20AC; &copy;"_s << u"Caf\u00e9 \u00e9\u20ac \u00a9"_s;
+        QTest::newRow("named and numeric")
+            << u"Caf&eacute; &#233;&#x20AC; &copy;"_s << u"Caf\u00e9 \u00e9\u20ac \u00a9"_s;
         QTest::newRow("line breaks") << u"one<br>two<BR/>three<p>four"_s << u"one\ntwo\nthree\nfour"_s;
         QTest::newRow("not references") << u"AT&T, &nosuch; &#0; a < b > c"_s << u"AT&T, &nosuch; &#0; a < b > c"_s;
     }

@@ -1,6 +1,8 @@
+#include "core/puzzle/IpuzFile.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Velmora.h"
 #include "support/Modal.h"
+#include "support/PuzzleTable.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QPlainTextEdit>
@@ -39,6 +41,27 @@ private Q_SLOTS:
         QVERIFY(program.frmCrossword.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&program.frmCrossword));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(program.frmCrossword.CWGrid));
+    }
+
+    /* "velmora FILE": the file opens once the main window shows */
+    void startsWithAPuzzleFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"monday.ipuz"_s);
+        const Puzzle cat = testing::filePuzzle(LetterGrid::fromRows({u"CAT"_s}), {u"Pet"_s});
+        writeIpuzFile(path, cat, u"Velmora"_s);
+        testing::ScriptedDialogs dialogs;
+        Velmora program(dialogs, dir.filePath(u"velmora.ini"_s));
+        bool gridEmptyDuringSplash = false;
+        testing::whenModal([&](QWidget*) {
+            gridEmptyDuringSplash = program.frmCrossword.CWGrid->grid() == LetterGrid();
+            QMetaObject::invokeMethod(program.frmSplash.Timer1, "timeout");
+        });
+        program.start(path);
+        QVERIFY(gridEmptyDuringSplash);
+        QCOMPARE(program.frmCrossword.CWGrid->grid(), cat.grid);
+        QCOMPARE(program.frmCrossword.windowTitle(), u"monday.ipuz[*] - Velmora"_s);
+        QVERIFY(dialogs.errors.isEmpty());
     }
 
     void infoButtonShowsTheInformationDialog()

@@ -1,0 +1,330 @@
+#include "core/puzzle/IpuzFile.h"
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/shell/Crossword.h"
+#include "gui/shell/Properties.h"
+#include "support/Files.h"
+#include "support/MainWindow.h"
+#include "support/OtherUser.h"
+#include "support/PuzzleTable.h"
+#include "support/SmallDisk.h"
+
+#include "BuildInfo.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+using Answer = Dialogs::Answer;
+
+Q_DECLARE_METATYPE(velmora::Dialogs::Answer)
+
+namespace {
+const QString SaveQuestion = u"Save changes to the puzzle?"_s;
+
+/* a puzzle file of DOG with a clue, as another session saved it */
+void writeDogFile(const QString& path)
+{
+    const Puzzle dog = testing::filePuzzle(LetterGrid::fromRows({u"DOG"_s}), {u"Barker"_s});
+    writeIpuzFile(path, dog, u"Velmora 1.0.0"_s);
+}
+
+/* types text into the widget key by key, as a keyboard with those characters would */
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, ch.isLetterOrNumber() ? int(ch.toUpper().unicode()) : int(Qt::Key_unknown),
+            Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(widget, &press);
+    }
+}
+} // namespace
+
+/* File > New, Open, Save, Save As and Properties on the real main window, its title and the save question. */
+class TestPuzzleFiles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_fixture = std::make_unique<testing::MainWindowFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    void menu()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        QCOMPARE(window.menuBar()->actions().size(), 1);
+        QCOMPARE(window.mnuFile->title(), u"&File"_s);
+        QStringList captions;
+        for (const QAction* action : window.mnuFile->actions())
+            captions.append(action->isSeparator() ? u"-"_s : action->text());
+        QCOMPARE(captions,
+            (QStringList {u"&New"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s, u"-"_s,
+                u"&Add Clues"_s, u"Export to &Web\u2026"_s, u"-"_s, u"I&nformation"_s, u"&Quit"_s}));
+        QCOMPARE(window.actNew->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(window.actQuit->shortcut(), QKeySequence(QKeySequence::Quit));
+        // the client area keeps its size and place below the menu bar
+        QCOMPARE(window.clientArea->size(), QSize(555, 433));
+        QCOMPARE(window.clientArea->geometry().top(), window.menuBar()->geometry().bottom() + 1);
+        QCOMPARE(window.size(), QSize(555, 433 + window.menuBar()->height()));
+    }
+
+    /* the shortcuts work from the grid, and type nothing into it */
+    void shortcutsFromTheGrid()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        m_fixture->typeAt(0, 0, u"c"_s, Qt::Key_Left);
+        testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
+        QTest::keyClick(window.CWGrid, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.saveFilters, QStringList {u"Crossword puzzles (*.ipuz)"_s});
+        QTest::keyClick(window.CWGrid, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs.askedTexts(), QStringList {SaveQuestion}); // answered Cancel: no open dialog
+        QCOMPARE(window.CWGrid->cellText(0, 0), u"C"_s);
+        dialogs.answers = {Answer::Discard};
+        QTest::keyClick(window.CWGrid, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(window.CWGrid->cellText(0, 0), QString());
+    }
+
+    void titleFollowsTheFile()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        m_fixture->typeWords();
+        QCOMPARE(window.windowTitle(), u"Velmora"_s);
+        const QString path = m_fixture->filePath(u"cat.ipuz"_s);
+        m_fixture->dialogs.saveNames = {path};
+        window.actSaveAs->trigger();
+        QCOMPARE(window.windowTitle(), u"cat.ipuz[*] - Velmora"_s);
+        QVERIFY(!window.isWindowModified());
+        QCOMPARE(
+            testing::readBytes(path), ipuzBytes(window.puzzle(), u"Velmora "_s + QLatin1StringView(build::version)));
+
+        m_fixture->typeAt(5, 5, u"x"_s);
+        QVERIFY(window.isWindowModified());
+        m_fixture->typeAt(5, 5, u" "_s);
+        QVERIFY(!window.isWindowModified()); // back as saved
+        m_fixture->typeAt(5, 5, u"y"_s);
+        window.actSave->trigger();
+        QCOMPARE(m_fixture->dialogs.savePrompts.size(), 1); // Save needs no dialog once there is a file
+        QVERIFY(!window.isWindowModified());
+        QCOMPARE(readIpuzFile(path).puzzle->grid.cell(5, 5), u"Y"_s);
+    }
+
+    void saveQuestion_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Answer>("answer");
+        for (const char* path : {"New", "Open", "close box", "Quit"}) {
+            for (const auto& [name, answer] : {std::pair {"Save", Answer::Save}, std::pair {"Discard", Answer::Discard},
+                     std::pair {"Cancel", Answer::Cancel}})
+                QTest::addRow("%s, %s", path, name) << QString::fromLatin1(path) << answer;
+        }
+    }
+
+    /* unsaved work is never left without the question; only Cancel keeps it where it is */
+    void saveQuestion()
+    {
+        QFETCH(QString, path);
+        QFETCH(Answer, answer);
+        TfrmCrossword& window = m_fixture->window();
+        testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
+        m_fixture->typeWords();
+        const QString saved = m_fixture->filePath(u"saved.ipuz"_s);
+        const QString other = m_fixture->filePath(u"other.ipuz"_s);
+        writeDogFile(other);
+        dialogs.answers = {answer};
+        dialogs.saveNames = {saved};
+        dialogs.openNames = {other};
+
+        if (path == u"New")
+            window.actNew->trigger();
+        else if (path == u"Open")
+            window.actOpen->trigger();
+        else if (path == u"close box")
+            window.close();
+        else
+            QTest::mouseClick(window.btnQuit, Qt::LeftButton);
+
+        QCOMPARE(dialogs.askedTexts(), QStringList {SaveQuestion});
+        QCOMPARE(dialogs.asked[0].buttons, Dialogs::Buttons::SaveDiscardCancel);
+        QCOMPARE(dialogs.asked[0].kind, Dialogs::Kind::Confirmation);
+        QCOMPARE(QFile::exists(saved), answer == Answer::Save);
+        if (answer == Answer::Save)
+            QCOMPARE(readIpuzFile(saved).puzzle->grid, LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
+        const bool goesOn = answer != Answer::Cancel;
+        const bool closes = path == u"close box" || path == u"Quit";
+        QCOMPARE(window.isVisible(), !(goesOn && closes));
+        QCOMPARE(QFile::exists(m_fixture->settingsPath()), goesOn && closes); // the messages are saved at close
+        const QString expected = !goesOn ? u"C"_s : path == u"New" ? QString() : path == u"Open" ? u"D"_s : u"C"_s;
+        QCOMPARE(window.CWGrid->cellText(0, 0), expected);
+    }
+
+    void questionNamesTheFile()
+    {
+        writeDogFile(m_fixture->filePath(u"dog.ipuz"_s));
+        QVERIFY(m_fixture->window().openFile(m_fixture->filePath(u"dog.ipuz"_s)));
+        QVERIFY(m_fixture->window().close()); // nothing changed: no question
+        QVERIFY(m_fixture->dialogs.asked.isEmpty());
+
+        m_fixture->restart(m_fixture->settingsPath());
+        QVERIFY(m_fixture->window().openFile(m_fixture->filePath(u"dog.ipuz"_s)));
+        m_fixture->typeAt(3, 0, u"s"_s);
+        QVERIFY(!m_fixture->window().close());
+        QCOMPARE(m_fixture->dialogs.askedTexts(), QStringList {u"Save changes to dog.ipuz?"_s});
+    }
+
+    void failedSave_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("full disk") << u"disk"_s;
+        QTest::newRow("read-only folder") << u"folder"_s;
+    }
+
+    /* a save that fails keeps the window open and the file as it was */
+    void failedSave()
+    {
+        QFETCH(QString, fault);
+        testing::SmallDisk disk(128);
+        if (fault == u"disk" && !disk.isMounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const bool child = testing::runningAsNobody();
+        const QString folder = child ? testing::nobodySetting() : fault == u"disk" ? disk.path() : lockedFolder();
+        const QString path = folder + u"/cat.ipuz"_s;
+        if (fault == u"disk")
+            writeDogFile(path);
+        if (!child && fault == u"folder" && ::geteuid() == 0) {
+            QByteArray output;
+            QVERIFY2(testing::runAsNobody(u"failedSave:read-only folder"_s, folder, output), output.constData());
+            return;
+        }
+        if (!child && fault == u"folder" && ::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+            QSKIP("this user can write into a read-only folder");
+
+        TfrmCrossword& window = m_fixture->window();
+        QVERIFY(window.openFile(path));
+        const QByteArray before = testing::readBytes(path);
+        if (fault == u"disk")
+            QVERIFY(disk.fillLeaving(0));
+        m_fixture->typeAt(4, 4, u"x"_s);
+        m_fixture->dialogs.answers = {Answer::Save};
+        QVERIFY(!window.close());
+        QVERIFY(window.isVisible());
+        QCOMPARE(m_fixture->dialogs.errors.size(), 1);
+        const QString error
+            = fault == u"disk" ? u"I/O error 28: No space left on device: "_s : u"I/O error 13: Permission denied: "_s;
+        QCOMPARE(m_fixture->dialogs.errors[0], error + path);
+        QCOMPARE(testing::readBytes(path), before);
+        QVERIFY(window.isWindowModified());
+    }
+
+    void openRefusedKeepsThePuzzle()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        m_fixture->typeWords();
+        const QString path = m_fixture->filePath(u"big.ipuz"_s);
+        testing::writeBytes(path,
+            "{\"kind\": [\"http://ipuz.org/crossword#1\"], \"dimensions\": {\"width\": 15, "
+            "\"height\": 15}, \"solution\": []}");
+        m_fixture->dialogs.answers = {Answer::Discard};
+        m_fixture->dialogs.openNames = {path};
+        window.actOpen->trigger();
+        QCOMPARE(m_fixture->dialogs.errors,
+            QStringList {
+                u"Velmora cannot open \"big.ipuz\": This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s});
+        QCOMPARE(window.CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
+        QCOMPARE(window.windowTitle(), u"Velmora"_s);
+    }
+
+    /* an opened file fills the tables as "Add Clues" does; what matched no word is listed */
+    void openedPuzzleIsReady()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        const QString path = m_fixture->filePath(u"cat.ipuz"_s);
+        testing::writeBytes(path,
+            "ipuz({\"kind\": [\"http://ipuz.org/crossword#1\"], \"puzzle\": [[1, 2, 3]], \"solution\": [[\"C\", \"A\", "
+            "\"T\"]], \"clues\": {\"Across\": [[1, \"Pet\"]], \"Down\": [[2, \"Nowhere\"], [3, \"Gone\"]]}})");
+        m_fixture->dialogs.openNames = {path};
+        window.actOpen->trigger();
+        QCOMPARE(m_fixture->dialogs.askedTexts(),
+            QStringList {u"2 clues did not match a word and were not loaded: 2 Down \"Nowhere\", 3 Down \"Gone\"."_s});
+        QCOMPARE(window.windowTitle(), u"cat.ipuz[*] - Velmora"_s);
+        QVERIFY(!window.isWindowModified());
+        const Session& session = window.session();
+        QCOMPARE(session.across, (ClueTable {{u"1"_s, u"CAT"_s, u"Pet"_s}}));
+        QVERIFY(session.CluesComplete);
+        QVERIFY(!session.GridModified);
+        QCOMPARE(session.Clues.ClueTexts, QStringList {u"Pet"_s});
+
+        m_fixture->dialogs.asked.clear();
+        m_fixture->exportTo(u"cat.htm"_s);
+        QCOMPARE(m_fixture->dialogs.asked.size(), 1); // the summary: no warning before it
+        QVERIFY(testing::readBytes(m_fixture->filePath(u"catq.htm"_s)).contains("<TD>Pet</TD>"));
+    }
+
+    /* the four fields, typed with keystrokes, are saved with the puzzle and come back */
+    void properties()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        m_fixture->typeWords();
+        testing::whenModal([](QWidget* modal) {
+            auto* properties = qobject_cast<TfrmProperties*>(modal);
+            QVERIFY(properties);
+            QTRY_COMPARE(QApplication::focusWidget(), properties->edtTitle);
+            typeText(properties->edtTitle, u"Farm & home"_s);
+            QTest::keyClick(properties->edtTitle, Qt::Key_Tab);
+            typeText(QApplication::focusWidget(), u"Ms Ren\u00e9e"_s);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            typeText(QApplication::focusWidget(), u"\u00a9 2026"_s);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), properties->mmoNotes);
+            typeText(properties->mmoNotes, u"Class 4B"_s);
+            QTest::keyClick(properties->mmoNotes, Qt::Key_Return);
+            typeText(properties->mmoNotes, u"Week\u00a02"_s);
+            QTest::mouseClick(properties->btnOK, Qt::LeftButton);
+        });
+        window.actProperties->trigger();
+        const PuzzleProperties typed {
+            u"Farm & home"_s, u"Ms Ren\u00e9e"_s, u"\u00a9 2026"_s, u"Class 4B\nWeek\u00a02"_s};
+        QCOMPARE(window.session().properties, typed);
+
+        testing::whenModal([](QWidget* modal) {
+            auto* properties = qobject_cast<TfrmProperties*>(modal);
+            QVERIFY(properties);
+            QTest::keyClicks(properties->edtTitle, u"changed"_s);
+            QTest::keyClick(properties, Qt::Key_Escape);
+        });
+        window.actProperties->trigger();
+        QCOMPARE(window.session().properties, typed);
+
+        const QString path = m_fixture->filePath(u"farm.ipuz"_s);
+        m_fixture->dialogs.saveNames = {path};
+        window.actSave->trigger();
+        m_fixture->dialogs.answers = {Answer::Discard};
+        window.actNew->trigger();
+        QCOMPARE(window.session().properties, PuzzleProperties());
+        QVERIFY(window.openFile(path));
+        QCOMPARE(window.session().properties, typed);
+    }
+
+private:
+    /* a folder of nobody's with a puzzle file in it, which nobody may read and write but not replace */
+    QString lockedFolder()
+    {
+        const QString folder = m_fixture->filePath(u"locked"_s);
+        QDir().mkdir(folder);
+        writeDogFile(folder + u"/cat.ipuz"_s);
+        ::chmod(QFile::encodeName(m_fixture->dir.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(folder + u"/cat.ipuz"_s).constData(), 0666);
+        ::chmod(QFile::encodeName(folder).constData(), 0555);
+        return folder;
+    }
+
+    std::unique_ptr<testing::MainWindowFixture> m_fixture;
+};
+
+QTEST_MAIN(TestPuzzleFiles)
+#include "test_puzzlefiles.moc"
