@@ -1,0 +1,184 @@
+#include "core/Error.h"
+#include "core/FileWriter.h"
+#include "core/puzzle/ClueMarkup.h"
+#include "core/puzzle/PuzFile.h"
+
+#include "support/Files.h"
+#include "support/PuzFixtures.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <functional>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+QByteArray fixture(const QString& name)
+{
+    return readBytes(QStringLiteral(VELMORA_TEST_DATA "/") + name);
+}
+
+/* the bytes of a literal, NULs included */
+template <std::size_t N> QByteArray bytesOf(const char (&text)[N])
+{
+    return QByteArray(text, N - 1);
+}
+
+/* the puzzle as read from a file: what Velmora wrote, its clues as the plain text of their mark-up, escaped */
+Puzzle plainClues(Puzzle puzzle)
+{
+    for (ClueTable* table : {&puzzle.across, &puzzle.down}) {
+        for (ClueRow& row : *table)
+            row.clue = clueTextToMarkup(clueMarkupToText(row.clue));
+    }
+    return puzzle;
+}
+
+Puzzle withEveryClue(const LetterGrid& grid, const PuzzleProperties& properties)
+{
+    const ExportInput input = puzzleWithEveryClue(grid);
+    return {input.grid, input.across, input.down, properties};
+}
+
+QString errorOf(const std::function<void()>& run)
+{
+    try {
+        run();
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return u"<no error>"_s;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(velmora::Puzzle)
+
+class TestPuzFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The golden file was written by data/make_puz_fixtures.py from the file format, not by Velmora.
+    void writesTheGoldenFile_data()
+    {
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::newRow("top left") << 0 << 0;
+        QTest::newRow("bottom right") << 7 << 7;
+        QTest::newRow("inside") << 2 << 5;
+    }
+
+    void writesTheGoldenFile()
+    {
+        QFETCH(int, col);
+        QFETCH(int, row);
+        const Puzzle puzzle = catPuzzle(col, row);
+        QCOMPARE(puzBytes(puzzle), fixture(u"cat.puz"_s));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"cat.puz"_s);
+        writePuzFile(path, puzzle);
+        QCOMPARE(readBytes(path), fixture(u"cat.puz"_s));
+        QCOMPARE(entries(dir.path()), QStringList {u"cat.puz"_s});
+    }
+
+    void readsTheGoldenFile()
+    {
+        const PuzOpened opened = readPuz(fixture(u"cat.puz"_s), u"cat.puz"_s);
+        QCOMPARE(describePuzzle(opened.puzzle), describePuzzle(catAsRead()));
+        QVERIFY(opened.puzzle == catAsRead());
+        QVERIFY(!opened.damaged());
+        QVERIFY(opened.unloadedClues.empty());
+    }
+
+    // Any puzzle Velmora writes reads back as itself (its clues as the text they show), and writing what was read
+    // gives the same bytes.
+    void roundTrip_data()
+    {
+        QTest::addColumn<Puzzle>("puzzle");
+        QTest::newRow("cat") << catPuzzle();
+        QTest::newRow("typical") << typicalPuzzle();
+        // the down word takes the clue that follows the across word of the same cell, though their letters match
+        QTest::newRow("same word both ways") << puzzleOf({u"ABA"_s, u"B..X"_s, u"A..Y"_s}, {u"Across"_s},
+            {u"Down"_s, u"Short"_s}, {u"Palindromes"_s, QString(), QString(), u"Note"_s});
+        QTest::newRow("crowded") << withEveryClue(crowdedGrid(), {u"Crowded"_s, {}, {}, {}});
+        QTest::newRow("full") << withEveryClue(fullGrid(), {});
+        QTest::newRow("a word without a clue") << puzzleOf({u"CAT"_s, u"A.O"_s, u"BOW"_s}, {u"Feline"_s},
+            {QString(), u"Pull"_s}, {u"Tiny"_s, u"Me"_s, u"Mine"_s, QString()});
+        QTest::newRow("one letter") << puzzleOf({u"Q"_s}, {}, {}, {});
+    }
+
+    void roundTrip()
+    {
+        QFETCH(Puzzle, puzzle);
+        const QByteArray bytes = puzBytes(puzzle);
+        const PuzOpened opened = readPuz(bytes, u"round.puz"_s);
+        QCOMPARE(describePuzzle(opened.puzzle), describePuzzle(plainClues(puzzle)));
+        QVERIFY(!opened.damaged());
+        QCOMPARE(puzBytes(opened.puzzle), bytes);
+    }
+
+    void opensAndWritesAgain()
+    {
+        const QByteArray golden = fixture(u"cat.puz"_s);
+        QCOMPARE(puzBytes(readPuz(golden, u"cat.puz"_s).puzzle), golden);
+        // sections other than a rebus are dropped, the rest is the same
+        QCOMPARE(puzBytes(readPuz(fixture(u"cat-sections.puz"_s), u"cat-sections.puz"_s).puzzle), golden);
+    }
+
+    void writesUnstorableCharactersAsQuestionMarks()
+    {
+        Puzzle puzzle = puzzleOf({u"AB"_s}, {u"<b>\u20ac</b> 5 &#x1F600; &#128;"_s}, {},
+            {u"Snow \u2603 and \u2603"_s, u"Zo\u00eb"_s, QString(), u"nul \u0000 \U0001F600 end"_s});
+        const QStringList expected {u"\u2603"_s, u"\U0001F600"_s, QString(QChar(0))};
+        QCOMPARE(puzUnstorableCharacters(puzzle), expected);
+        QCOMPARE(puzUnstorableWarning(expected),
+            u"These characters cannot be stored in a .puz file and will be written as \"?\": \u2603, \U0001F600, "_s
+                + QChar(0));
+        const QByteArray bytes = puzBytes(puzzle);
+        QVERIFY(bytes.endsWith(bytesOf("AB--Snow ? and ?\0Zo\xeb\0\0\x80 5 ? \x80\0nul ? ? end\0")));
+
+        puzzle.properties = {u"Caf\u00e9 \u201c\u2026\u201d"_s, {}, {}, {}};
+        puzzle.across[0].clue = u"\u0160koda \u2122 &lt;b&gt;"_s;
+        QCOMPARE(puzUnstorableCharacters(puzzle), QStringList());
+        QVERIFY(puzBytes(puzzle).endsWith(bytesOf("AB--Caf\xe9 \x93\x85\x94\0\0\0\x8akoda \x99 <b>\0\0")));
+    }
+
+    // A table that no longer fits the grid gives no word a clue of another.
+    void takesOnlyTheClueOfTheSameWord()
+    {
+        Puzzle puzzle = catPuzzle();
+        puzzle.across[0].word = u"COT"_s; // 1 Across is CAT in the grid
+        puzzle.down[1].number = u"3"_s; // TOW is 2 Down
+        const PuzOpened opened = readPuz(puzBytes(puzzle), u"stale.puz"_s);
+        QCOMPARE(opened.puzzle.across[0].clue, QString());
+        QCOMPARE(opened.puzzle.across[1].clue, u"Archer\u2019s weapon"_s);
+        QCOMPARE(opened.puzzle.down[0].clue, u"Taxi &amp; co"_s);
+        QCOMPARE(opened.puzzle.down[1].clue, QString());
+    }
+
+    void refusesAnEmptyGrid()
+    {
+        QCOMPARE(
+            errorOf([] { puzBytes(Puzzle()); }), u"The grid holds no letters, so there is no crossword to export"_s);
+    }
+
+    void reportsWhatCannotBeWrittenOrRead()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(u"no/such/folder/cat.puz"_s);
+        QCOMPARE(errorOf([&] { writePuzFile(missing, catPuzzle()); }), ioErrorMessage(ENOENT, missing));
+        QCOMPARE(errorOf([&] { readPuzFile(missing); }), ioErrorMessage(ENOENT, missing));
+        QCOMPARE(errorOf([&] { readPuzFile(dir.path()); }), ioErrorMessage(EISDIR, dir.path()));
+        QCOMPARE(entries(dir.path()), QStringList());
+
+        const QString path = dir.filePath(u"cat.puz"_s);
+        writeBytes(path, fixture(u"cat.puz"_s));
+        QVERIFY(readPuzFile(path).puzzle == catAsRead());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPuzFile)
+#include "test_puzfile.moc"
