@@ -32,6 +32,14 @@ inline Puzzle catPuzzle(int col = 0, int row = 0)
         {u"Tiny Cat"_s, u"Ann Setter"_s, u"\u00a9 2024 Ann Setter"_s, QString()});
 }
 
+/* HOTEL, TIMED across and HATS, LAD down in a 5 x 4 box at column 2, row 3; 2 Down (LAD) has no clue and only
+   the title is set. tests/core/puzzle/data/sparse.puz is its file. */
+inline Puzzle sparsePuzzle()
+{
+    return puzzleOf({{}, {}, {}, u"..HOTEL"_s, u"..A...A"_s, u"..TIMED"_s, u"..S"_s}, {u"Inn"_s, u"Clocked"_s},
+        {u"Caps"_s}, {u"Sparse"_s, {}, {}, {}});
+}
+
 /* the 3 x 3 puzzle as cat.puz holds it: plain clues, "&" escaped */
 inline Puzzle catAsRead()
 {

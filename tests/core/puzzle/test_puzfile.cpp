@@ -60,28 +60,31 @@ Q_DECLARE_METATYPE(velmora::Puzzle)
 class TestPuzFile : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // The golden file was written by data/make_puz_fixtures.py from the file format, not by Velmora.
-    void writesTheGoldenFile_data()
+    // The golden files were written by data/make_puz_fixtures.py from the file format, not by Velmora.
+    void writesTheGoldenFiles_data()
     {
-        QTest::addColumn<int>("col");
-        QTest::addColumn<int>("row");
-        QTest::newRow("top left") << 0 << 0;
-        QTest::newRow("bottom right") << 7 << 7;
-        QTest::newRow("inside") << 2 << 5;
+        QTest::addColumn<Puzzle>("puzzle");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("cat at the top left") << catPuzzle() << u"cat.puz"_s;
+        QTest::newRow("cat at the bottom right") << catPuzzle(7, 7) << u"cat.puz"_s;
+        QTest::newRow("cat inside") << catPuzzle(2, 5) << u"cat.puz"_s;
+        Puzzle withNotes = catPuzzle();
+        withNotes.properties.notes = u"Two lines\r\nof notes"_s;
+        QTest::newRow("cat with notes") << withNotes << u"cat-notes.puz"_s;
+        QTest::newRow("empty strings") << sparsePuzzle() << u"sparse.puz"_s;
     }
 
-    void writesTheGoldenFile()
+    void writesTheGoldenFiles()
     {
-        QFETCH(int, col);
-        QFETCH(int, row);
-        const Puzzle puzzle = catPuzzle(col, row);
-        QCOMPARE(puzBytes(puzzle), fixture(u"cat.puz"_s));
+        QFETCH(Puzzle, puzzle);
+        QFETCH(QString, golden);
+        QCOMPARE(puzBytes(puzzle), fixture(golden));
 
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"cat.puz"_s);
+        const QString path = dir.filePath(golden);
         writePuzFile(path, puzzle);
-        QCOMPARE(readBytes(path), fixture(u"cat.puz"_s));
-        QCOMPARE(entries(dir.path()), QStringList {u"cat.puz"_s});
+        QCOMPARE(readBytes(path), fixture(golden));
+        QCOMPARE(entries(dir.path()), QStringList {golden});
     }
 
     void readsTheGoldenFile()
@@ -120,10 +123,15 @@ private Q_SLOTS:
         QCOMPARE(puzBytes(opened.puzzle), bytes);
     }
 
+    // Opening a file and exporting it again gives the same bytes.
     void opensAndWritesAgain()
     {
         const QByteArray golden = fixture(u"cat.puz"_s);
         QCOMPARE(puzBytes(readPuz(golden, u"cat.puz"_s).puzzle), golden);
+        for (const QString& name : {u"cat-notes.puz"_s, u"sparse.puz"_s}) {
+            const QByteArray bytes = fixture(name);
+            QCOMPARE(puzBytes(readPuz(bytes, name).puzzle), bytes);
+        }
         // sections other than a rebus are dropped, the rest is the same
         QCOMPARE(puzBytes(readPuz(fixture(u"cat-sections.puz"_s), u"cat-sections.puz"_s).puzzle), golden);
     }

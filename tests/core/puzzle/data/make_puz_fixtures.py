@@ -84,6 +84,9 @@ def large():
 
 fixtures = {
     "cat.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES),
+    "cat-notes.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES, notes="Two lines\r\nof notes"),
+    # 1 Across HOTEL, 1 Down HATS, 2 Down LAD (no clue), 3 Across TIMED; no author, copyright or notes
+    "sparse.puz": puz(["HOTEL", "A...A", "TIMED", "S...."], "Sparse", "", "", ["Inn", "Caps", "", "Clocked"]),
     "cat-2.0.puz": puz(CAT, "Tiny \u2603 Cat", "Zo\u00eb Setter", "\u00a9 2024", CAT_CLUES[:3] + ["Bow \u2192 arrow"],
                        notes="Made with \u2764", version=b"2.0", encoding="utf-8"),
     "cat-1.2-notes.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES, notes="Older files leave notes out of the checksum",
