@@ -68,7 +68,7 @@ inline QString describePuzzle(const Puzzle& puzzle)
 }
 
 /* typicalGrid() with a clue for every word, text across Windows-1252 (quotes, dashes, the euro sign, accents),
-   mark-up, and notes of two lines */
+   mark-up, and notes of two lines. tests/core/puzzle/data/typical.puz is its file. */
 inline Puzzle typicalPuzzle()
 {
     Puzzle puzzle = puzzleOf({}, {}, {},

@@ -72,6 +72,7 @@ private Q_SLOTS:
         withNotes.properties.notes = u"Two lines\r\nof notes"_s;
         QTest::newRow("cat with notes") << withNotes << u"cat-notes.puz"_s;
         QTest::newRow("empty strings") << sparsePuzzle() << u"sparse.puz"_s;
+        QTest::newRow("10 x 10 in Windows-1252") << typicalPuzzle() << u"typical.puz"_s;
     }
 
     void writesTheGoldenFiles()
@@ -128,7 +129,7 @@ private Q_SLOTS:
     {
         const QByteArray golden = fixture(u"cat.puz"_s);
         QCOMPARE(puzBytes(readPuz(golden, u"cat.puz"_s).puzzle), golden);
-        for (const QString& name : {u"cat-notes.puz"_s, u"sparse.puz"_s}) {
+        for (const QString& name : {u"cat-notes.puz"_s, u"sparse.puz"_s, u"typical.puz"_s}) {
             const QByteArray bytes = fixture(name);
             QCOMPARE(puzBytes(readPuz(bytes, name).puzzle), bytes);
         }

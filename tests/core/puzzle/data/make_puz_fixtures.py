@@ -18,14 +18,21 @@ def cksum(data, c=0):
 
 
 def word_starts(rows):
-    """(across, down) of each numbered cell in reading order; '.' is a block"""
+    """(across word, down word) of each numbered cell in reading order, "" where it starts none; "." is a block"""
     h, w = len(rows), len(rows[0])
     letter = lambda r, c: 0 <= r < h and 0 <= c < w and rows[r][c] != "."
+
+    def word(r, c, dr, dc):
+        text = ""
+        while letter(r, c):
+            text, r, c = text + rows[r][c], r + dr, c + dc
+        return text
+
     starts = []
     for r in range(h):
         for c in range(w):
-            across = letter(r, c) and not letter(r, c - 1) and letter(r, c + 1)
-            down = letter(r, c) and not letter(r - 1, c) and letter(r + 1, c)
+            across = word(r, c, 0, 1) if letter(r, c) and not letter(r, c - 1) and letter(r, c + 1) else ""
+            down = word(r, c, 1, 0) if letter(r, c) and not letter(r - 1, c) and letter(r + 1, c) else ""
             if across or down:
                 starts.append((across, down))
     return starts
@@ -36,7 +43,7 @@ def puz(rows, title, author, copyright, clues, notes="", version=b"1.3", encodin
     """clues: for each numbered cell in reading order its across clue, then its down clue (one a word unless
     every_word is False)"""
     width, height = len(rows[0]), len(rows)
-    assert not every_word or len(clues) == sum(a + d for a, d in word_starts(rows))
+    assert not every_word or len(clues) == sum(bool(a) + bool(d) for a, d in word_starts(rows))
     solution = "".join(rows).encode("ascii")
     grid = solution.translate(bytes.maketrans(bytes(range(65, 91)), b"-" * 26))
     enc = lambda text: text.encode(encoding)
@@ -74,11 +81,24 @@ CAT_CLUES = ["Feline pet", "Taxi & co", "Pull along", "Archer\u2019s weapon"]
 CAT_STRINGS = ("Tiny Cat", "Ann Setter", "\u00a9 2024 Ann Setter")
 
 
+TYPICAL = ["SPARE.TOAD", "H..A..I..R", "ORBIT.MAZE", "P..S..E..A", "..CANDLE..", "B..I......", "RAVEN.PEAR",
+           "A......N..", "TRUCK.ONYX", "S......Y.."]
+
+
+def typical():
+    """typicalPuzzle() of tests/support/PuzFixtures.h, its clues as plain text"""
+    clues = []
+    for number, words in enumerate(word_starts(TYPICAL), 1):
+        clues += ["%s \u2013 it\u2019s %d & \u00e7a, \u2026" % (word.lower(), number) for word in words if word]
+    return puz(TYPICAL, "\u201cTypical\u201d \u2013 a crossword", "Zo\u00eb Setter", "\u00a9 2025 \u20ac Setter", clues,
+               notes="First line\r\nSecond line: \u00bd \u00e9t\u00e9")
+
+
 def large():
     rows = ["".join(chr(65 + (r + c) % 26) for c in range(15)) for r in range(15)]
     clues = []
     for n, (across, down) in enumerate(word_starts(rows), 1):
-        clues += ["%d Across" % n] * across + ["%d Down" % n] * down
+        clues += ["%d Across" % n] * bool(across) + ["%d Down" % n] * bool(down)
     return puz(rows, "Fifteen", "", "", clues)
 
 
@@ -97,6 +117,7 @@ fixtures = {
     "rebus.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES,
                      sections=section(b"GRBS", bytes([0, 0, 0, 0, 2, 0, 0, 0, 0]))
                      + section(b"RTBL", b" 1:CAT;")),
+    "typical.puz": typical(),
     "large.puz": large(),
     "cat-extra-clues.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES + ["No such word", "Nor this"], every_word=False),
     "cat-missing-clue.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES[:3], every_word=False),
