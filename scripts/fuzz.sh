@@ -13,14 +13,14 @@ seconds="${FUZZ_SECONDS:-60}"
 build="${BUILD_DIR:-$root/build-fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DVELMORA_FUZZERS=ON -DVELMORA_BENCHMARKS=OFF -DVELMORA_WERROR=ON >/dev/null
-cmake --build "$build" --target fuzz_settings fuzz_pages
+cmake --build "$build" --target fuzz_settings fuzz_pages fuzz_puz
 
 # A smaller quarantine than the default 256 MB keeps a long run well below libFuzzer's 2 GB memory limit.
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:symbolize=1:quarantine_size_mb=64"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$build/artifacts"
 failed=()
-for fuzzer in settings pages; do
+for fuzzer in settings pages puz; do
     corpus="$build/corpus/$fuzzer"
     rm -rf "$corpus"
     mkdir -p "$corpus"
