@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes the seed corpora in fuzz/corpus. Run from anywhere; the seeds are committed, so this is only needed
-when they change. The layout of a pages input is described in fuzz/PageInput.h."""
+when they change. The layout of a pages input is described in fuzz/PageInput.h; the .puz seeds are the files of
+tests/core/puzzle/data (run its make_puz_fixtures.py first)."""
 import pathlib
+import shutil
 
 corpus = pathlib.Path(__file__).resolve().parent / "corpus"
+puz_fixtures = pathlib.Path(__file__).resolve().parent.parent / "tests" / "core" / "puzzle" / "data"
 
 
 def pages_input(rows, texts):
@@ -62,3 +65,6 @@ for name, (rows, texts) in pages.items():
     (corpus / "pages" / name).write_bytes(pages_input(rows, texts))
 for name, data in settings.items():
     (corpus / "settings" / name).write_bytes(data)
+(corpus / "puz").mkdir(exist_ok=True)
+for puz in sorted(puz_fixtures.glob("*.puz")):
+    shutil.copyfile(puz, corpus / "puz" / puz.stem)

@@ -9,9 +9,10 @@ if ! command -v npm >/dev/null; then
     "$root/scripts/ensure-packages.sh" npm
 fi
 
-# The browser tests' driver, exactly as the lock file names it.
+# The browser tests' driver and .puz reader, exactly as the lock file names them.
 browser="$root/tests/browser"
-if [[ ! -d "$browser/node_modules/playwright-core" ]] || [[ "$browser/package-lock.json" -nt "$browser/node_modules" ]]; then
+if [[ ! -d "$browser/node_modules/playwright-core" ]] || [[ ! -d "$browser/node_modules/@confuzzle/puz-crossword" ]] \
+    || [[ "$browser/package-lock.json" -nt "$browser/node_modules" ]]; then
     (cd "$browser" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 

@@ -1,0 +1,184 @@
+#include "core/puzzle/PuzFile.h"
+
+#include "core/Error.h"
+#include "core/FileWriter.h"
+#include "core/puzzle/ClueMarkup.h"
+#include "core/puzzle/GridAnalysis.h"
+#include "core/puzzle/PuzFormat.h"
+#include "core/puzzle/Windows1252.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace puz {
+
+std::uint16_t checksum(QByteArrayView data, std::uint16_t c)
+{
+    for (const char byte : data) {
+        c = static_cast<std::uint16_t>((c >> 1) | ((c & 1) << 15));
+        c = static_cast<std::uint16_t>(c + static_cast<std::uint8_t>(byte));
+    }
+    return c;
+}
+
+std::uint16_t textChecksum(const Strings& strings, bool withNotes, std::uint16_t c)
+{
+    static constexpr char Nul = 0;
+    for (const QByteArray* text : {&strings.title, &strings.author, &strings.copyright}) {
+        if (!text->isEmpty())
+            c = checksum(QByteArrayView(&Nul, 1), checksum(*text, c));
+    }
+    for (const QByteArray& clue : strings.clues)
+        c = checksum(clue, c);
+    if (withNotes && !strings.notes.isEmpty())
+        c = checksum(QByteArrayView(&Nul, 1), checksum(strings.notes, c));
+    return c;
+}
+
+Checksums checksumsOf(
+    QByteArrayView info, QByteArrayView solution, QByteArrayView grid, const Strings& strings, bool withNotes)
+{
+    Checksums sums;
+    sums.header = checksum(info);
+    sums.solution = checksum(solution);
+    sums.grid = checksum(grid);
+    sums.text = textChecksum(strings, withNotes);
+    sums.file = textChecksum(strings, withNotes, checksum(grid, checksum(solution, sums.header)));
+    return sums;
+}
+
+QByteArray maskedChecksums(const Checksums& sums)
+{
+    const std::uint16_t parts[] = {sums.header, sums.solution, sums.grid, sums.text};
+    QByteArray masked(8, '\0');
+    for (int i = 0; i < 4; ++i) {
+        masked[i] = static_cast<char>("ICHE"[i] ^ (parts[i] & 0xFF));
+        masked[4 + i] = static_cast<char>("ATED"[i] ^ (parts[i] >> 8));
+    }
+    return masked;
+}
+
+} // namespace puz
+
+namespace {
+/* the clue of the table's row for the word with this number and these letters; "" when there is none */
+QString clueOf(const ClueTable& table, int number, const QString& word)
+{
+    const QString numberText = QString::number(number);
+    for (const ClueRow& row : table) {
+        if (row.number == numberText && row.word == word)
+            return row.clue;
+    }
+    return QString();
+}
+
+/* The texts of the file, as plain text, before encoding. */
+struct Texts {
+    QStringList head; // title, author, copyright
+    QStringList clues;
+    QString notes;
+};
+
+Texts textsOf(const Puzzle& puzzle, const GridSize& size)
+{
+    Texts texts {
+        {puzzle.properties.title, puzzle.properties.author, puzzle.properties.copyright}, {}, puzzle.properties.notes};
+    if (size.isEmpty())
+        return texts;
+    for (const WordStart& start : numberedScan(puzzle.grid, size.rect())) {
+        if (start.across) {
+            const QString word = wordText(puzzle.grid, start.col, start.row, Direction::Across);
+            texts.clues.append(clueMarkupToText(clueOf(puzzle.across, start.number, word)));
+        }
+        if (start.down) {
+            const QString word = wordText(puzzle.grid, start.col, start.row, Direction::Down);
+            texts.clues.append(clueMarkupToText(clueOf(puzzle.down, start.number, word)));
+        }
+    }
+    return texts;
+}
+
+/* the text as a .puz string: Windows-1252, NUL (which would end it) as "?" like every other unstorable character */
+QByteArray encoded(const QString& text)
+{
+    QByteArray bytes = toWindows1252(text);
+    bytes.replace('\0', '?');
+    return bytes;
+}
+} // namespace
+
+QStringList puzUnstorableCharacters(const Puzzle& puzzle)
+{
+    const Texts texts = textsOf(puzzle, FindGridSize(puzzle.grid));
+    QStringList found;
+    for (const QStringList* list : {&texts.head, &texts.clues}) {
+        for (const QString& text : *list)
+            addCharactersOutsideWindows1252(text, found);
+    }
+    addCharactersOutsideWindows1252(texts.notes, found);
+    return found;
+}
+
+QString puzUnstorableWarning(const QStringList& characters)
+{
+    return u"These characters cannot be stored in a .puz file and will be written as \"?\": "_s
+        + characters.join(u", "_s);
+}
+
+QByteArray puzBytes(const Puzzle& puzzle)
+{
+    const GridSize size = FindGridSize(puzzle.grid);
+    if (size.isEmpty())
+        throw Error(u"The grid holds no letters, so there is no crossword to export"_s);
+    const int width = size.RightCol - size.LeftCol + 1;
+    const int height = size.BottomRow - size.TopRow + 1;
+
+    QByteArray solution;
+    QByteArray grid;
+    for (int row = size.TopRow; row <= size.BottomRow; ++row) {
+        for (int col = size.LeftCol; col <= size.RightCol; ++col) {
+            const bool letter = puzzle.grid.isLetter(col, row);
+            solution.append(letter ? puzzle.grid.cell(col, row).toLatin1() : QByteArray("."));
+            grid.append(letter ? '-' : '.');
+        }
+    }
+
+    const Texts texts = textsOf(puzzle, size);
+    puz::Strings strings {
+        encoded(texts.head[0]), encoded(texts.head[1]), encoded(texts.head[2]), {}, encoded(texts.notes)};
+    for (const QString& clue : texts.clues)
+        strings.clues.append(encoded(clue));
+
+    QByteArray info;
+    info.append(static_cast<char>(width)).append(static_cast<char>(height));
+    puz::appendUint16(info, static_cast<std::uint16_t>(strings.clues.size()));
+    puz::appendUint16(info, puz::NormalType);
+    puz::appendUint16(info, 0);
+    const puz::Checksums sums = puz::checksumsOf(info, solution, grid, strings, true);
+
+    QByteArray file;
+    puz::appendUint16(file, sums.file);
+    file.append(puz::Magic);
+    puz::appendUint16(file, sums.header);
+    file.append(puz::maskedChecksums(sums));
+    file.append("1.3", 4); // with its NUL
+    file.append(puz::InfoAt - file.size(), '\0');
+    file.append(info).append(solution).append(grid);
+    for (const QByteArray* text : {&strings.title, &strings.author, &strings.copyright})
+        file.append(*text).append('\0');
+    for (const QByteArray& clue : strings.clues)
+        file.append(clue).append('\0');
+    file.append(strings.notes).append('\0');
+    return file;
+}
+
+void writePuzFile(const QString& path, const Puzzle& puzzle)
+{
+    const QByteArray bytes = puzBytes(puzzle);
+    const WriteResult written = writeFileWhole(path, {bytes}, LinkAtName::Replace);
+    if (!written)
+        throw Error(ioErrorMessage(written.error, path));
+}
+
+} // namespace velmora

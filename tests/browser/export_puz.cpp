@@ -1,0 +1,80 @@
+// Writes and reads .puz files with the program's own code, for the test of another maker's reader (puz.test.mjs).
+//
+//   export_puz write FOLDER   writes FOLDER/cat.puz, FOLDER/typical.puz and FOLDER/sparse.puz (see below)
+//   export_puz read FILE      prints what Velmora reads of FILE as JSON: {rows, across, down, properties, damaged,
+//                             unloaded}; rows are the 10 grid rows ("." for an empty cell), a table's entries
+//                             {number, word, clue}
+//
+// Exits 1 with the error's text on stderr when a file cannot be written or read.
+
+#include "core/Error.h"
+#include "core/puzzle/PuzFile.h"
+#include "support/PuzFixtures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+using namespace velmora;
+
+namespace {
+
+QJsonArray tableJson(const ClueTable& table)
+{
+    QJsonArray rows;
+    for (const ClueRow& row : table)
+        rows.append(QJsonObject {{u"number"_s, row.number}, {u"word"_s, row.word}, {u"clue"_s, row.clue}});
+    return rows;
+}
+
+QJsonObject openedJson(const PuzOpened& opened)
+{
+    const Puzzle& puzzle = opened.puzzle;
+    QJsonArray rows;
+    for (int row = 0; row < LetterGrid::Size; ++row) {
+        QString line;
+        for (int col = 0; col < LetterGrid::Size; ++col)
+            line += puzzle.grid.isLetter(col, row) ? puzzle.grid.cell(col, row) : u"."_s;
+        rows.append(line);
+    }
+    QJsonArray unloaded;
+    for (const UnloadedClue& clue : opened.unloadedClues)
+        unloaded.append(QJsonObject {{u"place"_s, clue.place}, {u"clue"_s, clue.clue}});
+    const PuzzleProperties& p = puzzle.properties;
+    return {{u"rows"_s, rows}, {u"across"_s, tableJson(puzzle.across)}, {u"down"_s, tableJson(puzzle.down)},
+        {u"properties"_s,
+            QJsonObject {
+                {u"title"_s, p.title}, {u"author"_s, p.author}, {u"copyright"_s, p.copyright}, {u"notes"_s, p.notes}}},
+        {u"damaged"_s, opened.damaged()}, {u"unloaded"_s, unloaded}};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    QTextStream err(stderr);
+    if (args.size() != 3 || (args.at(1) != u"write"_s && args.at(1) != u"read"_s)) {
+        err << "usage: export_puz write FOLDER | export_puz read FILE\n";
+        return 2;
+    }
+    try {
+        if (args.at(1) == u"write"_s) {
+            const QDir folder(args.at(2));
+            writePuzFile(folder.filePath(u"cat.puz"_s), testing::catPuzzle(4, 2));
+            writePuzFile(folder.filePath(u"typical.puz"_s), testing::typicalPuzzle());
+            writePuzFile(folder.filePath(u"sparse.puz"_s), testing::sparsePuzzle());
+        } else {
+            QTextStream(stdout) << QJsonDocument(openedJson(readPuzFile(args.at(2)))).toJson(QJsonDocument::Compact);
+        }
+    } catch (const Error& error) {
+        err << "export_puz: " << error.message() << '\n';
+        return 1;
+    }
+    return 0;
+}
