@@ -2,7 +2,7 @@
 
 #include "core/Error.h"
 #include "core/FileWriter.h"
-#include "core/puzzle/Markup.h"
+#include "core/puzzle/ClueMarkup.h"
 
 #include <QFile>
 
@@ -137,7 +137,7 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin)
             {u"copyright", &puzzle.properties.copyright}, {u"notes", &puzzle.properties.notes}};
     for (const auto& [key, text] : texts) {
         if (!text->isEmpty())
-            file.insert(QString::fromUtf16(key), htmlFromPlainText(*text));
+            file.insert(QString::fromUtf16(key), clueTextToMarkup(*text));
     }
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
@@ -211,9 +211,8 @@ PuzzleRead readIpuz(const QByteArray& bytes)
                 read.unmatched);
         }
     }
-    puzzle.properties = {plainTextFromHtml(file.value(u"title"_s).toString()),
-        plainTextFromHtml(file.value(u"author"_s).toString()), plainTextFromHtml(file.value(u"copyright"_s).toString()),
-        plainTextFromHtml(file.value(u"notes"_s).toString())};
+    const auto text = [&file](const QString& key) { return clueMarkupToText(file.value(key).toString()); };
+    puzzle.properties = {text(u"title"_s), text(u"author"_s), text(u"copyright"_s), text(u"notes"_s)};
     read.puzzle = std::move(puzzle);
     return read;
 }

@@ -26,19 +26,21 @@ void Session::clear()
     *this = Session();
 }
 
-void Session::load(const Puzzle& puzzle, const QString& path)
+void Session::load(const Puzzle& puzzle, const QString& path, bool saveable)
 {
     across = puzzle.across;
     down = puzzle.down;
     properties = puzzle.properties;
     commitClues();
-    filePath = path;
-    savedPuzzle = path.isEmpty() ? Puzzle() : puzzle;
+    filePath = saveable ? path : QString();
+    openedPath = path;
+    savedPuzzle = puzzle;
 }
 
 void Session::saved(const Puzzle& puzzle, const QString& path)
 {
     filePath = path;
+    openedPath = path;
     savedPuzzle = puzzle;
 }
 

@@ -21,8 +21,10 @@ struct Session {
     ClueTable down;
     // File > Properties.
     PuzzleProperties properties;
-    // The puzzle file last opened or saved; "" before any.
+    // The .ipuz file Save writes to: the one last opened or saved; "" before any, and after opening a .puz file.
     QString filePath;
+    // The puzzle file last opened or saved, .ipuz or .puz: it names the puzzle; "" before any.
+    QString openedPath;
     // What that file holds (before any file: the empty puzzle); the puzzle has unsaved changes when it differs.
     Puzzle savedPuzzle;
 
@@ -39,9 +41,9 @@ struct Session {
 
     /* File > New: no clues, tables, properties or file, both flags clear */
     void clear();
-    /* a puzzle opened from path (or, with an empty path, read from a file that is not kept): its tables, clues
-       and properties, the clue editor's commit done, GridModified clear */
-    void load(const Puzzle& puzzle, const QString& path);
+    /* a puzzle opened from path: its tables, clues and properties, the clue editor's commit done, GridModified
+       clear; Save writes back to path when saveable (an .ipuz file) */
+    void load(const Puzzle& puzzle, const QString& path, bool saveable);
     /* the puzzle was saved to path */
     void saved(const Puzzle& puzzle, const QString& path);
 };

@@ -6,6 +6,7 @@
 #include "core/webexport/WebExport.h"
 #include "gui/shell/PuzzleFiles.h"
 #include "gui/webexport/ExportCommand.h"
+#include "gui/webexport/PuzExportCommand.h"
 
 #include <QMainWindow>
 
@@ -69,6 +70,7 @@ public:
     QAction* actProperties = nullptr;
     QAction* actAddClues = nullptr;
     QAction* actExport = nullptr;
+    QAction* actExportPuz = nullptr;
     QAction* actInfo = nullptr;
     QAction* actQuit = nullptr;
 
@@ -84,6 +86,7 @@ public Q_SLOTS:
     void savePuzzle();
     void savePuzzleAs();
     void editProperties();
+    void exportPuz();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,8 +97,9 @@ private:
     void createMenu();
     void FormCreate();
     void FormClose();
-    /* shows puzzle in the grid and the session; path "" keeps no file */
-    void load(const Puzzle& puzzle, const QString& path);
+    /* shows puzzle in the grid and the session, as opened from path (an .ipuz file when saveable); path "" for a
+       new puzzle */
+    void load(const Puzzle& puzzle, const QString& path, bool saveable);
     /* "NAME.ipuz[*] - Velmora" once a file is involved, "Velmora" before; the [*] shown while there are unsaved
        changes */
     void updateTitle();
@@ -104,6 +108,7 @@ private:
     const SettingsFiles m_settings;
     Session m_session;
     ExportCommand m_export;
+    PuzExportCommand m_puzExport;
     PuzzleFiles m_files;
     TfrmAddClues& frmAddClues;
     QDialog& frmInfo;

@@ -33,6 +33,7 @@ void TfrmCrossword::createMenu()
     mnuFile->addSeparator();
     actAddClues = item(u"&Add Clues"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnAddCluesClick);
     actExport = item(u"Export to &Web\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnExportClick);
+    actExportPuz = item(u"Export as .p&uz\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportPuz);
     mnuFile->addSeparator();
     actInfo = item(u"I&nformation"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnInfoClick);
     actQuit = item(u"&Quit"_s, QKeySequence::Quit, &TfrmCrossword::btnQuitClick);
@@ -42,7 +43,7 @@ void TfrmCrossword::newPuzzle()
 {
     guarded(m_dialogs, this, [this] {
         if (m_files.maybeSave(this, CWGrid->grid()))
-            load(Puzzle(), QString());
+            load(Puzzle(), QString(), false);
     });
 }
 
@@ -60,8 +61,8 @@ bool TfrmCrossword::openFile(const QString& path)
 {
     bool opened = false;
     guarded(m_dialogs, this, [&] {
-        if (const std::optional<Puzzle> puzzle = m_files.read(this, path)) {
-            load(*puzzle, QFileInfo(path).absoluteFilePath());
+        if (const std::optional<PuzzleFiles::Opened> file = m_files.read(this, path)) {
+            load(file->puzzle, QFileInfo(path).absoluteFilePath(), file->saveable);
             opened = true;
         }
     });
@@ -90,19 +91,24 @@ void TfrmCrossword::editProperties()
     });
 }
 
-void TfrmCrossword::load(const Puzzle& puzzle, const QString& path)
+void TfrmCrossword::exportPuz()
 {
-    if (path.isEmpty() && puzzle == Puzzle())
+    guarded(m_dialogs, this, [this] { m_puzExport.run(this, puzzle(), m_files.suggestedPath(u"puz"_s)); });
+}
+
+void TfrmCrossword::load(const Puzzle& puzzle, const QString& path, bool saveable)
+{
+    if (path.isEmpty())
         m_session.clear();
     else
-        m_session.load(puzzle, path);
+        m_session.load(puzzle, path, saveable);
     CWGrid->setGrid(puzzle.grid);
     updateTitle();
 }
 
 void TfrmCrossword::updateTitle()
 {
-    if (m_session.filePath.isEmpty()) {
+    if (m_session.openedPath.isEmpty()) {
         setWindowTitle(u"Velmora"_s);
         setWindowModified(false);
         return;

@@ -1,9 +1,12 @@
 #include "gui/shell/PuzzleFiles.h"
 
 #include "core/Error.h"
+#include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/PuzzleFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -12,6 +15,7 @@ namespace velmora {
 
 namespace {
 const FileType IpuzType {u"Crossword puzzles (*.ipuz)"_s, u"ipuz"_s};
+const QString OpenFilter = u"Crossword puzzles (*.ipuz *.puz)"_s;
 } // namespace
 
 PuzzleFiles::PuzzleFiles(Dialogs& dialogs, Session& session, QString origin)
@@ -23,7 +27,15 @@ PuzzleFiles::PuzzleFiles(Dialogs& dialogs, Session& session, QString origin)
 
 QString PuzzleFiles::fileName() const
 {
-    return QFileInfo(m_session.filePath).fileName();
+    return QFileInfo(m_session.openedPath).fileName();
+}
+
+QString PuzzleFiles::suggestedPath(const QString& suffix) const
+{
+    if (m_session.openedPath.isEmpty())
+        return {};
+    const QFileInfo opened(m_session.openedPath);
+    return opened.dir().filePath(opened.completeBaseName() + u'.' + suffix);
 }
 
 bool PuzzleFiles::maybeSave(QWidget* parent, const LetterGrid& grid)
@@ -51,7 +63,8 @@ bool PuzzleFiles::save(QWidget* parent, const LetterGrid& grid)
 
 bool PuzzleFiles::saveAs(QWidget* parent, const LetterGrid& grid)
 {
-    const QString path = m_dialogs.saveFile(parent, IpuzType, m_session.filePath);
+    const QString path = m_dialogs.saveFile(
+        parent, IpuzType, m_session.filePath.isEmpty() ? suggestedPath(IpuzType.suffix) : m_session.filePath);
     return !path.isEmpty() && write(parent, grid, path);
 }
 
@@ -69,31 +82,23 @@ bool PuzzleFiles::write(QWidget* parent, const LetterGrid& grid, const QString& 
 
 QString PuzzleFiles::choose(QWidget* parent)
 {
-    return m_dialogs.openFile(parent, IpuzType.filter, m_session.filePath);
+    return m_dialogs.openFile(parent, OpenFilter, m_session.openedPath);
 }
 
-std::optional<Puzzle> PuzzleFiles::read(QWidget* parent, const QString& path)
+std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QString& path)
 {
-    const PuzzleRead read = readIpuzFile(path);
-    if (!read) {
-        m_dialogs.showError(parent, u"Velmora cannot open \"%1\": %2"_s.arg(QFileInfo(path).fileName(), read.error));
+    const OpenedPuzzle opened = openPuzzleFile(path);
+    if (!opened.puzzle) {
+        m_dialogs.showError(parent, opened.error);
         return std::nullopt;
     }
-    if (!read.unmatched.isEmpty())
-        m_dialogs.ask(parent, Dialogs::Kind::Information, unmatchedCluesText(read.unmatched), Dialogs::Buttons::Ok);
-    return read.puzzle;
-}
-
-QString unmatchedCluesText(const QList<UnmatchedClue>& clues)
-{
-    QStringList listed;
-    for (const UnmatchedClue& clue : clues) {
-        listed.append(u"%1 %2 \"%3\""_s.arg(clue.number.isEmpty() ? u"?"_s : clue.number,
-            clue.direction == Direction::Across ? u"Across"_s : u"Down"_s, clue.text));
-    }
-    const QString count = clues.size() == 1 ? u"1 clue did not match a word and was not loaded: "_s
-                                             : u"%1 clues did not match a word and were not loaded: "_s.arg(clues.size());
-    return count + listed.join(u", "_s) + u'.';
+    if (!opened.damaged.isEmpty()
+        && m_dialogs.ask(parent, Dialogs::Kind::Warning, opened.damaged, Dialogs::Buttons::OkCancel)
+            != Dialogs::Answer::Ok)
+        return std::nullopt;
+    if (!opened.unmatched.isEmpty())
+        m_dialogs.ask(parent, Dialogs::Kind::Information, opened.unmatched, Dialogs::Buttons::Ok);
+    return Opened {*opened.puzzle, opened.ipuz};
 }
 
 } // namespace velmora

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/Session.h"
 
 #include <QString>
@@ -22,6 +21,8 @@ public:
 
     /* the file's name for the window's title and the save question; "" before any file */
     QString fileName() const;
+    /* the file a new file of the puzzle is offered as, with suffix: beside the opened one, with its name */
+    QString suggestedPath(const QString& suffix) const;
 
     /* when the puzzle with grid has unsaved changes, asks "Save changes to NAME?" (Save / Discard / Cancel) and saves
        on Save; returns whether the caller may go on: nothing to save, saved, or discarded */
@@ -32,9 +33,14 @@ public:
 
     /* the open dialog's choice of a puzzle file; "" when cancelled */
     QString choose(QWidget* parent);
-    /* the puzzle in the file at path, or nothing when it cannot be opened (the error box says why); clues that
-       matched no word are listed in an information box. The session is not changed. */
-    std::optional<Puzzle> read(QWidget* parent, const QString& path);
+    /* the puzzle in the file at path, .ipuz or .puz, or nothing when it cannot be opened (the error box says why)
+       or the author declines a damaged file; clues that matched no word are listed in an information box. The
+       session is not changed. */
+    struct Opened {
+        Puzzle puzzle;
+        bool saveable; // an .ipuz file, which Save may write back to
+    };
+    std::optional<Opened> read(QWidget* parent, const QString& path);
 
 private:
     bool write(QWidget* parent, const LetterGrid& grid, const QString& path);
@@ -43,8 +49,5 @@ private:
     Session& m_session;
     const QString m_origin;
 };
-
-/* the information box's text for clues of an opened file that matched no word */
-QString unmatchedCluesText(const QList<UnmatchedClue>& clues);
 
 } // namespace velmora

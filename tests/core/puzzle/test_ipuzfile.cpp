@@ -1,5 +1,4 @@
 #include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/Markup.h"
 #include "support/Files.h"
 #include "support/PuzzleTable.h"
 
@@ -255,24 +254,6 @@ private Q_SLOTS:
         puzzle.down[0].clue = u"Down one"_s;
         QCOMPARE(withTablesFromGrid(puzzle), puzzle);
         QCOMPARE(readIpuz(ipuzBytes(puzzle, Origin)).puzzle, puzzle);
-    }
-
-    void markup_data()
-    {
-        QTest::addColumn<QString>("html");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("tags and references") << u"<i>Hamlet</i> &amp; co &lt;3"_s << u"Hamlet & co <3"_s;
-        QTest::newRow("named and numeric")
-            << u"Caf&eacute; &#233;&#x20AC; &copy;"_s << u"Caf\u00e9 \u00e9\u20ac \u00a9"_s;
-        QTest::newRow("line breaks") << u"one<br>two<BR/>three<p>four"_s << u"one\ntwo\nthree\nfour"_s;
-        QTest::newRow("not references") << u"AT&T, &nosuch; &#0; a < b > c"_s << u"AT&T, &nosuch; &#0; a < b > c"_s;
-    }
-    void markup()
-    {
-        QFETCH(QString, html);
-        QFETCH(QString, text);
-        QCOMPARE(plainTextFromHtml(html), text);
-        QCOMPARE(plainTextFromHtml(htmlFromPlainText(text)), text);
     }
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/puzzle/Puzzle.h"
+
+class QWidget;
+
+namespace velmora {
+
+class Dialogs;
+
+/* The questions an export asks before its save dialog. Each returns whether the export goes on. */
+
+/* "You have modified the grid since you entered the clues. ..." (OK / Cancel) */
+bool goOnAfterGridChange(Dialogs& dialogs, QWidget* parent);
+/* "You haven't entered all of the clues. ..." (OK / Cancel) */
+bool goOnWithMissingClues(Dialogs& dialogs, QWidget* parent);
+/* a grid without letters has no crossword to export: says so (OK) and returns false */
+bool gridHasLetters(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid);
+
+/* returns whether every word of the puzzle's tables has a clue */
+bool everyWordHasAClue(const Puzzle& puzzle);
+
+} // namespace velmora

@@ -1,0 +1,30 @@
+#include "gui/webexport/PuzExportCommand.h"
+
+#include "core/puzzle/PuzFile.h"
+#include "gui/Dialogs.h"
+#include "gui/webexport/ExportChecks.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath)
+{
+    if (!gridHasLetters(m_dialogs, parent, puzzle.grid))
+        return;
+    if (!everyWordHasAClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
+        return;
+    const QString path = m_dialogs.saveFile(parent, {u"Across Lite puzzles (*.puz)"_s, u"puz"_s},
+        m_previousFile.isEmpty() ? suggestedPath : m_previousFile);
+    if (path.isEmpty())
+        return;
+    m_previousFile = path;
+    if (const QStringList unstorable = puzUnstorableCharacters(puzzle); !unstorable.isEmpty()) {
+        if (m_dialogs.ask(parent, Dialogs::Kind::Warning, puzUnstorableWarning(unstorable), Dialogs::Buttons::OkCancel)
+            != Dialogs::Answer::Ok)
+            return;
+    }
+    writePuzFile(path, puzzle);
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/puzzle/Puzzle.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+class Dialogs;
+
+/* File > Export as .puz: the missing-clue warning, the save dialog, the warning about characters a .puz file cannot
+   hold, then the file. */
+class PuzExportCommand {
+public:
+    explicit PuzExportCommand(Dialogs& dialogs) : m_dialogs(dialogs) {}
+
+    /* exports the puzzle (tables as its file holds them); suggestedPath names the file the save dialog offers
+       before the first export of this run. Throws Error for a failure to show. */
+    void run(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath);
+
+private:
+    Dialogs& m_dialogs;
+    // the file of the last export of this run; the save dialog opens with it
+    QString m_previousFile;
+};
+
+} // namespace velmora
