@@ -78,6 +78,23 @@ double largestCell(const PageSpace& space, QSize cells)
     return std::max(0.0, std::min({paper::LargestCell, width, height}));
 }
 
+namespace {
+/* flows the blocks of the last page again, in balanced columns */
+void balanceLastPage(std::vector<FlowPlace>& places, const std::vector<FlowBlock>& blocks, double height)
+{
+    const int last = pagesOf(places) - 1;
+    const auto first
+        = std::find_if(places.begin(), places.end(), [last](const FlowPlace& at) { return at.page == last; });
+    const auto from = first - places.begin();
+    const std::vector<FlowBlock> rest(blocks.begin() + from, blocks.end());
+    const std::vector<FlowPlace> again = flowColumns(rest, balancedHeight(rest, height), height);
+    if (pagesOf(again) != 1)
+        return;
+    for (std::size_t i = 0; i < again.size(); ++i)
+        places[static_cast<std::size_t>(from) + i] = {last, again[i].column, again[i].top};
+}
+} // namespace
+
 PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const std::vector<FlowBlock>& blocks)
 {
     std::vector<FlowBlock> anywhere = blocks;
@@ -101,6 +118,7 @@ PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, co
     plan.first = gridPage(first, cells, largest);
     plan.places = flowColumns(anywhere, plan.first.clues.height(), nextHeight);
     plan.pages = pagesOf(plan.places);
+    balanceLastPage(plan.places, anywhere, nextHeight);
     return plan;
 }
 

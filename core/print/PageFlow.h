@@ -84,7 +84,7 @@ struct PuzzlePlan {
 /* the plan with the largest cell, from largestCell down to SmallestCell in steps of CellStep, at which the grid and
    every block fit on the first page: with each block that starts a column at the top of one where they fit so,
    else in balanced columns regardless of those starts. When none does, the largest cell, with the blocks flowing
-   on over the next pages, whose clue areas are nextHeight tall. */
+   on over the next pages, whose clue areas are nextHeight tall, and balanced on the last. */
 PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const std::vector<FlowBlock>& blocks);
 
 } // namespace velmora

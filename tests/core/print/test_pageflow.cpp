@@ -145,6 +145,22 @@ private Q_SLOTS:
         QCOMPARE(flowing.places[34].column, 1);
     }
 
+    void lastPageIsBalanced()
+    {
+        // 70 clues of 5 mm and two headings of 8 mm: the first page's columns of 117 mm hold 22 blocks each, the 28
+        // left over go into the second page's two columns, 14 in each.
+        const PuzzlePlan plan = planPuzzle(A4, 230, QSize(10, 10), list(35, 5) + list(35, 5));
+        QCOMPARE(plan.pages, 2);
+        int firstPage = 0;
+        int left = 0;
+        int right = 0;
+        for (const FlowPlace& place : plan.places)
+            ++(place.page == 0 ? firstPage : place.column == 0 ? left : right);
+        QCOMPARE(firstPage, 44);
+        QCOMPARE(left, 14);
+        QCOMPARE(right, 14);
+    }
+
     void paperOfTheLocale_data()
     {
         QTest::addColumn<QLocale>("locale");
