@@ -279,11 +279,15 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
                 continued.paint(painter, sheet, 0, width);
             }
             const double cluesTop = page == 0 ? plan.first.clues.top() : continuedTop;
+            double above = 0; // the space above a heading that begins a column, left out
             for (std::size_t i = 0; i < blocks.size(); ++i) {
                 const FlowPlace& place = plan.places[i];
-                if (place.page == page)
-                    paintClue(painter, sheet, blocks[i],
-                        QPointF(place.column * (column + paper::ColumnGap), cluesTop + place.top), column);
+                if (place.page != page)
+                    continue;
+                if (place.top == 0)
+                    above = blocks[i].heading.isEmpty() ? 0 : HeadingSpace;
+                const QPointF at(place.column * (column + paper::ColumnGap), cluesTop + place.top - above);
+                paintClue(painter, sheet, blocks[i], at, column);
             }
             footer.paint(painter, sheet, footerTop, width);
         }
