@@ -1,8 +1,11 @@
 #include "gui/Dialogs.h"
 
+#include "gui/PrintChoiceDialog.h"
+
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QUrl>
 
@@ -136,6 +139,23 @@ QString QtDialogs::openDocument(const QUrl& document)
     if (QDesktopServices::openUrl(document))
         return {};
     return u"The system has no application that can open this document"_s;
+}
+
+std::optional<PrintChoice> QtDialogs::askPrintChoice(QWidget* parent, const PrintChoice& defaults)
+{
+    PrintChoiceDialog dialog(defaults, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.choice();
+}
+
+bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    // What to print is the print choice's: the dialog picks the printer, the paper and the copies.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+        | QAbstractPrintDialog::PrintCollateCopies);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace velmora

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "core/print/PrintChoice.h"
+
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
+class QPrinter;
 class QWidget;
 
 namespace velmora {
@@ -37,6 +42,12 @@ public:
     /* opens a document (a file, or a page at an http URL) with its associated application; returns an empty string
        on success, else a plain text of why the system could not open it */
     virtual QString openDocument(const QUrl& document) = 0;
+    /* asks for the paper and the parts to print, offering defaults; returns the choice, or nothing when the author
+       cancels */
+    virtual std::optional<PrintChoice> askPrintChoice(QWidget* parent, const PrintChoice& defaults) = 0;
+    /* the system's print dialog for printer, which opens with the printer's settings (its paper); returns whether
+       the author chose to print, printer then holding what was chosen (a printer, or a file to print to) */
+    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 /* The real boxes and dialogs. */
@@ -47,6 +58,8 @@ public:
     QString saveFile(QWidget* parent, const FileType& type, const QString& previousPath) override;
     QString openFile(QWidget* parent, const QString& filter, const QString& previousPath) override;
     QString openDocument(const QUrl& document) override;
+    std::optional<PrintChoice> askPrintChoice(QWidget* parent, const PrintChoice& defaults) override;
+    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 /* the error box's text: the message followed by a full stop, unless it already ends with one */

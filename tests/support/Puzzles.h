@@ -2,6 +2,7 @@
 
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/LetterGrid.h"
+#include "core/puzzle/Puzzle.h"
 #include "core/shell/Messages.h"
 #include "core/webexport/WebExport.h"
 
@@ -89,6 +90,12 @@ inline LetterGrid typicalGrid()
 {
     return LetterGrid::fromRows({u"SPARE.TOAD"_s, u"H..A..I..R"_s, u"ORBIT.MAZE"_s, u"P..S..E..A"_s, u"..CANDLE.."_s,
         u"B..I......"_s, u"RAVEN.PEAR"_s, u"A......N.."_s, u"TRUCK.ONYX"_s, u"S......Y.."_s});
+}
+
+/* the puzzle of an export's grid and clue tables, with properties */
+inline Puzzle asPuzzle(const ExportInput& input, const PuzzleProperties& properties = {})
+{
+    return Puzzle {input.grid, input.across, input.down, properties};
 }
 
 } // namespace velmora::testing

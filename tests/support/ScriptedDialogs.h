@@ -3,7 +3,11 @@
 #include "gui/Dialogs.h"
 
 #include <QList>
+#include <QPageSize>
+#include <QPrinter>
 #include <QStringList>
+
+#include <optional>
 
 namespace velmora::testing {
 
@@ -21,6 +25,8 @@ public:
     QStringList saveNames; // next results of the save dialogs; "" is a cancelled dialog
     QStringList openNames; // next results of the open dialogs; "" is a cancelled dialog
     QStringList openFailures; // next results of openDocument; "" is success
+    QList<std::optional<PrintChoice>> printChoices; // next answers of the print choice; nullopt is a cancelled one
+    QStringList printFiles; // next results of the print dialogs: a path prints to that PDF file; "" is a cancel
 
     QList<Question> asked;
     QStringList errors;
@@ -28,6 +34,8 @@ public:
     QStringList saveFilters; // the name filter of each save dialog
     QStringList openFilters; // the name filter of each open dialog
     QStringList opened; // each document opened: a file's path, or a URL
+    QList<PrintChoice> printDefaults; // what each print choice offered
+    QList<QPageSize::PageSizeId> printerPapers; // the paper each print dialog opened with
 
     Answer ask(QWidget*, Kind kind, const QString& text, Buttons buttons) override
     {
@@ -56,6 +64,24 @@ public:
     {
         opened.append(document.isLocalFile() ? document.toLocalFile() : document.toString());
         return openFailures.isEmpty() ? QString() : openFailures.takeFirst();
+    }
+
+    std::optional<PrintChoice> askPrintChoice(QWidget*, const PrintChoice& defaults) override
+    {
+        printDefaults.append(defaults);
+        return printChoices.isEmpty() ? std::nullopt : printChoices.takeFirst();
+    }
+
+    /* answers as the dialog's "Print to File (PDF)" does */
+    bool choosePrinter(QWidget*, QPrinter& printer) override
+    {
+        printerPapers.append(printer.pageLayout().pageSize().id());
+        const QString file = printFiles.isEmpty() ? QString() : printFiles.takeFirst();
+        if (file.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
     }
 
     QStringList askedTexts() const

@@ -234,8 +234,7 @@ private Q_SLOTS:
         m_fixture->dialogs.openNames = {path};
         window.actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.errors,
-            QStringList {
-                u"Velmora cannot open \"big.ipuz\": This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s});
+            QStringList {u"Cannot open "_s + path + u": This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s});
         QCOMPARE(window.CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
         QCOMPARE(window.windowTitle(), u"Velmora"_s);
     }

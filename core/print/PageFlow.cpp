@@ -1,0 +1,125 @@
+#include "core/print/PageFlow.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace velmora {
+
+std::vector<FlowPlace> flowColumns(
+    const std::vector<FlowBlock>& blocks, double firstHeight, double nextHeight, int columns)
+{
+    std::vector<FlowPlace> places;
+    places.reserve(blocks.size());
+    FlowPlace at;
+    double height = firstHeight;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        double need = blocks[i].height;
+        if (blocks[i].keepWithNext && i + 1 < blocks.size())
+            need += blocks[i + 1].height;
+        // A fresh column as tall as a next page's is the best there is: the block goes there even when too tall.
+        bool advance = at.top > 0 && blocks[i].startsColumn;
+        while (advance || (at.top + need > height && !(at.top == 0 && height >= nextHeight))) {
+            advance = false;
+            at.top = 0;
+            if (++at.column == columns) {
+                at.column = 0;
+                ++at.page;
+                height = nextHeight;
+            }
+        }
+        places.push_back(at);
+        at.top += blocks[i].height;
+    }
+    return places;
+}
+
+double balancedHeight(const std::vector<FlowBlock>& blocks, double height, int columns)
+{
+    // Next pages taller than any column, so that a block too tall for the one tried moves on instead of running over.
+    const double taller = std::numeric_limits<double>::max();
+    const auto fits = [&](double tried) { return pagesOf(flowColumns(blocks, tried, taller, columns)) == 1; };
+    if (!fits(height))
+        return height;
+    double low = 0;
+    double high = height;
+    while (high - low > 0.01) {
+        const double middle = (low + high) / 2;
+        (fits(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+int pagesOf(const std::vector<FlowPlace>& places)
+{
+    return places.empty() ? 1 : places.back().page + 1;
+}
+
+double columnWidth(double width, int columns)
+{
+    return std::max(0.0, (width - paper::ColumnGap * (columns - 1)) / columns);
+}
+
+GridPage gridPage(const PageSpace& space, QSize cells, double cell)
+{
+    GridPage page;
+    page.cell = cell;
+    const QSizeF size(cells.width() * cell, cells.height() * cell);
+    page.grid = QRectF(QPointF((space.area.width() - size.width()) / 2, space.heading + paper::Gap), size);
+    const double cluesTop = page.grid.bottom() + paper::Gap;
+    page.clues = QRectF(0, cluesTop, space.area.width(), std::max(0.0, space.area.height() - space.footer - cluesTop));
+    return page;
+}
+
+double largestCell(const PageSpace& space, QSize cells)
+{
+    const double width = space.area.width() / std::max(1, cells.width());
+    const double height
+        = (space.area.height() - space.heading - space.footer - 2 * paper::Gap) / std::max(1, cells.height());
+    return std::max(0.0, std::min({paper::LargestCell, width, height}));
+}
+
+namespace {
+/* flows the blocks of the last page again, in balanced columns */
+void balanceLastPage(std::vector<FlowPlace>& places, const std::vector<FlowBlock>& blocks, double height)
+{
+    const int last = pagesOf(places) - 1;
+    const auto first
+        = std::find_if(places.begin(), places.end(), [last](const FlowPlace& at) { return at.page == last; });
+    const auto from = first - places.begin();
+    const std::vector<FlowBlock> rest(blocks.begin() + from, blocks.end());
+    const std::vector<FlowPlace> again = flowColumns(rest, balancedHeight(rest, height), height);
+    if (pagesOf(again) != 1)
+        return;
+    for (std::size_t i = 0; i < again.size(); ++i)
+        places[static_cast<std::size_t>(from) + i] = {last, again[i].column, again[i].top};
+}
+} // namespace
+
+PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const std::vector<FlowBlock>& blocks)
+{
+    std::vector<FlowBlock> anywhere = blocks;
+    for (FlowBlock& block : anywhere)
+        block.startsColumn = false;
+    const double largest = largestCell(first, cells);
+    // Whole steps down from the largest cell, so that rounding never skips the smallest.
+    const int steps = std::max(0, static_cast<int>((largest - paper::SmallestCell) / paper::CellStep + 1e-9));
+    PuzzlePlan plan;
+    for (int step = 0; step <= steps; ++step) {
+        plan.first = gridPage(first, cells, largest - step * paper::CellStep);
+        const double height = plan.first.clues.height();
+        plan.places = flowColumns(blocks, height, nextHeight);
+        if (pagesOf(plan.places) == 1)
+            return plan;
+        if (pagesOf(flowColumns(anywhere, height, nextHeight)) == 1) {
+            plan.places = flowColumns(anywhere, balancedHeight(anywhere, height), nextHeight);
+            return plan;
+        }
+    }
+    plan.first = gridPage(first, cells, largest);
+    plan.places = flowColumns(anywhere, plan.first.clues.height(), nextHeight);
+    plan.pages = pagesOf(plan.places);
+    balanceLastPage(plan.places, anywhere, nextHeight);
+    return plan;
+}
+
+} // namespace velmora

@@ -1,0 +1,77 @@
+#include "gui/PrintChoiceDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+QRadioButton* addOption(QGroupBox* group, const QString& caption, const QString& name)
+{
+    auto* option = new QRadioButton(caption, group);
+    option->setObjectName(name);
+    group->layout()->addWidget(option);
+    return option;
+}
+
+QGroupBox* newGroup(const QString& title, QWidget* parent)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setLayout(new QVBoxLayout);
+    return group;
+}
+} // namespace
+
+PrintChoiceDialog::PrintChoiceDialog(const PrintChoice& defaults, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(u"Print Options"_s);
+    auto* layout = new QVBoxLayout(this);
+
+    QGroupBox* paper = newGroup(u"Paper"_s, this);
+    m_a4 = addOption(paper, u"A&4 (210 \u00D7 297 mm)"_s, u"a4"_s);
+    m_letter = addOption(paper, u"&Letter (8.5 \u00D7 11 in)"_s, u"letter"_s);
+    layout->addWidget(paper);
+
+    QGroupBox* parts = newGroup(u"Print"_s, this);
+    m_both = addOption(parts, u"The puzzle &and its answer key"_s, u"both"_s);
+    m_puzzle = addOption(parts, u"The &puzzle only"_s, u"puzzle"_s);
+    m_answerKey = addOption(parts, u"The answer &key only"_s, u"answerKey"_s);
+    layout->addWidget(parts);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    layout->addWidget(buttons);
+
+    (defaults.paper == PaperSize::Letter ? m_letter : m_a4)->setChecked(true);
+    switch (defaults.parts) {
+    case PrintParts::Both:
+        m_both->setChecked(true);
+        break;
+    case PrintParts::Puzzle:
+        m_puzzle->setChecked(true);
+        break;
+    case PrintParts::AnswerKey:
+        m_answerKey->setChecked(true);
+        break;
+    }
+}
+
+PrintChoice PrintChoiceDialog::choice() const
+{
+    PrintChoice choice;
+    choice.paper = m_letter->isChecked() ? PaperSize::Letter : PaperSize::A4;
+    choice.parts = m_puzzle->isChecked() ? PrintParts::Puzzle
+        : m_answerKey->isChecked()       ? PrintParts::AnswerKey
+                                         : PrintParts::Both;
+    return choice;
+}
+
+} // namespace velmora

@@ -1,0 +1,80 @@
+#include "gui/print/PrintCommand.h"
+
+#include "core/Error.h"
+#include "core/FileWriter.h"
+#include "core/puzzle/GridAnalysis.h"
+#include "gui/Dialogs.h"
+#include "gui/print/PuzzlePrint.h"
+
+#include <QPrinter>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+void writePuzzlePdf(const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout)
+{
+    const QByteArray pdf = puzzlePdf(puzzle, parts, layout);
+    if (const WriteResult result = writeFileWhole(path, {pdf}, LinkAtName::Replace); !result)
+        throw Error(ioErrorMessage(result.error, path));
+}
+
+void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)
+{
+    if (!hasLetters(parent, puzzle))
+        return;
+    const std::optional<PrintChoice> choice = ask(parent);
+    if (!choice)
+        return;
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(pageLayoutFor(choice->paper));
+    printer.setDocName(printedTitle(puzzle));
+    printer.setCreator(u"Velmora"_s);
+    if (!m_dialogs.choosePrinter(parent, printer))
+        return;
+
+    // Printing to a file makes a file like any other that Velmora writes.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        writePuzzlePdf(printer.outputFileName(), puzzle, choice->parts, printer.pageLayout());
+        return;
+    }
+    PuzzlePrint(puzzle, choice->parts).paint(printer);
+    if (printer.printerState() == QPrinter::Error)
+        throw Error(u"The printer \"%1\" could not print the puzzle"_s.arg(printer.printerName()));
+}
+
+void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath)
+{
+    if (!hasLetters(parent, puzzle))
+        return;
+    const std::optional<PrintChoice> choice = ask(parent);
+    if (!choice)
+        return;
+    const QString path = m_dialogs.saveFile(
+        parent, {u"PDF files (*.pdf)"_s, u"pdf"_s}, m_previousPdf.isEmpty() ? suggestedPath : m_previousPdf);
+    if (path.isEmpty())
+        return;
+    m_previousPdf = path;
+    writePuzzlePdf(path, puzzle, choice->parts, pageLayoutFor(choice->paper));
+}
+
+bool PrintCommand::hasLetters(QWidget* parent, const Puzzle& puzzle)
+{
+    if (!FindGridSize(puzzle.grid).isEmpty())
+        return true;
+    m_dialogs.ask(parent, Dialogs::Kind::Warning,
+        u"The grid holds no letters, so there is no crossword to print. Type the answers into the grid first."_s,
+        Dialogs::Buttons::Ok);
+    return false;
+}
+
+std::optional<PrintChoice> PrintCommand::ask(QWidget* parent)
+{
+    const std::optional<PrintChoice> choice = m_dialogs.askPrintChoice(parent, m_choice);
+    if (choice)
+        m_choice = *choice;
+    return choice;
+}
+
+} // namespace velmora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/print/PrintChoice.h"
+#include "core/puzzle/Puzzle.h"
+
+#include <QPageLayout>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace velmora {
+
+class Dialogs;
+
+/* File > Print and File > Export PDF: the choice of paper and parts, then the system's print dialog or a save
+   dialog, then the pages. Each choice made is offered again the next time in this run. */
+class PrintCommand {
+public:
+    /* the first choice offered: both parts on the system locale's paper */
+    explicit PrintCommand(Dialogs& dialogs)
+        : m_dialogs(dialogs)
+        , m_choice(defaultPrintChoice())
+    {
+    }
+
+    /* prints puzzle: the choice, then the print dialog with the chosen paper preset, then the pages to the printer
+       chosen. When the dialog prints to a PDF file, that file is written whole as by exportPdf. Throws Error for a
+       failure to show. */
+    void print(QWidget* parent, const Puzzle& puzzle);
+
+    /* writes puzzle as a PDF: the choice, then the save dialog ("PDF files (*.pdf)"), opening at the file chosen
+       last in this run or else at suggestedPath. Throws Error("I/O error N: ...: <path>") when the file cannot be
+       written; the file that was there stays as it was. */
+    void exportPdf(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath = {});
+
+    /* what the choice offers next */
+    const PrintChoice& choice() const { return m_choice; }
+
+private:
+    bool hasLetters(QWidget* parent, const Puzzle& puzzle);
+    std::optional<PrintChoice> ask(QWidget* parent);
+
+    Dialogs& m_dialogs;
+    PrintChoice m_choice;
+    QString m_previousPdf;
+};
+
+/* creates or replaces the file at path with the PDF of puzzle, whole or not at all (a symbolic link there is
+   replaced); throws Error(ioErrorMessage(error, path)) */
+void writePuzzlePdf(const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout);
+
+} // namespace velmora

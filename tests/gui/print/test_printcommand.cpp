@@ -1,0 +1,205 @@
+#include "gui/Guard.h"
+#include "gui/print/PrintCommand.h"
+#include "support/Files.h"
+#include "support/Pdf.h"
+#include "support/Puzzles.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SmallDisk.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+const QString NoLetters
+    = u"The grid holds no letters, so there is no crossword to print. Type the answers into the grid first."_s;
+const QString PdfFilter = u"PDF files (*.pdf)"_s;
+
+Puzzle monday()
+{
+    return asPuzzle(puzzleWithEveryClue(typicalGrid()), {u"Monday"_s, u"Jane Roe"_s, u"© 2024 Jane Roe"_s, {}});
+}
+} // namespace
+
+Q_DECLARE_METATYPE(velmora::PrintChoice)
+
+/* File > Print and File > Export PDF as the author meets them: the choice, the dialogs, the file written. */
+class TestPrintCommand : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
+        m_command = std::make_unique<PrintCommand>(*m_dialogs);
+    }
+
+    void exportWritesTheChoice_data()
+    {
+        QTest::addColumn<PrintChoice>("choice");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("size");
+        const QString a4 = u"595 x 842 pts (A4)"_s;
+        const QString letter = u"612 x 792 pts (letter)"_s;
+        QTest::newRow("A4, both") << PrintChoice {PaperSize::A4, PrintParts::Both} << 2 << a4;
+        QTest::newRow("Letter, both") << PrintChoice {PaperSize::Letter, PrintParts::Both} << 2 << letter;
+        QTest::newRow("A4, the puzzle") << PrintChoice {PaperSize::A4, PrintParts::Puzzle} << 1 << a4;
+        QTest::newRow("Letter, the answer key")
+            << PrintChoice {PaperSize::Letter, PrintParts::AnswerKey} << 1 << letter;
+    }
+
+    void exportWritesTheChoice()
+    {
+        QFETCH(PrintChoice, choice);
+        QFETCH(int, pages);
+        QFETCH(QString, size);
+        const QString path = m_dir->filePath(u"monday.pdf"_s);
+        m_dialogs->printChoices = {choice};
+        m_dialogs->saveNames = {path};
+        m_command->exportPdf(nullptr, monday());
+
+        QCOMPARE(m_dialogs->printDefaults, QList<PrintChoice> {defaultPrintChoice()});
+        QCOMPARE(m_dialogs->saveFilters, QStringList {PdfFilter});
+        const QMap<QString, QString> info = pdfInfo(path);
+        QCOMPARE(info.value(u"Pages"_s), QString::number(pages));
+        QCOMPARE(info.value(u"Page 1 size"_s), size);
+        QCOMPARE(info.value(u"Title"_s), u"Monday"_s);
+        QCOMPARE(pdfText(path, 1, 1).contains(u"Across"_s), printsPuzzle(choice.parts));
+        QCOMPARE(m_dialogs->errors, QStringList());
+    }
+
+    void lastChoiceAndFileAreOfferedAgain()
+    {
+        const PrintChoice letterPuzzle {PaperSize::Letter, PrintParts::Puzzle};
+        const QString suggested = m_dir->filePath(u"monday.pdf"_s);
+        const QString chosen = m_dir->filePath(u"chosen.pdf"_s);
+        m_dialogs->printChoices = {letterPuzzle, std::nullopt};
+        m_dialogs->saveNames = {chosen};
+        m_command->exportPdf(nullptr, monday(), suggested);
+        m_command->exportPdf(nullptr, monday(), suggested);
+        QCOMPARE(m_dialogs->printDefaults, (QList<PrintChoice> {defaultPrintChoice(), letterPuzzle}));
+        QCOMPARE(m_command->choice(), letterPuzzle);
+        // the second choice was cancelled: no second save dialog
+        QCOMPARE(m_dialogs->savePrompts, QStringList {suggested});
+
+        m_dialogs->printChoices = {letterPuzzle};
+        m_command->exportPdf(nullptr, monday(), suggested);
+        QCOMPARE(m_dialogs->savePrompts, (QStringList {suggested, chosen}));
+        QCOMPARE(entries(m_dir->path()), QStringList {u"chosen.pdf"_s});
+    }
+
+    void cancelWritesNothing_data()
+    {
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<int>("saveDialogs");
+        QTest::newRow("the choice cancelled") << false << 0;
+        QTest::newRow("the save dialog cancelled") << true << 1;
+    }
+
+    void cancelWritesNothing()
+    {
+        QFETCH(bool, choose);
+        QFETCH(int, saveDialogs);
+        if (choose)
+            m_dialogs->printChoices = {defaultPrintChoice()};
+        m_dialogs->saveNames = {QString()};
+        m_command->exportPdf(nullptr, monday());
+        QCOMPARE(m_dialogs->savePrompts.size(), saveDialogs);
+        QCOMPARE(entries(m_dir->path()), QStringList());
+    }
+
+    void emptyGridIsNeitherPrintedNorExported()
+    {
+        Puzzle empty;
+        empty.properties.title = u"Blank"_s;
+        m_command->exportPdf(nullptr, empty);
+        m_command->print(nullptr, empty);
+        QCOMPARE(m_dialogs->askedTexts(), (QStringList {NoLetters, NoLetters}));
+        QCOMPARE(m_dialogs->asked.first().kind, Dialogs::Kind::Warning);
+        QCOMPARE(m_dialogs->printDefaults.size(), 0);
+        QCOMPARE(m_dialogs->printerPapers.size(), 0);
+        QCOMPARE(m_dialogs->savePrompts.size(), 0);
+    }
+
+    void printDialogOpensWithTheChosenPaper_data()
+    {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("pageSize");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("A4") << int(PaperSize::A4) << int(QPageSize::A4) << u"595 x 842 pts (A4)"_s;
+        QTest::newRow("Letter") << int(PaperSize::Letter) << int(QPageSize::Letter) << u"612 x 792 pts (letter)"_s;
+    }
+
+    void printDialogOpensWithTheChosenPaper()
+    {
+        QFETCH(int, paper);
+        QFETCH(int, pageSize);
+        QFETCH(QString, size);
+        // The author prints to a file ("Print to File (PDF)" in the system's dialog).
+        const QString path = m_dir->filePath(u"printed.pdf"_s);
+        m_dialogs->printChoices = {PrintChoice {PaperSize(paper), PrintParts::Both}};
+        m_dialogs->printFiles = {path};
+        m_command->print(nullptr, monday());
+        QCOMPARE(m_dialogs->printerPapers, QList<QPageSize::PageSizeId> {QPageSize::PageSizeId(pageSize)});
+        const QMap<QString, QString> info = pdfInfo(path);
+        QCOMPARE(info.value(u"Pages"_s), u"2"_s);
+        QCOMPARE(info.value(u"Page 2 size"_s), size);
+        QCOMPARE(info.value(u"Title"_s), u"Monday"_s);
+        QVERIFY(pdfText(path, 1, 1).contains(u"Jane Roe"_s));
+
+        // A cancelled print dialog prints nothing.
+        m_dialogs->printChoices = {PrintChoice {PaperSize(paper), PrintParts::Both}};
+        m_dialogs->printFiles = {QString()};
+        QFile::remove(path);
+        m_command->print(nullptr, monday());
+        QCOMPARE(m_dialogs->printerPapers.size(), 2);
+        QCOMPARE(entries(m_dir->path()), QStringList());
+    }
+
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("printing");
+        QTest::newRow("Export PDF") << false;
+        QTest::newRow("Print to a file") << true;
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(bool, printing);
+        SmallDisk disk(256);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString path = disk.filePath(u"monday.pdf"_s);
+        const QByteArray older = "%PDF-1.4 the puzzle printed last week";
+        writeBytes(path, older);
+        QVERIFY(disk.fillLeaving(SmallDisk::BlockSize)); // less than any PDF of a puzzle
+        const QStringList before = entries(disk.path());
+
+        m_dialogs->printChoices = {defaultPrintChoice()};
+        (printing ? m_dialogs->printFiles : m_dialogs->saveNames) = {path};
+        // as the File menu's handlers run the commands
+        guarded(*m_dialogs, nullptr, [&] {
+            if (printing)
+                m_command->print(nullptr, monday());
+            else
+                m_command->exportPdf(nullptr, monday());
+        });
+        QCOMPARE(m_dialogs->errors, QStringList {u"I/O error 28: No space left on device: "_s + path});
+        QCOMPARE(readBytes(path), older);
+        QCOMPARE(entries(disk.path()), before);
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir; // a new one for each test
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
+    std::unique_ptr<PrintCommand> m_command;
+};
+
+QTEST_MAIN(TestPrintCommand)
+#include "test_printcommand.moc"

@@ -1,0 +1,319 @@
+#include "core/puzzle/GridAnalysis.h"
+#include "gui/print/PrintCommand.h"
+#include "gui/print/PuzzlePrint.h"
+#include "support/Pdf.h"
+#include "support/Puzzles.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <tuple>
+
+using namespace Qt::StringLiterals;
+
+using namespace velmora;
+using namespace velmora::testing;
+
+namespace {
+const QString A4Size = u"595 x 842 pts (A4)"_s;
+const QString LetterSize = u"612 x 792 pts (letter)"_s;
+
+LetterGrid gridNamed(const QString& name)
+{
+    if (name == u"small")
+        return smallGrid();
+    if (name == u"typical")
+        return typicalGrid();
+    if (name == u"full")
+        return fullGrid();
+    if (name == u"crowded")
+        return crowdedGrid();
+    return thirtyAcrossWords();
+}
+
+/* A puzzle printed into a PDF file as Export PDF writes it, and what went where. */
+struct Printed {
+    QString path;
+    PrintedPages pages;
+};
+
+Printed print(const QTemporaryDir& dir, const Puzzle& puzzle, PrintParts parts, PaperSize paper)
+{
+    Printed printed {dir.filePath(u"puzzle.pdf"_s), {}};
+    writePuzzlePdf(printed.path, puzzle, parts, pageLayoutFor(paper));
+    // The same pages once more, for where they put the grid.
+    QByteArray again;
+    QBuffer buffer(&again);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(pageLayoutFor(paper));
+    printed.pages = PuzzlePrint(puzzle, parts).paint(writer);
+    return printed;
+}
+
+/* the size of one cell of the grid on page */
+double cellOf(const QRectF& grid, const LetterGrid& letters)
+{
+    const GridSize size = FindGridSize(letters);
+    return grid.width() / (size.RightCol - size.LeftCol + 1);
+}
+
+/* every row's letters, left to right, without its empty cells ("SPARE.TOAD" is "SPARETOAD"); rows without any left
+   out */
+QStringList letterRows(const LetterGrid& grid)
+{
+    QStringList rows;
+    for (int row = 0; row < LetterGrid::Size; ++row) {
+        QString letters;
+        for (int col = 0; col < LetterGrid::Size; ++col)
+            letters += grid.cell(col, row);
+        if (!letters.isEmpty())
+            rows.append(letters);
+    }
+    return rows;
+}
+
+/* the lines of text that hold capital letters only, their spaces dropped: the answer key's rows */
+QStringList capitalLines(const QString& text)
+{
+    static const QRegularExpression capitals(u"^[A-Z ]+$"_s);
+    QStringList lines;
+    for (const QString& line : text.split(u'\n')) {
+        if (capitals.match(line.trimmed()).hasMatch())
+            lines.append(QString(line).remove(u' '));
+    }
+    return lines;
+}
+} // namespace
+
+/* The printed puzzle as a PDF reader sees it: pages, paper, text, fonts and the grid's pixels. */
+class TestPuzzlePrint : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pagesAndPaper_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("parts");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("size");
+        const int a4 = int(PaperSize::A4);
+        const int letter = int(PaperSize::Letter);
+        const int both = int(PrintParts::Both);
+        QTest::newRow("small A4") << "small" << a4 << both << 2 << A4Size;
+        QTest::newRow("small Letter") << "small" << letter << both << 2 << LetterSize;
+        QTest::newRow("typical A4 puzzle") << "typical" << a4 << int(PrintParts::Puzzle) << 1 << A4Size;
+        QTest::newRow("typical Letter answer key")
+            << "typical" << letter << int(PrintParts::AnswerKey) << 1 << LetterSize;
+        // Any 10 x 10 puzzle with clues of a normal length goes on one page, its answer key on another.
+        for (const char* grid : {"full", "crowded", "thirty"}) {
+            QTest::addRow("%s A4", grid) << grid << a4 << both << 2 << A4Size;
+            QTest::addRow("%s Letter", grid) << grid << letter << both << 2 << LetterSize;
+        }
+    }
+
+    void pagesAndPaper()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, paper);
+        QFETCH(int, parts);
+        QFETCH(int, pages);
+        QFETCH(QString, size);
+        QTemporaryDir dir;
+        const Puzzle puzzle = asPuzzle(puzzleWithEveryClue(gridNamed(grid)));
+        const Printed printed = print(dir, puzzle, PrintParts(parts), PaperSize(paper));
+
+        const QMap<QString, QString> info = pdfInfo(printed.path);
+        QCOMPARE(info.value(u"Pages"_s), QString::number(pages));
+        for (int page = 1; page <= pages; ++page)
+            QCOMPARE(info.value(u"Page %1 size"_s.arg(page)), size);
+        QCOMPARE(info.value(u"Title"_s), u"Crossword"_s);
+        QCOMPARE(info.value(u"Creator"_s), u"Velmora"_s);
+        QCOMPARE(printed.pages.pages(), pages);
+        if (printsPuzzle(PrintParts(parts))) {
+            QCOMPARE(printed.pages.puzzlePages, 1);
+            const double cell = cellOf(printed.pages.puzzleGrid, puzzle.grid);
+            QVERIFY2(cell >= 8 && cell <= 12, qPrintable(QString::number(cell)));
+        }
+        if (printsAnswerKey(PrintParts(parts)))
+            QCOMPARE(cellOf(printed.pages.answerGrid, puzzle.grid), 12.0);
+    }
+
+    void texts_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("across");
+        QTest::addColumn<QStringList>("down");
+        QTest::addColumn<QStringList>("properties"); // title, author, copyright
+        QTest::addColumn<QStringList>("shown"); // the clues as they read on paper
+        QTest::addColumn<QString>("title");
+        const QStringList small {u"CAT.DOG"_s, u"O...O"_s, u"W...E"_s};
+        QTest::newRow("plain") << small << QStringList {u"Feline pet"_s, u"Hound"_s}
+                               << QStringList {u"Cattle"_s, u"Female deer"_s}
+                               << QStringList {u"Monday Puzzle"_s, u"Jane Roe"_s, u"© 2024 Jane Roe"_s}
+                               << QStringList {u"Feline pet"_s, u"Hound"_s, u"Cattle"_s, u"Female deer"_s}
+                               << u"Monday Puzzle"_s;
+        const QStringList foreignAcross {u"Café au lait, très bien"_s, u"Straße in München"_s};
+        const QStringList foreignDown {u"Ζεύς, a Greek god"_s, u"Москва, a capital"_s};
+        QTest::newRow("non-ASCII") << small << foreignAcross << foreignDown
+                                   << QStringList {u"Grüße aus Köln"_s, u"Zoë Ørsted"_s, u"© 2025 Łukasz Żółw"_s}
+                                   << foreignAcross + foreignDown << u"Grüße aus Köln"_s;
+        QTest::newRow("mark-up") << small << QStringList {u"<i>Hamlet</i> &amp; co"_s, u"A <b>bold</b> &lt;dog&gt;"_s}
+                                 << QStringList {u"Fish &amp; chips"_s, u"It&#39;s a <i>deer</i>"_s}
+                                 << QStringList {QString(), QString(), QString()}
+                                 << QStringList {u"Hamlet & co"_s, u"A bold <dog>"_s, u"Fish & chips"_s,
+                                        u"It's a deer"_s}
+                                 << u"Crossword"_s;
+        QStringList typicalAcross;
+        QStringList typicalDown;
+        for (int i = 1; i <= 9; ++i)
+            typicalAcross.append(u"Across clue %1 of a typical length for its word"_s.arg(i));
+        for (int i = 1; i <= 6; ++i)
+            typicalDown.append(u"Down clue %1 of a typical length for its word"_s.arg(i));
+        QTest::newRow("typical") << QStringList {u"SPARE.TOAD"_s, u"H..A..I..R"_s, u"ORBIT.MAZE"_s, u"P..S..E..A"_s,
+            u"..CANDLE.."_s, u"B..I......"_s, u"RAVEN.PEAR"_s, u"A......N.."_s, u"TRUCK.ONYX"_s, u"S......Y.."_s}
+                                 << typicalAcross << typicalDown << QStringList {u"Puzzle 12"_s, QString(), QString()}
+                                 << typicalAcross + typicalDown << u"Puzzle 12"_s;
+    }
+
+    void texts()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, across);
+        QFETCH(QStringList, down);
+        QFETCH(QStringList, properties);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, title);
+        const Puzzle printable
+            = asPuzzle(puzzle(rows, across, down), {properties[0], properties[1], properties[2], {}});
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Both, PaperSize::A4);
+
+        QCOMPARE(pdfInfo(printed.path).value(u"Title"_s), title);
+        const QString page = pdfText(printed.path, 1, 1);
+        const QString words = page.simplified();
+        for (const QString& expected :
+            QStringList {title, properties[1], properties[2], u"Across"_s, u"Down"_s} + shown)
+            QVERIFY2(words.contains(expected), qPrintable(expected + u" is not in:\n"_s + page));
+        // Mark-up is rendered, never shown.
+        for (const QString& tag : {u"<i>"_s, u"<b>"_s, u"&amp;"_s, u"&#39;"_s})
+            QVERIFY2(!page.contains(tag), qPrintable(page));
+        // The answer key holds every letter, in its row and its order; the puzzle page none.
+        QCOMPARE(capitalLines(pdfText(printed.path, 2, 2)), letterRows(printable.grid));
+        QCOMPARE(capitalLines(page), QStringList());
+    }
+
+    void longCluesGoOnToASecondPage_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("paper");
+        for (const char* grid : {"crowded", "thirty"}) {
+            QTest::addRow("%s A4", grid) << grid << int(PaperSize::A4);
+            QTest::addRow("%s Letter", grid) << grid << int(PaperSize::Letter);
+        }
+    }
+
+    void longCluesGoOnToASecondPage()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, paper);
+        // 30 across words, and every clue 60 characters long.
+        Puzzle printable = asPuzzle(puzzleWithEveryClue(gridNamed(grid)));
+        QCOMPARE(printable.across.size(), std::size_t(30));
+        QStringList clues;
+        for (ClueTable* table : {&printable.across, &printable.down}) {
+            for (ClueRow& row : *table) {
+                row.clue
+                    = u"Clue %1 of %2 for the word %3, sixty characters in all, give or take"_s.arg(clues.size() + 1)
+                          .arg(table == &printable.across ? u"across"_s : u"down"_s, row.word)
+                          .left(60);
+                QCOMPARE(row.clue.size(), 60);
+                clues.append(row.clue.simplified());
+            }
+        }
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Both, PaperSize(paper));
+
+        QVERIFY2(printed.pages.puzzlePages <= 2, qPrintable(QString::number(printed.pages.puzzlePages)));
+        QCOMPARE(pdfInfo(printed.path).value(u"Pages"_s), QString::number(printed.pages.pages()));
+        // Every clue is there whole, on one page or the other, each column read whole.
+        const QString text = pdfText(printed.path, 1, printed.pages.puzzlePages, false).simplified();
+        for (const QString& clue : clues)
+            QVERIFY2(text.contains(clue), qPrintable(clue + u" is not in:\n"_s + text));
+    }
+
+    void blocksWhereTheGridHasEmptyCells_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("typical A4") << "typical" << int(PaperSize::A4);
+        QTest::newRow("crowded Letter") << "crowded" << int(PaperSize::Letter);
+        QTest::newRow("small A4") << "small" << int(PaperSize::A4);
+    }
+
+    void blocksWhereTheGridHasEmptyCells()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, paper);
+        const Puzzle printable = asPuzzle(puzzleWithEveryClue(gridNamed(grid)));
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Both, PaperSize(paper));
+        const int dpi = 100;
+        const GridSize used = FindGridSize(printable.grid);
+        for (const auto& [page, place, letters] :
+            {std::tuple {1, printed.pages.puzzleGrid, false}, std::tuple {2, printed.pages.answerGrid, true}}) {
+            const QImage picture = pdfPicture(printed.path, page, dpi).convertToFormat(QImage::Format_Grayscale8);
+            QVERIFY(!picture.isNull());
+            const double cell = cellOf(place, printable.grid);
+            auto px = [dpi](double mm) { return static_cast<int>(mm / 25.4 * dpi); };
+            for (int row = used.TopRow; row <= used.BottomRow; ++row) {
+                for (int col = used.LeftCol; col <= used.RightCol; ++col) {
+                    const double left = place.left() + (col - used.LeftCol) * cell;
+                    const double top = place.top() + (row - used.TopRow) * cell;
+                    // the middle of the cell, clear of its number in the corner and of the lines around it
+                    const QRect middle(QPoint(px(left + 0.35 * cell), px(top + 0.35 * cell)),
+                        QPoint(px(left + 0.85 * cell), px(top + 0.85 * cell)));
+                    int dark = 0;
+                    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+                        for (int x = middle.left(); x <= middle.right(); ++x)
+                            dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+                    }
+                    const int all = middle.width() * middle.height();
+                    const QString where
+                        = u"page %1, cell %2,%3: %4 of %5 dark"_s.arg(page).arg(col).arg(row).arg(dark).arg(all);
+                    if (!printable.grid.isLetter(col, row))
+                        QVERIFY2(dark == all, qPrintable(where)); // a black block
+                    else if (letters)
+                        QVERIFY2(dark > 0 && dark < all / 2, qPrintable(where)); // its letter
+                    else
+                        QVERIFY2(dark == 0, qPrintable(where)); // white, for the solver's letter
+                }
+            }
+        }
+    }
+
+    void vectorTextAndEmbeddedFonts()
+    {
+        Puzzle printable
+            = asPuzzle(puzzle({u"CAT.DOG"_s, u"O...O"_s, u"W...E"_s}, {u"<i>Hamlet</i> &amp; co"_s}, {u"Cattle"_s}));
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Both, PaperSize::A4);
+        QCOMPARE(pdfImages(printed.path), QStringList()); // no pictures: lines, blocks and text are drawn as such
+        const QStringList fonts = pdfFonts(printed.path);
+        QVERIFY(!fonts.isEmpty());
+        static const QRegularExpression embedded(u"\\s(yes|no)\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"_s);
+        for (const QString& font : fonts)
+            QVERIFY2(embedded.match(font).captured(1) == u"yes", qPrintable(font));
+        // The italic clue is set in the italic face; without one the file needs none.
+        QVERIFY2(fonts.filter(u"Italic"_s).size() == 1, qPrintable(fonts.join(u'\n')));
+        printable.across[0].clue = u"Hamlet and co"_s;
+        const Printed plain = print(dir, printable, PrintParts::Both, PaperSize::A4);
+        QCOMPARE(pdfFonts(plain.path).filter(u"Italic"_s), QStringList());
+    }
+};
+
+QTEST_MAIN(TestPuzzlePrint)
+#include "test_puzzleprint.moc"
