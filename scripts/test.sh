@@ -9,10 +9,11 @@ if ! command -v npm >/dev/null; then
     "$root/scripts/ensure-packages.sh" npm
 fi
 
-# The browser tests' driver, exactly as the lock file names it.
+# The browser tests' driver and checkers (axe-core, vnu-jar), exactly as the lock file names them. No install
+# script runs: vnu-jar's would fetch a Java runtime, and Debian's (default-jre-headless) is used instead.
 browser="$root/tests/browser"
 if [[ ! -d "$browser/node_modules/playwright-core" ]] || [[ "$browser/package-lock.json" -nt "$browser/node_modules" ]]; then
-    (cd "$browser" && npm ci --no-audit --no-fund --loglevel=error)
+    (cd "$browser" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 fi
 
 build="${BUILD_DIR:-$root/build}"
