@@ -208,6 +208,10 @@ describe('the single web page', () => {
             await page.keyboard.insertText('a'); // as a phone's keyboard sends it, without a key event
             assert.equal(await focusedName(page), '3 Across, letter 2 of 3; 2 Down, letter 3 of 4');
             assert.deepEqual(await values(page), ['', '', '', '', '', 'A', '', '', '']);
+            await page.keyboard.press('Enter'); // the keyboard's "Next": the next word, and never out of the grid
+            assert.equal(await focusedName(page), '1 Across, letter 4 of 4; 2 Down, letter 1 of 4');
+            await page.keyboard.press('Enter');
+            assert.equal(await focusedName(page), '1 Across, letter 4 of 4; 2 Down, letter 1 of 4');
         }, { isMobile: true, hasTouch: true });
     });
 

@@ -251,6 +251,9 @@
         } else if (key === 'Tab') {
             if (nextWord(event.shiftKey ? -1 : 1))
                 event.preventDefault();
+        } else if (key === 'Enter') {
+            event.preventDefault(); // a phone's "Next" key, where there is no Tab: the next word, within the grid
+            nextWord(event.shiftKey ? -1 : 1);
         } else if (key.length === 1) {
             event.preventDefault(); // digits and signs have no place in the grid
         }
