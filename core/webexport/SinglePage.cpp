@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -32,7 +33,14 @@ struct PageWords {
     std::vector<PageWord> down;
 };
 
-/* the words of the grid in clue order, each with the clue the puzzle's tables hold for its letters */
+bool sameWords(const ClueTable& a, const ClueTable& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](const ClueRow& x, const ClueRow& y) { return x.number == y.number && x.word == y.word; });
+}
+
+/* the words of the grid in clue order with their clues: the puzzle's tables as they stand when they list the grid's
+   words; else (the grid changed since) each word takes the clue the tables hold for the same letters */
 PageWords pageWords(const Puzzle& puzzle)
 {
     StoredClues stored;
@@ -40,6 +48,10 @@ PageWords pageWords(const Puzzle& puzzle)
     ClueTable across;
     ClueTable down;
     GenerateClues(puzzle.grid, across, down, stored);
+    if (sameWords(across, puzzle.across) && sameWords(down, puzzle.down)) {
+        across = puzzle.across;
+        down = puzzle.down;
+    }
 
     // GenerateClues adds one row per word start of the numbered scan, in its order, to each table.
     PageWords words;

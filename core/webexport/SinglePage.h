@@ -12,8 +12,9 @@ namespace velmora {
    Everything taken from the puzzle and the messages stands in one JSON data block that the page's script reads;
    the rest of the page is the same for every puzzle.
 
-   The page's words are the ones "Add Clues" would list for the grid as it is now; each takes the clue that the
-   puzzle's tables hold for the same letters (the clue editor's own rule), or no clue. */
+   The page's words are the ones "Add Clues" would list for the grid as it is now, with the clues of the puzzle's
+   tables when these list the same words; after the grid changed, each word takes the clue the tables hold for the
+   same letters (the clue editor's own rule), or none. */
 
 /* whether every word of the puzzle's grid has a clue on the page (true for a grid without words) */
 bool everyWordHasClue(const Puzzle& puzzle);

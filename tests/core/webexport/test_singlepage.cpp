@@ -211,6 +211,15 @@ private Q_SLOTS:
         QCOMPARE(velmora::everyWordHasClue(puzzle), !across.contains(QString()) && !down.contains(QString()));
     }
 
+    // Two words of the same letters keep their own clues while the tables list the grid's words.
+    void repeatedWordsKeepTheirClues()
+    {
+        const Puzzle puzzle = puzzleOf({u"CAT"_s, u"A"_s, u"T"_s}, {u"Pet"_s}, {u"Feline"_s});
+        const QJsonObject data = parsed(singlePageData(puzzle, Messages::defaults()));
+        QCOMPARE(data.value(u"across"_s)[0][u"clue"_s].toString(), u"Pet"_s);
+        QCOMPARE(data.value(u"down"_s)[0][u"clue"_s].toString(), u"Feline"_s);
+    }
+
     void everyWordHasClue_data()
     {
         QTest::addColumn<QStringList>("rows");
