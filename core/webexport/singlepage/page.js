@@ -316,37 +316,19 @@
 
     // The solver's letters, one character a cell ("-" for an empty one), under the puzzle's own key. A browser
     // that refuses storage (a private window, a setting) still lets the puzzle be solved.
-    function storage() {
+    function stored(action) {
         try {
-            return window.localStorage;
+            return action(window.localStorage);
         } catch {
-            return null;
+            return null; // full, refused or switched off: the letters stay on the page only
         }
     }
 
-    function save() {
-        try {
-            storage()?.setItem(data.key, cells.map((cell) => cell.value || '-').join(''));
-        } catch {
-            // full or refused: the letters stay on the page
-        }
-    }
-
-    function forget() {
-        try {
-            storage()?.removeItem(data.key);
-        } catch {
-            // nothing was kept
-        }
-    }
+    const save = () => stored((storage) => storage.setItem(data.key, cells.map((cell) => cell.value || '-').join('')));
+    const forget = () => stored((storage) => storage.removeItem(data.key));
 
     function restore() {
-        let saved = null;
-        try {
-            saved = storage()?.getItem(data.key) ?? null;
-        } catch {
-            return;
-        }
+        const saved = stored((storage) => storage.getItem(data.key));
         if (saved && saved.length === cells.length && /^[A-Z-]*$/.test(saved))
             cells.forEach((cell, i) => setValue(cell, saved[i] === '-' ? '' : saved[i]));
     }
