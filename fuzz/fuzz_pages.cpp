@@ -1,6 +1,9 @@
 // Fuzzes the page builders on an arbitrary grid, its clue tables from GenerateClues with arbitrary clues, and
 // arbitrary messages and root file name (PageInput.h gives the layout of an input). Every page must be ASCII, the
 // answer grid must hold one text box per letter, in LetterList order, and show the same numbers as the clue tables.
+// The single web page of the same puzzle (the root file name as its title, the welcome message as its author and
+// copyright) must be the same page around its data block, whose JSON holds no character that could end it and reads
+// back as the texts, the bounding box and the words of the grid.
 #include "PageChecks.h"
 #include "PageInput.h"
 #include "Reference.h"
@@ -10,7 +13,12 @@
 #include "core/puzzle/GridAnalysis.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
+#include "core/webexport/SinglePage.h"
 #include "core/webexport/WebExport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <map>
 #include <set>
@@ -185,6 +193,68 @@ void checkFramePages(const PageInput& input)
     FUZZ_CHECK(QByteArray::fromPercentEncoding(feedback) == bareFileName(files.WelcomeFile).toUtf8());
     FUZZ_CHECK(QByteArray::fromPercentEncoding(main) == bareFileName(files.PuzzleFile).toUtf8());
 }
+/* each word of the data block starts in the grid where its table row's word does, and reads as that word */
+void checkSingleWords(
+    const QJsonArray& words, const ClueTable& table, const LetterGrid& grid, const GridSize& size, Direction direction)
+{
+    FUZZ_CHECK(static_cast<std::size_t>(words.size()) == table.size());
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const ClueRow& row = table[static_cast<std::size_t>(i)];
+        const QJsonValue word = words[i];
+        FUZZ_CHECK(QString::number(word[u"number"_s].toInt()) == row.number);
+        FUZZ_CHECK(word[u"clue"_s].toString() == row.clue);
+        FUZZ_CHECK(word[u"length"_s].toInt() == row.word.size());
+        const int col = size.LeftCol + word[u"col"_s].toInt();
+        const int start = size.TopRow + word[u"row"_s].toInt();
+        FUZZ_CHECK(direction == Direction::Across ? isAcrossStart(grid, col, start) : isDownStart(grid, col, start));
+        FUZZ_CHECK(wordText(grid, col, start, direction) == row.word);
+    }
+}
+
+void checkSinglePage(const PageInput& input, const ClueTable& across, const ClueTable& down)
+{
+    const Puzzle puzzle {input.grid, across, down, {input.rootFile, input.intro, input.intro, input.correct}};
+    const Messages messages {input.intro, input.incorrect, input.correct};
+    const GridSize size = FindGridSize(input.grid);
+    QByteArray page;
+    try {
+        page = buildSinglePage(puzzle, messages);
+    } catch (const Error&) {
+        FUZZ_CHECK(size.isEmpty());
+        return;
+    }
+    FUZZ_CHECK(!size.isEmpty());
+
+    static const QByteArray framePage = buildSinglePage({LetterGrid::fromRows({u"A"_s}), {}, {}, {}}, {});
+    static const QByteArray frameData = singlePageData({LetterGrid::fromRows({u"A"_s}), {}, {}, {}}, {});
+    static const qsizetype frameAt = framePage.indexOf(frameData);
+    const QByteArray data = singlePageData(puzzle, messages);
+    FUZZ_CHECK(page.size() == framePage.size() - frameData.size() + data.size());
+    FUZZ_CHECK(page.startsWith(framePage.left(frameAt)) && page.endsWith(framePage.mid(frameAt + frameData.size())));
+    for (const char* forbidden : {"<", ">", "&", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+        FUZZ_CHECK(!data.contains(forbidden));
+
+    QJsonParseError error {};
+    const QJsonObject read = QJsonDocument::fromJson(data, &error).object();
+    FUZZ_CHECK(error.error == QJsonParseError::NoError);
+    FUZZ_CHECK(read[u"title"_s].toString() == (input.rootFile.trimmed().isEmpty() ? u"Crossword"_s : input.rootFile));
+    FUZZ_CHECK(read[u"author"_s].toString() == input.intro && read[u"copyright"_s].toString() == input.intro);
+    FUZZ_CHECK(read[u"intro"_s].toString() == input.intro && read[u"incorrect"_s].toString() == input.incorrect
+        && read[u"correct"_s].toString() == input.correct);
+    FUZZ_CHECK(read[u"key"_s].toString() == progressKey(puzzle));
+    const QJsonArray rows = read[u"rows"_s].toArray();
+    FUZZ_CHECK(rows.size() == size.BottomRow - size.TopRow + 1);
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QString text = rows[r].toString();
+        FUZZ_CHECK(text.size() == size.RightCol - size.LeftCol + 1);
+        for (qsizetype c = 0; c < text.size(); ++c) {
+            const QString cell = input.grid.cell(size.LeftCol + static_cast<int>(c), size.TopRow + static_cast<int>(r));
+            FUZZ_CHECK(text.mid(c, 1) == (cell.isEmpty() ? u"."_s : cell));
+        }
+    }
+    checkSingleWords(read[u"across"_s].toArray(), across, input.grid, size, Direction::Across);
+    checkSingleWords(read[u"down"_s].toArray(), down, input.grid, size, Direction::Down);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -207,5 +277,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     checkPuzzlePage(input, across, down);
     checkFramePages(input);
+    checkSinglePage(input, across, down);
     return 0;
 }

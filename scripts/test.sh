@@ -9,11 +9,12 @@ if ! command -v npm >/dev/null; then
     "$root/scripts/ensure-packages.sh" npm
 fi
 
-# The browser tests' driver and .puz reader, exactly as the lock file names them.
+# The browser tests' driver, the readers of .ipuz and .puz files and the page checkers (axe-core, vnu-jar), exactly
+# as the lock file names them. No install script runs: vnu-jar's would fetch a Java runtime, and Debian's
+# (default-jre-headless) is used instead.
 browser="$root/tests/browser"
-if [[ ! -d "$browser/node_modules/playwright-core" ]] || [[ ! -d "$browser/node_modules/@confuzzle/puz-crossword" ]] \
-    || [[ "$browser/package-lock.json" -nt "$browser/node_modules" ]]; then
-    (cd "$browser" && npm ci --no-audit --no-fund --loglevel=error)
+if [[ ! -d "$browser/node_modules/playwright-core" ]] || [[ "$browser/package-lock.json" -nt "$browser/node_modules" ]]; then
+    (cd "$browser" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 fi
 
 build="${BUILD_DIR:-$root/build}"

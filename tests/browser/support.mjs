@@ -2,7 +2,7 @@
 
 import { execFile } from 'node:child_process';
 import { accessSync, constants, createReadStream, statSync } from 'node:fs';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -117,6 +117,30 @@ export function serveFolder(root) {
                     server.close(() => done());
                 }),
             });
+        });
+    });
+}
+
+/* the single-page exporter's path from VELMORA_SINGLE_PAGE_EXPORTER (set by CTest) */
+export function singlePageExporterPath() {
+    const exporter = process.env.VELMORA_SINGLE_PAGE_EXPORTER;
+    if (!exporter) {
+        throw new Error('VELMORA_SINGLE_PAGE_EXPORTER is not set: run this test through ctest, or set it to the ' +
+            'export_single_page program');
+    }
+    return exporter;
+}
+
+/* writes the single web page of spec (an object as export_single_page.cpp reads it) to out, through out.json */
+export async function exportSinglePage(spec, out) {
+    const specFile = `${out}.json`;
+    await writeFile(specFile, JSON.stringify(spec));
+    await new Promise((resolve, reject) => {
+        execFile(singlePageExporterPath(), [specFile, out], { timeout: 20000, encoding: 'utf8' }, (error, _, stderr) => {
+            if (error)
+                reject(new Error(`export_single_page failed: ${error.message}\n${stderr}`));
+            else
+                resolve();
         });
     });
 }

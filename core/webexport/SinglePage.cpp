@@ -1,0 +1,225 @@
+#include "core/webexport/SinglePage.h"
+
+#include "core/Error.h"
+#include "core/FileWriter.h"
+#include "core/puzzle/GridAnalysis.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+
+/* One word of the page: where it starts in the grid (whole-grid coordinates), its length and its clue. */
+struct PageWord {
+    int number = 0;
+    int col = 0;
+    int row = 0;
+    int length = 0;
+    QString clue;
+};
+
+struct PageWords {
+    std::vector<PageWord> across;
+    std::vector<PageWord> down;
+};
+
+bool sameWords(const ClueTable& a, const ClueTable& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+        [](const ClueRow& x, const ClueRow& y) { return x.number == y.number && x.word == y.word; });
+}
+
+/* the words of the grid in clue order with their clues: the puzzle's tables as they stand when they list the grid's
+   words; else (the grid changed since) each word takes the clue the tables hold for the same letters */
+PageWords pageWords(const Puzzle& puzzle)
+{
+    StoredClues stored;
+    commitClues(puzzle.across, puzzle.down, stored);
+    ClueTable across;
+    ClueTable down;
+    GenerateClues(puzzle.grid, across, down, stored);
+    if (sameWords(across, puzzle.across) && sameWords(down, puzzle.down)) {
+        across = puzzle.across;
+        down = puzzle.down;
+    }
+
+    // GenerateClues adds one row per word start of the numbered scan, in its order, to each table.
+    PageWords words;
+    auto acrossRow = across.cbegin();
+    auto downRow = down.cbegin();
+    for (const WordStart& start : numberedScan(puzzle.grid)) {
+        if (start.across) {
+            const auto length = static_cast<int>(acrossRow->word.size());
+            words.across.push_back({start.number, start.col, start.row, length, acrossRow->clue});
+            ++acrossRow;
+        }
+        if (start.down) {
+            const auto length = static_cast<int>(downRow->word.size());
+            words.down.push_back({start.number, start.col, start.row, length, downRow->clue});
+            ++downRow;
+        }
+    }
+    return words;
+}
+
+QJsonArray wordArray(const std::vector<PageWord>& words, const GridSize& size)
+{
+    QJsonArray array;
+    for (const PageWord& word : words) {
+        array.append(QJsonObject {
+            {u"number"_s, word.number},
+            {u"row"_s, word.row - size.TopRow},
+            {u"col"_s, word.col - size.LeftCol},
+            {u"length"_s, word.length},
+            {u"clue"_s, word.clue},
+        });
+    }
+    return array;
+}
+
+/* the grid's bounding box, a row a string */
+QJsonArray gridRows(const LetterGrid& grid, const GridSize& size)
+{
+    QJsonArray rows;
+    for (int row = size.TopRow; row <= size.BottomRow; ++row) {
+        QString text;
+        for (int col = size.LeftCol; col <= size.RightCol; ++col)
+            text += grid.isLetter(col, row) ? grid.cell(col, row) : u"."_s;
+        rows.append(text);
+    }
+    return rows;
+}
+
+QString keyFor(const LetterGrid& grid, const GridSize& size, const PageWords& words)
+{
+    QJsonArray across;
+    for (const PageWord& word : words.across)
+        across.append(word.clue);
+    QJsonArray down;
+    for (const PageWord& word : words.down)
+        down.append(word.clue);
+    const QByteArray puzzleText = QJsonDocument(QJsonArray {gridRows(grid, size), across, down}).toJson();
+    const QByteArray hash = QCryptographicHash::hash(puzzleText, QCryptographicHash::Sha256).toHex().left(16);
+    return u"velmora-crossword-"_s + QString::fromLatin1(hash);
+}
+
+/* JSON text made safe to stand inside a script element; the characters replaced occur only inside its strings */
+QByteArray scriptSafe(QByteArray json)
+{
+    return json.replace("<", "\\u003c")
+        .replace(">", "\\u003e")
+        .replace("&", "\\u0026")
+        .replace("\xE2\x80\xA8", "\\u2028")
+        .replace("\xE2\x80\xA9", "\\u2029");
+}
+
+QByteArray resource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(u"The single web page's template %1 is missing from this build of Velmora"_s.arg(path));
+    return file.readAll();
+}
+
+/* The page around the data block: the template with its style and script put in. */
+struct PageFrame {
+    QByteArray beforeData;
+    QByteArray afterData;
+};
+
+PageFrame loadFrame()
+{
+    QByteArray page = resource(u":/velmora/singlepage/page.html"_s);
+    const QByteArray style = resource(u":/velmora/singlepage/page.css"_s);
+    const QByteArray script = resource(u":/velmora/singlepage/page.js"_s);
+    constexpr QByteArrayView StyleMark = "@STYLE@";
+    constexpr QByteArrayView DataMark = "@DATA@";
+    constexpr QByteArrayView ScriptMark = "@SCRIPT@";
+    const qsizetype styleAt = page.indexOf(StyleMark);
+    const qsizetype dataAt = page.indexOf(DataMark);
+    const qsizetype scriptAt = page.indexOf(ScriptMark);
+    if (styleAt < 0 || dataAt < styleAt || scriptAt < dataAt)
+        throw Error(u"The single web page's template is damaged in this build of Velmora"_s);
+    PageFrame frame;
+    frame.beforeData
+        = page.left(styleAt) + style + page.mid(styleAt + StyleMark.size(), dataAt - styleAt - StyleMark.size());
+    frame.afterData = page.mid(dataAt + DataMark.size(), scriptAt - dataAt - DataMark.size()) + script
+        + page.mid(scriptAt + ScriptMark.size());
+    return frame;
+}
+
+const PageFrame& pageFrame()
+{
+    static const PageFrame frame = loadFrame();
+    return frame;
+}
+
+} // namespace
+
+bool everyWordHasClue(const Puzzle& puzzle)
+{
+    const PageWords words = pageWords(puzzle);
+    for (const std::vector<PageWord>* list : {&words.across, &words.down}) {
+        for (const PageWord& word : *list) {
+            if (word.clue.isEmpty())
+                return false;
+        }
+    }
+    return true;
+}
+
+QString progressKey(const Puzzle& puzzle)
+{
+    return keyFor(puzzle.grid, FindGridSize(puzzle.grid), pageWords(puzzle));
+}
+
+QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages)
+{
+    const GridSize size = FindGridSize(puzzle.grid);
+    const PageWords words = pageWords(puzzle);
+    const PuzzleProperties& properties = puzzle.properties;
+    const QJsonObject data {
+        {u"title"_s, properties.title.trimmed().isEmpty() ? u"Crossword"_s : properties.title},
+        {u"author"_s, properties.author},
+        {u"copyright"_s, properties.copyright},
+        {u"intro"_s, messages.Intro},
+        {u"incorrect"_s, messages.Incorrect},
+        {u"correct"_s, messages.Correct},
+        {u"key"_s, keyFor(puzzle.grid, size, words)},
+        {u"rows"_s, gridRows(puzzle.grid, size)},
+        {u"across"_s, wordArray(words.across, size)},
+        {u"down"_s, wordArray(words.down, size)},
+    };
+    return scriptSafe(QJsonDocument(data).toJson(QJsonDocument::Compact));
+}
+
+QByteArray buildSinglePage(const Puzzle& puzzle, const Messages& messages)
+{
+    if (FindGridSize(puzzle.grid).isEmpty())
+        throw Error(u"The grid holds no letters, so there is no crossword to export"_s);
+    const PageFrame& frame = pageFrame();
+    const QByteArray data = singlePageData(puzzle, messages);
+    QByteArray page;
+    page.reserve(frame.beforeData.size() + data.size() + frame.afterData.size());
+    page.append(frame.beforeData).append(data).append(frame.afterData);
+    return page;
+}
+
+void writeSinglePage(const QString& path, const Puzzle& puzzle, const Messages& messages)
+{
+    const QByteArray page = buildSinglePage(puzzle, messages);
+    if (const WriteResult written = writeFileWhole(path, {page}, LinkAtName::Replace); !written)
+        throw Error(ioErrorMessage(written.error, path));
+}
+
+} // namespace velmora

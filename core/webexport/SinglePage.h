@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/puzzle/Puzzle.h"
+#include "core/shell/Messages.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace velmora {
+
+/* The single web page: one UTF-8 HTML5 file, its style and script inline, that needs no other file or server.
+   Everything taken from the puzzle and the messages stands in one JSON data block that the page's script reads;
+   the rest of the page is the same for every puzzle.
+
+   The page's words are the ones "Add Clues" would list for the grid as it is now, with the clues of the puzzle's
+   tables when these list the same words; after the grid changed, each word takes the clue the tables hold for the
+   same letters (the clue editor's own rule), or none. */
+
+/* whether every word of the puzzle's grid has a clue on the page (true for a grid without words) */
+bool everyWordHasClue(const Puzzle& puzzle);
+
+/* the name under which the page keeps the solver's letters in the browser's localStorage: "velmora-crossword-"
+   and 16 hex digits made from the grid's letters and the page's clues, so that a changed puzzle starts afresh */
+QString progressKey(const Puzzle& puzzle);
+
+/* The data block, compact JSON (UTF-8), as it stands between the page's <script type="application/json"> tags:
+     title      the puzzle's title, "Crossword" when it is blank; author, copyright as set ("" when not): plain text
+     intro, incorrect, correct   the messages as typed (the author's mark-up, CR LF breaks kept)
+     key        progressKey(puzzle)
+     rows       the grid's bounding box, one string a row: a letter is a cell, "." an empty one
+     across, down   the words in clue order: {number, row, col, length, clue}, row and col counted in rows
+   Every <, > and & is written \u003c, \u003e, \u0026 and U+2028, U+2029 as \u2028, \u2029, so no text of the
+   author can end the block or the script. */
+QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages);
+
+/* the whole page, ending with a line feed; throws Error for a grid without letters */
+QByteArray buildSinglePage(const Puzzle& puzzle, const Messages& messages);
+
+/* builds the page and creates or replaces the file at path with it, whole or not at all (a symbolic link at path is
+   replaced, never followed). Throws Error for a grid without letters, before anything is written, and
+   "I/O error N: <system text for N>: <path>" when the file cannot be written. */
+void writeSinglePage(const QString& path, const Puzzle& puzzle, const Messages& messages);
+
+} // namespace velmora

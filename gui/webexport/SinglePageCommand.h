@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/puzzle/Puzzle.h"
+#include "core/shell/Messages.h"
+#include "gui/Dialogs.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace velmora {
+
+/* File > "Export Single Web Page…": the warning when a word has no clue, the save dialog for a web page, and the
+   page written through writeSinglePage. Every failure is shown in the application's error box. */
+class SinglePageCommand {
+public:
+    explicit SinglePageCommand(Dialogs& dialogs)
+        : m_dialogs(dialogs)
+    {
+    }
+
+    /* runs the command for puzzle and messages; returns the path of the page written, or "" when the author
+       stopped or the page could not be written (the error box said why). Never throws. */
+    QString run(QWidget* parent, const Puzzle& puzzle, const Messages& messages) noexcept;
+
+    /* what the save dialog offers: "Web page (*.html)", suffix "html" */
+    static FileType fileType();
+
+private:
+    bool warn(QWidget* parent, const QString& text);
+
+    Dialogs& m_dialogs;
+    // the page written last in this run; the save dialog opens with it
+    QString m_previousFile;
+};
+
+} // namespace velmora

@@ -1,0 +1,69 @@
+// Writes a single web page with the program's own builder, for the browser tests.
+//
+//   export_single_page SPEC.json OUT.html
+//
+// SPEC is a JSON object: "rows" (the grid drawn as rows of letters and dots), "across" and "down" (clue i of each
+// direction's list goes to row i of its table, as "Add Clues" fills them), and any of "title", "author",
+// "copyright", "intro", "incorrect", "correct" (absent messages are the built-in ones). Exits 1 with the error's
+// text on stderr when the page cannot be made or written.
+
+#include "core/Error.h"
+#include "core/puzzle/Puzzle.h"
+#include "core/webexport/SinglePage.h"
+#include "support/Puzzles.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList strings(const QJsonValue& value)
+{
+    QStringList list;
+    for (const QJsonValue& item : value.toArray())
+        list.append(item.toString());
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    QTextStream err(stderr);
+    if (args.size() != 3) {
+        err << "usage: export_single_page SPEC.json OUT.html\n";
+        return 2;
+    }
+    QFile specFile(args.at(1));
+    if (!specFile.open(QIODevice::ReadOnly)) {
+        err << "export_single_page: cannot read " << args.at(1) << '\n';
+        return 1;
+    }
+    const QJsonObject spec = QJsonDocument::fromJson(specFile.readAll()).object();
+
+    const velmora::Messages builtIn = velmora::Messages::defaults();
+    const velmora::Messages messages {spec.value(u"intro"_s).toString(builtIn.Intro),
+        spec.value(u"incorrect"_s).toString(builtIn.Incorrect), spec.value(u"correct"_s).toString(builtIn.Correct)};
+    const velmora::ExportInput tables = velmora::testing::puzzle(
+        strings(spec.value(u"rows"_s)), strings(spec.value(u"across"_s)), strings(spec.value(u"down"_s)), messages);
+    velmora::Puzzle puzzle {tables.grid, tables.across, tables.down,
+        {spec.value(u"title"_s).toString(), spec.value(u"author"_s).toString(), spec.value(u"copyright"_s).toString(),
+            QString()}};
+
+    try {
+        velmora::writeSinglePage(args.at(2), puzzle, messages);
+    } catch (const velmora::Error& error) {
+        err << "export_single_page: " << error.message() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,38 @@
+// The puzzles of the single web page's browser tests, as export_single_page reads them.
+
+export const PUZZLE = {
+    rows: ['..........', '..STAR....', '.....O....', '....ASK...', '.....E....'],
+    across: ['Twinkle, twinkle, little ...', 'Put a <i>question</i>'],
+    down: ['Flower of a ros\u00e9 colour'],
+    title: 'Garden words',
+    author: 'Ada Lovelace',
+    copyright: '\u00a9 2025 Ada Lovelace',
+    intro: 'Bienvenue \u00e0 Velmora!\r\nType the answers.',
+    incorrect: 'Not quite: <b>blank</b> boxes were wrong.',
+    correct: 'Well done, you\'re "tr\u00e8s" good!',
+};
+// The cells in reading order (the bounding box is rows 1 to 4, columns 2 to 6) and the page's own texts.
+export const ANSWERS = ['S', 'T', 'A', 'R', 'O', 'A', 'S', 'K', 'E'];
+export const SHOWN = { intro: 'Bienvenue \u00e0 Velmora! Type the answers.', incorrect: 'Not quite: blank boxes were wrong.',
+    correct: 'Well done, you\'re "tr\u00e8s" good!' };
+
+// Texts that would end the data block or the script, open a comment, break a string or a line of JavaScript.
+export const HOSTILE = {
+    ...PUZZLE,
+    across: ['</script><script>window.hacked = 1</script> <i>star</i>', 'Ask <!-- and "quote" \\ \u2028 done'],
+    down: ['</SCRIPT ><!--<script>'],
+    title: '</title></script><b>Title</b> \\" \u2029',
+    author: '<!-- Ada --> \' " \\u003c',
+    copyright: '</script>\u2028(c)',
+    intro: 'Hello </script><script>window.hacked = 2</script> <i>there</i>',
+    correct: '<!--',
+};
+
+// A full-width grid (typicalGrid of tests/support/Puzzles.h) whose clues hold long unbroken words.
+export const WIDE = {
+    rows: ['SPARE.TOAD', 'H..A..I..R', 'ORBIT.MAZE', 'P..S..E..A', '..CANDLE..', 'B..I......', 'RAVEN.PEAR',
+        'A......N..', 'TRUCK.ONYX', 'S......Y..'],
+    across: Array.from({ length: 9 }, (_, i) => `Across clue ${i + 1}, see https://example.invalid/${'x'.repeat(60)}`),
+    down: Array.from({ length: 6 }, (_, i) => `Down clue ${i + 1}: Donaudampfschifffahrtsgesellschaftskapit\u00e4n`),
+    title: 'A crossword with a title long enough to need more than one line on a phone',
+};

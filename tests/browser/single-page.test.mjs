@@ -1,0 +1,234 @@
+// The single web page in Chromium, opened from disk at a phone's size: solving with the keyboard alone, Check,
+// Cheat, progress kept over a reload and Clear, the moves of the keyboard and the mouse, no request leaving the
+// page, no sideways scrolling, and the author's hostile texts. The puzzle is STAR and ASK across, ROSE down.
+
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, describe, test } from 'node:test';
+
+import { ANSWERS, HOSTILE, PUZZLE, SHOWN, WIDE } from './single-page-puzzles.mjs';
+import { WAIT_MS, exportSinglePage, launchChromium, temporaryFolder } from './support.mjs';
+
+const EMPTY = ANSWERS.map(() => '');
+
+let browser;
+let temp;
+const files = {};
+
+before(async () => {
+    temp = await temporaryFolder();
+    for (const [name, spec] of [['plain', PUZZLE], ['hostile', HOSTILE], ['wide', WIDE]]) {
+        files[name] = path.join(temp.folder, `${name}.html`);
+        await exportSinglePage(spec, files[name]);
+    }
+    browser = await launchChromium();
+});
+
+after(async () => {
+    await browser?.close();
+    await temp?.remove();
+});
+
+/* opens a page in a fresh context (its own storage) at a phone's size; run(page, context) does the test, after
+   which no script error may have happened and every request must have stayed on the disk */
+async function withPage(name, run, options = {}) {
+    const context = await browser.newContext({ viewport: { width: 375, height: 667 }, ...options });
+    context.setDefaultTimeout(WAIT_MS);
+    const errors = [];
+    const requests = [];
+    context.on('request', (request) => requests.push(request.url()));
+    try {
+        const page = await context.newPage();
+        page.on('pageerror', (error) => errors.push(error.message));
+        await page.goto(pathToFileURL(files[name]).href, { waitUntil: 'load', timeout: WAIT_MS });
+        await run(page, context);
+    } finally {
+        await context.close();
+    }
+    assert.deepEqual(errors, [], 'no script error');
+    assert.ok(requests.length > 0, 'the page itself was requested');
+    assert.deepEqual(requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:')), [],
+        'no request left the disk');
+}
+
+const values = (page) => page.$$eval('#grid input', (inputs) => inputs.map((input) => input.value));
+const focusedName = (page) => page.evaluate(() => document.activeElement.getAttribute('aria-label')
+    ?? document.activeElement.textContent);
+const statusText = (page) => page.locator('#message').evaluate((element) => element.innerText.replace(/\s+/g, ' '));
+const cell = (page, name) => page.getByRole('textbox', { name, exact: true });
+
+async function expectStatus(page, expected) {
+    await page.waitForFunction((text) => document.getElementById('message').innerText.replace(/\s+/g, ' ') === text,
+        expected, { timeout: WAIT_MS }).catch(() => {});
+    assert.equal(await statusText(page), expected);
+}
+
+/* the current word's cells (highlighted) and its clue (aria-current), by index and by number */
+const highlight = (page) => page.evaluate(() => ({
+    word: Array.from(document.querySelectorAll('#grid .cell')).flatMap((box, i) => box.matches('.in-word') ? [i] : []),
+    clue: Array.from(document.querySelectorAll('[aria-current="true"]'), (item) => item.id),
+}));
+
+describe('the single web page', () => {
+    test('is solved with the keyboard alone: Tab between words, Check shows the correct message', async () => {
+        await withPage('plain', async (page) => {
+            assert.equal(await page.title(), 'Garden words');
+            await expectStatus(page, SHOWN.intro);
+            await page.keyboard.press('Tab');
+            assert.equal(await focusedName(page), '1 Across, letter 1 of 4');
+            await page.keyboard.type('star');
+            assert.equal(await focusedName(page), '1 Across, letter 4 of 4; 2 Down, letter 1 of 4');
+            await page.keyboard.press('Tab');
+            assert.equal(await focusedName(page), '3 Across, letter 1 of 3');
+            await page.keyboard.type('ask');
+            await page.keyboard.press('Tab');
+            assert.equal(await focusedName(page), '1 Across, letter 4 of 4; 2 Down, letter 1 of 4');
+            await page.keyboard.type('rose');
+            assert.deepEqual(await values(page), ANSWERS);
+            await page.keyboard.press('Tab'); // past the last word: out of the grid
+            assert.equal(await focusedName(page), 'Check my answers');
+            await page.keyboard.press('Enter');
+            await expectStatus(page, SHOWN.correct);
+            assert.equal(await page.getByRole('status').filter({ hasText: 'tr\u00e8s' }).count(), 1);
+        });
+    });
+
+    test('Check blanks the wrong letters and shows the incorrect message; Cheat fills the first empty cell',
+        async () => {
+            await withPage('plain', async (page) => {
+                await page.keyboard.press('Tab');
+                await page.keyboard.type('stxr');
+                await page.keyboard.press('Tab');
+                await page.keyboard.type('Ask');
+                await page.keyboard.press('Shift+Tab');
+                assert.equal(await focusedName(page), '1 Across, letter 1 of 4');
+                for (let i = 0; i < 3; ++i)
+                    await page.keyboard.press('Tab'); // the other two words, then out to the buttons
+                await page.keyboard.press('Enter');
+                await expectStatus(page, SHOWN.incorrect);
+                assert.deepEqual(await values(page), ['S', 'T', '', 'R', '', 'A', 'S', 'K', '']);
+
+                await page.keyboard.press('Tab');
+                assert.equal(await focusedName(page), 'Cheat');
+                await page.keyboard.press('Enter');
+                assert.deepEqual(await values(page), ['S', 'T', 'A', 'R', '', 'A', 'S', 'K', '']);
+                await page.keyboard.press('Space');
+                await page.keyboard.press('Space');
+                assert.deepEqual(await values(page), ANSWERS);
+                await page.waitForFunction(() => document.getElementById('announce').textContent.endsWith(': E'));
+                await page.keyboard.press('Shift+Tab');
+                await page.keyboard.press('Enter');
+                await expectStatus(page, SHOWN.correct);
+            });
+        });
+
+    test('keeps the letters over a reload; Clear asks first, then empties the grid for good', async () => {
+        await withPage('plain', async (page) => {
+            await page.keyboard.press('Tab');
+            await page.keyboard.type('sta');
+            await page.reload({ waitUntil: 'load' });
+            assert.deepEqual(await values(page), ['S', 'T', 'A', ...EMPTY.slice(3)]);
+
+            const questions = [];
+            page.once('dialog', (dialog) => {
+                questions.push(dialog.message());
+                dialog.dismiss();
+            });
+            await page.getByRole('button', { name: 'Clear' }).press('Enter');
+            assert.deepEqual(questions, ['Clear every letter of this crossword?']);
+            assert.deepEqual(await values(page), ['S', 'T', 'A', ...EMPTY.slice(3)]);
+
+            page.once('dialog', (dialog) => dialog.accept());
+            await page.getByRole('button', { name: 'Clear' }).press('Enter');
+            assert.deepEqual(await values(page), EMPTY);
+            await page.reload({ waitUntil: 'load' });
+            assert.deepEqual(await values(page), EMPTY);
+        });
+    });
+
+    test('moves as a solver expects: arrows, Space, Backspace, clicks on cells and clues', async () => {
+        await withPage('plain', async (page) => {
+            await page.keyboard.press('Tab');
+            assert.deepEqual(await highlight(page), { word: [0, 1, 2, 3], clue: ['clue-across-1'] });
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('ArrowRight');
+            await page.keyboard.press('Space'); // R starts 2 Down as well
+            assert.deepEqual(await highlight(page), { word: [3, 4, 6, 8], clue: ['clue-down-2'] });
+            await page.keyboard.type('ro');
+            assert.equal(await focusedName(page), '3 Across, letter 2 of 3; 2 Down, letter 3 of 4');
+            await page.keyboard.press('Backspace'); // an empty cell: back one and empty it
+            assert.equal(await focusedName(page), '2 Down, letter 2 of 4');
+            assert.deepEqual(await values(page), ['', '', '', 'R', '', '', '', '', '']);
+            await page.keyboard.press('ArrowDown');
+            await page.keyboard.press('ArrowLeft'); // along the row: 3 Across
+            assert.equal(await focusedName(page), '3 Across, letter 1 of 3');
+            await page.keyboard.press('ArrowUp'); // above A is an empty cell: the next cell up in its column
+            assert.equal(await focusedName(page), '1 Across, letter 3 of 4');
+            await page.keyboard.press('1');
+            await page.keyboard.press('Backspace'); // a digit typed nothing; the cell before A is empty too
+            assert.equal(await focusedName(page), '1 Across, letter 2 of 4');
+
+            const sCell = cell(page, '3 Across, letter 2 of 3; 2 Down, letter 3 of 4');
+            await sCell.click();
+            assert.deepEqual(await highlight(page), { word: [5, 6, 7], clue: ['clue-across-3'] });
+            await sCell.click(); // a second click on the same cell switches direction
+            assert.deepEqual(await highlight(page), { word: [3, 4, 6, 8], clue: ['clue-down-2'] });
+            await page.locator('#clue-across-1').click();
+            assert.equal(await focusedName(page), '1 Across, letter 1 of 4');
+            assert.equal(await page.locator('#current-clue').innerText(), '1 Across Twinkle, twinkle, little ...');
+
+            await page.emulateMedia({ media: 'print' }); // on paper: the grid and the clues, no buttons
+            assert.equal(await page.getByRole('button').filter({ visible: true }).count(), 0);
+            assert.ok(await page.locator('#grid').isVisible() && await page.locator('#down li').isVisible());
+        });
+    });
+
+    test('fits a phone: a full-width grid and long words scroll no sideways, cells are 32 px at least', async () => {
+        await withPage('wide', async (page) => {
+            const width = await page.evaluate(() => [document.documentElement.scrollWidth, innerWidth]);
+            assert.ok(width[0] <= width[1], `page ${width[0]} px wide in a ${width[1]} px window`);
+            const sizes = await page.$$eval('#grid input', (inputs) => inputs.map((input) => {
+                const box = input.getBoundingClientRect();
+                return Math.min(box.width, box.height);
+            }));
+            const letters = WIDE.rows.join('').replace(/\./g, '').length;
+            assert.ok(sizes.length === letters && sizes.every((size) => size >= 32), `cells of ${sizes} px`);
+        }, { isMobile: true, hasTouch: true });
+    });
+
+    test('a tap on a phone focuses an editable cell, and its keyboard types into it', async () => {
+        await withPage('plain', async (page) => {
+            await cell(page, '3 Across, letter 3 of 3').tap();
+            assert.equal(await focusedName(page), '3 Across, letter 3 of 3');
+            assert.deepEqual(await page.evaluate(() => [document.activeElement.readOnly,
+                document.activeElement.inputMode, document.activeElement.type]), [false, '', 'text']);
+            await cell(page, '3 Across, letter 1 of 3').tap();
+            await page.keyboard.insertText('a'); // as a phone's keyboard sends it, without a key event
+            assert.equal(await focusedName(page), '3 Across, letter 2 of 3; 2 Down, letter 3 of 4');
+            assert.deepEqual(await values(page), ['', '', '', '', '', 'A', '', '', '']);
+            await page.keyboard.press('Enter'); // the keyboard's "Next": the next word, and never out of the grid
+            assert.equal(await focusedName(page), '1 Across, letter 4 of 4; 2 Down, letter 1 of 4');
+            await page.keyboard.press('Enter');
+            assert.equal(await focusedName(page), '1 Across, letter 4 of 4; 2 Down, letter 1 of 4');
+        }, { isMobile: true, hasTouch: true });
+    });
+
+    test('shows hostile texts as the author wrote them and runs none of them', async () => {
+        await withPage('hostile', async (page) => {
+            assert.equal(await page.title(), HOSTILE.title);
+            assert.equal(await page.locator('h1').textContent(), HOSTILE.title);
+            assert.equal(await page.locator('#author').textContent(), HOSTILE.author);
+            assert.equal(await page.locator('#copyright').textContent(), HOSTILE.copyright);
+            assert.equal(await page.locator('#clue-across-1 i').textContent(), 'star');
+            assert.equal(await page.locator('#message i').textContent(), 'there');
+            assert.equal(await page.locator('#clue-across-3').innerText(), 'Ask');
+            assert.equal(await page.locator('#grid input').count(), 9);
+            assert.equal(await page.getByRole('button').count(), 3);
+            await page.getByRole('button', { name: 'Check my answers' }).click();
+            await expectStatus(page, SHOWN.incorrect);
+            assert.equal(await page.evaluate(() => window.hacked), undefined);
+        });
+    });
+});

@@ -1,0 +1,310 @@
+#include "core/Error.h"
+#include "core/webexport/SinglePage.h"
+#include "support/Files.h"
+#include "support/Puzzles.h"
+#include "support/SmallDisk.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr QByteArrayView DataStart = "<script type=\"application/json\" id=\"puzzle-data\">";
+
+// the message of the Error that action throws, or "" when it throws none
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return QString();
+}
+
+QString ioError(int code, const QString& path)
+{
+    return u"I/O error %1: %2: %3"_s.arg(QString::number(code), QString::fromLocal8Bit(std::strerror(code)), path);
+}
+
+/* a puzzle of the grid drawn by rows whose tables "Add Clues" filled, clue i of each list on row i */
+Puzzle puzzleOf(const QStringList& rows, const QStringList& across, const QStringList& down,
+    const PuzzleProperties& properties = {})
+{
+    const ExportInput input = testing::puzzle(rows, across, down);
+    return {input.grid, input.across, input.down, properties};
+}
+
+/* CAT and DOG across (1, 2), COW and DOE down (1, 2) */
+Puzzle smallPuzzle(const QStringList& across = {u"Pet"_s, u"Barker"_s}, const QStringList& down = {u"Moo"_s, u"Deer"_s})
+{
+    return puzzleOf({u"CAT.DOG"_s, u"O...O"_s, u"W...E"_s}, across, down);
+}
+
+/* the page split at its data block: what comes before, the block, what comes after */
+struct PageParts {
+    QByteArray before;
+    QByteArray data;
+    QByteArray after;
+};
+
+PageParts split(const QByteArray& page)
+{
+    const qsizetype start = page.indexOf(DataStart) + DataStart.size();
+    const qsizetype end = page.indexOf("</script>", start);
+    if (start < DataStart.size() || end < 0)
+        return {page, {}, {}};
+    return {page.left(start), page.mid(start, end - start), page.mid(end)};
+}
+
+QJsonObject parsed(const QByteArray& data)
+{
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    [&] { QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString())); }();
+    return document.object();
+}
+} // namespace
+
+class TestSinglePage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Whatever the author typed, the page around the data block stays the same, the block holds no character that
+    // could end it, and it reads back as exactly the texts typed.
+    void hostileTextsParseBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << u"Tree"_s;
+        QTest::newRow("end of script") << u"a </script><script>alert(1)</script> b"_s;
+        QTest::newRow("end of script, other case") << u"</SCRIPT >"_s;
+        QTest::newRow("comment") << u"<!-- <script> -->"_s;
+        QTest::newRow("line separators") << u"one\u2028two\u2029three"_s;
+        QTest::newRow("quotes") << u"\"double\" 'single' `back`"_s;
+        QTest::newRow("backslashes") << u"C:\\new\\table \\\" \\u003c \\"_s;
+        QTest::newRow("mark-up and entities") << u"<i>italic</i> &amp; &lt; ]]> <![CDATA["_s;
+        QTest::newRow("line breaks and controls") << u"one\r\ntwo\nthree\tfour\u0001\u007f"_s + QChar(0);
+        QTest::newRow("beyond the BMP") << u"\U0001F9E9 \u00e9\u00e0 \uFFFF"_s;
+        QTest::newRow("unpaired surrogate") << QString(QChar(0xD800)) + u"x"_s;
+        QTest::newRow("the template's marks") << u"@DATA@ @SCRIPT@ @STYLE@"_s;
+    }
+    void hostileTextsParseBack()
+    {
+        QFETCH(QString, text);
+        const Messages messages {u"Intro "_s + text, text + u" wrong"_s, text};
+        Puzzle puzzle = smallPuzzle({text, u"Barker"_s}, {u"Moo"_s, u"b "_s + text});
+        puzzle.properties = {u"T "_s + text, u"A "_s + text, u"C "_s + text, u"N "_s + text};
+
+        const QByteArray page = buildSinglePage(puzzle, messages);
+        const PageParts parts = split(page);
+        const PageParts plain = split(buildSinglePage(smallPuzzle(), Messages::defaults()));
+        QCOMPARE(parts.before, plain.before);
+        QCOMPARE(parts.after, plain.after);
+        QCOMPARE(parts.data, singlePageData(puzzle, messages));
+        for (const char* forbidden : {"<", ">", "&", "\xE2\x80\xA8", "\xE2\x80\xA9"})
+            QVERIFY2(!parts.data.contains(forbidden), forbidden);
+        QCOMPARE(page.toLower().count("</script"), 2);
+        QCOMPARE(page.count("<!--"), 0);
+
+        const QJsonObject data = parsed(parts.data);
+        QCOMPARE(data.value(u"title"_s).toString(), puzzle.properties.title);
+        QCOMPARE(data.value(u"author"_s).toString(), puzzle.properties.author);
+        QCOMPARE(data.value(u"copyright"_s).toString(), puzzle.properties.copyright);
+        QCOMPARE(data.value(u"intro"_s).toString(), messages.Intro);
+        QCOMPARE(data.value(u"incorrect"_s).toString(), messages.Incorrect);
+        QCOMPARE(data.value(u"correct"_s).toString(), messages.Correct);
+        QCOMPARE(data.value(u"across"_s)[0][u"clue"_s].toString(), text);
+        QCOMPARE(data.value(u"down"_s)[1][u"clue"_s].toString(), u"b "_s + text);
+        QVERIFY(!data.contains(u"notes"_s)); // the author's notes are not for the solver
+    }
+
+    void pageIsHtml5()
+    {
+        const QByteArray page = buildSinglePage(smallPuzzle(), Messages::defaults());
+        QVERIFY(page.startsWith("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"));
+        QVERIFY(page.endsWith("</script>\n</body>\n</html>\n"));
+        for (const char* mark : {"@STYLE@", "@DATA@", "@SCRIPT@"})
+            QVERIFY2(!page.contains(mark), mark); // every mark of the template was filled
+        QCOMPARE(page.count("<style>"), 1);
+        QVERIFY(page.contains("JSON.parse(document.getElementById('puzzle-data').textContent)"));
+        QVERIFY(
+            !page.contains("src=") && !page.contains("href=") && !page.contains("url(") && !page.contains("@import"));
+    }
+
+    // The grid's bounding box, and each word where it starts in it, numbered as the clue editor numbers them.
+    void wordsAndRows()
+    {
+        const Puzzle puzzle = puzzleOf(
+            {u".........."_s, u"..STAR...."_s, u".....O...."_s, u"....ASK..."_s, u".....E...."_s, u"..X......."_s},
+            {u"Shines"_s, u"Question"_s}, {u"Flower"_s});
+        const QJsonObject data = parsed(singlePageData(puzzle, Messages::defaults()));
+        QCOMPARE(
+            data.value(u"rows"_s).toArray(), (QJsonArray {u"STAR."_s, u"...O."_s, u"..ASK"_s, u"...E."_s, u"X...."_s}));
+        const auto word = [](int number, int row, int col, int length, const QString& clue) {
+            return QJsonObject {
+                {u"number"_s, number}, {u"row"_s, row}, {u"col"_s, col}, {u"length"_s, length}, {u"clue"_s, clue}};
+        };
+        QCOMPARE(data.value(u"across"_s).toArray(),
+            (QJsonArray {word(1, 0, 0, 4, u"Shines"_s), word(3, 2, 2, 3, u"Question"_s)}));
+        QCOMPARE(data.value(u"down"_s).toArray(), (QJsonArray {word(2, 0, 3, 4, u"Flower"_s)}));
+        QCOMPARE(data.value(u"title"_s).toString(), u"Crossword"_s);
+        QCOMPARE(data.value(u"author"_s).toString(), QString());
+        QCOMPARE(data.value(u"key"_s).toString(), progressKey(puzzle));
+    }
+
+    void blankTitleIsCrossword_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << QString() << u"Crossword"_s;
+        QTest::newRow("blank") << u" \t "_s << u"Crossword"_s;
+        QTest::newRow("set") << u" Spring "_s << u" Spring "_s;
+    }
+    void blankTitleIsCrossword()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        Puzzle puzzle = smallPuzzle();
+        puzzle.properties.title = title;
+        QCOMPARE(parsed(singlePageData(puzzle, Messages::defaults())).value(u"title"_s).toString(), shown);
+    }
+
+    // A clue belongs to the word of its letters, as in the clue editor: when the grid changed after "Add Clues", a
+    // word that moved keeps its clue and a word whose letters changed has none.
+    void cluesFollowTheirWords_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("across");
+        QTest::addColumn<QStringList>("down");
+        QTest::newRow("as entered") << QStringList {u"CAT.DOG"_s, u"O...O"_s, u"W...E"_s}
+                                    << QStringList {u"Pet"_s, u"Barker"_s} << QStringList {u"Moo"_s, u"Deer"_s};
+        QTest::newRow("words swapped") << QStringList {u"DOG.CAT"_s, u"O...O"_s, u"E...W"_s}
+                                       << QStringList {u"Barker"_s, u"Pet"_s} << QStringList {u"Deer"_s, u"Moo"_s};
+        QTest::newRow("letters changed") << QStringList {u"....."_s, u"CAT.DIG"_s, u"O...O"_s, u"W...E"_s}
+                                         << QStringList {u"Pet"_s, QString()} << QStringList {u"Moo"_s, u"Deer"_s};
+    }
+    void cluesFollowTheirWords()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, across);
+        QFETCH(QStringList, down);
+        Puzzle puzzle = smallPuzzle();
+        puzzle.grid = LetterGrid::fromRows(rows);
+        const QJsonObject data = parsed(singlePageData(puzzle, Messages::defaults()));
+        const auto clues = [&](const QString& direction) {
+            QStringList list;
+            for (const QJsonValue& word : data.value(direction).toArray())
+                list.append(word[u"clue"_s].toString());
+            return list;
+        };
+        QCOMPARE(clues(u"across"_s), across);
+        QCOMPARE(clues(u"down"_s), down);
+        QCOMPARE(velmora::everyWordHasClue(puzzle), !across.contains(QString()) && !down.contains(QString()));
+    }
+
+    // Two words of the same letters keep their own clues while the tables list the grid's words.
+    void repeatedWordsKeepTheirClues()
+    {
+        const Puzzle puzzle = puzzleOf({u"CAT"_s, u"A"_s, u"T"_s}, {u"Pet"_s}, {u"Feline"_s});
+        const QJsonObject data = parsed(singlePageData(puzzle, Messages::defaults()));
+        QCOMPARE(data.value(u"across"_s)[0][u"clue"_s].toString(), u"Pet"_s);
+        QCOMPARE(data.value(u"down"_s)[0][u"clue"_s].toString(), u"Feline"_s);
+    }
+
+    void everyWordHasClue_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("across");
+        QTest::addColumn<QStringList>("down");
+        QTest::addColumn<bool>("complete");
+        const QStringList small {u"CAT.DOG"_s, u"O...O"_s, u"W...E"_s};
+        QTest::newRow("every clue") << small << QStringList {u"a"_s, u"b"_s} << QStringList {u"c"_s, u"d"_s} << true;
+        QTest::newRow("an across clue missing")
+            << small << QStringList {u"a"_s, QString()} << QStringList {u"c"_s, u"d"_s} << false;
+        QTest::newRow("a down clue missing") << small << QStringList {u"a"_s, u"b"_s} << QStringList {u"c"_s} << false;
+        QTest::newRow("no words, one letter") << QStringList {u"..X"_s} << QStringList() << QStringList() << true;
+        QTest::newRow("empty grid") << QStringList() << QStringList() << QStringList() << true;
+    }
+    void everyWordHasClue()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, across);
+        QFETCH(QStringList, down);
+        QFETCH(bool, complete);
+        QCOMPARE(velmora::everyWordHasClue(puzzleOf(rows, across, down)), complete);
+    }
+
+    // The solver's letters are kept per puzzle: another letter or clue is another puzzle, other properties are not.
+    void progressKeyFollowsLettersAndClues()
+    {
+        const QString key = progressKey(smallPuzzle());
+        QVERIFY2(QRegularExpression(u"^velmora-crossword-[0-9a-f]{16}$"_s).match(key).hasMatch(), qPrintable(key));
+        QCOMPARE(progressKey(smallPuzzle()), key);
+        Puzzle titled = smallPuzzle();
+        titled.properties = {u"Title"_s, u"Author"_s, u"(c)"_s, u"Notes"_s};
+        QCOMPARE(progressKey(titled), key);
+        QVERIFY(progressKey(smallPuzzle({u"Pet"_s, u"Bark"_s})) != key);
+        QVERIFY(progressKey(smallPuzzle({u"Pet"_s, u"Barker"_s}, {u"Deer"_s, u"Moo"_s})) != key);
+        Puzzle otherLetter = smallPuzzle();
+        otherLetter.grid.setCell(2, 0, u"R"_s);
+        QVERIFY(progressKey(otherLetter) != key);
+    }
+
+    void emptyGridIsRefused()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(u"puzzle.html"_s);
+        const QString message = errorOf([&] { writeSinglePage(path, Puzzle {}, Messages::defaults()); });
+        QCOMPARE(message, u"The grid holds no letters, so there is no crossword to export"_s);
+        QCOMPARE(testing::entries(dir.path()), QStringList());
+    }
+
+    void writesThePageWhole()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(u"puzzle.html"_s);
+        const QString elsewhere = dir.filePath(u"elsewhere.txt"_s);
+        testing::writeBytes(elsewhere, "someone's file\n");
+        QVERIFY(QFile::link(elsewhere, path));
+        const Messages messages {u"Hi"_s, u"No"_s, u"Yes"_s};
+        writeSinglePage(path, smallPuzzle(), messages);
+        QCOMPARE(testing::readBytes(path), buildSinglePage(smallPuzzle(), messages));
+        QVERIFY(!QFileInfo(path).isSymLink()); // the link is replaced, the file it named left alone
+        QCOMPARE(testing::readBytes(elsewhere), QByteArray("someone's file\n"));
+        QCOMPARE(testing::entries(dir.path()), (QStringList {u"elsewhere.txt"_s, u"puzzle.html"_s}));
+    }
+
+    void failedWritesSayWhy()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        testing::writeBytes(dir.filePath(u"plain"_s), "a file, not a folder\n");
+        const QString underFile = dir.filePath(u"plain/puzzle.html"_s);
+        QCOMPARE(errorOf([&] { writeSinglePage(underFile, smallPuzzle(), Messages::defaults()); }),
+            ioError(ENOTDIR, underFile));
+
+        testing::SmallDisk disk(64);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString path = disk.filePath(u"puzzle.html"_s);
+        testing::writeBytes(path, "the earlier page\n");
+        QVERIFY(disk.fillLeaving(4096));
+        QCOMPARE(errorOf([&] { writeSinglePage(path, smallPuzzle(), Messages::defaults()); }), ioError(ENOSPC, path));
+        QCOMPARE(testing::readBytes(path), QByteArray("the earlier page\n"));
+        QCOMPARE(testing::entries(disk.path()), (QStringList {u".filler"_s, u"puzzle.html"_s}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSinglePage)
+#include "test_singlepage.moc"

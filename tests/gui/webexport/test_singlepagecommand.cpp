@@ -1,0 +1,142 @@
+#include "core/webexport/SinglePage.h"
+#include "gui/webexport/SinglePageCommand.h"
+#include "support/Files.h"
+#include "support/Puzzles.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+using namespace velmora;
+using velmora::testing::ScriptedDialogs;
+
+namespace {
+const QString CluesMissing = u"You haven't entered all of the clues. Do you still want to continue?"_s;
+using Answer = Dialogs::Answer;
+
+/* CAT and DOG across, COW and DOE down, with the clues given (row i of each table takes clue i) */
+Puzzle catPuzzle(const QStringList& across, const QStringList& down)
+{
+    const ExportInput input = testing::puzzle({u"CAT.DOG"_s, u"O...O"_s, u"W...E"_s}, across, down);
+    return {input.grid, input.across, input.down, {u"Pets"_s, u"Ada"_s, u"(c) Ada"_s, QString()}};
+}
+
+const QStringList EveryAcross {u"Pet"_s, u"Barker"_s};
+const QStringList EveryDown {u"Moo"_s, u"Deer"_s};
+const Messages TheMessages {u"Hello"_s, u"<b>Wrong</b>"_s, u"Right"_s};
+} // namespace
+
+Q_DECLARE_METATYPE(velmora::Dialogs::Answer)
+
+/* File > "Export Single Web Page…" as the author meets it, its questions answered by ScriptedDialogs. */
+class TestSinglePageCommand : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_folder->isValid());
+        m_dialogs = ScriptedDialogs();
+        m_command = std::make_unique<SinglePageCommand>(m_dialogs);
+    }
+
+    // The clue warning comes only when a word of the grid has no clue; Cancel stops before the save dialog.
+    void clueWarning_data()
+    {
+        QTest::addColumn<QStringList>("down");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("every clue: no warning") << EveryDown << QList<Answer>() << QStringList() << true;
+        QTest::newRow("a clue missing, Cancel")
+            << QStringList {u"Moo"_s} << QList<Answer> {Answer::Cancel} << QStringList {CluesMissing} << false;
+        QTest::newRow("a clue missing, OK")
+            << QStringList {u"Moo"_s} << QList<Answer> {Answer::Ok} << QStringList {CluesMissing} << true;
+    }
+    void clueWarning()
+    {
+        QFETCH(QStringList, down);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, written);
+        const QString path = m_folder->filePath(u"pets.html"_s);
+        m_dialogs.answers = answers;
+        m_dialogs.saveNames = {path};
+        const Puzzle puzzle = catPuzzle(EveryAcross, down);
+
+        QCOMPARE(m_command->run(&m_parent, puzzle, TheMessages), written ? path : QString());
+
+        QCOMPARE(m_dialogs.askedTexts(), asked);
+        for (const auto& question : std::as_const(m_dialogs.asked)) {
+            QCOMPARE(question.kind, Dialogs::Kind::Warning);
+            QCOMPARE(question.buttons, Dialogs::Buttons::OkCancel);
+        }
+        QCOMPARE(m_dialogs.saveFilters, written ? QStringList {u"Web page (*.html)"_s} : QStringList());
+        QCOMPARE(testing::entries(m_folder->path()), written ? QStringList {u"pets.html"_s} : QStringList());
+        if (written)
+            QCOMPARE(testing::readBytes(path), buildSinglePage(puzzle, TheMessages));
+        QVERIFY(m_dialogs.errors.isEmpty());
+    }
+
+    // The save dialog opens with the page written last; a second export replaces the page.
+    void saveDialogRemembersThePage()
+    {
+        const QString first = m_folder->filePath(u"first.html"_s);
+        m_dialogs.saveNames = {first, first};
+        QCOMPARE(m_command->run(&m_parent, catPuzzle(EveryAcross, EveryDown), TheMessages), first);
+        const Puzzle changed = catPuzzle({u"Mouser"_s, u"Barker"_s}, EveryDown);
+        QCOMPARE(m_command->run(&m_parent, changed, TheMessages), first);
+        QCOMPARE(m_dialogs.savePrompts, (QStringList {QString(), first}));
+        QCOMPARE(testing::readBytes(first), buildSinglePage(changed, TheMessages));
+        QCOMPARE(SinglePageCommand::fileType().filter, u"Web page (*.html)"_s);
+        QCOMPARE(SinglePageCommand::fileType().suffix, u"html"_s);
+    }
+
+    void cancelledSaveDialogWritesNothing()
+    {
+        m_dialogs.saveNames = {QString()};
+        QCOMPARE(m_command->run(&m_parent, catPuzzle(EveryAcross, EveryDown), TheMessages), QString());
+        QCOMPARE(m_dialogs.savePrompts.size(), 1);
+        QVERIFY(m_dialogs.asked.isEmpty() && m_dialogs.errors.isEmpty());
+        QCOMPARE(testing::entries(m_folder->path()), QStringList());
+    }
+
+    void emptyGridIsRefusedBeforeTheSaveDialog()
+    {
+        QCOMPARE(m_command->run(&m_parent, Puzzle {}, TheMessages), QString());
+        QCOMPARE(m_dialogs.asked.size(), 1);
+        QCOMPARE(m_dialogs.asked[0].kind, Dialogs::Kind::Warning);
+        QCOMPARE(m_dialogs.asked[0].buttons, Dialogs::Buttons::Ok);
+        QCOMPARE(m_dialogs.asked[0].text,
+            u"The grid holds no letters, so there is no crossword to export. Type the answers into the grid first."_s);
+        QVERIFY(m_dialogs.savePrompts.isEmpty());
+    }
+
+    void failedWriteShowsTheSystemError()
+    {
+        testing::writeBytes(m_folder->filePath(u"notafolder"_s), "a file\n");
+        const QString path = m_folder->filePath(u"notafolder/pets.html"_s);
+        m_dialogs.saveNames = {path};
+        QCOMPARE(m_command->run(&m_parent, catPuzzle(EveryAcross, EveryDown), TheMessages), QString());
+        QCOMPARE(m_dialogs.errors,
+            QStringList {u"I/O error %1: %2: %3"_s.arg(
+                QString::number(ENOTDIR), QString::fromLocal8Bit(std::strerror(ENOTDIR)), path)});
+        QCOMPARE(testing::entries(m_folder->path()), QStringList {u"notafolder"_s});
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QWidget m_parent;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<SinglePageCommand> m_command;
+};
+
+QTEST_MAIN(TestSinglePageCommand)
+#include "test_singlepagecommand.moc"
