@@ -50,8 +50,4 @@ PuzzleRead readIpuzFile(const QString& path);
    throws Error("I/O error N: ...: <path>") */
 void writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin);
 
-/* the puzzle's grid, its tables as "Add Clues" makes them (each word keeping the clue it has in puzzle's tables)
-   and its properties: what a puzzle file holds of it */
-Puzzle withTablesFromGrid(const Puzzle& puzzle);
-
 } // namespace velmora

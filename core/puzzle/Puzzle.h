@@ -28,4 +28,12 @@ struct Puzzle {
     bool operator==(const Puzzle&) const = default;
 };
 
+/* the puzzle's grid, its tables as "Add Clues" makes them of it and its properties: what a puzzle file or an export
+   holds of it. Tables that list the grid's words stay as they are; otherwise each word keeps the clue the tables
+   hold for its letters (so a word that stands twice keeps each of its clues while the grid is unchanged). */
+Puzzle withTablesFromGrid(const Puzzle& puzzle);
+
+/* returns whether every word of the puzzle's grid has a clue (withTablesFromGrid); a grid without words has */
+bool everyWordHasClue(const Puzzle& puzzle);
+
 } // namespace velmora

@@ -1,6 +1,6 @@
 #include "core/puzzle/Session.h"
 
-#include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/Puzzle.h"
 
 namespace velmora {
 

@@ -33,25 +33,13 @@ struct PageWords {
     std::vector<PageWord> down;
 };
 
-bool sameWords(const ClueTable& a, const ClueTable& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-        [](const ClueRow& x, const ClueRow& y) { return x.number == y.number && x.word == y.word; });
-}
-
 /* the words of the grid in clue order with their clues: the puzzle's tables as they stand when they list the grid's
    words; else (the grid changed since) each word takes the clue the tables hold for the same letters */
 PageWords pageWords(const Puzzle& puzzle)
 {
-    StoredClues stored;
-    commitClues(puzzle.across, puzzle.down, stored);
-    ClueTable across;
-    ClueTable down;
-    GenerateClues(puzzle.grid, across, down, stored);
-    if (sameWords(across, puzzle.across) && sameWords(down, puzzle.down)) {
-        across = puzzle.across;
-        down = puzzle.down;
-    }
+    const Puzzle current = withTablesFromGrid(puzzle);
+    const ClueTable& across = current.across;
+    const ClueTable& down = current.down;
 
     // GenerateClues adds one row per word start of the numbered scan, in its order, to each table.
     PageWords words;
@@ -165,18 +153,6 @@ const PageFrame& pageFrame()
 }
 
 } // namespace
-
-bool everyWordHasClue(const Puzzle& puzzle)
-{
-    const PageWords words = pageWords(puzzle);
-    for (const std::vector<PageWord>* list : {&words.across, &words.down}) {
-        for (const PageWord& word : *list) {
-            if (word.clue.isEmpty())
-                return false;
-        }
-    }
-    return true;
-}
 
 QString progressKey(const Puzzle& puzzle)
 {

@@ -16,9 +16,6 @@ namespace velmora {
    tables when these list the same words; after the grid changed, each word takes the clue the tables hold for the
    same letters (the clue editor's own rule), or none. */
 
-/* whether every word of the puzzle's grid has a clue on the page (true for a grid without words) */
-bool everyWordHasClue(const Puzzle& puzzle);
-
 /* the name under which the page keeps the solver's letters in the browser's localStorage: "velmora-crossword-"
    and 16 hex digits made from the grid's letters and the page's clues, so that a changed puzzle starts afresh */
 QString progressKey(const Puzzle& puzzle);

@@ -29,6 +29,8 @@ TfrmCrossword::TfrmCrossword(
     , m_settings(std::move(settings))
     , m_export(dialogs, m_session)
     , m_puzExport(dialogs)
+    , m_singlePage(dialogs)
+    , m_print(dialogs)
     , m_files(dialogs, m_session, u"Velmora "_s + QLatin1StringView(build::version))
     , frmAddClues(frmAddClues)
     , frmInfo(frmInfo)

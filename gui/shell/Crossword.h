@@ -6,7 +6,9 @@
 #include "core/webexport/WebExport.h"
 #include "gui/shell/PuzzleFiles.h"
 #include "gui/webexport/ExportCommand.h"
+#include "gui/print/PrintCommand.h"
 #include "gui/webexport/PuzExportCommand.h"
+#include "gui/webexport/SinglePageCommand.h"
 
 #include <QMainWindow>
 
@@ -71,6 +73,9 @@ public:
     QAction* actAddClues = nullptr;
     QAction* actExport = nullptr;
     QAction* actExportPuz = nullptr;
+    QAction* actExportPage = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actExportPdf = nullptr;
     QAction* actInfo = nullptr;
     QAction* actQuit = nullptr;
 
@@ -87,6 +92,9 @@ public Q_SLOTS:
     void savePuzzleAs();
     void editProperties();
     void exportPuz();
+    void exportSinglePage();
+    void printPuzzle();
+    void exportPdf();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +117,8 @@ private:
     Session m_session;
     ExportCommand m_export;
     PuzExportCommand m_puzExport;
+    SinglePageCommand m_singlePage;
+    PrintCommand m_print;
     PuzzleFiles m_files;
     TfrmAddClues& frmAddClues;
     QDialog& frmInfo;

@@ -34,6 +34,10 @@ void TfrmCrossword::createMenu()
     actAddClues = item(u"&Add Clues"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnAddCluesClick);
     actExport = item(u"Export to &Web\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnExportClick);
     actExportPuz = item(u"Export as .p&uz\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportPuz);
+    actExportPage = item(u"Export Single Web &Page\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportSinglePage);
+    mnuFile->addSeparator();
+    actPrint = item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle);
+    actExportPdf = item(u"Export P&DF\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportPdf);
     mnuFile->addSeparator();
     actInfo = item(u"I&nformation"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnInfoClick);
     actQuit = item(u"&Quit"_s, QKeySequence::Quit, &TfrmCrossword::btnQuitClick);
@@ -94,6 +98,21 @@ void TfrmCrossword::editProperties()
 void TfrmCrossword::exportPuz()
 {
     guarded(m_dialogs, this, [this] { m_puzExport.run(this, puzzle(), m_files.suggestedPath(u"puz"_s)); });
+}
+
+void TfrmCrossword::exportSinglePage()
+{
+    m_singlePage.run(this, puzzle(), messages());
+}
+
+void TfrmCrossword::printPuzzle()
+{
+    guarded(m_dialogs, this, [this] { m_print.print(this, puzzle()); });
+}
+
+void TfrmCrossword::exportPdf()
+{
+    guarded(m_dialogs, this, [this] { m_print.exportPdf(this, puzzle(), m_files.suggestedPath(u"pdf"_s)); });
 }
 
 void TfrmCrossword::load(const Puzzle& puzzle, const QString& path, bool saveable)

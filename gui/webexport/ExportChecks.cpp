@@ -3,8 +3,6 @@
 #include "core/puzzle/GridAnalysis.h"
 #include "gui/Dialogs.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -35,13 +33,6 @@ bool gridHasLetters(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)
         u"The grid holds no letters, so there is no crossword to export. Type the answers into the grid first."_s,
         Dialogs::Buttons::Ok);
     return false;
-}
-
-bool everyWordHasAClue(const Puzzle& puzzle)
-{
-    const auto hasClue = [](const ClueRow& row) { return !row.clue.isEmpty(); };
-    return std::all_of(puzzle.across.begin(), puzzle.across.end(), hasClue)
-        && std::all_of(puzzle.down.begin(), puzzle.down.end(), hasClue);
 }
 
 } // namespace velmora

@@ -17,7 +17,4 @@ bool goOnWithMissingClues(Dialogs& dialogs, QWidget* parent);
 /* a grid without letters has no crossword to export: says so (OK) and returns false */
 bool gridHasLetters(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid);
 
-/* returns whether every word of the puzzle's tables has a clue */
-bool everyWordHasAClue(const Puzzle& puzzle);
-
 } // namespace velmora

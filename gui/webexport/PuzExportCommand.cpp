@@ -12,7 +12,7 @@ void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString&
 {
     if (!gridHasLetters(m_dialogs, parent, puzzle.grid))
         return;
-    if (!everyWordHasAClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
+    if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
         return;
     const QString path = m_dialogs.saveFile(parent, {u"Across Lite puzzles (*.puz)"_s, u"puz"_s},
         m_previousFile.isEmpty() ? suggestedPath : m_previousFile);

@@ -1,6 +1,6 @@
 #include "gui/webexport/SinglePageCommand.h"
 
-#include "core/puzzle/GridAnalysis.h"
+#include "gui/webexport/ExportChecks.h"
 #include "core/webexport/SinglePage.h"
 #include "gui/Guard.h"
 
@@ -17,16 +17,10 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
 {
     QString written;
     guarded(m_dialogs, parent, [&] {
-        if (!everyWordHasClue(puzzle)
-            && !warn(parent, u"You haven't entered all of the clues. Do you still want to continue?"_s))
+        if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
             return;
-        if (FindGridSize(puzzle.grid).isEmpty()) {
-            m_dialogs.ask(parent, Dialogs::Kind::Warning,
-                u"The grid holds no letters, so there is no crossword to export. "
-                "Type the answers into the grid first."_s,
-                Dialogs::Buttons::Ok);
+        if (!gridHasLetters(m_dialogs, parent, puzzle.grid))
             return;
-        }
 
         const QString path = m_dialogs.saveFile(parent, fileType(), m_previousFile);
         if (path.isEmpty())
@@ -36,11 +30,6 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
         written = path;
     });
     return written;
-}
-
-bool SinglePageCommand::warn(QWidget* parent, const QString& text)
-{
-    return m_dialogs.ask(parent, Dialogs::Kind::Warning, text, Dialogs::Buttons::OkCancel) == Dialogs::Answer::Ok;
 }
 
 } // namespace velmora

@@ -27,8 +27,6 @@ public:
     static FileType fileType();
 
 private:
-    bool warn(QWidget* parent, const QString& text);
-
     Dialogs& m_dialogs;
     // the page written last in this run; the save dialog opens with it
     QString m_previousFile;

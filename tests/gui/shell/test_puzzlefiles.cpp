@@ -65,8 +65,9 @@ private Q_SLOTS:
             captions.append(action->isSeparator() ? u"-"_s : action->text());
         QCOMPARE(captions,
             (QStringList {u"&New"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s, u"-"_s,
-                u"&Add Clues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s, u"-"_s, u"I&nformation"_s,
-                u"&Quit"_s}));
+                u"&Add Clues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s, u"Export Single Web &Page\u2026"_s,
+                u"-"_s, u"&Print\u2026"_s, u"Export P&DF\u2026"_s, u"-"_s, u"I&nformation"_s, u"&Quit"_s}));
+        QCOMPARE(window.actPrint->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(window.actNew->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(window.actQuit->shortcut(), QKeySequence(QKeySequence::Quit));
         // the client area keeps its size and place below the menu bar

@@ -1,0 +1,36 @@
+#include "core/puzzle/Puzzle.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+Puzzle withTablesFromGrid(const Puzzle& puzzle)
+{
+    Puzzle result {puzzle.grid, {}, {}, puzzle.properties};
+    StoredClues none;
+    GenerateClues(result.grid, result.across, result.down, none);
+    const auto sameWords = [](const ClueTable& a, const ClueTable& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+            [](const ClueRow& x, const ClueRow& y) { return x.number == y.number && x.word == y.word; });
+    };
+    if (sameWords(result.across, puzzle.across) && sameWords(result.down, puzzle.down)) {
+        // The tables are the grid's: kept as they are, so that a word that stands twice keeps each clue where it is.
+        result.across = puzzle.across;
+        result.down = puzzle.down;
+        return result;
+    }
+    StoredClues carried;
+    commitClues(puzzle.across, puzzle.down, carried);
+    GenerateClues(result.grid, result.across, result.down, carried);
+    return result;
+}
+
+bool everyWordHasClue(const Puzzle& puzzle)
+{
+    const Puzzle current = withTablesFromGrid(puzzle);
+    const auto hasClue = [](const ClueRow& row) { return !row.clue.isEmpty(); };
+    return std::all_of(current.across.begin(), current.across.end(), hasClue)
+        && std::all_of(current.down.begin(), current.down.end(), hasClue);
+}
+
+} // namespace velmora
