@@ -27,7 +27,7 @@ public:
     QStringList savePrompts; // the name each save dialog opened with
     QStringList saveFilters; // the name filter of each save dialog
     QStringList openFilters; // the name filter of each open dialog
-    QStringList opened; // each document opened: a file's path, or a URL
+    QStringList opened; // each document opened: a file's path, or a URL as it goes to the browser (percent-encoded)
 
     Answer ask(QWidget*, Kind kind, const QString& text, Buttons buttons) override
     {
@@ -54,7 +54,7 @@ public:
 
     QString openDocument(const QUrl& document) override
     {
-        opened.append(document.isLocalFile() ? document.toLocalFile() : document.toString());
+        opened.append(document.isLocalFile() ? document.toLocalFile() : document.toString(QUrl::FullyEncoded));
         return openFailures.isEmpty() ? QString() : openFailures.takeFirst();
     }
 
