@@ -87,8 +87,8 @@ qsizetype headEnd(const QByteArray& buffer, qsizetype& taken)
 }
 } // namespace
 
-PreviewClient::PreviewClient(QTcpSocket* socket, const PreviewServer& server)
-    : QObject(const_cast<PreviewServer*>(&server))
+PreviewClient::PreviewClient(QTcpSocket* socket, PreviewServer& server)
+    : QObject(&server)
     , m_socket(socket)
     , m_server(server)
 {

@@ -17,8 +17,8 @@ class PreviewServer;
 class PreviewClient : public QObject {
     Q_OBJECT
 public:
-    /* takes socket over; server must outlive it */
-    PreviewClient(QTcpSocket* socket, const PreviewServer& server);
+    /* takes socket over, as a child of server */
+    PreviewClient(QTcpSocket* socket, PreviewServer& server);
 
 private:
     /* What a request's head says, or the error status its answer gets. */

@@ -19,6 +19,9 @@ PreviewServer::PreviewServer(QObject* parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
 {
+    // Qt takes one connection more from the system than the server has taken from Qt, so that at most
+    // MaxClients + 1 connections hold a file of this program.
+    m_server->setMaxPendingConnections(1);
     connect(m_server, &QTcpServer::newConnection, this, &PreviewServer::acceptClients);
 }
 
@@ -107,23 +110,19 @@ bool PreviewServer::isOwnHost(const QByteArray& host) const
 
 void PreviewServer::acceptClients()
 {
+    // A connection not taken here stays with Qt, which then takes no more from the system until it is.
     while (m_clients < MaxClients && m_server->hasPendingConnections()) {
         QTcpSocket* socket = m_server->nextPendingConnection();
         ++m_clients;
         auto* client = new PreviewClient(socket, *this);
         connect(client, &QObject::destroyed, this, &PreviewServer::clientLeft);
     }
-    if (m_clients >= MaxClients)
-        m_server->pauseAccepting();
 }
 
 void PreviewServer::clientLeft()
 {
     --m_clients;
-    if (m_clients < MaxClients) {
-        m_server->resumeAccepting();
-        acceptClients();
-    }
+    acceptClients();
 }
 
 } // namespace velmora

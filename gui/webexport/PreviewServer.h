@@ -25,7 +25,8 @@ public:
     static constexpr std::chrono::milliseconds StallTimeout {5000};
     /* the longest request line and headers taken, in bytes */
     static constexpr qsizetype MaxRequestHead = 8192;
-    /* the most clients served at once; later ones wait in the system's queue until one leaves */
+    /* the most clients served at once; later ones wait in the system's queue until one leaves, so that no client
+       can use up the files this program may open */
     static constexpr int MaxClients = 64;
     /* the largest page served, in bytes */
     static constexpr qint64 MaxPageSize = 16 * 1024 * 1024;

@@ -257,6 +257,34 @@ private Q_SLOTS:
         QCOMPARE(answered, clients * requests);
     }
 
+    void servesAtMostMaxClientsAtOnce()
+    {
+        const auto openFiles = [] {
+            return QDir(u"/proc/self/fd"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+        };
+        const qsizetype before = openFiles();
+        std::vector<std::unique_ptr<HttpClient>> clients; // the last one asks for a page, the others send nothing
+        const auto connectIdle = [&](int count) {
+            for (int c = 0; c < count; ++c)
+                clients.push_back(std::make_unique<HttpClient>(m_server->port()));
+        };
+        const auto serverSide = [&] { return openFiles() - before - qsizetype(clients.size()); };
+
+        connectIdle(PreviewServer::MaxClients + 1);
+        QVERIFY(QTest::qWaitFor([&] { return serverSide() >= PreviewServer::MaxClients + 1; }, HttpClient::WaitMs));
+        connectIdle(20);
+        clients.push_back(std::make_unique<HttpClient>(m_server->port()));
+        HttpClient& waiting = *clients.back();
+        waiting.request("GET", Root);
+        QTest::qWait(200); // what more the server would take, if it did
+        QCOMPARE(serverSide(), PreviewServer::MaxClients + 1);
+        QVERIFY(waiting.responses.isEmpty());
+
+        // The clients that send nothing are dropped in time, and the waiting one is served.
+        QVERIFY(waiting.waitForResponses(1));
+        QCOMPARE(waiting.responses[0].body, readBytes(m_files.RootFile));
+    }
+
     void listensOnLoopbackOnly()
     {
         const quint16 port = m_server->port();
