@@ -80,9 +80,10 @@ public:
 
     Answer ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons) override
     {
+        const Answer answer = ScriptedDialogs::ask(parent, kind, text, buttons);
         if (limitAtSummary && text.startsWith(u"Velmora has created"_s))
-            limit.lower();
-        return ScriptedDialogs::ask(parent, kind, text, buttons);
+            limit.lower(); // last, for the sanitizers' checks of this call need files of their own
+        return answer;
     }
 };
 } // namespace
