@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUrl>
 
 namespace velmora::testing {
 
@@ -110,5 +111,14 @@ private:
     quint16 m_port;
     QList<bool> m_heads; // per request sent and not yet answered: whether it was HEAD
 };
+
+/* the answer of a server on this computer at url (http://127.0.0.1:PORT/NAME) to a GET, as a browser asks; an empty
+   answer (status 0) when none came */
+inline HttpClient::Response fetch(const QUrl& url)
+{
+    HttpClient client(quint16(url.port()));
+    client.request("GET", url.path(QUrl::FullyEncoded).toLatin1());
+    return client.waitForResponses(1) ? client.responses[0] : HttpClient::Response {};
+}
 
 } // namespace velmora::testing

@@ -2,10 +2,8 @@
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/webexport/ExportCommand.h"
-#include "support/Files.h"
 #include "support/HttpClient.h"
 #include "support/MainWindow.h"
-#include "support/Puzzles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,10 +14,6 @@
 #include <QTest>
 
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -36,56 +30,6 @@ QByteArray contentsOf(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-/* the answer of the preview server at url (http://127.0.0.1:PORT/NAME) to a GET */
-testing::HttpClient::Response fetch(const QUrl& url)
-{
-    testing::HttpClient client(quint16(url.port()));
-    client.request("GET", url.path(QUrl::FullyEncoded).toLatin1());
-    return client.waitForResponses(1) ? client.responses[0] : testing::HttpClient::Response {};
-}
-
-/* While lowered, this process can open no more files or sockets: the system answers "too many open files". */
-class FileLimit {
-public:
-    ~FileLimit() { restore(); }
-    void lower()
-    {
-        QVERIFY(::getrlimit(RLIMIT_NOFILE, &m_saved) == 0);
-        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        QVERIFY(lowestFree >= 0);
-        ::close(lowestFree);
-        rlimit lowered = m_saved;
-        lowered.rlim_cur = rlim_t(lowestFree);
-        QVERIFY(::setrlimit(RLIMIT_NOFILE, &lowered) == 0);
-        m_lowered = true;
-    }
-    void restore()
-    {
-        if (m_lowered)
-            QVERIFY(::setrlimit(RLIMIT_NOFILE, &m_saved) == 0);
-        m_lowered = false;
-    }
-
-private:
-    rlimit m_saved {};
-    bool m_lowered = false;
-};
-
-/* Scripted answers; the summary of an export is answered while no file can be opened, when limitAtSummary. */
-class LimitingDialogs : public testing::ScriptedDialogs {
-public:
-    FileLimit limit;
-    bool limitAtSummary = false;
-
-    Answer ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons) override
-    {
-        const Answer answer = ScriptedDialogs::ask(parent, kind, text, buttons);
-        if (limitAtSummary && text.startsWith(u"Velmora has created"_s))
-            limit.lower(); // last, for the sanitizers' checks of this call need files of their own
-        return answer;
-    }
-};
 } // namespace
 
 Q_DECLARE_METATYPE(velmora::Dialogs::Answer)
@@ -190,7 +134,7 @@ private Q_SLOTS:
                          .match(m_dialogs->opened[0])
                          .hasMatch(),
                 qPrintable(m_dialogs->opened[0]));
-            const testing::HttpClient::Response page = fetch(QUrl(m_dialogs->opened[0]));
+            const testing::HttpClient::Response page = testing::fetch(QUrl(m_dialogs->opened[0]));
             QCOMPARE(page.status, 200);
             QCOMPARE(page.body, contentsOf(root));
         } else {
@@ -199,85 +143,6 @@ private Q_SLOTS:
         QVERIFY(!m_window->session().GridModified);
         QVERIFY(m_window->session().CluesComplete);
         QCOMPARE(m_window->CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s}));
-    }
-
-    void viewNowServesTheLastExport()
-    {
-        typeWord(u"cat"_s);
-        m_window->session().GridModified = false;
-        m_window->session().CluesComplete = true;
-        m_dialogs->saveNames = {m_dir->filePath(u"my cross.htm"_s)};
-        m_dialogs->answers = {Answer::Yes};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
-        QCOMPARE(m_dialogs->opened.size(), 1);
-        const QUrl first(m_dialogs->opened[0]);
-        QCOMPARE(first.path(QUrl::FullyEncoded), u"/my%20cross.htm"_s);
-        QCOMPARE(fetch(first).body, contentsOf(m_dir->filePath(u"my cross.htm"_s)));
-
-        // A second export into another name: the same server shows it, and no longer the first.
-        m_window->CWGrid->setCurrentCell(0, 0);
-        QTest::keyClicks(m_window->CWGrid, u"b"_s);
-        m_window->session().GridModified = false;
-        m_dialogs->saveNames = {m_dir->filePath(u"other.htm"_s)};
-        m_dialogs->answers = {Answer::Yes};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
-        QCOMPARE(m_dialogs->opened.size(), 2);
-        const QUrl second(m_dialogs->opened[1]);
-        QCOMPARE(second.port(), first.port());
-        QCOMPARE(second.path(), u"/other.htm"_s);
-        QCOMPARE(fetch(first).status, 404);
-        QUrl puzzle = second;
-        puzzle.setPath(u"/otherq.htm"_s);
-        const testing::HttpClient::Response page = fetch(puzzle);
-        QVERIFY(page.body.contains("Letters[0] = 'B';"));
-        QCOMPARE(page.body, contentsOf(m_dir->filePath(u"otherq.htm"_s)));
-
-        // The browser cannot be started: the message names the file, as before.
-        m_dialogs->saveNames = {m_dir->filePath(u"other.htm"_s)};
-        m_dialogs->answers = {Answer::Yes};
-        m_dialogs->openFailures = {u"No application is set up for web pages"_s};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
-        QCOMPARE(m_dialogs->errors,
-            QStringList {u"Can't open the browser and display the file. Please start your browser program manually "
-                         "and open the file No application is set up for web pages "_s
-                + m_dir->filePath(u"other.htm"_s) + u'.'});
-    }
-
-    void withoutThePreviewTheFileOpensAndTheAuthorIsToldOnce()
-    {
-        LimitingDialogs dialogs;
-        Session session;
-        session.CluesComplete = true;
-        ExportCommand command(dialogs, session);
-        const ExportInput input = testing::puzzle({u"CAT"_s}, {u"Feline"_s}, {});
-        const QString root = m_dir->filePath(u"cross.htm"_s);
-        dialogs.limitAtSummary = true;
-        for (int run = 0; run < 2; ++run) {
-            dialogs.saveNames = {root};
-            dialogs.answers = {Answer::Yes};
-            command.run(nullptr, input);
-            dialogs.limit.restore();
-        }
-        QCOMPARE(dialogs.opened, (QStringList {root, root}));
-        QCOMPARE(dialogs.asked.size(), 3); // summary, the information, summary
-        QCOMPARE(dialogs.asked[1].kind, Dialogs::Kind::Information);
-        QCOMPARE(dialogs.asked[1].buttons, Dialogs::Buttons::Ok);
-        const QString told = dialogs.asked[1].text;
-        QVERIFY2(told.startsWith(u"Velmora could not start its preview of the crossword on this computer ("_s)
-                && told.endsWith(u"), so the browser opens the root file from the disk.\r\n\r\nThere, \"Check my "
-                                 "answers\" clears the wrong letters but shows no message: its message shows only "
-                                 "when the pages are served over HTTP, as from a web server."_s),
-            qPrintable(told));
-        QVERIFY(dialogs.errors.isEmpty());
-
-        // Once files can be opened again, the next "view now" starts the server.
-        dialogs.limitAtSummary = false;
-        dialogs.saveNames = {root};
-        dialogs.answers = {Answer::Yes};
-        command.run(nullptr, input);
-        QCOMPARE(dialogs.opened.size(), 3);
-        QCOMPARE(fetch(QUrl(dialogs.opened[2])).body, contentsOf(root));
-        QCOMPARE(dialogs.asked.size(), 4);
     }
 
     void cancelledSaveDialogWritesNothing()
