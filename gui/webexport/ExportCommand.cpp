@@ -49,6 +49,8 @@ void ExportCommand::run(QWidget* parent, const ExportInput& input)
         BusyCursor busy;
         files = exportToWeb(input, rootFile);
     }
+    if (m_preview.isListening())
+        m_preview.serve(files); // the last export, whether it is viewed now or later
 
     if (m_dialogs.ask(parent, Dialogs::Kind::Information, summaryText(files), Dialogs::Buttons::YesNoCancel)
         == Dialogs::Answer::Yes)

@@ -99,6 +99,14 @@ private Q_SLOTS:
         const testing::HttpClient::Response page = testing::fetch(puzzle);
         QVERIFY(page.body.contains("Letters[0] = 'B';"));
         QCOMPARE(page.body, readBytes(f.filePath(u"otherq.htm"_s)));
+
+        // An export not viewed now is still the last one: the server shows it at once.
+        f.exportTo(u"third.htm"_s, Answer::No);
+        QCOMPARE(f.dialogs.opened.size(), 2);
+        QUrl third = second;
+        third.setPath(u"/third.htm"_s);
+        QCOMPARE(testing::fetch(third).body, readBytes(f.filePath(u"third.htm"_s)));
+        QCOMPARE(testing::fetch(second).status, 404);
         QVERIFY(f.dialogs.errors.isEmpty());
     }
 
