@@ -49,10 +49,23 @@ void ExportCommand::run(QWidget* parent, const ExportInput& input)
         BusyCursor busy;
         files = exportToWeb(input, rootFile);
     }
+    if (m_preview.isListening())
+        m_preview.serve(files); // the last export, whether it is viewed now or later
 
     if (m_dialogs.ask(parent, Dialogs::Kind::Information, summaryText(files), Dialogs::Buttons::YesNoCancel)
         == Dialogs::Answer::Yes)
-        LaunchFile(files.RootFile);
+        viewNow(parent, files);
+}
+
+void ExportCommand::viewNow(QWidget* parent, const ExportFiles& files)
+{
+    if (m_preview.start()) {
+        m_preview.serve(files);
+    } else if (!m_toldNoPreview) {
+        m_toldNoPreview = true;
+        m_dialogs.ask(parent, Dialogs::Kind::Information, noPreviewText(m_preview.errorString()), Dialogs::Buttons::Ok);
+    }
+    LaunchFile(files.RootFile);
 }
 
 bool ExportCommand::warn(QWidget* parent, const QString& text)
@@ -69,13 +82,22 @@ QString ExportCommand::summaryText(const ExportFiles& files)
         + u"If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?"_s;
 }
 
+QString ExportCommand::noPreviewText(const QString& reason)
+{
+    return u"Velmora could not start its preview of the crossword on this computer (%1), so the browser opens "
+           "the root file from the disk.\r\n\r\nThere, \"Check my answers\" clears the wrong letters but shows "
+           "no message: its message shows only when the pages are served over HTTP, as from a web server."_s.arg(
+               reason);
+}
+
 void ExportCommand::LaunchFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         throw Error(u"Can't open the browser and display the file. Please start your browser program "
                     "manually and open the file  \"%1\"."_s.arg(path));
     }
-    const QString why = m_dialogs.openDocument(QUrl::fromLocalFile(path));
+    const QUrl served = m_preview.urlOf(path);
+    const QString why = m_dialogs.openDocument(served.isEmpty() ? QUrl::fromLocalFile(path) : served);
     if (!why.isEmpty()) {
         throw Error(u"Can't open the browser and display the file. Please start your browser program "
                     "manually and open the file %1 %2."_s.arg(why, path));

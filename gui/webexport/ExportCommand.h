@@ -2,6 +2,7 @@
 
 #include "core/puzzle/Session.h"
 #include "core/webexport/WebExport.h"
+#include "gui/webexport/PreviewServer.h"
 
 #include <QString>
 
@@ -11,7 +12,9 @@ namespace velmora {
 
 class Dialogs;
 
-/* The "Export to Web" command: warnings, the save dialog, the three pages, the summary and the browser. */
+/* The "Export to Web" command: warnings, the save dialog, the three pages, the summary and the browser. The browser
+   is shown the pages through the command's preview server, which starts at the first "view now", runs as long as
+   the command lives and serves the last export. */
 class ExportCommand {
 public:
     /* warns from the flags of session */
@@ -23,19 +26,28 @@ public:
 
     /* runs the command for the puzzle in input; throws Error for a failure to show */
     void run(QWidget* parent, const ExportInput& input);
-    /* opens the document at path with its associated application; throws Error when that is not possible */
+    /* opens the document at path with its associated application, as its preview server's address when that
+       serves it; throws Error when that is not possible */
     void LaunchFile(const QString& path);
+
+    /* the information box's text when the preview server cannot start: reason is the system's */
+    static QString noPreviewText(const QString& reason);
 
     /* the summary box's text for an export's three files */
     static QString summaryText(const ExportFiles& files);
 
 private:
     bool warn(QWidget* parent, const QString& text);
+    /* shows the export's root page in the browser, served by the preview server if it can start */
+    void viewNow(QWidget* parent, const ExportFiles& files);
 
     Dialogs& m_dialogs;
     const Session& m_session;
     // the root page chosen in the last export of this run; the save dialog opens with it
     QString m_previousFile;
+    PreviewServer m_preview;
+    // whether the author has been told that the preview server could not start
+    bool m_toldNoPreview = false;
 };
 
 } // namespace velmora

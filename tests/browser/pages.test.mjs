@@ -6,7 +6,7 @@ import { mkdir } from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { WAIT_MS, exportPuzzle, launchChromium, serveFolder, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportPuzzle, launchChromium, serveFolder, temporaryFolder, viewPuzzle } from './support.mjs';
 
 const LETTERS = ['S', 'T', 'A', 'R', 'O', 'A', 'S', 'K', 'E'];
 const NONE = LETTERS.map(() => '');
@@ -264,5 +264,42 @@ describe('messages with a backslash, an end tag of a script and emoji', () => {
             await expectText(feedback, AWKWARD.correct);
             assert.deepEqual(await boxValues(main), LETTERS);
         });
+    });
+});
+
+describe('"view the crossword now"', () => {
+    test('exported through the main window and answered Yes: Check my answers shows both messages', async () => {
+        // view_puzzle types this puzzle (every word's clue "A clue") and these messages into the main window.
+        const viewed = { intro: 'Welcome to the preview', incorrect: 'Not yet: some answers are wrong',
+            correct: 'Well done, all correct!' };
+        const viewer = await viewPuzzle();
+        try {
+            assert.match(viewer.url, /^http:\/\/127\.0\.0\.1:[0-9]+\/view%20me\.htm$/);
+            const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+            context.setDefaultTimeout(WAIT_MS);
+            const errors = [];
+            try {
+                const page = await context.newPage();
+                page.on('pageerror', (error) => errors.push(error.message));
+                await page.goto(viewer.url, { waitUntil: 'load', timeout: WAIT_MS });
+                const feedback = page.frame({ name: 'feedback' });
+                const main = page.frame({ name: 'main' });
+                assert.ok(feedback && main, 'the root page has the frames feedback and main');
+                await expectText(feedback, viewed.intro);
+                await typeBoxes(page, main, ['S', 'T', 'x', ...NONE.slice(3)]);
+                await press(main, 'Check my answers');
+                await expectText(feedback, viewed.incorrect);
+                assert.deepEqual(await boxValues(main), ['S', 'T', ...NONE.slice(2)]);
+                await typeBoxes(page, main, LETTERS);
+                await press(main, 'Check my answers');
+                await expectText(feedback, viewed.correct);
+                assert.deepEqual(await feedbackLook(feedback), FEEDBACK_LOOK);
+            } finally {
+                await context.close();
+            }
+            assert.deepEqual(errors, [], 'no script error');
+        } finally {
+            assert.equal(await viewer.close(), 0, 'view_puzzle ends well when its input closes');
+        }
     });
 });

@@ -1,6 +1,6 @@
 // Shared by the browser tests and the screenshot script: the exporter, the loopback server and Chromium.
 
-import { execFile } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { accessSync, constants, createReadStream, statSync } from 'node:fs';
 import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import http from 'node:http';
@@ -70,6 +70,42 @@ export function exportPuzzle(folder, messages) {
             }
             const [root, puzzle, welcome] = stdout.split('\n');
             resolve({ root, puzzle, welcome });
+        });
+    });
+}
+
+/* Starts the viewer (VELMORA_VIEWER, set by CTest: view_puzzle), which makes the puzzle in Velmora's real main window,
+   exports it and answers Yes to "view the crossword now". Resolves to { url, close }: url is the address the browser
+   was given; close() ends the viewer (its standard input closes) and resolves to its exit code. */
+export function viewPuzzle() {
+    const viewer = process.env.VELMORA_VIEWER;
+    if (!viewer)
+        throw new Error('VELMORA_VIEWER is not set: run this test through ctest, or set it to the view_puzzle program');
+    const child = spawn(viewer, [], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, stdio: 'pipe' });
+    let stdout = '';
+    let stderr = '';
+    const exited = new Promise((done) => child.once('exit', (code, signal) => done(code ?? signal)));
+    const close = () => {
+        const timer = setTimeout(() => child.kill(), WAIT_MS);
+        child.stdin.end();
+        return exited.finally(() => clearTimeout(timer));
+    };
+    return new Promise((resolve, reject) => {
+        const timer = setTimeout(() => {
+            child.kill();
+            reject(new Error(`view_puzzle printed no address in 20 s: ${stderr}`));
+        }, 20000);
+        child.stderr.on('data', (data) => { stderr += data; });
+        child.stdout.on('data', (data) => {
+            stdout += data;
+            if (stdout.includes('\n')) {
+                clearTimeout(timer);
+                resolve({ url: stdout.split('\n')[0], close });
+            }
+        });
+        exited.then((code) => {
+            clearTimeout(timer);
+            reject(new Error(`view_puzzle ended (${code}) before printing an address: ${stderr}`));
         });
     });
 }

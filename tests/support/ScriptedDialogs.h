@@ -33,7 +33,7 @@ public:
     QStringList savePrompts; // the name each save dialog opened with
     QStringList saveFilters; // the name filter of each save dialog
     QStringList openFilters; // the name filter of each open dialog
-    QStringList opened; // each document opened: a file's path, or a URL
+    QStringList opened; // each document opened: a file's path, or a URL as it goes to the browser (percent-encoded)
     QList<PrintChoice> printDefaults; // what each print choice offered
     QList<QPageSize::PageSizeId> printerPapers; // the paper each print dialog opened with
 
@@ -62,7 +62,7 @@ public:
 
     QString openDocument(const QUrl& document) override
     {
-        opened.append(document.isLocalFile() ? document.toLocalFile() : document.toString());
+        opened.append(document.isLocalFile() ? document.toLocalFile() : document.toString(QUrl::FullyEncoded));
         return openFailures.isEmpty() ? QString() : openFailures.takeFirst();
     }
 

@@ -5,6 +5,7 @@
 #include "gui/shell/Crossword.h"
 #include "gui/shell/MessageEdit.h"
 #include "support/Files.h"
+#include "support/HttpClient.h"
 #include "support/MainWindow.h"
 #include "support/SmallDisk.h"
 
@@ -98,15 +99,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("source");
-        QTest::newRow("spaces") << "my cross word.htm" << QByteArray("my%20cross%20wordq.htm");
-        QTest::newRow("hash and percent") << "no#1 100%.htm" << QByteArray("no%231%20100%25q.htm");
-        QTest::newRow("quotes") << "say \"hi\" it's.htm" << QByteArray("say%20%22hi%22%20it%27sq.htm");
+        QTest::addColumn<QByteArray>("address"); // the root page's, after the server's
+        QTest::newRow("spaces") << "my cross word.htm" << QByteArray("my%20cross%20wordq.htm")
+                                << QByteArray("/my%20cross%20word.htm");
+        QTest::newRow("hash and percent")
+            << "no#1 100%.htm" << QByteArray("no%231%20100%25q.htm") << QByteArray("/no%231%20100%25.htm");
+        QTest::newRow("quotes") << "say \"hi\" it's.htm" << QByteArray("say%20%22hi%22%20it%27sq.htm")
+                                << QByteArray("/say%20%22hi%22%20it%27s.htm");
     }
 
     void awkwardFileNames()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, source);
+        QFETCH(QByteArray, address);
         typeWords();
         addClues(u"clue"_s);
         const QString root = m_fixture->filePath(name);
@@ -115,7 +121,13 @@ private Q_SLOTS:
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
         QVERIFY(m_dialogs->errors.isEmpty());
-        QCOMPARE(m_dialogs->opened, QStringList {root});
+        QCOMPARE(m_dialogs->opened.size(), 1);
+        const QUrl url(m_dialogs->opened[0]);
+        QCOMPARE(m_dialogs->opened[0], u"http://127.0.0.1:%1"_s.arg(url.port()) + QString::fromLatin1(address));
+        testing::HttpClient browser(quint16(url.port()));
+        browser.request("GET", address);
+        QVERIFY(browser.waitForResponses(1));
+        QCOMPARE(browser.responses[0].body, readBytes(root));
         QVERIFY(m_dialogs->asked.last().text.contains(u"     "_s + name + u"\r\n"_s));
         QVERIFY(readBytes(root).contains("SRC=\"" + source + "\""));
         QVERIFY(QFile::exists(root.chopped(4) + u"q.htm"_s));

@@ -2,12 +2,14 @@
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/webexport/ExportCommand.h"
+#include "support/HttpClient.h"
 #include "support/MainWindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -124,8 +126,20 @@ private Q_SLOTS:
             "appear. Would you like to view the crossword now?"_s);
         for (const char* name : {"cross.htm", "crossq.htm", "crossw.htm"})
             QVERIFY2(contentsOf(m_dir->filePath(QLatin1String(name))).endsWith("\r\n"), name);
-        QCOMPARE(m_dialogs->opened, launched ? QStringList {root} : QStringList {});
         QVERIFY(m_dialogs->errors.isEmpty());
+        if (launched) {
+            // The browser is given the page over HTTP from this computer, with the file's bytes.
+            QCOMPARE(m_dialogs->opened.size(), 1);
+            QVERIFY2(QRegularExpression(u"^http://127\\.0\\.0\\.1:[0-9]+/cross\\.htm$"_s)
+                         .match(m_dialogs->opened[0])
+                         .hasMatch(),
+                qPrintable(m_dialogs->opened[0]));
+            const testing::HttpClient::Response page = testing::fetch(QUrl(m_dialogs->opened[0]));
+            QCOMPARE(page.status, 200);
+            QCOMPARE(page.body, contentsOf(root));
+        } else {
+            QVERIFY(m_dialogs->opened.isEmpty());
+        }
         QVERIFY(!m_window->session().GridModified);
         QVERIFY(m_window->session().CluesComplete);
         QCOMPARE(m_window->CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s}));
