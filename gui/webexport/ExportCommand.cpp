@@ -1,8 +1,8 @@
 #include "gui/webexport/ExportCommand.h"
 
 #include "core/Error.h"
-#include "core/puzzle/GridAnalysis.h"
 #include "gui/Dialogs.h"
+#include "gui/webexport/ExportChecks.h"
 
 #include <QCursor>
 #include <QFileInfo>
@@ -25,19 +25,12 @@ public:
 
 void ExportCommand::run(QWidget* parent, const ExportInput& input)
 {
-    if (m_session.GridModified
-        && !warn(parent, u"You have modified the grid since you entered the clues. Do you still want to continue?"_s))
+    if (m_session.GridModified && !goOnAfterGridChange(m_dialogs, parent))
         return;
-    if (!m_session.CluesComplete
-        && !warn(parent, u"You haven't entered all of the clues. Do you still want to continue?"_s))
+    if (!m_session.CluesComplete && !goOnWithMissingClues(m_dialogs, parent))
         return;
-    if (FindGridSize(input.grid).isEmpty()) {
-        m_dialogs.ask(parent, Dialogs::Kind::Warning,
-            u"The grid holds no letters, so there is no crossword to export. "
-            "Type the answers into the grid first."_s,
-            Dialogs::Buttons::Ok);
+    if (!gridHasLetters(m_dialogs, parent, input.grid))
         return;
-    }
 
     const QString rootFile = m_dialogs.saveFile(parent, {u"Web pages (*.htm)"_s, u"htm"_s}, m_previousFile);
     if (rootFile.isEmpty())
@@ -66,11 +59,6 @@ void ExportCommand::viewNow(QWidget* parent, const ExportFiles& files)
         m_dialogs.ask(parent, Dialogs::Kind::Information, noPreviewText(m_preview.errorString()), Dialogs::Buttons::Ok);
     }
     LaunchFile(files.RootFile);
-}
-
-bool ExportCommand::warn(QWidget* parent, const QString& text)
-{
-    return m_dialogs.ask(parent, Dialogs::Kind::Warning, text, Dialogs::Buttons::OkCancel) == Dialogs::Answer::Ok;
 }
 
 QString ExportCommand::summaryText(const ExportFiles& files)

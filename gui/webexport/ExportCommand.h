@@ -37,7 +37,6 @@ public:
     static QString summaryText(const ExportFiles& files);
 
 private:
-    bool warn(QWidget* parent, const QString& text);
     /* shows the export's root page in the browser, served by the preview server if it can start */
     void viewNow(QWidget* parent, const ExportFiles& files);
 

@@ -1,0 +1,175 @@
+#include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/PuzFile.h"
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/shell/Crossword.h"
+#include "support/Files.h"
+#include "support/MainWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+using Answer = Dialogs::Answer;
+
+namespace {
+QString fixture(const QString& name)
+{
+    return QString::fromUtf8(VELMORA_PUZ_DATA "/") + name;
+}
+
+const QString MissingClues = u"You haven't entered all of the clues. Do you still want to continue?"_s;
+} // namespace
+
+/* .puz files through the real main window: opened with File > Open, kept as .ipuz, exported with File > Export as
+   .puz. */
+class TestPuzExport : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_fixture = std::make_unique<testing::MainWindowFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    /* .puz, opened, saved as .ipuz, opened again and exported as .puz: the same bytes */
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"cat.puz", "cat-notes.puz", "typical.puz", "sparse.puz"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, name);
+        TfrmCrossword& window = m_fixture->window();
+        testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
+        dialogs.openNames = {fixture(name)};
+        window.actOpen->trigger();
+        QCOMPARE(dialogs.errors, QStringList());
+        QCOMPARE(dialogs.openFilters, QStringList {u"Crossword puzzles (*.ipuz *.puz)"_s});
+        QCOMPARE(window.windowTitle(), name + u"[*] - Velmora"_s);
+        QVERIFY(!window.isWindowModified());
+
+        // Save keeps the puzzle as .ipuz beside it, never over the .puz file
+        const QString ipuz = m_fixture->filePath(QString(name).replace(u".puz"_s, u".ipuz"_s));
+        dialogs.saveNames = {ipuz};
+        window.actSave->trigger();
+        QCOMPARE(dialogs.savePrompts.last(), QString(fixture(name)).replace(u".puz"_s, u".ipuz"_s));
+        QVERIFY(QFile::exists(ipuz));
+        QCOMPARE(readIpuzFile(ipuz).puzzle->properties, readPuzFile(fixture(name)).puzzle.properties);
+
+        dialogs.answers = {Answer::Discard};
+        window.actNew->trigger();
+        QVERIFY(window.openFile(ipuz));
+        const QString exported = m_fixture->filePath(u"exported.puz"_s);
+        dialogs.saveNames = {exported};
+        dialogs.answers = {Answer::Ok}; // go on where a word of the file has no clue
+        window.actExportPuz->trigger();
+        QCOMPARE(dialogs.saveFilters.last(), u"Across Lite puzzles (*.puz)"_s);
+        QCOMPARE(dialogs.savePrompts.last(), QString(ipuz).replace(u".ipuz"_s, u".puz"_s));
+        QCOMPARE(dialogs.errors, QStringList());
+        QCOMPARE(testing::readBytes(exported), testing::readBytes(fixture(name)));
+    }
+
+    void exportQuestions_data()
+    {
+        QTest::addColumn<QString>("clue");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<bool>("dialog");
+        QTest::addColumn<QByteArray>("written");
+        const QString unstorable = u"These characters cannot be stored in a .puz file and will be written as \"?\": "
+                                   u"\u2603, \U0001F600"_s;
+        QTest::newRow("missing clue, Cancel")
+            << QString() << QList<Answer> {Answer::Cancel} << QStringList {MissingClues} << false << QByteArray();
+        QTest::newRow("missing clue, OK") << QString() << QList<Answer> {Answer::Ok} << QStringList {MissingClues}
+                                          << true << QByteArray("Pet\0\0\0", 6);
+        QTest::newRow("unstorable, Cancel") << u"Snow \u2603 \U0001F600"_s << QList<Answer> {Answer::Cancel}
+                                            << QStringList {unstorable} << true << QByteArray();
+        QTest::newRow("unstorable, OK") << u"Snow \u2603 \U0001F600"_s << QList<Answer> {Answer::Ok}
+                                        << QStringList {unstorable} << true << QByteArray("Snow ? ?\0\0", 10);
+        QTest::newRow("mark-up") << u"<i>Hamlet</i> &amp; caf&eacute;"_s << QList<Answer>() << QStringList() << true
+                                 << QByteArray("Hamlet & caf\xe9\0\0", 15);
+    }
+
+    /* the warnings before the file, each answer, and what the file then holds of the second clue (the last string
+       but the notes, which are empty) */
+    void exportQuestions()
+    {
+        QFETCH(QString, clue);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QStringList, asked);
+        QFETCH(bool, dialog);
+        QFETCH(QByteArray, written);
+        m_fixture->typeAt(0, 0, u"cat"_s);
+        m_fixture->typeAt(0, 1, u"ow"_s, Qt::Key_Down);
+        testing::whenModal([this, clue](QWidget*) {
+            QAbstractItemModel* across = m_fixture->editor().AcrossGrid->model();
+            QAbstractItemModel* down = m_fixture->editor().DownGrid->model();
+            QVERIFY(across->setData(across->index(1, 2), u"Pet"_s));
+            QVERIFY(down->setData(down->index(1, 2), clue));
+            QTest::mouseClick(m_fixture->editor().btnOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(m_fixture->window().btnAddClues, Qt::LeftButton);
+
+        const QString path = m_fixture->filePath(u"cat.puz"_s);
+        m_fixture->dialogs.answers = answers;
+        m_fixture->dialogs.saveNames = {path};
+        m_fixture->window().actExportPuz->trigger();
+        QCOMPARE(m_fixture->dialogs.askedTexts(), asked);
+        QCOMPARE(m_fixture->dialogs.saveFilters.size(), int(dialog));
+        QCOMPARE(QFile::exists(path), !written.isEmpty());
+        if (!written.isEmpty()) {
+            const QByteArray file = testing::readBytes(path);
+            QVERIFY2(file.endsWith(written), file.right(20).toHex().constData());
+        }
+    }
+
+    void emptyGridIsNotExported()
+    {
+        m_fixture->window().actExportPuz->trigger();
+        QCOMPARE(m_fixture->dialogs.asked.size(), 1);
+        QVERIFY(m_fixture->dialogs.asked[0].text.contains(u"no letters"_s));
+        QVERIFY(m_fixture->dialogs.saveFilters.isEmpty());
+    }
+
+    void damagedFile_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("OK opens it") << Answer::Ok;
+        QTest::newRow("Cancel keeps the puzzle") << Answer::Cancel;
+    }
+    void damagedFile()
+    {
+        QFETCH(Answer, answer);
+        QByteArray bytes = testing::readBytes(fixture(u"cat.puz"_s));
+        bytes[0] = char(bytes[0] ^ 0x5A); // the overall checksum
+        const QString path = m_fixture->filePath(u"damaged.puz"_s);
+        testing::writeBytes(path, bytes);
+        m_fixture->typeAt(5, 5, u"x"_s);
+        m_fixture->dialogs.answers = {Answer::Discard, answer};
+        m_fixture->dialogs.openNames = {path};
+        m_fixture->window().actOpen->trigger();
+        QCOMPARE(m_fixture->dialogs.asked.size(), 2);
+        QCOMPARE(m_fixture->dialogs.asked[1].text, puzDamagedWarning(path));
+        QCOMPARE(m_fixture->dialogs.asked[1].buttons, Dialogs::Buttons::OkCancel);
+        QCOMPARE(m_fixture->window().CWGrid->cellText(0, 0), answer == Answer::Ok ? u"C"_s : QString());
+        QCOMPARE(m_fixture->window().CWGrid->cellText(5, 5), answer == Answer::Ok ? QString() : u"X"_s);
+    }
+
+    void refusedFileKeepsThePuzzle()
+    {
+        m_fixture->typeAt(5, 5, u"x"_s);
+        m_fixture->dialogs.answers = {Answer::Discard};
+        m_fixture->dialogs.openNames = {fixture(u"rebus.puz"_s)};
+        m_fixture->window().actOpen->trigger();
+        QCOMPARE(m_fixture->dialogs.errors.size(), 1);
+        QVERIFY(m_fixture->dialogs.errors[0].startsWith(u"Cannot open "_s + fixture(u"rebus.puz"_s) + u": "_s));
+        QCOMPARE(m_fixture->window().CWGrid->cellText(5, 5), u"X"_s);
+    }
+
+private:
+    std::unique_ptr<testing::MainWindowFixture> m_fixture;
+};
+
+QTEST_MAIN(TestPuzExport)
+#include "test_puzexport.moc"
