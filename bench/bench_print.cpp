@@ -1,5 +1,7 @@
 // The printed puzzle of a full grid: its PDF laid out and painted in memory, and Export PDF's file written.
 // Painting needs a GUI application: it runs on the offscreen platform unless QT_QPA_PLATFORM names another.
+#include "GuiMain.h"
+
 #include "support/Puzzles.h"
 
 #include "gui/print/PrintCommand.h"
@@ -48,14 +50,5 @@ BENCHMARK(BM_ExportPdf_Full)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

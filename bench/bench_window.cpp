@@ -2,6 +2,8 @@
 // from construction (which reads the settings file) until it has been shown and painted, and a keystroke into the
 // message. The settings file is in a temporary folder of the benchmark's own. Goal: under a second to show with a
 // 2 000 000-character message without a space.
+#include "GuiMain.h"
+
 #include "core/shell/Settings.h"
 #include "gui/Dialogs.h"
 #include "gui/shell/Crossword.h"
@@ -108,13 +110,5 @@ BENCHMARK(BM_TypeIntoLongMessage)->Apply(messageSizes)->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -31,4 +31,12 @@ inline QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+#ifdef VELMORA_TEST_DATA
+/* the bytes of a golden file in the test's data folder */
+inline QByteArray dataFile(const QString& name)
+{
+    return readBytes(QString::fromUtf8(VELMORA_TEST_DATA "/") + name);
+}
+#endif
+
 } // namespace velmora::testing

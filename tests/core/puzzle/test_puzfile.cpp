@@ -3,6 +3,7 @@
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/PuzFile.h"
 
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/PuzFixtures.h"
 
@@ -16,10 +17,13 @@ using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
+using velmora::testing::errorOf;
+using velmora::testing::ioError;
+
 namespace {
 QByteArray fixture(const QString& name)
 {
-    return readBytes(QStringLiteral(VELMORA_TEST_DATA "/") + name);
+    return dataFile(name);
 }
 
 /* the bytes of a literal, NULs included */
@@ -44,15 +48,6 @@ Puzzle withEveryClue(const LetterGrid& grid, const PuzzleProperties& properties)
     return {input.grid, input.across, input.down, properties};
 }
 
-QString errorOf(const std::function<void()>& run)
-{
-    try {
-        run();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    return u"<no error>"_s;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(velmora::Puzzle)

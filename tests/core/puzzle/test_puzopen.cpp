@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 QByteArray fixture(const QString& name)
 {
-    return readBytes(QStringLiteral(VELMORA_TEST_DATA "/") + name);
+    return dataFile(name);
 }
 
 QByteArray changed(QByteArray bytes, qsizetype at, char value)

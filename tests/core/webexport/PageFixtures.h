@@ -57,7 +57,7 @@ inline QByteArray readFile(const QString& path)
 
 inline QByteArray golden(const QString& name)
 {
-    return readFile(QString::fromUtf8(VELMORA_TEST_DATA "/") + name);
+    return velmora::testing::dataFile(name);
 }
 
 } // namespace fixtures

@@ -1,5 +1,6 @@
 #include "core/Error.h"
 #include "core/webexport/SinglePage.h"
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/Puzzles.h"
 #include "support/SmallDisk.h"
@@ -18,24 +19,11 @@
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
+using velmora::testing::errorOf;
+using velmora::testing::ioError;
+
 namespace {
 constexpr QByteArrayView DataStart = "<script type=\"application/json\" id=\"puzzle-data\">";
-
-// the message of the Error that action throws, or "" when it throws none
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    return QString();
-}
-
-QString ioError(int code, const QString& path)
-{
-    return u"I/O error %1: %2: %3"_s.arg(QString::number(code), QString::fromLocal8Bit(std::strerror(code)), path);
-}
 
 /* a puzzle of the grid drawn by rows whose tables "Add Clues" filled, clue i of each list on row i */
 Puzzle puzzleOf(const QStringList& rows, const QStringList& across, const QStringList& down,

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/WebExport.h"
+#include "support/Errors.h"
 #include "support/OtherUser.h"
 
 #include <QDir>
@@ -18,27 +19,15 @@
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
-namespace {
-// the message of the Error that action throws, or "" when it throws none
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    return QString();
-}
+using velmora::testing::errorOf;
+using velmora::testing::ioError;
 
+namespace {
 QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
-QString ioError(int code, const QString& path)
-{
-    return u"I/O error %1: %2: %3"_s.arg(QString::number(code), QString::fromLocal8Bit(std::strerror(code)), path);
-}
 } // namespace
 
 class TestWebExport : public QObject {
