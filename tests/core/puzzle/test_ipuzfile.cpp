@@ -127,7 +127,7 @@ private Q_SLOTS:
         const QJsonObject pairs {{u"clues"_s,
             QJsonObject {{u"Across"_s, QJsonArray {QJsonArray {1, u"Pet"_s}, QJsonArray {3, u"Damp"_s}}},
                 {u"Down"_s, QJsonArray {QJsonArray {1, u"Moo"_s}, QJsonArray {2, u"Baby bed"_s}}}}}};
-        const QByteArray plain = otherFile({u"CAT"_s, u"O#O"_s, u"WET"_s}, pairs);
+        const QByteArray plain = otherFile({u"CAT##"_s, u"O#O##"_s, u"WET##"_s, u"#####"_s, u"#####"_s}, pairs);
         QTest::newRow("5 x 5, plain") << plain << cat << catClues;
         QTest::newRow("JSONP") << "ipuz(" + plain + ")" << cat << catClues;
         QTest::newRow("JSONP with semicolon") << "ipuz(" + plain + ");\n" << cat << catClues;

@@ -65,8 +65,9 @@ private Q_SLOTS:
             captions.append(action->isSeparator() ? u"-"_s : action->text());
         QCOMPARE(captions,
             (QStringList {u"&New"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s, u"-"_s,
-                u"&Add Clues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s, u"Export Single Web &Page\u2026"_s,
-                u"-"_s, u"&Print\u2026"_s, u"Export P&DF\u2026"_s, u"-"_s, u"I&nformation"_s, u"&Quit"_s}));
+                u"&Add Clues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
+                u"Export Single Web &Page\u2026"_s, u"-"_s, u"&Print\u2026"_s, u"Export P&DF\u2026"_s, u"-"_s,
+                u"I&nformation"_s, u"&Quit"_s}));
         QCOMPARE(window.actPrint->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(window.actNew->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(window.actQuit->shortcut(), QKeySequence(QKeySequence::Quit));
@@ -90,6 +91,27 @@ private Q_SLOTS:
         dialogs.answers = {Answer::Discard};
         QTest::keyClick(window.CWGrid, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window.CWGrid->cellText(0, 0), QString());
+    }
+
+    /* the other exports of the File menu write their files */
+    void exportsFromTheMenu()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        m_fixture->typeWords();
+        m_fixture->addClues(u"A clue"_s);
+        testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
+        const std::pair<QAction*, QString> exports[] = {{window.actExportPage, u"cat.html"_s},
+            {window.actExportPdf, u"cat.pdf"_s}, {window.actExportPuz, u"cat.puz"_s}};
+        for (const auto& [action, name] : exports) {
+            dialogs.saveNames = {m_fixture->filePath(name)};
+            dialogs.printChoices = {PrintChoice {}};
+            action->trigger();
+            QVERIFY2(QFileInfo(m_fixture->filePath(name)).size() > 0, qPrintable(name));
+        }
+        QCOMPARE(dialogs.saveFilters,
+            (QStringList {u"Web page (*.html)"_s, u"PDF files (*.pdf)"_s, u"Across Lite puzzles (*.puz)"_s}));
+        QVERIFY(testing::readBytes(m_fixture->filePath(u"cat.pdf"_s)).startsWith("%PDF-"));
+        QCOMPARE(dialogs.errors, QStringList());
     }
 
     void titleFollowsTheFile()
@@ -235,7 +257,8 @@ private Q_SLOTS:
         m_fixture->dialogs.openNames = {path};
         window.actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.errors,
-            QStringList {u"Cannot open "_s + path + u": This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s});
+            QStringList {
+                u"Cannot open "_s + path + u": This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s});
         QCOMPARE(window.CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
         QCOMPARE(window.windowTitle(), u"Velmora"_s);
     }
