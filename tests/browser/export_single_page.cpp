@@ -1,8 +1,8 @@
 // Writes a single web page with the program's own builder, for the browser tests.
 //
-//   export_single_page SPEC.json OUT.html
+//   export_single_page PUZZLE.json OUT.html
 //
-// SPEC is a JSON object: "rows" (the grid drawn as rows of letters and dots), "across" and "down" (clue i of each
+// PUZZLE.json holds a JSON object: "rows" (the grid drawn as rows of letters and dots), "across" and "down" (clue i of each
 // direction's list goes to row i of its table, as "Add Clues" fills them), and any of "title", "author",
 // "copyright", "intro", "incorrect", "correct" (absent messages are the built-in ones). Exits 1 with the error's
 // text on stderr when the page cannot be made or written.
@@ -40,23 +40,23 @@ int main(int argc, char* argv[])
     const QStringList args = QCoreApplication::arguments();
     QTextStream err(stderr);
     if (args.size() != 3) {
-        err << "usage: export_single_page SPEC.json OUT.html\n";
+        err << "usage: export_single_page PUZZLE.json OUT.html\n";
         return 2;
     }
-    QFile specFile(args.at(1));
-    if (!specFile.open(QIODevice::ReadOnly)) {
+    QFile puzzleFile(args.at(1));
+    if (!puzzleFile.open(QIODevice::ReadOnly)) {
         err << "export_single_page: cannot read " << args.at(1) << '\n';
         return 1;
     }
-    const QJsonObject spec = QJsonDocument::fromJson(specFile.readAll()).object();
+    const QJsonObject description = QJsonDocument::fromJson(puzzleFile.readAll()).object();
 
     const velmora::Messages builtIn = velmora::Messages::defaults();
-    const velmora::Messages messages {spec.value(u"intro"_s).toString(builtIn.Intro),
-        spec.value(u"incorrect"_s).toString(builtIn.Incorrect), spec.value(u"correct"_s).toString(builtIn.Correct)};
+    const velmora::Messages messages {description.value(u"intro"_s).toString(builtIn.Intro),
+        description.value(u"incorrect"_s).toString(builtIn.Incorrect), description.value(u"correct"_s).toString(builtIn.Correct)};
     const velmora::ExportInput tables = velmora::testing::puzzle(
-        strings(spec.value(u"rows"_s)), strings(spec.value(u"across"_s)), strings(spec.value(u"down"_s)), messages);
+        strings(description.value(u"rows"_s)), strings(description.value(u"across"_s)), strings(description.value(u"down"_s)), messages);
     velmora::Puzzle puzzle {tables.grid, tables.across, tables.down,
-        {spec.value(u"title"_s).toString(), spec.value(u"author"_s).toString(), spec.value(u"copyright"_s).toString(),
+        {description.value(u"title"_s).toString(), description.value(u"author"_s).toString(), description.value(u"copyright"_s).toString(),
             QString()}};
 
     try {

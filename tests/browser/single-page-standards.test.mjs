@@ -22,9 +22,9 @@ const files = {};
 
 before(async () => {
     temp = await temporaryFolder();
-    for (const [name, spec] of Object.entries(PAGES)) {
+    for (const [name, description] of Object.entries(PAGES)) {
         files[name] = path.join(temp.folder, `${name}.html`);
-        await exportSinglePage(spec, files[name]);
+        await exportSinglePage(description, files[name]);
     }
     browser = await launchChromium();
 });

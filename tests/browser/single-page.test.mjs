@@ -18,9 +18,9 @@ const files = {};
 
 before(async () => {
     temp = await temporaryFolder();
-    for (const [name, spec] of [['plain', PUZZLE], ['hostile', HOSTILE], ['wide', WIDE]]) {
+    for (const [name, description] of [['plain', PUZZLE], ['hostile', HOSTILE], ['wide', WIDE]]) {
         files[name] = path.join(temp.folder, `${name}.html`);
-        await exportSinglePage(spec, files[name]);
+        await exportSinglePage(description, files[name]);
     }
     browser = await launchChromium();
 });

@@ -167,12 +167,12 @@ export function singlePageExporterPath() {
     return exporter;
 }
 
-/* writes the single web page of spec (an object as export_single_page.cpp reads it) to out, through out.json */
-export async function exportSinglePage(spec, out) {
-    const specFile = `${out}.json`;
-    await writeFile(specFile, JSON.stringify(spec));
+/* writes the single web page of description (an object as export_single_page.cpp reads it) to out, through out.json */
+export async function exportSinglePage(description, out) {
+    const descriptionFile = `${out}.json`;
+    await writeFile(descriptionFile, JSON.stringify(description));
     await new Promise((resolve, reject) => {
-        execFile(singlePageExporterPath(), [specFile, out], { timeout: 20000, encoding: 'utf8' }, (error, _, stderr) => {
+        execFile(singlePageExporterPath(), [descriptionFile, out], { timeout: 20000, encoding: 'utf8' }, (error, _, stderr) => {
             if (error)
                 reject(new Error(`export_single_page failed: ${error.message}\n${stderr}`));
             else
