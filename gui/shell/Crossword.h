@@ -4,9 +4,9 @@
 #include "core/shell/Messages.h"
 #include "core/shell/Settings.h"
 #include "core/webexport/WebExport.h"
+#include "gui/print/PrintCommand.h"
 #include "gui/shell/PuzzleFiles.h"
 #include "gui/webexport/ExportCommand.h"
-#include "gui/print/PrintCommand.h"
 #include "gui/webexport/PuzExportCommand.h"
 #include "gui/webexport/SinglePageCommand.h"
 

@@ -34,7 +34,8 @@ void TfrmCrossword::createMenu()
     actAddClues = item(u"&Add Clues"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnAddCluesClick);
     actExport = item(u"Export to &Web\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnExportClick);
     actExportPuz = item(u"Export as .p&uz\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportPuz);
-    actExportPage = item(u"Export Single Web &Page\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportSinglePage);
+    actExportPage
+        = item(u"Export Single Web &Page\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportSinglePage);
     mnuFile->addSeparator();
     actPrint = item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle);
     actExportPdf = item(u"Export P&DF\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportPdf);

@@ -43,8 +43,8 @@ bool PuzzleFiles::maybeSave(QWidget* parent, const LetterGrid& grid)
     if (!m_session.hasUnsavedChanges(grid))
         return true;
     const QString name = fileName().isEmpty() ? u"the puzzle"_s : fileName();
-    switch (m_dialogs.ask(parent, Dialogs::Kind::Confirmation, u"Save changes to %1?"_s.arg(name),
-        Dialogs::Buttons::SaveDiscardCancel)) {
+    switch (m_dialogs.ask(
+        parent, Dialogs::Kind::Confirmation, u"Save changes to %1?"_s.arg(name), Dialogs::Buttons::SaveDiscardCancel)) {
     case Dialogs::Answer::Save:
         return save(parent, grid);
     case Dialogs::Answer::Discard:

@@ -14,7 +14,10 @@ class Dialogs;
    hold, then the file. */
 class PuzExportCommand {
 public:
-    explicit PuzExportCommand(Dialogs& dialogs) : m_dialogs(dialogs) {}
+    explicit PuzExportCommand(Dialogs& dialogs)
+        : m_dialogs(dialogs)
+    {
+    }
 
     /* exports the puzzle (tables as its file holds them); suggestedPath names the file the save dialog offers
        before the first export of this run. Throws Error for a failure to show. */

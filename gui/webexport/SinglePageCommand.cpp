@@ -1,8 +1,8 @@
 #include "gui/webexport/SinglePageCommand.h"
 
-#include "gui/webexport/ExportChecks.h"
 #include "core/webexport/SinglePage.h"
 #include "gui/Guard.h"
+#include "gui/webexport/ExportChecks.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,8 +2,8 @@
 //
 //   export_single_page PUZZLE.json OUT.html
 //
-// PUZZLE.json holds a JSON object: "rows" (the grid drawn as rows of letters and dots), "across" and "down" (clue i of each
-// direction's list goes to row i of its table, as "Add Clues" fills them), and any of "title", "author",
+// PUZZLE.json holds a JSON object: "rows" (the grid drawn as rows of letters and dots), "across" and "down" (clue i of
+// each direction's list goes to row i of its table, as "Add Clues" fills them), and any of "title", "author",
 // "copyright", "intro", "incorrect", "correct" (absent messages are the built-in ones). Exits 1 with the error's
 // text on stderr when the page cannot be made or written.
 
@@ -52,12 +52,13 @@ int main(int argc, char* argv[])
 
     const velmora::Messages builtIn = velmora::Messages::defaults();
     const velmora::Messages messages {description.value(u"intro"_s).toString(builtIn.Intro),
-        description.value(u"incorrect"_s).toString(builtIn.Incorrect), description.value(u"correct"_s).toString(builtIn.Correct)};
-    const velmora::ExportInput tables = velmora::testing::puzzle(
-        strings(description.value(u"rows"_s)), strings(description.value(u"across"_s)), strings(description.value(u"down"_s)), messages);
+        description.value(u"incorrect"_s).toString(builtIn.Incorrect),
+        description.value(u"correct"_s).toString(builtIn.Correct)};
+    const velmora::ExportInput tables = velmora::testing::puzzle(strings(description.value(u"rows"_s)),
+        strings(description.value(u"across"_s)), strings(description.value(u"down"_s)), messages);
     velmora::Puzzle puzzle {tables.grid, tables.across, tables.down,
-        {description.value(u"title"_s).toString(), description.value(u"author"_s).toString(), description.value(u"copyright"_s).toString(),
-            QString()}};
+        {description.value(u"title"_s).toString(), description.value(u"author"_s).toString(),
+            description.value(u"copyright"_s).toString(), QString()}};
 
     try {
         velmora::writeSinglePage(args.at(2), puzzle, messages);
