@@ -1,6 +1,7 @@
 // Saving and opening a puzzle file: a full grid with a clue for every word, as bytes and as a file. The file
 // benchmarks write into a temporary folder of their own, so the disk under $TMPDIR decides their figures.
 #include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/PuzzleFile.h"
 #include "support/PuzzleTable.h"
 
 #include <QTemporaryDir>
@@ -53,7 +54,7 @@ void BM_OpenIpuzFile_Full(benchmark::State& state)
     const QString path = dir.filePath(u"full.ipuz"_s);
     velmora::writeIpuzFile(path, fullPuzzle(), u"Velmora"_s);
     for (auto _ : state)
-        benchmark::DoNotOptimize(velmora::readIpuzFile(path));
+        benchmark::DoNotOptimize(velmora::openPuzzleFile(path));
 }
 } // namespace
 

@@ -217,26 +217,6 @@ PuzzleRead readIpuz(const QByteArray& bytes)
     return read;
 }
 
-PuzzleRead readIpuzFile(const QString& path)
-{
-    QFile file(path);
-    PuzzleRead read;
-    if (!file.open(QIODevice::ReadOnly)) {
-        read.error = u"It cannot be read: %1."_s.arg(file.errorString());
-        return read;
-    }
-    if (file.size() > MaximumPuzzleFileSize) {
-        read.error = TooLarge;
-        return read;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        read.error = u"It cannot be read: %1."_s.arg(file.errorString());
-        return read;
-    }
-    return readIpuz(bytes);
-}
-
 void writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin)
 {
     if (const WriteResult written = writeFileWhole(path, {ipuzBytes(puzzle, origin)}, LinkAtName::Replace); !written)

@@ -43,9 +43,6 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
    with the reason, what Velmora cannot hold. */
 PuzzleRead readIpuz(const QByteArray& bytes);
 
-/* reads the ipuz file at path; one larger than MaximumPuzzleFileSize is refused before it is read */
-PuzzleRead readIpuzFile(const QString& path);
-
 /* writes ipuzBytes(puzzle, origin) to path, whole or not at all (a link there is replaced, not followed);
    throws Error("I/O error N: ...: <path>") */
 void writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin);

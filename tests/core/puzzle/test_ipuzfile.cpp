@@ -1,4 +1,5 @@
 #include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/PuzzleFile.h"
 #include "support/Files.h"
 #include "support/PuzzleTable.h"
 
@@ -228,18 +229,22 @@ private Q_SLOTS:
         QCOMPARE(read.error, reason);
     }
 
-    void readsFiles()
+    /* File > Open's reading of a file: an .ipuz file, one that is missing, one too large */
+    void opensFiles()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"monday.ipuz"_s);
         const Puzzle puzzle = testing::filePuzzles().at(1).puzzle;
         writeIpuzFile(path, puzzle, Origin);
         QCOMPARE(testing::readBytes(path), ipuzBytes(puzzle, Origin));
-        QVERIFY(readIpuzFile(path));
-        QCOMPARE(
-            readIpuzFile(dir.filePath(u"missing.ipuz"_s)).error, u"It cannot be read: No such file or directory."_s);
+        const OpenedPuzzle opened = openPuzzleFile(path);
+        QVERIFY(opened.ipuz && opened.error.isEmpty() && opened.damaged.isEmpty() && opened.unmatched.isEmpty());
+        QCOMPARE(opened.puzzle, readIpuz(ipuzBytes(puzzle, Origin)).puzzle);
+        const QString missing = dir.filePath(u"missing.ipuz"_s);
+        QCOMPARE(openPuzzleFile(missing).error, u"Cannot open "_s + missing + u": No such file or directory."_s);
         testing::writeBytes(path, QByteArray(MaximumPuzzleFileSize + 1, ' '));
-        QCOMPARE(readIpuzFile(path).error, u"The file is larger than 1 MB, far larger than any crossword."_s);
+        QCOMPARE(openPuzzleFile(path).error,
+            u"Cannot open "_s + path + u": The file is larger than 1 MB, far larger than any crossword."_s);
     }
 
     /* tables that are the grid's stay as they are: a word that stands twice keeps each of its clues */

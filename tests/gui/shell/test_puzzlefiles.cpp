@@ -1,4 +1,5 @@
 #include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/PuzzleFile.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Properties.h"
@@ -135,7 +136,7 @@ private Q_SLOTS:
         window.actSave->trigger();
         QCOMPARE(m_fixture->dialogs.savePrompts.size(), 1); // Save needs no dialog once there is a file
         QVERIFY(!window.isWindowModified());
-        QCOMPARE(readIpuzFile(path).puzzle->grid.cell(5, 5), u"Y"_s);
+        QCOMPARE(openPuzzleFile(path).puzzle->grid.cell(5, 5), u"Y"_s);
     }
 
     void saveQuestion_data()
@@ -178,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.asked[0].kind, Dialogs::Kind::Confirmation);
         QCOMPARE(QFile::exists(saved), answer == Answer::Save);
         if (answer == Answer::Save)
-            QCOMPARE(readIpuzFile(saved).puzzle->grid, LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
+            QCOMPARE(openPuzzleFile(saved).puzzle->grid, LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
         const bool goesOn = answer != Answer::Cancel;
         const bool closes = path == u"close box" || path == u"Quit";
         QCOMPARE(window.isVisible(), !(goesOn && closes));

@@ -1,5 +1,6 @@
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzFile.h"
+#include "core/puzzle/PuzzleFile.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "support/Files.h"
@@ -55,7 +56,7 @@ private Q_SLOTS:
         window.actSave->trigger();
         QCOMPARE(dialogs.savePrompts.last(), QString(fixture(name)).replace(u".puz"_s, u".ipuz"_s));
         QVERIFY(QFile::exists(ipuz));
-        QCOMPARE(readIpuzFile(ipuz).puzzle->properties, readPuzFile(fixture(name)).puzzle.properties);
+        QCOMPARE(openPuzzleFile(ipuz).puzzle->properties, readPuzFile(fixture(name)).puzzle.properties);
 
         dialogs.answers = {Answer::Discard};
         window.actNew->trigger();
