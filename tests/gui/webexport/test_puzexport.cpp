@@ -5,6 +5,7 @@
 #include "gui/shell/Crossword.h"
 #include "support/Files.h"
 #include "support/MainWindow.h"
+#include "support/SmallDisk.h"
 
 #include <QAction>
 #include <QFile>
@@ -123,6 +124,22 @@ private Q_SLOTS:
             const QByteArray file = testing::readBytes(path);
             QVERIFY2(file.endsWith(written), file.right(20).toHex().constData());
         }
+    }
+
+    /* an export onto a full disk keeps the older file and says why */
+    void fullDisk()
+    {
+        testing::SmallDisk disk(64);
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString path = disk.filePath(u"cat.puz"_s);
+        testing::writeBytes(path, "older file");
+        QVERIFY(m_fixture->window().openFile(fixture(u"cat.puz"_s)));
+        QVERIFY(disk.fillLeaving(0));
+        m_fixture->dialogs.saveNames = {path};
+        m_fixture->window().actExportPuz->trigger();
+        QCOMPARE(m_fixture->dialogs.errors, QStringList {u"I/O error 28: No space left on device: "_s + path});
+        QCOMPARE(testing::readBytes(path), QByteArray("older file"));
     }
 
     void emptyGridIsNotExported()
