@@ -1,5 +1,6 @@
 #include "gui/Dialogs.h"
 
+#include "gui/GridShapeDialogs.h"
 #include "gui/PrintChoiceDialog.h"
 
 #include <QDesktopServices>
@@ -147,6 +148,22 @@ std::optional<PrintChoice> QtDialogs::askPrintChoice(QWidget* parent, const Prin
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.choice();
+}
+
+std::optional<GridShape> QtDialogs::askNewPuzzle(QWidget* parent, const GridShape& defaults)
+{
+    NewPuzzleDialog dialog(defaults, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.shape();
+}
+
+std::optional<QSize> QtDialogs::askGridSize(QWidget* parent, const QSize& current)
+{
+    GridSizeDialog dialog(current, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.gridSize();
 }
 
 bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/print/PrintChoice.h"
+#include "core/puzzle/GridShape.h"
 
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -45,6 +47,10 @@ public:
     /* asks for the paper and the parts to print, offering defaults; returns the choice, or nothing when the author
        cancels */
     virtual std::optional<PrintChoice> askPrintChoice(QWidget* parent, const PrintChoice& defaults) = 0;
+    /* File > New: the size, kind and symmetry of the new grid, offering defaults; nothing when the author cancels */
+    virtual std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) = 0;
+    /* Grid > Size: the grid's new width and height, offering the current ones; nothing when the author cancels */
+    virtual std::optional<QSize> askGridSize(QWidget* parent, const QSize& current) = 0;
     /* the system's print dialog for printer, which opens with the printer's settings (its paper); returns whether
        the author chose to print, printer then holding what was chosen (a printer, or a file to print to) */
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
@@ -59,6 +65,8 @@ public:
     QString openFile(QWidget* parent, const QString& filter, const QString& previousPath) override;
     QString openDocument(const QUrl& document) override;
     std::optional<PrintChoice> askPrintChoice(QWidget* parent, const PrintChoice& defaults) override;
+    std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) override;
+    std::optional<QSize> askGridSize(QWidget* parent, const QSize& current) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 

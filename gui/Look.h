@@ -16,6 +16,17 @@ inline constexpr QColor Navy(0x00, 0x00, 0x80);
 /* the labels of the main window and the heading row of the clue tables */
 inline constexpr QColor Maroon(0x80, 0x00, 0x00);
 
+/* The letter grid's colours: what the solver will see, and where the author is. */
+inline constexpr QColor GridLine(0x80, 0x80, 0x80);
+inline constexpr QColor LetterCell(0xFF, 0xFF, 0xFF);
+inline constexpr QColor BlockCell(0x20, 0x20, 0x20);
+inline constexpr QColor GapCell(0xD4, 0xD0, 0xC8); // a free-form grid's cell without a letter
+inline constexpr QColor CurrentWord(0xC6, 0xDB, 0xF7);
+inline constexpr QColor CurrentCell = Navy;
+inline constexpr QColor CurrentBlock(0x3A, 0x3A, 0x9A);
+inline constexpr QColor SelectedCells(0xF3, 0xE2, 0x9B);
+inline constexpr QColor CellNumber(0x30, 0x30, 0x30);
+
 QFont arial(int pixelSize, bool bold = false);
 
 /* sets one colour role of the widget's palette */

@@ -26,6 +26,8 @@ using ClueTable = std::vector<ClueRow>;
 struct StoredClues {
     QStringList ClueWords;
     QStringList ClueTexts;
+
+    bool operator==(const StoredClues&) const = default;
 };
 
 /* Refills both tables from the grid; each word takes (and removes from stored) the first stored clue

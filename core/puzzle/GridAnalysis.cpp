@@ -1,25 +1,50 @@
 #include "core/puzzle/GridAnalysis.h"
 
+#include <optional>
+
 namespace velmora {
+
+namespace {
+int stepCol(Direction direction)
+{
+    return direction == Direction::Across ? 1 : 0;
+}
+
+int stepRow(Direction direction)
+{
+    return direction == Direction::Down ? 1 : 0;
+}
+} // namespace
 
 bool isDownStart(const LetterGrid& grid, int col, int row)
 {
-    return grid.isLetter(col, row) && (row == 0 || !grid.isLetter(col, row - 1)) && grid.isLetter(col, row + 1);
+    return grid.isWordCell(col, row) && (row == 0 || !grid.isWordCell(col, row - 1)) && grid.isWordCell(col, row + 1);
 }
 
 bool isAcrossStart(const LetterGrid& grid, int col, int row)
 {
-    return grid.isLetter(col, row) && (col == 0 || !grid.isLetter(col - 1, row)) && grid.isLetter(col + 1, row);
+    return grid.isWordCell(col, row) && (col == 0 || !grid.isWordCell(col - 1, row)) && grid.isWordCell(col + 1, row);
 }
 
 QString wordText(const LetterGrid& grid, int col, int row, Direction direction)
 {
-    const int dc = direction == Direction::Across ? 1 : 0;
-    const int dr = direction == Direction::Down ? 1 : 0;
     QString word;
-    for (int c = col, r = row; grid.isLetter(c, r); c += dc, r += dr)
-        word += grid.cell(c, r);
+    for (int c = col, r = row; grid.isWordCell(c, r); c += stepCol(direction), r += stepRow(direction))
+        word += grid.isLetter(c, r) ? grid.letterAt(c, r) : QChar(u'.');
     return word;
+}
+
+int wordLength(const LetterGrid& grid, int col, int row, Direction direction)
+{
+    int length = 0;
+    for (int c = col, r = row; grid.isWordCell(c, r); c += stepCol(direction), r += stepRow(direction))
+        ++length;
+    return length;
+}
+
+CellRect wholeGrid(const LetterGrid& grid)
+{
+    return {0, 0, grid.width() - 1, grid.height() - 1};
 }
 
 std::vector<WordStart> numberedScan(const LetterGrid& grid, const CellRect& rect)
@@ -37,14 +62,66 @@ std::vector<WordStart> numberedScan(const LetterGrid& grid, const CellRect& rect
     return starts;
 }
 
+std::vector<WordStart> numberedScan(const LetterGrid& grid)
+{
+    return numberedScan(grid, wholeGrid(grid));
+}
+
+int Slot::indexOf(int c, int r) const
+{
+    const int i = direction == Direction::Across ? c - col : r - row;
+    return i >= 0 && i < length && colAt(i) == c && rowAt(i) == r ? i : -1;
+}
+
+std::vector<Slot> wordSlots(const LetterGrid& grid)
+{
+    std::vector<Slot> across;
+    std::vector<Slot> down;
+    for (const WordStart& start : numberedScan(grid)) {
+        if (start.across) {
+            across.push_back({start.col, start.row, Direction::Across, start.number,
+                wordLength(grid, start.col, start.row, Direction::Across)});
+        }
+        if (start.down) {
+            down.push_back({start.col, start.row, Direction::Down, start.number,
+                wordLength(grid, start.col, start.row, Direction::Down)});
+        }
+    }
+    across.insert(across.end(), down.begin(), down.end());
+    return across;
+}
+
+std::optional<Slot> slotAt(const LetterGrid& grid, int col, int row, Direction direction)
+{
+    if (!grid.isWordCell(col, row))
+        return std::nullopt;
+    int c = col;
+    int r = row;
+    while (grid.isWordCell(c - stepCol(direction), r - stepRow(direction))) {
+        c -= stepCol(direction);
+        r -= stepRow(direction);
+    }
+    const int length = wordLength(grid, c, r, direction);
+    if (length < 2)
+        return std::nullopt;
+    int number = 0;
+    for (const WordStart& start : numberedScan(grid, {0, 0, grid.width() - 1, r})) {
+        if (start.col == c && start.row == r)
+            number = start.number;
+    }
+    return Slot {c, r, direction, number, length};
+}
+
 GridSize FindGridSize(const LetterGrid& grid)
 {
     GridSize size;
-    for (int row = 0; row < LetterGrid::Size; ++row) {
-        for (int col = 0; col < LetterGrid::Size; ++col) {
-            if (!grid.isLetter(col, row))
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int col = 0; col < grid.width(); ++col) {
+            const bool counted = grid.isBlocked() ? !grid.isBlock(col, row) : grid.isLetter(col, row);
+            if (!counted)
                 continue;
-            size.LetterList.append(grid.cell(col, row));
+            if (grid.isLetter(col, row))
+                size.LetterList.append(grid.cell(col, row));
             if (size.LeftCol == -1 || col < size.LeftCol)
                 size.LeftCol = col;
             if (size.TopRow == -1 || row < size.TopRow)

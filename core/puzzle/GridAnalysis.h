@@ -4,18 +4,22 @@
 
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
 
 enum class Direction { Across, Down };
 
-/* a letter cell whose row is 0 or has an empty cell above, with a letter below */
+/* a word cell whose row is 0 or has a cell above that is no word cell, with a word cell below */
 bool isDownStart(const LetterGrid& grid, int col, int row);
-/* a letter cell whose column is 0 or has an empty cell to its left, with a letter to its right */
+/* a word cell whose column is 0 or has a cell to its left that is no word cell, with a word cell to its right */
 bool isAcrossStart(const LetterGrid& grid, int col, int row);
-/* the letters read from (col, row) in the direction until the first empty cell or the grid's edge */
+/* the letters read from (col, row) in the direction until the first cell that is no word cell or the grid's edge;
+   a white square reads as "." */
 QString wordText(const LetterGrid& grid, int col, int row, Direction direction);
+/* the number of cells from (col, row) in the direction up to the first that is no word cell */
+int wordLength(const LetterGrid& grid, int col, int row, Direction direction);
 
 /* One numbered word start met by the numbered scan. */
 struct WordStart {
@@ -30,15 +34,43 @@ struct WordStart {
 struct CellRect {
     int left = 0;
     int top = 0;
-    int right = LetterGrid::Size - 1;
-    int bottom = LetterGrid::Size - 1;
+    int right = 0;
+    int bottom = 0;
+
+    bool contains(int col, int row) const { return col >= left && col <= right && row >= top && row <= bottom; }
 };
 
-/* Visits the rectangle row by row, left to right, and numbers every word start from 1 in that order. */
-std::vector<WordStart> numberedScan(const LetterGrid& grid, const CellRect& rect = {});
+/* the rectangle of all cells of the grid */
+CellRect wholeGrid(const LetterGrid& grid);
 
-/* The letters of the grid in row-major order and the smallest rectangle holding them;
-   each bound is -1 when the grid holds no letter. */
+/* Visits the rectangle row by row, left to right, and numbers every word start from 1 in that order. */
+std::vector<WordStart> numberedScan(const LetterGrid& grid, const CellRect& rect);
+/* the same over the whole grid */
+std::vector<WordStart> numberedScan(const LetterGrid& grid);
+
+/* One word of the grid: where it starts, its direction, its number and its length in cells. */
+struct Slot {
+    int col = 0;
+    int row = 0;
+    Direction direction = Direction::Across;
+    int number = 0;
+    int length = 0;
+
+    /* the cell at position i of the word, 0 the start */
+    int colAt(int i) const { return direction == Direction::Across ? col + i : col; }
+    int rowAt(int i) const { return direction == Direction::Down ? row + i : row; }
+    /* the position of (c, r) in the word, or -1 */
+    int indexOf(int c, int r) const;
+    bool operator==(const Slot&) const = default;
+};
+
+/* every word of the grid: the across words in the order of the numbered scan, then the down words */
+std::vector<Slot> wordSlots(const LetterGrid& grid);
+/* the word of the direction that (col, row) is part of; nothing when no word of that direction runs through it */
+std::optional<Slot> slotAt(const LetterGrid& grid, int col, int row, Direction direction);
+
+/* The letters of the grid in row-major order and the smallest rectangle holding them (in a blocked grid: holding
+   its open cells); each bound is -1 when there is none. */
 struct GridSize {
     QStringList LetterList;
     int TopRow = -1;
@@ -48,6 +80,8 @@ struct GridSize {
 
     bool isEmpty() const { return LetterList.isEmpty(); }
     CellRect rect() const { return {LeftCol, TopRow, RightCol, BottomRow}; }
+    int width() const { return RightCol - LeftCol + 1; }
+    int height() const { return BottomRow - TopRow + 1; }
 };
 
 GridSize FindGridSize(const LetterGrid& grid);

@@ -1,12 +1,16 @@
 #include "core/puzzle/Puzzle.h"
 
+#include "core/puzzle/GridAnalysis.h"
+
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 Puzzle withTablesFromGrid(const Puzzle& puzzle)
 {
-    Puzzle result {puzzle.grid, {}, {}, puzzle.properties};
+    Puzzle result {puzzle.grid, {}, {}, puzzle.properties, puzzle.symmetry};
     StoredClues none;
     GenerateClues(result.grid, result.across, result.down, none);
     const auto sameWords = [](const ClueTable& a, const ClueTable& b) {
@@ -23,6 +27,17 @@ Puzzle withTablesFromGrid(const Puzzle& puzzle)
     commitClues(puzzle.across, puzzle.down, carried);
     GenerateClues(result.grid, result.across, result.down, carried);
     return result;
+}
+
+QString unfinishedGridReason(const LetterGrid& grid)
+{
+    if (const int white = grid.whiteSquareCount(); white > 0) {
+        return white == 1 ? u"1 white square has no letter yet."_s
+                          : u"%1 white squares have no letter yet."_s.arg(white);
+    }
+    if (FindGridSize(grid).isEmpty())
+        return u"The grid holds no letters, so there is no crossword to export. Type the answers into the grid first."_s;
+    return {};
 }
 
 bool everyWordHasClue(const Puzzle& puzzle)

@@ -2,6 +2,7 @@
 
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/LetterGrid.h"
+#include "core/puzzle/Symmetry.h"
 
 #include <QString>
 
@@ -18,12 +19,13 @@ struct PuzzleProperties {
 };
 
 /* A puzzle as its files hold it: the grid, its clue tables as "Add Clues" fills them (a clue of each word, as the
-   author typed it: HTML mark-up), and its properties. */
+   author typed it: HTML mark-up), its properties, and the symmetry its blocks keep (None for free-form grids). */
 struct Puzzle {
-    LetterGrid grid;
-    ClueTable across;
-    ClueTable down;
-    PuzzleProperties properties;
+    LetterGrid grid {};
+    ClueTable across {};
+    ClueTable down {};
+    PuzzleProperties properties {};
+    Symmetry symmetry = Symmetry::None;
 
     bool operator==(const Puzzle&) const = default;
 };
@@ -32,6 +34,10 @@ struct Puzzle {
    holds of it. Tables that list the grid's words stay as they are; otherwise each word keeps the clue the tables
    hold for its letters (so a word that stands twice keeps each of its clues while the grid is unchanged). */
 Puzzle withTablesFromGrid(const Puzzle& puzzle);
+
+/* why the grid cannot go into a page, a .puz or print yet, a sentence for the author: white squares without a letter
+   ("4 white squares have no letter yet.") or no letter at all; "" when it can */
+QString unfinishedGridReason(const LetterGrid& grid);
 
 /* returns whether every word of the puzzle's grid has a clue (withTablesFromGrid); a grid without words has */
 bool everyWordHasClue(const Puzzle& puzzle);

@@ -61,10 +61,13 @@ void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QStrin
 
 bool PrintCommand::hasLetters(QWidget* parent, const Puzzle& puzzle)
 {
-    if (!FindGridSize(puzzle.grid).isEmpty())
+    const QString reason = unfinishedGridReason(puzzle.grid);
+    if (reason.isEmpty())
         return true;
     m_dialogs.ask(parent, Dialogs::Kind::Warning,
-        u"The grid holds no letters, so there is no crossword to print. Type the answers into the grid first."_s,
+        puzzle.grid.whiteSquareCount() > 0
+            ? reason
+            : u"The grid holds no letters, so there is no crossword to print. Type the answers into the grid first."_s,
         Dialogs::Buttons::Ok);
     return false;
 }

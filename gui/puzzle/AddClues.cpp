@@ -112,7 +112,7 @@ private:
     mutable QPointer<QWidget> m_editor;
 };
 
-TfrmAddClues::TfrmAddClues(Session& session, QWidget* parent)
+TfrmAddClues::TfrmAddClues(PuzzleDocument& document, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(u"Add Clues"_s);
@@ -123,8 +123,8 @@ TfrmAddClues::TfrmAddClues(Session& session, QWidget* parent)
     text.setColor(QPalette::Text, Qt::black);
     setPalette(text);
 
-    m_acrossModel = new ClueTableModel(Direction::Across, session.across, this);
-    m_downModel = new ClueTableModel(Direction::Down, session.down, this);
+    m_acrossModel = new ClueTableModel(Direction::Across, document, this);
+    m_downModel = new ClueTableModel(Direction::Down, document, this);
     AcrossGrid = createTable(m_acrossModel, {16, 8, 561, 153});
     DownGrid = createTable(m_downModel, {16, 168, 561, 153});
     m_acrossDelegate = new ClueDelegate(AcrossGrid);

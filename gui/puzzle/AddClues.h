@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/puzzle/Session.h"
-
 #include <QDialog>
 
 class QPushButton;
@@ -11,16 +9,17 @@ namespace velmora {
 
 class ClueTableModel;
 class ClueDelegate;
+class PuzzleDocument;
 
-/* The modal "Add Clues" window: the session's across and down clue tables, with a clue typed per word in the
-   Definitions column, which goes into the session's table. However it closes (OK, Enter, the close box, Escape),
+/* The modal "Add Clues" window: the document's across and down clue tables, with a clue typed per word in the
+   Definitions column, which goes into the document's table. However it closes (OK, Enter, the close box, Escape),
    the clue being typed is stored first. */
 class TfrmAddClues : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmAddClues(Session& session, QWidget* parent = nullptr);
+    explicit TfrmAddClues(PuzzleDocument& document, QWidget* parent = nullptr);
 
-    /* shows the session's tables anew after they were refilled; each table's current cell stays where the
+    /* shows the document's tables anew after they were refilled; each table's current cell stays where the
        author left it */
     void showTables();
 

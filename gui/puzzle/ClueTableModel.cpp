@@ -1,5 +1,6 @@
 #include "gui/puzzle/ClueTableModel.h"
 
+#include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
 
 #include <QBrush>
@@ -11,29 +12,53 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-ClueTableModel::ClueTableModel(Direction direction, ClueTable& table, QObject* parent)
+ClueTableModel::ClueTableModel(Direction direction, PuzzleDocument& document, QObject* parent)
     : QAbstractTableModel(parent)
     , m_direction(direction)
-    , m_table(table)
+    , m_document(document)
 {
+    m_rows = 1 + std::max(MinimumWordRows, static_cast<int>(table().size()));
+    connect(&m_document, &PuzzleDocument::changed, this, &ClueTableModel::documentChanged);
+}
+
+const ClueTable& ClueTableModel::table() const
+{
+    return m_direction == Direction::Across ? m_document.puzzle().across : m_document.puzzle().down;
 }
 
 void ClueTableModel::reload()
 {
     beginResetModel();
+    m_rows = 1 + std::max(MinimumWordRows, static_cast<int>(table().size()));
     endResetModel();
+}
+
+void ClueTableModel::documentChanged()
+{
+    // Rows come and go at the end, so that a view keeps its current cell where it is.
+    const int rows = 1 + std::max(MinimumWordRows, static_cast<int>(table().size()));
+    if (rows > m_rows) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    } else if (rows < m_rows) {
+        beginRemoveRows({}, rows, m_rows - 1);
+        m_rows = rows;
+        endRemoveRows();
+    }
+    Q_EMIT dataChanged(index(1, 0), index(m_rows - 1, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
 bool ClueTableModel::isWordRow(int row) const
 {
-    return row > HeadingRow && static_cast<std::size_t>(row) <= m_table.size();
+    return row > HeadingRow && static_cast<std::size_t>(row) <= table().size();
 }
 
 int ClueTableModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return 1 + std::max(MinimumWordRows, static_cast<int>(m_table.size()));
+    return m_rows;
 }
 
 int ClueTableModel::columnCount(const QModelIndex& parent) const
@@ -60,7 +85,7 @@ QString ClueTableModel::text(int row, int column) const
         return heading(column);
     if (!isWordRow(row))
         return {};
-    const ClueRow& word = m_table[static_cast<std::size_t>(row - 1)];
+    const ClueRow& word = table()[static_cast<std::size_t>(row - 1)];
     switch (column) {
     case NumberColumn:
         return word.number;
@@ -118,8 +143,7 @@ bool ClueTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != ClueColumn
         || !isWordRow(index.row()))
         return false;
-    m_table[static_cast<std::size_t>(index.row() - 1)].clue = value.toString();
-    Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    m_document.setClue(m_direction, static_cast<std::size_t>(index.row() - 1), value.toString());
     return true;
 }
 

@@ -7,9 +7,11 @@
 
 namespace velmora {
 
+class PuzzleDocument;
+
 /* One clue table as the editor shows it: row 0 is the heading ("Across" or "Down", "Words", "Definitions"),
    then one row per word of the table, then empty rows up to at least MinimumWordRows word rows.
-   Only the Definitions cell of a word row can be edited, and the clue typed there goes into the table;
+   Only the Definitions cell of a word row can be edited, and the clue typed there goes into the document's table;
    rows after the last word hold nothing. */
 class ClueTableModel : public QAbstractTableModel {
     Q_OBJECT
@@ -18,8 +20,8 @@ public:
     static constexpr int HeadingRow = 0;
     static constexpr int MinimumWordRows = 19;
 
-    /* shows and edits table, which must outlive the model */
-    ClueTableModel(Direction direction, ClueTable& table, QObject* parent = nullptr);
+    /* shows and edits the document's table of the direction; the document must outlive the model */
+    ClueTableModel(Direction direction, PuzzleDocument& document, QObject* parent = nullptr);
 
     /* the table's rows were replaced: views are reset */
     void reload();
@@ -39,9 +41,13 @@ public:
 private:
     QString heading(int column) const;
     QString text(int row, int column) const;
+    const ClueTable& table() const;
+    /* the document changed: the rows it shows are told, or the view reset when their number changed */
+    void documentChanged();
 
     Direction m_direction;
-    ClueTable& m_table;
+    PuzzleDocument& m_document;
+    int m_rows = 0;
 };
 
 } // namespace velmora

@@ -1,135 +1,220 @@
 #include "gui/puzzle/LetterGridWidget.h"
 
+#include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QStyledItemDelegate>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-namespace {
-// Active-caption blue of the classic desktop: the current cell's background.
-constexpr QColor SelectionBackground = look::Navy;
-
-/* Paints a cell as a 24 x 24 field with 2-pixel lines at its left and top, its letter centred
-   horizontally, 2 pixels below the top. The widget draws the lines along the right and bottom edge. */
-class CellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const QRect cell = option.rect.adjusted(LetterGridWidget::LineWidth, LetterGridWidget::LineWidth, 0, 0);
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        painter->save();
-        painter->fillRect(option.rect, option.palette.color(QPalette::Mid));
-        painter->fillRect(cell, selected ? SelectionBackground : option.palette.color(QPalette::Base));
-        painter->setPen(selected ? QColor(Qt::white) : QColor(Qt::black));
-        painter->setFont(option.font);
-        painter->drawText(cell.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, index.data().toString());
-        painter->restore();
-    }
-};
-} // namespace
-
-LetterGridWidget::LetterGridWidget(QWidget* parent)
-    : QTableWidget(LetterGrid::Size, LetterGrid::Size, parent)
+LetterGridWidget::LetterGridWidget(PuzzleDocument& document, QWidget* parent)
+    : QWidget(parent)
+    , m_document(document)
 {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setDefaultSectionSize(CellSize + LineWidth);
-    verticalHeader()->setDefaultSectionSize(CellSize + LineWidth);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setShowGrid(false);
-    setFrameShape(QFrame::NoFrame);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::ContiguousSelection);
-    setTabKeyNavigation(false);
-    setAutoScroll(false);
-    setItemDelegate(new CellDelegate(this));
+    setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(&m_document, &PuzzleDocument::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_document, &PuzzleDocument::cursorChanged, this, [this] {
+        m_selection = QRect(currentColumn(), currentRow(), 1, 1);
+        update();
+    });
+    connect(&m_document, &PuzzleDocument::loaded, this, [this] { m_anchor = {-1, -1}; });
+}
 
-    setFont(look::arial(13));
+const LetterGrid& LetterGridWidget::grid() const
+{
+    return m_document.grid();
+}
 
-    for (int row = 0; row < LetterGrid::Size; ++row) {
-        for (int col = 0; col < LetterGrid::Size; ++col) {
-            auto* item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            setItem(row, col, item);
+int LetterGridWidget::currentRow() const
+{
+    return m_document.cursor().row;
+}
+
+int LetterGridWidget::currentColumn() const
+{
+    return m_document.cursor().col;
+}
+
+void LetterGridWidget::setCurrentCell(int row, int col)
+{
+    GridCursor cursor = m_document.cursor();
+    cursor.col = col;
+    cursor.row = row;
+    m_document.setCursor(cursor);
+}
+
+QRect LetterGridWidget::selectedCells() const
+{
+    return m_selection.isValid() ? m_selection : QRect(currentColumn(), currentRow(), 1, 1);
+}
+
+QSize LetterGridWidget::sizeHint() const
+{
+    return {264, 265};
+}
+
+int LetterGridWidget::pitch() const
+{
+    const LetterGrid& cells = grid();
+    return std::max(4, std::min((width() - LineWidth) / cells.width(), (height() - LineWidth) / cells.height()));
+}
+
+QRect LetterGridWidget::cellRect(int col, int row) const
+{
+    const LetterGrid& cells = grid();
+    const int step = pitch();
+    const int left = std::max(0, (width() - (cells.width() * step + LineWidth)) / 2);
+    const int top = std::max(0, (height() - (cells.height() * step + LineWidth)) / 2);
+    return {left + col * step, top + row * step, step + LineWidth, step + LineWidth};
+}
+
+QPoint LetterGridWidget::cellAt(const QPoint& point) const
+{
+    const LetterGrid& cells = grid();
+    const QRect first = cellRect(0, 0);
+    const int step = pitch();
+    const int col = point.x() < first.left() ? -1 : (point.x() - first.left()) / step;
+    const int row = point.y() < first.top() ? -1 : (point.y() - first.top()) / step;
+    return cells.contains(col, row) ? QPoint(col, row) : QPoint(-1, -1);
+}
+
+void LetterGridWidget::paintEvent(QPaintEvent*)
+{
+    const LetterGrid& cells = grid();
+    const GridCursor& cursor = m_document.cursor();
+    const std::optional<Slot> word = cells.isBlocked() ? cursorSlot(cells, cursor) : std::nullopt;
+    const std::vector<WordStart> starts = numberedScan(cells);
+    std::vector<int> numbers(static_cast<std::size_t>(cells.width() * cells.height()), 0);
+    for (const WordStart& start : starts)
+        numbers[static_cast<std::size_t>(start.row * cells.width() + start.col)] = start.number;
+
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const int step = pitch();
+    QFont letterFont = look::arial(std::max(6, step * 11 / 20), true);
+    QFont numberFont = look::arial(std::max(5, step * 9 / 32));
+    const QRect selection = selectedCells();
+    for (int row = 0; row < cells.height(); ++row) {
+        for (int col = 0; col < cells.width(); ++col) {
+            const QRect outer = cellRect(col, row);
+            const CellKind kind = cells.kindAt(col, row);
+            if (kind == CellKind::Void)
+                continue;
+            const QRect field = outer.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth);
+            painter.fillRect(outer, look::GridLine);
+            const bool current = col == cursor.col && row == cursor.row;
+            const bool selected = selection.width() * selection.height() > 1 && selection.contains(col, row);
+            QColor background = look::LetterCell;
+            if (kind == CellKind::Block)
+                background = look::BlockCell;
+            else if (!cells.isBlocked() && !cells.isLetter(col, row))
+                background = look::GapCell;
+            if (kind == CellKind::Open && word && word->indexOf(col, row) >= 0)
+                background = look::CurrentWord;
+            if (selected)
+                background = look::SelectedCells;
+            if (current)
+                background = kind == CellKind::Block ? look::CurrentBlock : look::CurrentCell;
+            painter.fillRect(field, background);
+            const int number = numbers[static_cast<std::size_t>(row * cells.width() + col)];
+            if (number > 0 && step >= 14) {
+                painter.setFont(numberFont);
+                painter.setPen(current ? QColor(Qt::white) : look::CellNumber);
+                painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(number));
+            }
+            if (cells.isLetter(col, row)) {
+                painter.setFont(letterFont);
+                painter.setPen(current ? QColor(Qt::white) : QColor(Qt::black));
+                painter.drawText(field.adjusted(0, step / 6, 0, 0), Qt::AlignCenter, cells.cell(col, row));
+            }
         }
     }
-    setCurrentCell(0, 0);
 }
 
-void LetterGridWidget::paintEvent(QPaintEvent* event)
+bool LetterGridWidget::event(QEvent* event)
 {
-    QTableWidget::paintEvent(event);
-    // The closing lines along the right and bottom edge of the last column and row.
-    const int edge = LetterGrid::Size * (CellSize + LineWidth);
-    QPainter painter(viewport());
-    const QColor line = palette().color(QPalette::Mid);
-    painter.fillRect(edge, 0, LineWidth, edge + LineWidth, line);
-    painter.fillRect(0, edge, edge + LineWidth, LineWidth, line);
-}
-
-LetterGrid LetterGridWidget::grid() const
-{
-    LetterGrid result;
-    for (int row = 0; row < LetterGrid::Size; ++row) {
-        for (int col = 0; col < LetterGrid::Size; ++col)
-            result.setCell(col, row, cellText(col, row));
+    // Tab and Shift+Tab go from word to word in a blocked grid; the widget would otherwise give them to the focus
+    // chain before keyPressEvent sees them.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid().isBlocked()) {
+            keyPressEvent(key);
+            return true;
+        }
     }
-    return result;
+    return QWidget::event(event);
 }
 
-void LetterGridWidget::setGrid(const LetterGrid& grid)
+void LetterGridWidget::pressGridKey(GridKey key, QChar letter, bool forward)
 {
-    for (int row = 0; row < LetterGrid::Size; ++row) {
-        for (int col = 0; col < LetterGrid::Size; ++col)
-            setCellText(col, row, grid.cell(col, row));
-    }
-}
-
-QString LetterGridWidget::cellText(int col, int row) const
-{
-    const QTableWidgetItem* cell = item(row, col);
-    return cell ? cell->text() : QString();
-}
-
-void LetterGridWidget::setCellText(int col, int row, const QString& text)
-{
-    if (QTableWidgetItem* cell = item(row, col))
-        cell->setText(text);
-}
-
-// The item view takes input-method text only where a cell can be edited in place. Every cell of the grid takes
-// typed letters, though none is edited in place, so the grid keeps accepting it wherever the current cell goes.
-void LetterGridWidget::currentChanged(const QModelIndex& current, const QModelIndex& previous)
-{
-    QTableWidget::currentChanged(current, previous);
-    setAttribute(Qt::WA_InputMethodEnabled);
-}
-
-void LetterGridWidget::focusInEvent(QFocusEvent* event)
-{
-    QTableWidget::focusInEvent(event);
-    setAttribute(Qt::WA_InputMethodEnabled);
+    if (!m_document.pressKey(key, letter))
+        focusNextPrevChild(forward);
 }
 
 void LetterGridWidget::keyPressEvent(QKeyEvent* event)
 {
-    // Decide by key first: X11 gives Delete the text "\x7f", yet Delete produces no character here,
-    // while Backspace, Enter and Escape do even when the event carries no text.
-    switch (event->key()) {
+    const int key = event->key();
+    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    const auto arrow = [key]() -> std::optional<GridKey> {
+        switch (key) {
+        case Qt::Key_Left:
+            return GridKey::Left;
+        case Qt::Key_Right:
+            return GridKey::Right;
+        case Qt::Key_Up:
+            return GridKey::Up;
+        case Qt::Key_Down:
+            return GridKey::Down;
+        default:
+            return std::nullopt;
+        }
+    }();
+    if (arrow) {
+        m_document.pressKey(*arrow);
+        return;
+    }
+    if (grid().isBlocked()) {
+        // Decide by key first, then by text: X11 gives Delete the text "\x7f".
+        switch (key) {
+        case Qt::Key_Tab:
+            pressGridKey(shift ? GridKey::PreviousWord : GridKey::NextWord, QChar(), !shift);
+            return;
+        case Qt::Key_Backtab:
+            pressGridKey(GridKey::PreviousWord, QChar(), false);
+            return;
+        case Qt::Key_Backspace:
+            m_document.pressKey(GridKey::Backspace);
+            return;
+        case Qt::Key_Delete:
+            m_document.pressKey(GridKey::Delete);
+            return;
+        case Qt::Key_Space:
+            m_document.pressKey(GridKey::SwitchDirection);
+            return;
+        case Qt::Key_Period:
+            m_document.pressKey(GridKey::Block);
+            return;
+        default:
+            break;
+        }
+        const QString text = event->text();
+        if (text.size() == 1 && !cellAfterKey(text[0]).isEmpty()) {
+            m_document.pressKey(GridKey::Letter, text[0]);
+            return;
+        }
+        event->ignore();
+        return;
+    }
+    // A free-form grid: every character typed reaches the key rule. Delete produces no character here, while
+    // Backspace, Enter and Escape do even when the event carries no text.
+    switch (key) {
     case Qt::Key_Delete:
         event->accept();
         return;
@@ -151,10 +236,40 @@ void LetterGridWidget::keyPressEvent(QKeyEvent* event)
         break;
     }
     if (event->text().isEmpty()) {
-        QTableWidget::keyPressEvent(event); // arrows and other navigation keys move the current cell
+        QWidget::keyPressEvent(event);
         return;
     }
     typeText(event->text());
+}
+
+void LetterGridWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    setFocus(Qt::MouseFocusReason);
+    const QPoint cell = cellAt(event->position().toPoint());
+    if (cell.x() < 0)
+        return;
+    const GridCursor& cursor = m_document.cursor();
+    if (grid().isBlocked() && cell.x() == cursor.col && cell.y() == cursor.row) {
+        m_document.pressKey(GridKey::SwitchDirection);
+    } else {
+        setCurrentCell(cell.y(), cell.x());
+    }
+    m_anchor = cell;
+    m_selection = QRect(cell, QSize(1, 1));
+    update();
+}
+
+void LetterGridWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || m_anchor.x() < 0)
+        return;
+    const QPoint cell = cellAt(event->position().toPoint());
+    if (cell.x() < 0)
+        return;
+    m_selection = QRect(m_anchor, cell).normalized();
+    update();
 }
 
 void LetterGridWidget::inputMethodEvent(QInputMethodEvent* event)
@@ -167,13 +282,19 @@ QVariant LetterGridWidget::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     if (query == Qt::ImEnabled)
         return true;
-    return QTableWidget::inputMethodQuery(query);
+    return QWidget::inputMethodQuery(query);
 }
 
 void LetterGridWidget::typeText(const QString& text)
 {
-    for (QChar ch : text)
-        Q_EMIT characterTyped(ch);
+    for (QChar ch : text) {
+        if (grid().isBlocked()) {
+            if (!cellAfterKey(ch).isEmpty())
+                m_document.pressKey(GridKey::Letter, ch);
+        } else {
+            Q_EMIT characterTyped(ch);
+        }
+    }
 }
 
 } // namespace velmora

@@ -1,41 +1,71 @@
 #pragma once
 
+#include "core/puzzle/GridEditing.h"
 #include "core/puzzle/LetterGrid.h"
 
-#include <QTableWidget>
+#include <QRect>
+#include <QWidget>
 
 namespace velmora {
 
-/* The 10 x 10 letter grid control. It has no in-place editor: every character typed while it has the focus is
-   reported through characterTyped, one character at a time, and the owner applies the key rule. */
-class LetterGridWidget : public QTableWidget {
+class PuzzleDocument;
+
+/* The letter grid control: draws the document's grid as the solver will see it (blocks dark, white squares white,
+   the gaps of a free-form grid shaded, numbers in the corners, the current word highlighted around the current
+   cell) and hands the author's keys and clicks to the document. Its cells scale with its size. It has no in-place
+   editor: in a free-form grid every character typed while it has the focus is reported through characterTyped, one
+   character at a time, for the owner to apply the key rule; a blocked grid's keys go to the document directly. */
+class LetterGridWidget : public QWidget {
     Q_OBJECT
 public:
+    // the cell and line of the 10 x 10 grid at its given size, 264 x 265
     static constexpr int CellSize = 24;
     static constexpr int LineWidth = 2;
 
-    explicit LetterGridWidget(QWidget* parent = nullptr);
+    explicit LetterGridWidget(PuzzleDocument& document, QWidget* parent = nullptr);
 
-    LetterGrid grid() const;
-    /* shows grid's letters in every cell */
-    void setGrid(const LetterGrid& grid);
-    QString cellText(int col, int row) const;
-    void setCellText(int col, int row, const QString& text);
+    const LetterGrid& grid() const;
+    QString cellText(int col, int row) const { return grid().cell(col, row); }
+
+    /* the current cell, as an item view names it */
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int row, int col);
+
+    /* the cells the mouse selected: the current cell alone unless a range was dragged */
+    QRect selectedCells() const;
+
+    /* the rectangle of the cell (col, row) in the widget with the lines around it; its field inside the lines is
+       rect.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth) */
+    QRect cellRect(int col, int row) const;
+    /* the cell at a point of the widget, or (-1, -1) */
+    QPoint cellAt(const QPoint& point) const;
+
+    QSize sizeHint() const override;
 
 Q_SIGNALS:
-    /* a character was typed into the current cell */
+    /* a character was typed into the current cell of a free-form grid */
     void characterTyped(QChar ch);
 
 protected:
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    void focusInEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
+    /* the width of one cell with its line, in pixels */
+    int pitch() const;
     void typeText(const QString& text);
+    /* a blocked grid's key; a key the grid does not take moves the focus on (Tab past the last word) */
+    void pressGridKey(GridKey key, QChar letter, bool forward);
+
+    PuzzleDocument& m_document;
+    QPoint m_anchor {-1, -1}; // where a drag of the mouse began
+    QRect m_selection;
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "gui/shell/Crossword.h"
 
+#include "core/puzzle/GridStatistics.h"
 #include "core/shell/Settings.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
@@ -12,83 +13,95 @@
 
 #include "BuildInfo.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-TfrmCrossword::TfrmCrossword(
-    Dialogs& dialogs, SettingsFiles settings, TfrmAddClues& frmAddClues, QDialog& frmInfo, QWidget* parent)
+namespace {
+// the client area as the window was designed
+constexpr QSize DesignedSize(555, 433);
+} // namespace
+
+TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddClues& frmAddClues, QDialog& frmInfo,
+    QWidget* parent, UserOptions options)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(std::move(settings))
-    , m_export(dialogs, m_session)
+    , m_options(std::move(options))
+    , m_export(dialogs)
     , m_puzExport(dialogs)
     , m_singlePage(dialogs)
     , m_print(dialogs)
-    , m_files(dialogs, m_session, u"Velmora "_s + QLatin1StringView(build::version))
+    , m_files(dialogs, m_document, u"Velmora "_s + QLatin1StringView(build::version))
     , frmAddClues(frmAddClues)
     , frmInfo(frmInfo)
 {
-    setWindowTitle(u"Velmora"_s);
+    setWindowTitle(u"Velmora[*]"_s);
     setWindowIcon(applicationIcon());
     clientArea = new QWidget(this);
-    clientArea->setFixedSize(555, 433);
+    clientArea->setMinimumSize(DesignedSize);
+    clientArea->installEventFilter(this);
     QFont base(u"MS Sans Serif"_s);
     base.setStyleHint(QFont::SansSerif);
     base.setPixelSize(11);
     clientArea->setFont(base);
     setCentralWidget(clientArea);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+    m_document.setMoveOnAfterLetter(m_options.moveOnAfterLetter());
     createControls();
     createMenu();
+    createEditMenus();
+    lblStatistics = new QLabel(this);
+    statusBar()->addWidget(lblStatistics, 1);
+    statusBar()->setSizeGripEnabled(true);
+    connect(&m_document, &PuzzleDocument::changed, this, &TfrmCrossword::updateCommands);
+    connect(&m_document, &PuzzleDocument::historyChanged, this, &TfrmCrossword::updateCommands);
+    connect(&m_document, &PuzzleDocument::modifiedChanged, this, &TfrmCrossword::updateTitle);
     FormCreate();
+    updateCommands();
+    resize(sizeHint());
 }
 
 void TfrmCrossword::createControls()
 {
-    auto label = [this](const QRect& place, const QString& text, int pixelSize, bool bold) {
+    auto label = [this](const QString& text, int pixelSize, bool bold) {
         auto* result = new QLabel(text, clientArea);
-        result->setGeometry(place);
         result->setFont(look::arial(pixelSize, bold));
         look::setColour(result, QPalette::WindowText, look::Maroon);
         return result;
     };
-    auto messageBox = [this](const QRect& place) {
-        auto* result = new MessageEdit(clientArea);
-        result->setGeometry(place);
-        return result;
-    };
-    auto button = [this](const QRect& place, const QString& caption, ButtonPicture picture) {
+    auto button = [this](const QString& caption, ButtonPicture picture) {
         auto* result = new QPushButton(caption, clientArea);
-        result->setGeometry(place);
         look::styleCommandButton(result, buttonPicture(picture));
         return result;
     };
 
-    lblCrossword = label({109, 16, 336, 33}, u"Velmora Crossword Maker"_s, 19, false);
+    lblCrossword = label(u"Velmora Crossword Maker"_s, 19, false);
     lblCrossword->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    CWGrid = new LetterGridWidget(clientArea);
-    CWGrid->setGeometry(17, 60, 264, 265);
-    lblWelcome = label({296, 56, 237, 25}, u"Welcome message:"_s, 13, true);
-    mmoIntro = messageBox({296, 80, 241, 73});
-    lblWrong = label({296, 160, 237, 25}, u"\"Incorrect\" message:"_s, 13, true);
-    mmoIncorrect = messageBox({296, 188, 241, 53});
-    Label1 = label({296, 248, 237, 25}, u"\"Correct\" message:"_s, 13, true);
-    mmoCorrect = messageBox({296, 276, 241, 49});
-    btnAddClues = button({11, 343, 128, 37}, u"Add Clues"_s, ButtonPicture::AddClues);
-    BitBtn1 = button({146, 343, 128, 37}, u"Export to Web"_s, ButtonPicture::Export);
-    btnInfo = button({280, 343, 129, 37}, u"Info"_s, ButtonPicture::Info);
-    btnQuit = button({415, 343, 128, 37}, u"Quit"_s, ButtonPicture::Quit);
-    lblCopyright = label({29, 396, 497, 25},
-        u"Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."_s, 11, true);
+    CWGrid = new LetterGridWidget(m_document, clientArea);
+    lblWelcome = label(u"Welcome message:"_s, 13, true);
+    mmoIntro = new MessageEdit(clientArea);
+    lblWrong = label(u"\"Incorrect\" message:"_s, 13, true);
+    mmoIncorrect = new MessageEdit(clientArea);
+    Label1 = label(u"\"Correct\" message:"_s, 13, true);
+    mmoCorrect = new MessageEdit(clientArea);
+    btnAddClues = button(u"Add Clues"_s, ButtonPicture::AddClues);
+    BitBtn1 = button(u"Export to Web"_s, ButtonPicture::Export);
+    btnInfo = button(u"Info"_s, ButtonPicture::Info);
+    btnQuit = button(u"Quit"_s, ButtonPicture::Quit);
+    lblCopyright
+        = label(u"Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."_s, 11, true);
     lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    placeControls();
 
     QWidget* order[] = {CWGrid, mmoIntro, mmoIncorrect, mmoCorrect, btnAddClues, BitBtn1, btnInfo, btnQuit};
     for (QWidget* widget : order)
@@ -102,6 +115,43 @@ void TfrmCrossword::createControls()
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmCrossword::btnExportClick);
     connect(btnInfo, &QPushButton::clicked, this, &TfrmCrossword::btnInfoClick);
     connect(btnQuit, &QPushButton::clicked, this, &TfrmCrossword::btnQuitClick);
+}
+
+void TfrmCrossword::placeControls()
+{
+    // The room beyond the designed size: the grid takes the height and two thirds of the width, the messages the
+    // rest of the width and their share of the height; the buttons and the credit line stay at the foot.
+    const int wider = std::max(0, clientArea->width() - DesignedSize.width());
+    const int taller = std::max(0, clientArea->height() - DesignedSize.height());
+    const int gridWider = wider * 2 / 3;
+    const int messagesWider = wider - gridWider;
+    const int right = 296 + gridWider;
+    const int middle = clientArea->width() / 2;
+
+    lblCrossword->setGeometry(middle - 168, 16, 336, 33);
+    CWGrid->setGeometry(17, 60, 264 + gridWider, 265 + taller);
+    const int intro = taller / 2;
+    const int incorrect = taller / 4;
+    const int correct = taller - intro - incorrect;
+    lblWelcome->setGeometry(right, 56, 237 + messagesWider, 25);
+    mmoIntro->setGeometry(right, 80, 241 + messagesWider, 73 + intro);
+    lblWrong->setGeometry(right, 160 + intro, 237 + messagesWider, 25);
+    mmoIncorrect->setGeometry(right, 188 + intro, 241 + messagesWider, 53 + incorrect);
+    Label1->setGeometry(right, 248 + intro + incorrect, 237 + messagesWider, 25);
+    mmoCorrect->setGeometry(right, 276 + intro + incorrect, 241 + messagesWider, 49 + correct);
+    // the four buttons keep their size, spread over the width as they are over the designed one
+    const int lefts[] = {11, 146, 280, 415};
+    QPushButton* buttons[] = {btnAddClues, BitBtn1, btnInfo, btnQuit};
+    for (int i = 0; i < 4; ++i)
+        buttons[i]->setGeometry(lefts[i] + wider * i / 3, 343 + taller, i == 2 ? 129 : 128, 37);
+    lblCopyright->setGeometry(middle - 248, 396 + taller, 497, 25);
+}
+
+bool TfrmCrossword::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == clientArea && event->type() == QEvent::Resize)
+        placeControls();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmCrossword::FormCreate()
@@ -125,7 +175,7 @@ void TfrmCrossword::FormClose()
 void TfrmCrossword::closeEvent(QCloseEvent* event)
 {
     bool mayClose = true;
-    guarded(m_dialogs, this, [&] { mayClose = m_closeAnswered || m_files.maybeSave(this, CWGrid->grid()); });
+    guarded(m_dialogs, this, [&] { mayClose = m_closeAnswered || m_files.maybeSave(this); });
     m_closeAnswered = false;
     if (!mayClose) {
         event->ignore();
@@ -144,40 +194,28 @@ void TfrmCrossword::showEvent(QShowEvent* event)
 
 void TfrmCrossword::CWGridKeyPress(QChar key)
 {
-    guarded(m_dialogs, this, [&] {
-        m_session.GridModified = true;
-        const int col = CWGrid->currentColumn();
-        const int row = CWGrid->currentRow();
-        if (col >= 0 && row >= 0)
-            CWGrid->setCellText(col, row, cellAfterKey(key));
-        updateTitle();
-    });
+    guarded(m_dialogs, this, [&] { m_document.typeCharacter(key); });
 }
 
 void TfrmCrossword::btnAddCluesClick()
 {
     guarded(m_dialogs, this, [this] {
-        m_session.addClues(CWGrid->grid());
+        m_document.addClues();
         frmAddClues.showTables();
         frmAddClues.exec();
-        m_session.commitClues();
-        updateTitle();
+        m_document.commitClues();
     });
 }
 
 ExportInput TfrmCrossword::exportInput() const
 {
-    return {CWGrid->grid(), m_session.across, m_session.down, messages()};
-}
-
-Puzzle TfrmCrossword::puzzle() const
-{
-    return m_session.puzzleFor(CWGrid->grid());
+    const Puzzle& shown = m_document.puzzle();
+    return {shown.grid, shown.across, shown.down, messages()};
 }
 
 void TfrmCrossword::btnExportClick()
 {
-    guarded(m_dialogs, this, [this] { m_export.run(this, exportInput()); });
+    guarded(m_dialogs, this, [this] { m_export.run(this, m_document.state(), messages()); });
 }
 
 void TfrmCrossword::btnInfoClick()
@@ -188,9 +226,9 @@ void TfrmCrossword::btnInfoClick()
 void TfrmCrossword::btnQuitClick()
 {
     guarded(m_dialogs, this, [this] {
-        if (m_session.hasUnsavedChanges(CWGrid->grid())) {
+        if (m_document.isModified()) {
             // the save question takes the place of the quit question
-            if (!m_files.maybeSave(this, CWGrid->grid()))
+            if (!m_files.maybeSave(this))
                 return;
             m_closeAnswered = true;
             close();
@@ -201,6 +239,22 @@ void TfrmCrossword::btnQuitClick()
         if (answer == Dialogs::Answer::Yes)
             close();
     });
+}
+
+void TfrmCrossword::updateCommands()
+{
+    actUndo->setEnabled(m_document.canUndo());
+    actUndo->setText(m_document.canUndo() ? u"&Undo "_s + m_document.undoText() : u"&Undo"_s);
+    actRedo->setEnabled(m_document.canRedo());
+    actRedo->setText(m_document.canRedo() ? u"&Redo "_s + m_document.redoText() : u"&Redo"_s);
+    const LetterGrid& grid = m_document.grid();
+    for (QAction* action : grpSymmetry->actions()) {
+        const auto symmetry = static_cast<Symmetry>(action->data().toInt());
+        action->setEnabled(grid.isBlocked() && symmetryFits(symmetry, grid.width(), grid.height()));
+        action->setChecked(symmetry == m_document.puzzle().symmetry);
+    }
+    mnuSymmetry->setEnabled(grid.isBlocked());
+    lblStatistics->setText(statisticsText(gridStatistics(grid), grid.kind()));
 }
 
 } // namespace velmora

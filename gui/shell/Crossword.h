@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/puzzle/Session.h"
+#include "core/puzzle/PuzzleDocument.h"
 #include "core/shell/Messages.h"
 #include "core/shell/Settings.h"
+#include "core/shell/UserOptions.h"
 #include "core/webexport/WebExport.h"
 #include "gui/print/PrintCommand.h"
 #include "gui/shell/PuzzleFiles.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QActionGroup;
 class QDialog;
 class QLabel;
 class QMenu;
@@ -25,29 +27,30 @@ class LetterGridWidget;
 class MessageEdit;
 class TfrmAddClues;
 
-/* The main window: the File menu above a client area of the letter grid, the three feedback messages and the four
-   command buttons. It owns the session the clue editor, the export and the puzzle files share. */
+/* The main window: the menus above a client area of the letter grid, the three feedback messages and the four
+   command buttons, and the grid's figures in the status bar. It owns the puzzle document every window is a view
+   of. */
 class TfrmCrossword : public QMainWindow {
     Q_OBJECT
 public:
-    /* frmAddClues (made on session()) and frmInfo are the windows its buttons show; they may be constructed after
-       this window, as at start-up, but must be before it is shown */
+    /* frmAddClues (made on document()) and frmInfo are the windows its buttons show; they may be constructed after
+       this window, as at start-up, but must be before it is shown. options: the user's own options file */
     TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddClues& frmAddClues, QDialog& frmInfo,
-        QWidget* parent = nullptr);
+        QWidget* parent = nullptr, UserOptions options = UserOptions());
 
-    Session& session() { return m_session; }
-    const Session& session() const { return m_session; }
+    PuzzleDocument& document() { return m_document; }
+    const PuzzleDocument& document() const { return m_document; }
 
     Messages messages() const;
-    /* what an export of the puzzle reads: the grid, the session's tables and the messages */
+    /* what an export of the puzzle reads: the grid, the clue editor's tables and the messages */
     ExportInput exportInput() const;
     /* the puzzle as its file would hold it now */
-    Puzzle puzzle() const;
+    Puzzle puzzle() const { return m_document.filePuzzle(); }
 
     /* opens the puzzle file at path, as File > Open does after its dialog; returns whether it was opened */
     bool openFile(const QString& path);
 
-    // The client area below the menu bar, 555 x 433, and its controls.
+    // The client area below the menu bar, 555 x 433 at first, and its controls.
     QWidget* clientArea = nullptr;
     QLabel* lblCrossword = nullptr;
     LetterGridWidget* CWGrid = nullptr;
@@ -62,6 +65,7 @@ public:
     QPushButton* btnInfo = nullptr;
     QPushButton* btnQuit = nullptr;
     QLabel* lblCopyright = nullptr;
+    QLabel* lblStatistics = nullptr;
 
     // The File menu.
     QMenu* mnuFile = nullptr;
@@ -78,6 +82,19 @@ public:
     QAction* actExportPdf = nullptr;
     QAction* actInfo = nullptr;
     QAction* actQuit = nullptr;
+    // The Edit menu.
+    QMenu* mnuEdit = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actMoveOn = nullptr;
+    // The Grid menu.
+    QMenu* mnuGrid = nullptr;
+    QAction* actSize = nullptr;
+    QMenu* mnuSymmetry = nullptr;
+    QActionGroup* grpSymmetry = nullptr;
+    // The View menu.
+    QMenu* mnuView = nullptr;
+    QAction* actStatistics = nullptr;
 
 public Q_SLOTS:
     void CWGridKeyPress(QChar key);
@@ -96,25 +113,36 @@ public Q_SLOTS:
     void printPuzzle();
     void exportPdf();
 
+    void undo();
+    void redo();
+    void changeSize();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     void createMenu();
+    void createEditMenus();
     void FormCreate();
     void FormClose();
-    /* shows puzzle in the grid and the session, as opened from path (an .ipuz file when saveable); path "" for a
-       new puzzle */
+    /* puts the controls in the client area: at its first size exactly where the window was designed to have them,
+       larger, with the grid and the messages taking the room */
+    void placeControls();
+    /* shows puzzle, as opened from path (an .ipuz file when saveable); path "" for a new puzzle */
     void load(const Puzzle& puzzle, const QString& path, bool saveable);
-    /* "NAME.ipuz[*] - Velmora" once a file is involved, "Velmora" before; the [*] shown while there are unsaved
-       changes */
+    /* "NAME.ipuz[*] - Velmora" once a file is involved, "Velmora[*]" before; the [*] shown while the history is
+       away from the state last saved */
     void updateTitle();
+    /* the Edit and Grid menus and the status bar after the puzzle or its history changed */
+    void updateCommands();
 
     Dialogs& m_dialogs;
     const SettingsFiles m_settings;
-    Session m_session;
+    UserOptions m_options;
+    PuzzleDocument m_document;
     ExportCommand m_export;
     PuzExportCommand m_puzExport;
     SinglePageCommand m_singlePage;

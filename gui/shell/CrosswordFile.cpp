@@ -18,44 +18,50 @@ namespace velmora {
 void TfrmCrossword::createMenu()
 {
     mnuFile = menuBar()->addMenu(u"&File"_s);
-    const auto item = [this](const QString& caption, QKeySequence::StandardKey shortcut, auto slot) {
+    const auto item = [this](const QString& caption, QKeySequence shortcut, auto slot) {
         QAction* action = mnuFile->addAction(caption);
-        if (shortcut != QKeySequence::UnknownKey)
-            action->setShortcut(shortcut);
+        action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    actNew = item(u"&New"_s, QKeySequence::New, &TfrmCrossword::newPuzzle);
+    actNew = item(u"&New\u2026"_s, QKeySequence::New, &TfrmCrossword::newPuzzle);
     actOpen = item(u"&Open\u2026"_s, QKeySequence::Open, &TfrmCrossword::openPuzzle);
     actSave = item(u"&Save"_s, QKeySequence::Save, &TfrmCrossword::savePuzzle);
-    actSaveAs = item(u"Save &As\u2026"_s, QKeySequence::SaveAs, &TfrmCrossword::savePuzzleAs);
-    actProperties = item(u"Propert&ies\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::editProperties);
+    // Some desktops (a plain X11 session) have no standard key for Save As.
+    const QKeySequence saveAs(QKeySequence::SaveAs);
+    actSaveAs = item(
+        u"Save &As\u2026"_s, saveAs.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : saveAs, &TfrmCrossword::savePuzzleAs);
+    actProperties = item(u"Propert&ies\u2026"_s, {}, &TfrmCrossword::editProperties);
     mnuFile->addSeparator();
-    actAddClues = item(u"&Add Clues"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnAddCluesClick);
-    actExport = item(u"Export to &Web\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnExportClick);
-    actExportPuz = item(u"Export as .p&uz\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportPuz);
-    actExportPage
-        = item(u"Export Single Web &Page\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportSinglePage);
+    actAddClues = item(u"Add C&lues"_s, {}, &TfrmCrossword::btnAddCluesClick);
+    actExport = item(u"Export to &Web\u2026"_s, {}, &TfrmCrossword::btnExportClick);
+    actExportPuz = item(u"Export as .p&uz\u2026"_s, {}, &TfrmCrossword::exportPuz);
+    actExportPage = item(u"Export Single Web Pa&ge\u2026"_s, {}, &TfrmCrossword::exportSinglePage);
     mnuFile->addSeparator();
     actPrint = item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle);
-    actExportPdf = item(u"Export P&DF\u2026"_s, QKeySequence::UnknownKey, &TfrmCrossword::exportPdf);
+    actExportPdf = item(u"Export P&DF\u2026"_s, {}, &TfrmCrossword::exportPdf);
     mnuFile->addSeparator();
-    actInfo = item(u"I&nformation"_s, QKeySequence::UnknownKey, &TfrmCrossword::btnInfoClick);
+    actInfo = item(u"Informa&tion"_s, {}, &TfrmCrossword::btnInfoClick);
     actQuit = item(u"&Quit"_s, QKeySequence::Quit, &TfrmCrossword::btnQuitClick);
 }
 
 void TfrmCrossword::newPuzzle()
 {
     guarded(m_dialogs, this, [this] {
-        if (m_files.maybeSave(this, CWGrid->grid()))
-            load(Puzzle(), QString(), false);
+        if (!m_files.maybeSave(this))
+            return;
+        const LetterGrid& grid = m_document.grid();
+        const Symmetry symmetry = grid.isBlocked() ? m_document.puzzle().symmetry : Symmetry::Rotational;
+        if (const std::optional<GridShape> shape
+            = m_dialogs.askNewPuzzle(this, {grid.width(), grid.height(), grid.kind(), symmetry}))
+            load(emptyPuzzle(*shape), QString(), false);
     });
 }
 
 void TfrmCrossword::openPuzzle()
 {
     guarded(m_dialogs, this, [this] {
-        if (!m_files.maybeSave(this, CWGrid->grid()))
+        if (!m_files.maybeSave(this))
             return;
         if (const QString path = m_files.choose(this); !path.isEmpty())
             openFile(path);
@@ -76,23 +82,22 @@ bool TfrmCrossword::openFile(const QString& path)
 
 void TfrmCrossword::savePuzzle()
 {
-    guarded(m_dialogs, this, [this] { m_files.save(this, CWGrid->grid()); });
+    guarded(m_dialogs, this, [this] { m_files.save(this); });
     updateTitle();
 }
 
 void TfrmCrossword::savePuzzleAs()
 {
-    guarded(m_dialogs, this, [this] { m_files.saveAs(this, CWGrid->grid()); });
+    guarded(m_dialogs, this, [this] { m_files.saveAs(this); });
     updateTitle();
 }
 
 void TfrmCrossword::editProperties()
 {
     guarded(m_dialogs, this, [this] {
-        TfrmProperties properties(m_session.properties, this);
+        TfrmProperties properties(m_document.puzzle().properties, this);
         if (properties.exec() == QDialog::Accepted)
-            m_session.properties = properties.properties();
-        updateTitle();
+            m_document.setProperties(properties.properties());
     });
 }
 
@@ -118,23 +123,14 @@ void TfrmCrossword::exportPdf()
 
 void TfrmCrossword::load(const Puzzle& puzzle, const QString& path, bool saveable)
 {
-    if (path.isEmpty())
-        m_session.clear();
-    else
-        m_session.load(puzzle, path, saveable);
-    CWGrid->setGrid(puzzle.grid);
+    m_document.load(puzzle, path, saveable);
     updateTitle();
 }
 
 void TfrmCrossword::updateTitle()
 {
-    if (m_session.openedPath.isEmpty()) {
-        setWindowTitle(u"Velmora"_s);
-        setWindowModified(false);
-        return;
-    }
-    setWindowTitle(m_files.fileName() + u"[*] - Velmora"_s);
-    setWindowModified(m_session.hasUnsavedChanges(CWGrid->grid()));
+    setWindowTitle(m_document.openedPath().isEmpty() ? u"Velmora[*]"_s : m_files.fileName() + u"[*] - Velmora"_s);
+    setWindowModified(m_document.isModified());
 }
 
 } // namespace velmora

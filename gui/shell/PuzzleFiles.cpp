@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/PuzzleDocument.h"
 #include "core/puzzle/PuzzleFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
@@ -18,35 +19,35 @@ const FileType IpuzType {u"Crossword puzzles (*.ipuz)"_s, u"ipuz"_s};
 const QString OpenFilter = u"Crossword puzzles (*.ipuz *.puz)"_s;
 } // namespace
 
-PuzzleFiles::PuzzleFiles(Dialogs& dialogs, Session& session, QString origin)
+PuzzleFiles::PuzzleFiles(Dialogs& dialogs, PuzzleDocument& document, QString origin)
     : m_dialogs(dialogs)
-    , m_session(session)
+    , m_document(document)
     , m_origin(std::move(origin))
 {
 }
 
 QString PuzzleFiles::fileName() const
 {
-    return QFileInfo(m_session.openedPath).fileName();
+    return QFileInfo(m_document.openedPath()).fileName();
 }
 
 QString PuzzleFiles::suggestedPath(const QString& suffix) const
 {
-    if (m_session.openedPath.isEmpty())
+    if (m_document.openedPath().isEmpty())
         return {};
-    const QFileInfo opened(m_session.openedPath);
+    const QFileInfo opened(m_document.openedPath());
     return opened.dir().filePath(opened.completeBaseName() + u'.' + suffix);
 }
 
-bool PuzzleFiles::maybeSave(QWidget* parent, const LetterGrid& grid)
+bool PuzzleFiles::maybeSave(QWidget* parent)
 {
-    if (!m_session.hasUnsavedChanges(grid))
+    if (!m_document.isModified())
         return true;
     const QString name = fileName().isEmpty() ? u"the puzzle"_s : fileName();
     switch (m_dialogs.ask(
         parent, Dialogs::Kind::Confirmation, u"Save changes to %1?"_s.arg(name), Dialogs::Buttons::SaveDiscardCancel)) {
     case Dialogs::Answer::Save:
-        return save(parent, grid);
+        return save(parent);
     case Dialogs::Answer::Discard:
         return true;
     default:
@@ -54,27 +55,26 @@ bool PuzzleFiles::maybeSave(QWidget* parent, const LetterGrid& grid)
     }
 }
 
-bool PuzzleFiles::save(QWidget* parent, const LetterGrid& grid)
+bool PuzzleFiles::save(QWidget* parent)
 {
-    if (m_session.filePath.isEmpty())
-        return saveAs(parent, grid);
-    return write(parent, grid, m_session.filePath);
+    if (m_document.filePath().isEmpty())
+        return saveAs(parent);
+    return write(parent, m_document.filePath());
 }
 
-bool PuzzleFiles::saveAs(QWidget* parent, const LetterGrid& grid)
+bool PuzzleFiles::saveAs(QWidget* parent)
 {
     const QString path = m_dialogs.saveFile(
-        parent, IpuzType, m_session.filePath.isEmpty() ? suggestedPath(IpuzType.suffix) : m_session.filePath);
-    return !path.isEmpty() && write(parent, grid, path);
+        parent, IpuzType, m_document.filePath().isEmpty() ? suggestedPath(IpuzType.suffix) : m_document.filePath());
+    return !path.isEmpty() && write(parent, path);
 }
 
-bool PuzzleFiles::write(QWidget* parent, const LetterGrid& grid, const QString& path)
+bool PuzzleFiles::write(QWidget* parent, const QString& path)
 {
     bool written = false;
     guarded(m_dialogs, parent, [&] {
-        const Puzzle puzzle = m_session.puzzleFor(grid);
-        writeIpuzFile(path, puzzle, m_origin);
-        m_session.saved(puzzle, path);
+        writeIpuzFile(path, m_document.filePuzzle(), m_origin);
+        m_document.saved(path);
         written = true;
     });
     return written;
@@ -82,7 +82,7 @@ bool PuzzleFiles::write(QWidget* parent, const LetterGrid& grid, const QString& 
 
 QString PuzzleFiles::choose(QWidget* parent)
 {
-    return m_dialogs.openFile(parent, OpenFilter, m_session.openedPath);
+    return m_dialogs.openFile(parent, OpenFilter, m_document.openedPath());
 }
 
 std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QString& path)

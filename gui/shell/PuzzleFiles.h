@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/puzzle/Session.h"
+#include "core/puzzle/Puzzle.h"
 
 #include <QString>
 
@@ -11,31 +11,32 @@ class QWidget;
 namespace velmora {
 
 class Dialogs;
+class PuzzleDocument;
 
-/* File > Open, Save and Save As for the session's puzzle, and the question before unsaved work is left. Failures
+/* File > Open, Save and Save As for the document's puzzle, and the question before unsaved work is left. Failures
    are shown in the error box here, so that a caller that asked to save learns only whether it was saved. */
 class PuzzleFiles {
 public:
     /* origin: what the files name as the program that wrote them */
-    PuzzleFiles(Dialogs& dialogs, Session& session, QString origin);
+    PuzzleFiles(Dialogs& dialogs, PuzzleDocument& document, QString origin);
 
     /* the file's name for the window's title and the save question; "" before any file */
     QString fileName() const;
     /* the file a new file of the puzzle is offered as, with suffix: beside the opened one, with its name */
     QString suggestedPath(const QString& suffix) const;
 
-    /* when the puzzle with grid has unsaved changes, asks "Save changes to NAME?" (Save / Discard / Cancel) and saves
-       on Save; returns whether the caller may go on: nothing to save, saved, or discarded */
-    bool maybeSave(QWidget* parent, const LetterGrid& grid);
+    /* when the puzzle has unsaved changes, asks "Save changes to NAME?" (Save / Discard / Cancel) and saves on Save;
+       returns whether the caller may go on: nothing to save, saved, or discarded */
+    bool maybeSave(QWidget* parent);
     /* saves to the puzzle's file (Save As before there is one); returns whether the puzzle was saved */
-    bool save(QWidget* parent, const LetterGrid& grid);
-    bool saveAs(QWidget* parent, const LetterGrid& grid);
+    bool save(QWidget* parent);
+    bool saveAs(QWidget* parent);
 
     /* the open dialog's choice of a puzzle file; "" when cancelled */
     QString choose(QWidget* parent);
     /* the puzzle in the file at path, .ipuz or .puz, or nothing when it cannot be opened (the error box says why)
        or the author declines a damaged file; clues that matched no word are listed in an information box. The
-       session is not changed. */
+       document is not changed. */
     struct Opened {
         Puzzle puzzle;
         bool saveable; // an .ipuz file, which Save may write back to
@@ -43,10 +44,10 @@ public:
     std::optional<Opened> read(QWidget* parent, const QString& path);
 
 private:
-    bool write(QWidget* parent, const LetterGrid& grid, const QString& path);
+    bool write(QWidget* parent, const QString& path);
 
     Dialogs& m_dialogs;
-    Session& m_session;
+    PuzzleDocument& m_document;
     const QString m_origin;
 };
 

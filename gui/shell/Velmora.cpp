@@ -2,9 +2,9 @@
 
 namespace velmora {
 
-Velmora::Velmora(Dialogs& dialogs, const SettingsFiles& settings)
-    : frmCrossword(dialogs, settings, frmAddClues, frmInfo)
-    , frmAddClues(frmCrossword.session())
+Velmora::Velmora(Dialogs& dialogs, const SettingsFiles& settings, UserOptions options)
+    : frmCrossword(dialogs, settings, frmAddClues, frmInfo, nullptr, std::move(options))
+    , frmAddClues(frmCrossword.document())
 {
 }
 

@@ -10,11 +10,12 @@ namespace velmora {
 class Dialogs;
 
 /* The program's four windows, created in start-up order: main window, clue editor (on the main window's
-   session), information dialog, splash. They live until the program ends; the secondary ones are only shown and
+   document), information dialog, splash. They live until the program ends; the secondary ones are only shown and
    hidden. */
 class Velmora {
 public:
-    Velmora(Dialogs& dialogs, const SettingsFiles& settings);
+    /* options: the user's own options file (none: nothing is kept) */
+    Velmora(Dialogs& dialogs, const SettingsFiles& settings, UserOptions options = UserOptions());
 
     /* shows the splash modally until its timer closes it, then the main window; then opens the puzzle file at
        puzzlePath when one is given (the program's argument) */

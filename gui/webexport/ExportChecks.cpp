@@ -1,6 +1,5 @@
 #include "gui/webexport/ExportChecks.h"
 
-#include "core/puzzle/GridAnalysis.h"
 #include "gui/Dialogs.h"
 
 using namespace Qt::StringLiterals;
@@ -25,13 +24,12 @@ bool goOnWithMissingClues(Dialogs& dialogs, QWidget* parent)
     return askOkCancel(dialogs, parent, u"You haven't entered all of the clues. Do you still want to continue?"_s);
 }
 
-bool gridHasLetters(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)
+bool gridIsFinished(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)
 {
-    if (!FindGridSize(grid).isEmpty())
+    const QString reason = unfinishedGridReason(grid);
+    if (reason.isEmpty())
         return true;
-    dialogs.ask(parent, Dialogs::Kind::Warning,
-        u"The grid holds no letters, so there is no crossword to export. Type the answers into the grid first."_s,
-        Dialogs::Buttons::Ok);
+    dialogs.ask(parent, Dialogs::Kind::Warning, reason, Dialogs::Buttons::Ok);
     return false;
 }
 

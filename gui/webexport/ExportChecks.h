@@ -14,7 +14,8 @@ class Dialogs;
 bool goOnAfterGridChange(Dialogs& dialogs, QWidget* parent);
 /* "You haven't entered all of the clues. ..." (OK / Cancel) */
 bool goOnWithMissingClues(Dialogs& dialogs, QWidget* parent);
-/* a grid without letters has no crossword to export: says so (OK) and returns false */
-bool gridHasLetters(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid);
+/* a grid without letters, or with white squares that have none yet, cannot be exported: says why (OK) and returns
+   false (unfinishedGridReason) */
+bool gridIsFinished(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid);
 
 } // namespace velmora

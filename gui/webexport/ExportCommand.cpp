@@ -23,13 +23,16 @@ public:
 };
 } // namespace
 
-void ExportCommand::run(QWidget* parent, const ExportInput& input)
+void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messages& messages)
 {
-    if (m_session.GridModified && !goOnAfterGridChange(m_dialogs, parent))
+    const ExportInput input {puzzle.puzzle.grid, puzzle.puzzle.across, puzzle.puzzle.down, messages};
+    if (input.grid.whiteSquareCount() > 0 && !gridIsFinished(m_dialogs, parent, input.grid))
         return;
-    if (!m_session.CluesComplete && !goOnWithMissingClues(m_dialogs, parent))
+    if (puzzle.GridModified && !goOnAfterGridChange(m_dialogs, parent))
         return;
-    if (!gridHasLetters(m_dialogs, parent, input.grid))
+    if (!puzzle.CluesComplete && !goOnWithMissingClues(m_dialogs, parent))
+        return;
+    if (!gridIsFinished(m_dialogs, parent, input.grid))
         return;
 
     const QString rootFile = m_dialogs.saveFile(parent, {u"Web pages (*.htm)"_s, u"htm"_s}, m_previousFile);

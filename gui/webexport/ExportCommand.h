@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/puzzle/Session.h"
+#include "core/puzzle/PuzzleHistory.h"
+#include "core/shell/Messages.h"
 #include "core/webexport/WebExport.h"
 #include "gui/webexport/PreviewServer.h"
 
@@ -17,15 +18,14 @@ class Dialogs;
    the command lives and serves the last export. */
 class ExportCommand {
 public:
-    /* warns from the flags of session */
-    ExportCommand(Dialogs& dialogs, const Session& session)
+    explicit ExportCommand(Dialogs& dialogs)
         : m_dialogs(dialogs)
-        , m_session(session)
     {
     }
 
-    /* runs the command for the puzzle in input; throws Error for a failure to show */
-    void run(QWidget* parent, const ExportInput& input);
+    /* runs the command for the puzzle as it stands, the clue editor's tables with the flags it warns from, and the
+       messages; throws Error for a failure to show */
+    void run(QWidget* parent, const PuzzleState& puzzle, const Messages& messages);
     /* opens the document at path with its associated application, as its preview server's address when that
        serves it; throws Error when that is not possible */
     void LaunchFile(const QString& path);
@@ -41,7 +41,6 @@ private:
     void viewNow(QWidget* parent, const ExportFiles& files);
 
     Dialogs& m_dialogs;
-    const Session& m_session;
     // the root page chosen in the last export of this run; the save dialog opens with it
     QString m_previousFile;
     PreviewServer m_preview;

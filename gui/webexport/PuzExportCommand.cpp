@@ -10,7 +10,7 @@ namespace velmora {
 
 void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath)
 {
-    if (!gridHasLetters(m_dialogs, parent, puzzle.grid))
+    if (!gridIsFinished(m_dialogs, parent, puzzle.grid))
         return;
     if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
         return;

@@ -19,7 +19,7 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
     guarded(m_dialogs, parent, [&] {
         if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
             return;
-        if (!gridHasLetters(m_dialogs, parent, puzzle.grid))
+        if (!gridIsFinished(m_dialogs, parent, puzzle.grid))
             return;
 
         const QString path = m_dialogs.saveFile(parent, fileType(), m_previousFile);

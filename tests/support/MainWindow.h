@@ -33,12 +33,14 @@ public:
     TfrmAddClues& editor() { return m_program->frmAddClues; }
     QString filePath(const QString& name) const { return dir.filePath(name); }
     QString settingsPath() const { return dir.filePath(u"velmora.ini"_s); }
+    QString optionsPath() const { return dir.filePath(u"options.json"_s); }
+    PuzzleDocument& document() { return window().document(); }
 
     /* the windows made anew on settings, as at the next start of the program */
     void restart(const SettingsFiles& settings)
     {
         m_program.reset();
-        m_program = std::make_unique<Velmora>(dialogs, settings);
+        m_program = std::make_unique<Velmora>(dialogs, settings, UserOptions(optionsPath()));
         window().show();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }

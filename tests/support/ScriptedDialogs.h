@@ -27,6 +27,8 @@ public:
     QStringList openFailures; // next results of openDocument; "" is success
     QList<std::optional<PrintChoice>> printChoices; // next answers of the print choice; nullopt is a cancelled one
     QStringList printFiles; // next results of the print dialogs: a path prints to that PDF file; "" is a cancel
+    QList<std::optional<GridShape>> newPuzzles; // next answers of File > New; nullopt is a cancelled one
+    QList<std::optional<QSize>> gridSizes; // next answers of Grid > Size; nullopt is a cancelled one
 
     QList<Question> asked;
     QStringList errors;
@@ -36,6 +38,8 @@ public:
     QStringList opened; // each document opened: a file's path, or a URL as it goes to the browser (percent-encoded)
     QList<PrintChoice> printDefaults; // what each print choice offered
     QList<QPageSize::PageSizeId> printerPapers; // the paper each print dialog opened with
+    QList<GridShape> newPuzzleDefaults; // what each File > New offered
+    QList<QSize> gridSizeDefaults; // what each Grid > Size offered
 
     Answer ask(QWidget*, Kind kind, const QString& text, Buttons buttons) override
     {
@@ -70,6 +74,18 @@ public:
     {
         printDefaults.append(defaults);
         return printChoices.isEmpty() ? std::nullopt : printChoices.takeFirst();
+    }
+
+    std::optional<GridShape> askNewPuzzle(QWidget*, const GridShape& defaults) override
+    {
+        newPuzzleDefaults.append(defaults);
+        return newPuzzles.isEmpty() ? std::nullopt : newPuzzles.takeFirst();
+    }
+
+    std::optional<QSize> askGridSize(QWidget*, const QSize& current) override
+    {
+        gridSizeDefaults.append(current);
+        return gridSizes.isEmpty() ? std::nullopt : gridSizes.takeFirst();
     }
 
     /* answers as the dialog's "Print to File (PDF)" does */

@@ -8,10 +8,10 @@ using namespace Qt::StringLiterals;
 namespace {
 /* The numbered scan in words: "number@col,row" and what starts there, each word with its text,
    the down word before the across word. */
-QStringList describeScan(const LetterGrid& grid, const CellRect& rect = {})
+QStringList describeScan(const LetterGrid& grid, const std::optional<CellRect>& rect = std::nullopt)
 {
     QStringList result;
-    for (const WordStart& start : numberedScan(grid, rect)) {
+    for (const WordStart& start : numberedScan(grid, rect.value_or(wholeGrid(grid)))) {
         QString entry = u"%1@%2,%3"_s.arg(start.number).arg(start.col).arg(start.row);
         if (start.down)
             entry += u" down "_s + wordText(grid, start.col, start.row, Direction::Down);

@@ -1,3 +1,4 @@
+#include "core/puzzle/PuzzleDocument.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/ClueTableModel.h"
 
@@ -25,9 +26,11 @@ enum class Close { OkButton, EnterKey, CloseBox, Escape };
 enum class Table { Across, Down };
 
 /* What the main window does before showing the editor. */
-void fillEditor(TfrmAddClues& form, Session& session, const LetterGrid& grid, StoredClues& stored)
+void fillEditor(TfrmAddClues& form, PuzzleDocument& document, const LetterGrid& grid, StoredClues& stored)
 {
-    GenerateClues(grid, session.across, session.down, stored);
+    Puzzle puzzle {grid};
+    GenerateClues(grid, puzzle.across, puzzle.down, stored);
+    document.load(puzzle);
     form.showTables();
 }
 
@@ -114,7 +117,7 @@ class TestAddClues : public QObject {
 private Q_SLOTS:
     void layout()
     {
-        Session session;
+        PuzzleDocument session;
         TfrmAddClues form(session);
         QCOMPARE(form.windowTitle(), u"Add Clues"_s);
         QCOMPARE(form.font().family(), u"Arial"_s);
@@ -166,7 +169,7 @@ private Q_SLOTS:
         QFETCH(Close, close);
         QFETCH(Start, start);
         QFETCH(Table, table);
-        Session session;
+        PuzzleDocument session;
         TfrmAddClues form(session);
         StoredClues stored {{u"COW"_s}, {u"Milk giver"_s}};
         fillEditor(form, session, smallGrid(), stored);
@@ -182,7 +185,7 @@ private Q_SLOTS:
             return;
         QVERIFY2(closed, "the editor stayed open");
 
-        QVERIFY(!commitClues(session.across, session.down, stored));
+        QVERIFY(!commitClues(session.puzzle().across, session.puzzle().down, stored));
         const QStringList expectedWords {u"CAT"_s, u"DOG"_s, u"COW"_s, u"DOE"_s};
         QStringList expectedClues {QString(), QString(), u"Milk giver"_s, QString()};
         expectedClues[table == Table::Across ? 1 : 3] = u"Its bark is worse"_s;
@@ -203,12 +206,12 @@ private Q_SLOTS:
     void closingWithoutTypingStoresCarriedClues()
     {
         QFETCH(Close, close);
-        Session session;
+        PuzzleDocument session;
         TfrmAddClues form(session);
         StoredClues stored {{u"DOE"_s, u"CAT"_s, u"DOG"_s, u"COW"_s}, {u"Deer"_s, u"Pet"_s, u"Hound"_s, u"Moo"_s}};
         fillEditor(form, session, smallGrid(), stored);
         QVERIFY(runEditor(form, [&] { closeEditor(form, close, form.AcrossGrid); }));
-        QVERIFY(commitClues(session.across, session.down, stored));
+        QVERIFY(commitClues(session.puzzle().across, session.puzzle().down, stored));
         QCOMPARE(stored.ClueTexts, (QStringList {u"Pet"_s, u"Hound"_s, u"Moo"_s, u"Deer"_s}));
     }
 
@@ -232,11 +235,11 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(int, column);
         QFETCH(Start, start);
-        Session session;
+        PuzzleDocument session;
         TfrmAddClues form(session);
         StoredClues stored;
         fillEditor(form, session, smallGrid(), stored);
-        const ClueTable before = session.across;
+        const ClueTable before = session.puzzle().across;
         QTableView* view = form.AcrossGrid;
 
         runEditor(form, [&] {
@@ -250,15 +253,15 @@ private Q_SLOTS:
             QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
             QTest::mouseClick(form.btnOK, Qt::LeftButton);
         });
-        QCOMPARE(session.across, before);
+        QCOMPARE(session.puzzle().across, before);
         QCOMPARE(view->model()->index(3, 2).data().toString(), QString());
-        QVERIFY(!commitClues(session.across, session.down, stored));
+        QVERIFY(!commitClues(session.puzzle().across, session.puzzle().down, stored));
         QCOMPARE(stored.ClueTexts, QStringList(4, QString()));
     }
 
     void currentCellStaysBetweenShowings()
     {
-        Session session;
+        PuzzleDocument session;
         TfrmAddClues form(session);
         StoredClues stored;
         fillEditor(form, session, thirtyAcrossWords(), stored);
@@ -286,7 +289,7 @@ private Q_SLOTS:
 
     void focusOrder()
     {
-        Session session;
+        PuzzleDocument session;
         TfrmAddClues form(session);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -301,7 +304,7 @@ private Q_SLOTS:
 
     void tabStoresTheClueAndMovesOn()
     {
-        Session session;
+        PuzzleDocument session;
         TfrmAddClues form(session);
         StoredClues stored;
         fillEditor(form, session, smallGrid(), stored);
@@ -315,20 +318,20 @@ private Q_SLOTS:
         QTest::keyClick(editor, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.DownGrid);
         QVERIFY(!openEditor(form.AcrossGrid));
-        QCOMPARE(session.across[0].clue, u"Purring pet"_s);
+        QCOMPARE(session.puzzle().across[0].clue, u"Purring pet"_s);
 
         typeClue(form.DownGrid, 1, Start::F2, u"Moo"_s, editor);
         if (QTest::currentTestFailed())
             return;
         QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), form.AcrossGrid);
-        QCOMPARE(session.down[0].clue, u"Moo"_s);
+        QCOMPARE(session.puzzle().down[0].clue, u"Moo"_s);
         QVERIFY(form.isVisible());
     }
 
     void wordsAfterTheNineteenth()
     {
-        Session session;
+        PuzzleDocument session;
         TfrmAddClues form(session);
         StoredClues stored;
         fillEditor(form, session, thirtyAcrossWords(), stored);
@@ -341,9 +344,9 @@ private Q_SLOTS:
                 QTest::mouseClick(form.btnOK, Qt::LeftButton);
         });
         QVERIFY(closed);
-        QCOMPARE(session.across.size(), std::size_t(30));
-        QCOMPARE(session.across[29].clue, u"Thirtieth"_s);
-        commitClues(session.across, session.down, stored);
+        QCOMPARE(session.puzzle().across.size(), std::size_t(30));
+        QCOMPARE(session.puzzle().across[29].clue, u"Thirtieth"_s);
+        commitClues(session.puzzle().across, session.puzzle().down, stored);
         QCOMPARE(stored.ClueWords[29], u"JM"_s);
         QCOMPARE(stored.ClueTexts[29], u"Thirtieth"_s);
     }

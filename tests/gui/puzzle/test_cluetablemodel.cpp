@@ -1,3 +1,4 @@
+#include "core/puzzle/PuzzleDocument.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/ClueTableModel.h"
 
@@ -18,13 +19,25 @@ using namespace velmora;
 using namespace velmora::testing;
 using namespace Qt::StringLiterals;
 
+namespace {
+/* a document whose clue tables are across and down */
+void load(PuzzleDocument& document, const ClueTable& across, const ClueTable& down = {})
+{
+    Puzzle puzzle;
+    puzzle.across = across;
+    puzzle.down = down;
+    document.load(puzzle);
+}
+} // namespace
+
 class TestClueTableModel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void headingAndFormat()
     {
-        ClueTable table {{u"1"_s, u"COW"_s, u"Milk giver"_s}};
-        ClueTableModel model(Direction::Down, table);
+        PuzzleDocument document;
+        load(document, {}, {{u"1"_s, u"COW"_s, u"Milk giver"_s}});
+        ClueTableModel model(Direction::Down, document);
         QCOMPARE(model.rowCount(), 20);
         QCOMPARE(model.columnCount(), 3);
         const QStringList headings {u"Down"_s, u"Words"_s, u"Definitions"_s};
@@ -36,8 +49,7 @@ private Q_SLOTS:
             QCOMPARE(heading.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
             QCOMPARE(heading.data(Qt::TextAlignmentRole).value<Qt::Alignment>(), Qt::AlignCenter);
         }
-        ClueTable none;
-        QCOMPARE(ClueTableModel(Direction::Across, none).index(0, 0).data().toString(), u"Across"_s);
+        QCOMPARE(ClueTableModel(Direction::Across, document).index(0, 0).data().toString(), u"Across"_s);
         QCOMPARE(model.index(1, 0).data().toString(), u"1"_s);
         QCOMPARE(model.index(1, 1).data().toString(), u"COW"_s);
         QCOMPARE(model.index(1, 2).data().toString(), u"Milk giver"_s);
@@ -53,8 +65,8 @@ private Q_SLOTS:
     /* the heading row as the clue editor paints it, in the header above each table */
     void headingAsPainted()
     {
-        Session session;
-        TfrmAddClues form(session);
+        PuzzleDocument document;
+        TfrmAddClues form(document);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (QTableView* view : {form.AcrossGrid, form.DownGrid}) {
@@ -79,7 +91,9 @@ private Q_SLOTS:
         ClueTable down;
         GenerateClues(thirtyAcrossWords(), table, down, stored);
         const ClueTable across = table;
-        ClueTableModel model(Direction::Across, table);
+        PuzzleDocument document;
+        load(document, table);
+        ClueTableModel model(Direction::Across, document);
         QCOMPARE(model.rowCount(), 31);
         for (int row = 0; row < model.rowCount(); ++row) {
             for (int column = 0; column < 3; ++column) {
@@ -93,20 +107,19 @@ private Q_SLOTS:
         QVERIFY(!model.setData(model.index(1, 0), u"7"_s));
         QVERIFY(!model.setData(model.index(1, 1), u"DOG"_s));
         QVERIFY(!model.setData(model.index(0, 2), u"heading"_s));
-        QCOMPARE(table, across);
+        QCOMPARE(document.puzzle().across, across);
         QCOMPARE(changed.count(), 0);
 
         QVERIFY(model.setData(model.index(30, 2), u"Last one"_s));
-        QCOMPARE(table[29].clue, u"Last one"_s);
+        QCOMPARE(document.puzzle().across[29].clue, u"Last one"_s);
         QCOMPARE(model.index(30, 2).data().toString(), u"Last one"_s);
         QCOMPARE(changed.count(), 1);
 
         // Rows after the last word belong to no word.
-        table = {{u"1"_s, u"CAT"_s, QString()}};
-        model.reload();
+        load(document, {{u"1"_s, u"CAT"_s, QString()}});
         QCOMPARE(model.rowCount(), 20);
         QVERIFY(!model.setData(model.index(2, 2), u"orphan"_s));
-        QCOMPARE(table.size(), std::size_t(1));
+        QCOMPARE(document.puzzle().across.size(), std::size_t(1));
         QCOMPARE(model.index(2, 2).data().toString(), QString());
     }
 };

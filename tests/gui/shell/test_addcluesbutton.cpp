@@ -44,7 +44,7 @@ private Q_SLOTS:
         QFETCH(QString, close);
         m_fixture->typeAt(0, 0, u"cat"_s, Qt::Key_Right);
         m_fixture->typeAt(0, 1, u"ow"_s, Qt::Key_Down);
-        QVERIFY(m_window->session().GridModified);
+        QVERIFY(m_window->document().state().GridModified);
 
         bool shownFilled = false;
         testing::whenModal([&](QWidget*) {
@@ -73,19 +73,22 @@ private Q_SLOTS:
 
         QVERIFY(shownFilled);
         QVERIFY(!m_editor->isVisible());
-        QCOMPARE(m_window->session().Clues.ClueWords, (QStringList {u"CAT"_s, u"COW"_s}));
-        QCOMPARE(m_window->session().Clues.ClueTexts, (QStringList {u"Pet that purrs"_s, QString()}));
-        QVERIFY(!m_window->session().CluesComplete); // COW has no clue yet
-        QVERIFY(!m_window->session().GridModified);
+        QCOMPARE(m_window->document().state().Clues.ClueWords, (QStringList {u"CAT"_s, u"COW"_s}));
+        QCOMPARE(m_window->document().state().Clues.ClueTexts, (QStringList {u"Pet that purrs"_s, QString()}));
+        QVERIFY(!m_window->document().state().CluesComplete); // COW has no clue yet
+        QVERIFY(!m_window->document().state().GridModified);
     }
 
     void cluesFollowTheirWordsToTheNextVisit()
     {
-        m_fixture->typeAt(0, 0, u"cat"_s, Qt::Key_Right);
-        m_window->session().Clues = {{u"CAT"_s}, {u"Pet that purrs"_s}};
+        // CAT with its clue, carried from an earlier visit
+        Puzzle clued {LetterGrid::fromRows({u"CAT"_s})};
+        clued.across = {{u"1"_s, u"CAT"_s, u"Pet that purrs"_s}};
+        m_window->document().load(clued);
+        QCOMPARE(m_window->document().state().Clues.ClueTexts, QStringList {u"Pet that purrs"_s});
         testing::whenModal([&](QWidget*) { QTest::mouseClick(m_editor->btnOK, Qt::LeftButton); });
         QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
-        QVERIFY(m_window->session().CluesComplete);
+        QVERIFY(m_window->document().state().CluesComplete);
 
         // CAT moves two rows down and a new word before it takes number 1.
         m_fixture->typeAt(0, 0, u"   "_s, Qt::Key_Right);
@@ -106,7 +109,7 @@ private Q_SLOTS:
         QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
         QCOMPARE(carried, u"Pet that purrs"_s);
         QCOMPARE(number, u"2"_s);
-        QVERIFY(!m_window->session().CluesComplete); // OX has no clue
+        QVERIFY(!m_window->document().state().CluesComplete); // OX has no clue
     }
 
 private:

@@ -72,7 +72,7 @@ private Q_SLOTS:
         m_window->mmoIncorrect->setMessage(text);
         m_window->mmoCorrect->setMessage(text);
         addClues(text);
-        QVERIFY(m_window->session().CluesComplete);
+        QVERIFY(m_window->document().state().CluesComplete);
 
         const QString root = m_fixture->filePath(u"cross.htm"_s);
         m_dialogs->saveNames = {root};

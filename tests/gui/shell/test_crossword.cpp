@@ -40,7 +40,8 @@ private Q_SLOTS:
 
     void layout()
     {
-        QCOMPARE(m_window->windowTitle(), u"Velmora"_s);
+        QCOMPARE(m_window->windowTitle(), u"Velmora[*]"_s);
+        QVERIFY(!m_window->isWindowModified());
         QCOMPARE(m_window->lblWelcome->text(), u"Welcome message:"_s);
         QCOMPARE(m_window->lblWrong->text(), u"\"Incorrect\" message:"_s);
         QCOMPARE(m_window->Label1->text(), u"\"Correct\" message:"_s);
@@ -69,8 +70,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), m_window->CWGrid);
         QCOMPARE(m_window->CWGrid->currentColumn(), 0);
         QCOMPARE(m_window->CWGrid->currentRow(), 0);
-        QVERIFY(!m_window->session().GridModified);
-        QVERIFY(!m_window->session().CluesComplete);
+        QVERIFY(!m_window->document().state().GridModified);
+        QVERIFY(!m_window->document().state().CluesComplete);
     }
 
     void tabFollowsFocusOrder()
@@ -81,7 +82,7 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
-        QVERIFY(!m_window->session().GridModified);
+        QVERIFY(!m_window->document().state().GridModified);
     }
 
     void keyRule_data()
@@ -119,15 +120,17 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(bool, modified);
         LetterGridWidget* grid = m_window->CWGrid;
+        LetterGrid cells;
+        cells.setCell(3, 4, before);
+        cells.setCell(4, 4, u"Z"_s);
+        m_window->document().load({cells});
         grid->setCurrentCell(4, 3); // row 4, column 3
-        grid->setCellText(3, 4, before);
-        grid->setCellText(4, 4, u"Z"_s);
 
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(grid, &press);
 
         QCOMPARE(grid->cellText(3, 4), after);
-        QCOMPARE(m_window->session().GridModified, modified);
+        QCOMPARE(m_window->document().state().GridModified, modified);
         QCOMPARE(grid->currentColumn(), 3);
         QCOMPARE(grid->currentRow(), 4);
         QCOMPARE(grid->cellText(4, 4), u"Z"_s);
@@ -146,9 +149,9 @@ private Q_SLOTS:
         QTest::keyClick(grid, Qt::Key_Left);
         QTest::keyClicks(grid, u"x"_s);
         QCOMPARE(grid->grid(), LetterGrid::fromRows({u"CAT"_s, u".X"_s}));
-        QVERIFY(m_window->session().GridModified);
+        QVERIFY(m_window->document().state().GridModified);
 
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(9, 9)).center());
+        QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(9, 9).center());
         QTest::keyClicks(grid, u"z"_s);
         QCOMPARE(grid->cellText(9, 9), u"Z"_s);
     }
@@ -164,7 +167,7 @@ private Q_SLOTS:
         // Anti-aliasing leaves a thin stroke a shade off its colour.
         QCOMPARE(current.background, QColor(0x00, 0x00, 0x80));
         QVERIFY2(testing::colourDistance(current.text, Qt::white) <= 32, qPrintable(current.text.name()));
-        QCOMPARE(other.background, grid->palette().color(QPalette::Base));
+        QCOMPARE(other.background, QColor(Qt::white));
         QVERIFY2(testing::colourDistance(other.text, Qt::black) <= 32, qPrintable(other.text.name()));
     }
 
@@ -188,7 +191,7 @@ private Q_SLOTS:
         letters.setCommitString(u"ab"_s);
         QApplication::sendEvent(grid, &letters);
         QCOMPARE(grid->cellText(0, 0), u"B"_s);
-        QVERIFY(m_window->session().GridModified);
+        QVERIFY(m_window->document().state().GridModified);
 
         QInputMethodEvent accented;
         accented.setCommitString(u"q\u00e9"_s);
@@ -280,9 +283,8 @@ private:
     /* the look of the cell's field inside its lines, as the grid shows it */
     static testing::FieldLook lookOf(LetterGridWidget* grid, int col, int row)
     {
-        const QRect field = grid->visualRect(grid->model()->index(row, col))
-                                .translated(grid->viewport()->pos())
-                                .adjusted(LetterGridWidget::LineWidth, LetterGridWidget::LineWidth, 0, 0);
+        const int line = LetterGridWidget::LineWidth;
+        const QRect field = grid->cellRect(col, row).adjusted(line, line, -line, -line);
         return testing::lookOf(grid->grab().toImage(), field);
     }
 

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -59,23 +60,25 @@ private Q_SLOTS:
     void menu()
     {
         TfrmCrossword& window = m_fixture->window();
-        QCOMPARE(window.menuBar()->actions().size(), 1);
-        QCOMPARE(window.mnuFile->title(), u"&File"_s);
+        QStringList menus;
+        for (const QAction* action : window.menuBar()->actions())
+            menus.append(action->text());
+        QCOMPARE(menus, (QStringList {u"&File"_s, u"&Edit"_s, u"&Grid"_s, u"&View"_s}));
         QStringList captions;
         for (const QAction* action : window.mnuFile->actions())
             captions.append(action->isSeparator() ? u"-"_s : action->text());
         QCOMPARE(captions,
-            (QStringList {u"&New"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s, u"-"_s,
-                u"&Add Clues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
-                u"Export Single Web &Page\u2026"_s, u"-"_s, u"&Print\u2026"_s, u"Export P&DF\u2026"_s, u"-"_s,
-                u"I&nformation"_s, u"&Quit"_s}));
+            (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
+                u"-"_s, u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
+                u"Export Single Web Pa&ge\u2026"_s, u"-"_s, u"&Print\u2026"_s, u"Export P&DF\u2026"_s, u"-"_s,
+                u"Informa&tion"_s, u"&Quit"_s}));
         QCOMPARE(window.actPrint->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(window.actNew->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(window.actQuit->shortcut(), QKeySequence(QKeySequence::Quit));
         // the client area keeps its size and place below the menu bar
         QCOMPARE(window.clientArea->size(), QSize(555, 433));
         QCOMPARE(window.clientArea->geometry().top(), window.menuBar()->geometry().bottom() + 1);
-        QCOMPARE(window.size(), QSize(555, 433 + window.menuBar()->height()));
+        QCOMPARE(window.size(), QSize(555, 433 + window.menuBar()->height() + window.statusBar()->height()));
     }
 
     /* the shortcuts work from the grid, and type nothing into it */
@@ -90,6 +93,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.askedTexts(), QStringList {SaveQuestion}); // answered Cancel: no open dialog
         QCOMPARE(window.CWGrid->cellText(0, 0), u"C"_s);
         dialogs.answers = {Answer::Discard};
+        dialogs.newPuzzles = {GridShape()};
         QTest::keyClick(window.CWGrid, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(window.CWGrid->cellText(0, 0), QString());
     }
@@ -119,7 +123,7 @@ private Q_SLOTS:
     {
         TfrmCrossword& window = m_fixture->window();
         m_fixture->typeWords();
-        QCOMPARE(window.windowTitle(), u"Velmora"_s);
+        QCOMPARE(window.windowTitle(), u"Velmora[*]"_s);
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
         m_fixture->dialogs.saveNames = {path};
         window.actSaveAs->trigger();
@@ -130,7 +134,7 @@ private Q_SLOTS:
 
         m_fixture->typeAt(5, 5, u"x"_s);
         QVERIFY(window.isWindowModified());
-        m_fixture->typeAt(5, 5, u" "_s);
+        QTest::keyClick(window.CWGrid, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!window.isWindowModified()); // back as saved
         m_fixture->typeAt(5, 5, u"y"_s);
         window.actSave->trigger();
@@ -165,6 +169,7 @@ private Q_SLOTS:
         dialogs.saveNames = {saved};
         dialogs.openNames = {other};
 
+        dialogs.newPuzzles = {GridShape()};
         if (path == u"New")
             window.actNew->trigger();
         else if (path == u"Open")
@@ -261,7 +266,7 @@ private Q_SLOTS:
             QStringList {
                 u"Cannot open "_s + path + u": This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s});
         QCOMPARE(window.CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
-        QCOMPARE(window.windowTitle(), u"Velmora"_s);
+        QCOMPARE(window.windowTitle(), u"Velmora[*]"_s);
     }
 
     /* an opened file fills the tables as "Add Clues" does; what matched no word is listed */
@@ -278,8 +283,8 @@ private Q_SLOTS:
             QStringList {u"2 clues did not match a word and were not loaded: 2 Down \"Nowhere\", 3 Down \"Gone\"."_s});
         QCOMPARE(window.windowTitle(), u"cat.ipuz[*] - Velmora"_s);
         QVERIFY(!window.isWindowModified());
-        const Session& session = window.session();
-        QCOMPARE(session.across, (ClueTable {{u"1"_s, u"CAT"_s, u"Pet"_s}}));
+        const PuzzleState& session = window.document().state();
+        QCOMPARE(session.puzzle.across, (ClueTable {{u"1"_s, u"CAT"_s, u"Pet"_s}}));
         QVERIFY(session.CluesComplete);
         QVERIFY(!session.GridModified);
         QCOMPARE(session.Clues.ClueTexts, QStringList {u"Pet"_s});
@@ -314,7 +319,7 @@ private Q_SLOTS:
         window.actProperties->trigger();
         const PuzzleProperties typed {
             u"Farm & home"_s, u"Ms Ren\u00e9e"_s, u"\u00a9 2026"_s, u"Class 4B\nWeek\u00a02"_s};
-        QCOMPARE(window.session().properties, typed);
+        QCOMPARE(window.document().puzzle().properties, typed);
 
         testing::whenModal([](QWidget* modal) {
             auto* properties = qobject_cast<TfrmProperties*>(modal);
@@ -323,16 +328,17 @@ private Q_SLOTS:
             QTest::keyClick(properties, Qt::Key_Escape);
         });
         window.actProperties->trigger();
-        QCOMPARE(window.session().properties, typed);
+        QCOMPARE(window.document().puzzle().properties, typed);
 
         const QString path = m_fixture->filePath(u"farm.ipuz"_s);
         m_fixture->dialogs.saveNames = {path};
         window.actSave->trigger();
         m_fixture->dialogs.answers = {Answer::Discard};
+        m_fixture->dialogs.newPuzzles = {GridShape()};
         window.actNew->trigger();
-        QCOMPARE(window.session().properties, PuzzleProperties());
+        QCOMPARE(window.document().puzzle().properties, PuzzleProperties());
         QVERIFY(window.openFile(path));
-        QCOMPARE(window.session().properties, typed);
+        QCOMPARE(window.document().puzzle().properties, typed);
     }
 
 private:

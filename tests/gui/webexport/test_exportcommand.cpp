@@ -106,9 +106,7 @@ private Q_SLOTS:
     {
         QFETCH(Answer, answer);
         QFETCH(bool, launched);
-        typeWord(u"cat"_s);
-        m_window->session().GridModified = false;
-        m_window->session().CluesComplete = true;
+        loadCluedWord();
         const QString root = m_dir->filePath(u"cross.htm"_s);
         m_dialogs->saveNames = {root};
         m_dialogs->answers = {answer};
@@ -140,8 +138,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(m_dialogs->opened.isEmpty());
         }
-        QVERIFY(!m_window->session().GridModified);
-        QVERIFY(m_window->session().CluesComplete);
+        QVERIFY(!m_window->document().state().GridModified);
+        QVERIFY(m_window->document().state().CluesComplete);
         QCOMPARE(m_window->CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s}));
     }
 
@@ -158,18 +156,17 @@ private Q_SLOTS:
 
     void repeatedExportReplacesTheFiles()
     {
-        typeWord(u"cat"_s);
-        m_window->session().GridModified = false;
-        m_window->session().CluesComplete = true;
+        loadCluedWord();
         const QString root = m_dir->filePath(u"cross.htm"_s);
         m_dialogs->saveNames = {root, root};
         m_dialogs->answers = {Answer::No, Answer::No};
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
         const QByteArray first = contentsOf(m_dir->filePath(u"crossq.htm"_s));
 
-        m_window->CWGrid->setCurrentCell(0, 0);
-        QTest::keyClicks(m_window->CWGrid, u"b"_s);
-        m_window->session().GridModified = false;
+        // BAT, its clues as committed: no warning before the next export
+        Puzzle bat {LetterGrid::fromRows({u"BAT"_s})};
+        bat.across = {{u"1"_s, u"BAT"_s, u"Flies at night"_s}};
+        m_window->document().load(bat);
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->savePrompts, (QStringList {QString(), root}));
@@ -181,9 +178,7 @@ private Q_SLOTS:
 
     void unwritableFolderShowsTheSystemError()
     {
-        typeWord(u"cat"_s);
-        m_window->session().GridModified = false;
-        m_window->session().CluesComplete = true;
+        loadCluedWord();
         QFile blocker(m_dir->filePath(u"notafolder"_s));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -199,9 +194,7 @@ private Q_SLOTS:
 
     void tooShortNameIsRefused()
     {
-        typeWord(u"cat"_s);
-        m_window->session().GridModified = false;
-        m_window->session().CluesComplete = true;
+        loadCluedWord();
         m_dialogs->saveNames = {m_dir->filePath(u".htm"_s)};
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->errors.size(), 1);
@@ -212,8 +205,7 @@ private Q_SLOTS:
     void launchFailures()
     {
         ScriptedDialogs dialogs;
-        const Session session;
-        ExportCommand command(dialogs, session);
+        ExportCommand command(dialogs);
         const QString missing = m_dir->filePath(u"gone.htm"_s);
         try {
             command.LaunchFile(missing);
@@ -244,6 +236,14 @@ private Q_SLOTS:
     }
 
 private:
+    /* CAT with its clue, as opened from a file: the clue editor's tables committed, nothing to warn about */
+    void loadCluedWord()
+    {
+        Puzzle cat {LetterGrid::fromRows({u"CAT"_s})};
+        cat.across = {{u"1"_s, u"CAT"_s, u"Pet that purrs"_s}};
+        m_window->document().load(cat);
+    }
+
     void typeWord(const QString& letters)
     {
         m_window->CWGrid->setFocus();

@@ -60,6 +60,7 @@ private Q_SLOTS:
         QCOMPARE(openPuzzleFile(ipuz).puzzle->properties, readPuzFile(fixture(name)).puzzle.properties);
 
         dialogs.answers = {Answer::Discard};
+        dialogs.newPuzzles = {GridShape()};
         window.actNew->trigger();
         QVERIFY(window.openFile(ipuz));
         const QString exported = m_fixture->filePath(u"exported.puz"_s);

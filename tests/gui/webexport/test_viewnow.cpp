@@ -126,16 +126,15 @@ private Q_SLOTS:
     void withoutTheServerTheFileOpensAndTheAuthorIsToldOnce()
     {
         LimitingDialogs dialogs;
-        Session session;
-        session.CluesComplete = true;
-        ExportCommand command(dialogs, session);
+        ExportCommand command(dialogs);
         const ExportInput input = testing::puzzle({u"CAT"_s}, {u"Feline"_s}, {});
+        const PuzzleState puzzle {{input.grid, input.across, input.down}, {}, false, true};
         const QString root = m_fixture->filePath(u"cross.htm"_s);
         dialogs.limitAtSummary = true;
         for (int run = 0; run < 2; ++run) {
             dialogs.saveNames = {root};
             dialogs.answers = {Answer::Yes};
-            command.run(nullptr, input);
+            command.run(nullptr, puzzle, input.messages);
             dialogs.limit.restore();
         }
         QCOMPARE(dialogs.opened, (QStringList {root, root}));
@@ -154,7 +153,7 @@ private Q_SLOTS:
         dialogs.limitAtSummary = false;
         dialogs.saveNames = {root};
         dialogs.answers = {Answer::Yes};
-        command.run(nullptr, input);
+        command.run(nullptr, puzzle, input.messages);
         QCOMPARE(dialogs.opened.size(), 3);
         QCOMPARE(testing::fetch(QUrl(dialogs.opened[2])).body, readBytes(root));
         QCOMPARE(dialogs.asked.size(), 4);

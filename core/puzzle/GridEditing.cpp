@@ -1,0 +1,169 @@
+#include "core/puzzle/GridEditing.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+Direction other(Direction direction)
+{
+    return direction == Direction::Across ? Direction::Down : Direction::Across;
+}
+
+/* the cursor moved one cell by the arrow, not past the grid's edge, with the arrow's direction */
+GridCursor arrowed(const LetterGrid& grid, GridCursor cursor, GridKey arrow)
+{
+    switch (arrow) {
+    case GridKey::Left:
+        cursor.col = std::max(0, cursor.col - 1);
+        cursor.direction = Direction::Across;
+        break;
+    case GridKey::Right:
+        cursor.col = std::min(grid.width() - 1, cursor.col + 1);
+        cursor.direction = Direction::Across;
+        break;
+    case GridKey::Up:
+        cursor.row = std::max(0, cursor.row - 1);
+        cursor.direction = Direction::Down;
+        break;
+    case GridKey::Down:
+        cursor.row = std::min(grid.height() - 1, cursor.row + 1);
+        cursor.direction = Direction::Down;
+        break;
+    default:
+        break;
+    }
+    return cursor;
+}
+
+/* the cursor on the cell step places along its word from where it is; unchanged past the word's ends */
+GridCursor alongWord(const LetterGrid& grid, GridCursor cursor, int step)
+{
+    const std::optional<Slot> slot = cursorSlot(grid, cursor);
+    if (!slot)
+        return cursor;
+    const int next = slot->indexOf(cursor.col, cursor.row) + step;
+    if (next < 0 || next >= slot->length)
+        return cursor;
+    return {slot->colAt(next), slot->rowAt(next), slot->direction};
+}
+
+KeyOutcome nextWord(const LetterGrid& grid, const GridCursor& cursor, int step)
+{
+    const std::vector<Slot> slots = wordSlots(grid);
+    const std::optional<Slot> current = cursorSlot(grid, cursor);
+    qsizetype index = -1;
+    if (current) {
+        const auto found = std::find(slots.begin(), slots.end(), *current);
+        index = found - slots.begin();
+    }
+    qsizetype target = index + step;
+    if (!current && step < 0)
+        target = static_cast<qsizetype>(slots.size()) - 1;
+    if (target < 0 || target >= static_cast<qsizetype>(slots.size()))
+        return {grid, cursor, false};
+    const Slot& slot = slots[static_cast<std::size_t>(target)];
+    return {grid, {slot.col, slot.row, slot.direction}, true};
+}
+} // namespace
+
+GridCursor firstCursor(const LetterGrid& grid)
+{
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int col = 0; col < grid.width(); ++col) {
+            if (!grid.isBlock(col, row))
+                return {col, row, Direction::Across};
+        }
+    }
+    return {};
+}
+
+std::optional<Slot> cursorSlot(const LetterGrid& grid, const GridCursor& cursor)
+{
+    if (std::optional<Slot> slot = slotAt(grid, cursor.col, cursor.row, cursor.direction))
+        return slot;
+    return slotAt(grid, cursor.col, cursor.row, other(cursor.direction));
+}
+
+LetterGrid toggledBlock(const LetterGrid& grid, Symmetry symmetry, int col, int row)
+{
+    if (!grid.contains(col, row) || grid.kindAt(col, row) == CellKind::Void)
+        return grid;
+    const CellKind becomes = grid.kindAt(col, row) == CellKind::Block ? CellKind::Open : CellKind::Block;
+    LetterGrid result = grid;
+    for (const QPoint& cell : symmetricCells(symmetry, grid.width(), grid.height(), {col, row})) {
+        if (result.kindAt(cell.x(), cell.y()) != CellKind::Void)
+            result.setKindAt(cell.x(), cell.y(), becomes);
+    }
+    return result;
+}
+
+KeyOutcome blockedKey(const LetterGrid& grid, const GridCursor& cursor, Symmetry symmetry, GridKey key, QChar letter)
+{
+    KeyOutcome outcome {grid, cursor, true};
+    const int col = cursor.col;
+    const int row = cursor.row;
+    switch (key) {
+    case GridKey::Letter: {
+        const QString text = cellAfterKey(letter);
+        if (text.isEmpty() || grid.kindAt(col, row) == CellKind::Void)
+            return outcome;
+        if (grid.kindAt(col, row) == CellKind::Block)
+            outcome.grid = toggledBlock(grid, symmetry, col, row);
+        outcome.grid.setCell(col, row, text);
+        if (!slotAt(outcome.grid, col, row, cursor.direction)
+            && slotAt(outcome.grid, col, row, other(cursor.direction)))
+            outcome.cursor.direction = other(cursor.direction);
+        outcome.cursor = alongWord(outcome.grid, outcome.cursor, 1);
+        return outcome;
+    }
+    case GridKey::Backspace:
+        if (grid.isLetter(col, row)) {
+            outcome.grid.setCell(col, row, QString());
+            outcome.cursor = alongWord(grid, cursor, -1);
+        } else {
+            outcome.cursor = alongWord(grid, cursor, -1);
+            outcome.grid.setCell(outcome.cursor.col, outcome.cursor.row, QString());
+        }
+        return outcome;
+    case GridKey::Delete:
+        outcome.grid.setCell(col, row, QString());
+        return outcome;
+    case GridKey::Block:
+        outcome.grid = toggledBlock(grid, symmetry, col, row);
+        return outcome;
+    case GridKey::SwitchDirection:
+        outcome.cursor.direction = other(cursor.direction);
+        return outcome;
+    case GridKey::Left:
+    case GridKey::Right:
+    case GridKey::Up:
+    case GridKey::Down:
+        outcome.cursor = arrowed(grid, cursor, key);
+        return outcome;
+    case GridKey::NextWord:
+        return nextWord(grid, cursor, 1);
+    case GridKey::PreviousWord:
+        return nextWord(grid, cursor, -1);
+    }
+    return outcome;
+}
+
+KeyOutcome freeFormCharacter(const LetterGrid& grid, const GridCursor& cursor, QChar ch, bool moveOn)
+{
+    KeyOutcome outcome {grid, cursor, true};
+    const QString text = cellAfterKey(ch);
+    outcome.grid.setCell(cursor.col, cursor.row, text);
+    if (moveOn && !text.isEmpty()) {
+        const GridKey step = cursor.direction == Direction::Across ? GridKey::Right : GridKey::Down;
+        outcome.cursor = arrowed(grid, cursor, step);
+    }
+    return outcome;
+}
+
+GridCursor freeFormArrow(const LetterGrid& grid, const GridCursor& cursor, GridKey arrow)
+{
+    return arrowed(grid, cursor, arrow);
+}
+
+} // namespace velmora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/puzzle/GridAnalysis.h"
+#include "core/puzzle/LetterGrid.h"
+#include "core/puzzle/Symmetry.h"
+
+#include <QChar>
+
+namespace velmora {
+
+/* Where the author types: the current cell and the direction a typed letter moves on in. */
+struct GridCursor {
+    int col = 0;
+    int row = 0;
+    Direction direction = Direction::Across;
+
+    bool operator==(const GridCursor&) const = default;
+};
+
+/* the cursor after New and Open: on the first white square or letter in reading order (in a free-form grid the
+   first cell), across */
+GridCursor firstCursor(const LetterGrid& grid);
+
+/* The keys of the grid besides the letters, as the grid control reports them. */
+enum class GridKey {
+    Letter, // a letter "A" to "Z" (either case)
+    Backspace,
+    Delete,
+    Block, // "." in a blocked grid
+    SwitchDirection, // Space, or a second click on the current cell
+    Left,
+    Right,
+    Up,
+    Down,
+    NextWord, // Tab
+    PreviousWord, // Shift+Tab
+};
+
+/* What a key does to the grid and the cursor. */
+struct KeyOutcome {
+    LetterGrid grid;
+    GridCursor cursor;
+    bool taken = true; // false: the key is not the grid's (Tab past the last word leaves the grid)
+};
+
+/* The key rule of a blocked grid: a letter fills the current cell and moves on to the next cell of the current word
+   (at its last cell it stays); a letter typed on a block opens it and its partners first. Backspace empties the
+   current cell and moves back, or, on an empty cell, moves back and empties that one. Delete empties. Block toggles
+   a block on the current cell and its partners under the symmetry (their letters go). SwitchDirection turns the
+   cursor across/down. The arrows move one cell and set the direction. NextWord and PreviousWord go to the first
+   cell of the next or previous word (across words, then down words); past either end they are not taken. */
+KeyOutcome blockedKey(
+    const LetterGrid& grid, const GridCursor& cursor, Symmetry symmetry, GridKey key, QChar letter = QChar());
+
+/* The key rule of a free-form grid for one typed character (cellAfterKey), with the cursor that stays; when
+   moveOn is set, a letter moves the cursor to the next cell in the cursor's direction (at the edge it stays). */
+KeyOutcome freeFormCharacter(const LetterGrid& grid, const GridCursor& cursor, QChar ch, bool moveOn);
+/* an arrow in a free-form grid: moves one cell (not past the edge) and sets the direction */
+GridCursor freeFormArrow(const LetterGrid& grid, const GridCursor& cursor, GridKey arrow);
+
+/* toggles the block at (col, row) with its partners: each partner becomes what the cell becomes; a cell that
+   becomes a block loses its letter. Void cells stay void. */
+LetterGrid toggledBlock(const LetterGrid& grid, Symmetry symmetry, int col, int row);
+
+/* the word of the cursor's direction through its cell; when none runs that way, the word of the other direction */
+std::optional<Slot> cursorSlot(const LetterGrid& grid, const GridCursor& cursor);
+
+} // namespace velmora

@@ -1,0 +1,61 @@
+#include "core/puzzle/GridStatistics.h"
+
+#include "core/puzzle/GridAnalysis.h"
+
+#include <QHash>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+GridStatistics gridStatistics(const LetterGrid& grid)
+{
+    GridStatistics figures;
+    const std::vector<Slot> slots = wordSlots(grid);
+    std::vector<int> wordsAt(static_cast<std::size_t>(grid.width() * grid.height()), 0);
+    QHash<QString, int> seen;
+    int cells = 0;
+    for (const Slot& slot : slots) {
+        (slot.direction == Direction::Across ? figures.acrossWords : figures.downWords) += 1;
+        cells += slot.length;
+        figures.twoLetterWords += slot.length == 2 ? 1 : 0;
+        for (int i = 0; i < slot.length; ++i)
+            ++wordsAt[static_cast<std::size_t>(slot.rowAt(i) * grid.width() + slot.colAt(i))];
+        const QString word = wordText(grid, slot.col, slot.row, slot.direction);
+        if (!word.contains(u'.') && ++seen[word] == 2)
+            ++figures.repeatedWords;
+    }
+    if (!slots.empty())
+        figures.averageLength = double(cells) / double(slots.size());
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int col = 0; col < grid.width(); ++col) {
+            figures.blocks += grid.isBlock(col, row) ? 1 : 0;
+            figures.whiteSquares += grid.isWhiteSquare(col, row) ? 1 : 0;
+            if (grid.isWordCell(col, row) && wordsAt[static_cast<std::size_t>(row * grid.width() + col)] < 2)
+                ++figures.uncheckedSquares;
+        }
+    }
+    figures.blockShare = double(figures.blocks) / double(grid.width() * grid.height());
+    return figures;
+}
+
+QString statisticsText(const GridStatistics& statistics, GridKind kind)
+{
+    const int words = statistics.acrossWords + statistics.downWords;
+    QStringList parts {
+        u"Words: %1 (%2 across, %3 down)"_s.arg(words).arg(statistics.acrossWords).arg(statistics.downWords)};
+    if (words > 0)
+        parts.append(u"average length %1"_s.arg(statistics.averageLength, 0, 'f', 1));
+    if (kind == GridKind::Blocked) {
+        parts.append(u"blocks: %1 (%2%)"_s.arg(statistics.blocks).arg(qRound(statistics.blockShare * 100)));
+        parts.append(u"empty squares: %1"_s.arg(statistics.whiteSquares));
+    }
+    parts.append(u"unchecked: %1"_s.arg(statistics.uncheckedSquares));
+    parts.append(u"two-letter words: %1"_s.arg(statistics.twoLetterWords));
+    parts.append(u"repeated words: %1"_s.arg(statistics.repeatedWords));
+    return parts.join(u" \u00b7 "_s);
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/puzzle/LetterGrid.h"
+
+#include <QString>
+
+namespace velmora {
+
+/* The figures of a grid the status bar shows. */
+struct GridStatistics {
+    int acrossWords = 0;
+    int downWords = 0;
+    double averageLength = 0; // of all words, in cells
+    int blocks = 0; // blocks and void cells
+    double blockShare = 0; // of all cells, 0..1
+    int whiteSquares = 0; // open cells of a blocked grid without a letter
+    int uncheckedSquares = 0; // word cells in one word only
+    int twoLetterWords = 0;
+    int repeatedWords = 0; // words whose complete letters stand more than once (each repeat counted once)
+
+    bool operator==(const GridStatistics&) const = default;
+};
+
+GridStatistics gridStatistics(const LetterGrid& grid);
+
+/* the status bar's line: "Words: 38 (20 across, 18 down) · average 4.9 · blocks 38 (17%) · ..." */
+QString statisticsText(const GridStatistics& statistics, GridKind kind);
+
+} // namespace velmora

@@ -1,0 +1,237 @@
+#include "core/puzzle/PuzzleDocument.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+const QString TypingStep = u"Typing"_s;
+const QString DeleteStep = u"Delete"_s;
+} // namespace
+
+PuzzleDocument::PuzzleDocument(QObject* parent)
+    : QObject(parent)
+{
+}
+
+void PuzzleDocument::load(const Puzzle& puzzle, const QString& path, bool saveable)
+{
+    const bool wasModified = isModified();
+    m_beforeClues.reset();
+    PuzzleState state {puzzle, {}, false, false};
+    state.CluesComplete = velmora::commitClues(state.puzzle.across, state.puzzle.down, state.Clues);
+    // a new puzzle starts as the program does: no commit of the clue editor yet
+    if (path.isEmpty() && puzzle.across.empty() && puzzle.down.empty())
+        state.CluesComplete = false;
+    m_history = PuzzleHistory(state);
+    m_filePath = saveable ? path : QString();
+    m_openedPath = path;
+    m_cursor = firstCursor(grid());
+    Q_EMIT loaded();
+    announce(wasModified);
+    Q_EMIT cursorChanged();
+}
+
+void PuzzleDocument::saved(const QString& path)
+{
+    const bool wasModified = isModified();
+    m_filePath = path;
+    m_openedPath = path;
+    m_history.markClean();
+    announce(wasModified);
+}
+
+void PuzzleDocument::setCursor(const GridCursor& cursor)
+{
+    m_history.endMerge();
+    if (cursor == m_cursor)
+        return;
+    m_cursor = cursor;
+    keepCursorInside();
+    Q_EMIT cursorChanged();
+}
+
+void PuzzleDocument::keepCursorInside()
+{
+    m_cursor.col = std::clamp(m_cursor.col, 0, grid().width() - 1);
+    m_cursor.row = std::clamp(m_cursor.row, 0, grid().height() - 1);
+}
+
+void PuzzleDocument::typeCharacter(QChar ch)
+{
+    if (grid().isBlocked()) {
+        if (!cellAfterKey(ch).isEmpty())
+            pressKey(GridKey::Letter, ch);
+        return;
+    }
+    PuzzleState next = state();
+    const KeyOutcome outcome = freeFormCharacter(next.puzzle.grid, m_cursor, ch, m_moveOn);
+    next.puzzle.grid = outcome.grid;
+    next.GridModified = true;
+    apply(next, TypingStep, true);
+    if (outcome.cursor != m_cursor) {
+        m_cursor = outcome.cursor;
+        Q_EMIT cursorChanged();
+    }
+}
+
+bool PuzzleDocument::pressKey(GridKey key, QChar letter)
+{
+    KeyOutcome outcome;
+    if (grid().isBlocked()) {
+        outcome = blockedKey(grid(), m_cursor, puzzle().symmetry, key, letter);
+    } else {
+        const bool arrow = key == GridKey::Left || key == GridKey::Right || key == GridKey::Up || key == GridKey::Down;
+        if (!arrow)
+            return false;
+        outcome = {grid(), freeFormArrow(grid(), m_cursor, key), true};
+    }
+    if (!outcome.taken)
+        return false;
+    if (outcome.grid != grid()) {
+        PuzzleState next = state();
+        next.puzzle.grid = outcome.grid;
+        next.GridModified = true;
+        const bool typing = key == GridKey::Letter;
+        const bool erasing = key == GridKey::Backspace || key == GridKey::Delete;
+        apply(next, typing ? TypingStep : erasing ? DeleteStep : u"Block"_s, typing || erasing);
+    }
+    if (key != GridKey::Letter && key != GridKey::Backspace)
+        m_history.endMerge();
+    if (outcome.cursor != m_cursor) {
+        m_cursor = outcome.cursor;
+        Q_EMIT cursorChanged();
+    }
+    return true;
+}
+
+void PuzzleDocument::toggleBlock(int col, int row)
+{
+    if (!grid().isBlocked())
+        return;
+    PuzzleState next = state();
+    next.puzzle.grid = toggledBlock(grid(), puzzle().symmetry, col, row);
+    next.GridModified = true;
+    apply(next, u"Block"_s);
+}
+
+void PuzzleDocument::setSymmetry(Symmetry symmetry)
+{
+    if (!symmetryFits(symmetry, grid().width(), grid().height()))
+        return;
+    PuzzleState next = state();
+    next.puzzle.symmetry = symmetry;
+    apply(next, u"Symmetry"_s);
+}
+
+void PuzzleDocument::resize(int width, int height)
+{
+    PuzzleState next = state();
+    next.puzzle.grid = grid().resized(width, height);
+    if (!symmetryFits(next.puzzle.symmetry, next.puzzle.grid.width(), next.puzzle.grid.height()))
+        next.puzzle.symmetry = Symmetry::None;
+    if (next.puzzle.grid != grid())
+        next.GridModified = true;
+    apply(next, u"Size"_s);
+    keepCursorInside();
+    Q_EMIT cursorChanged();
+}
+
+void PuzzleDocument::placeLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label)
+{
+    PuzzleState next = state();
+    for (const auto& [cell, letter] : letters) {
+        if (next.puzzle.grid.kindAt(cell.x(), cell.y()) == CellKind::Open
+            && !next.puzzle.grid.isLetter(cell.x(), cell.y()))
+            next.puzzle.grid.setCell(cell.x(), cell.y(), cellAfterKey(letter));
+    }
+    if (next.puzzle.grid != grid())
+        next.GridModified = true;
+    apply(next, label);
+}
+
+void PuzzleDocument::setProperties(const PuzzleProperties& properties)
+{
+    PuzzleState next = state();
+    next.puzzle.properties = properties;
+    apply(next, u"Properties"_s);
+}
+
+void PuzzleDocument::addClues()
+{
+    const PuzzleState before = m_history.current();
+    m_beforeClues = before;
+    m_editing = before;
+    m_editing.CluesComplete = false;
+    GenerateClues(m_editing.puzzle.grid, m_editing.puzzle.across, m_editing.puzzle.down, m_editing.Clues);
+    Q_EMIT changed();
+}
+
+void PuzzleDocument::setClue(Direction direction, std::size_t index, const QString& clue)
+{
+    PuzzleState next = state();
+    ClueTable& table = direction == Direction::Across ? next.puzzle.across : next.puzzle.down;
+    if (index >= table.size() || table[index].clue == clue)
+        return;
+    table[index].clue = clue;
+    if (!m_beforeClues) {
+        apply(next, u"Clue"_s);
+        return;
+    }
+    m_editing = std::move(next);
+    Q_EMIT changed();
+}
+
+void PuzzleDocument::commitClues()
+{
+    if (!m_beforeClues)
+        return;
+    PuzzleState next = m_editing;
+    m_beforeClues.reset();
+    next.CluesComplete = velmora::commitClues(next.puzzle.across, next.puzzle.down, next.Clues);
+    next.GridModified = false;
+    // a commit that changed nothing still ends what the clue editor showed
+    if (!apply(next, u"Clues"_s))
+        Q_EMIT changed();
+}
+
+void PuzzleDocument::undo()
+{
+    if (!canUndo())
+        return;
+    const bool wasModified = isModified();
+    m_history.undo();
+    keepCursorInside();
+    announce(wasModified);
+}
+
+void PuzzleDocument::redo()
+{
+    if (!canRedo())
+        return;
+    const bool wasModified = isModified();
+    m_history.redo();
+    keepCursorInside();
+    announce(wasModified);
+}
+
+bool PuzzleDocument::apply(const PuzzleState& state, const QString& label, bool mergeable)
+{
+    const bool wasModified = isModified();
+    if (!m_history.record(state, label, mergeable))
+        return false;
+    announce(wasModified);
+    return true;
+}
+
+void PuzzleDocument::announce(bool wasModified)
+{
+    Q_EMIT changed();
+    Q_EMIT historyChanged();
+    if (wasModified != isModified())
+        Q_EMIT modifiedChanged(isModified());
+}
+
+} // namespace velmora

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/puzzle/GridEditing.h"
+#include "core/puzzle/PuzzleHistory.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+/* The puzzle being made, behind every window: its grid, clue tables, carried clues, flags and properties (the
+   state an undo step restores), the file it came from, the state last saved, and the cursor the views share.
+   Windows read it and edit it only through it; every change is an undo step and is signalled. */
+class PuzzleDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit PuzzleDocument(QObject* parent = nullptr);
+
+    /* the puzzle now (while the clue editor is open, with the clues typed there) */
+    const PuzzleState& state() const { return m_beforeClues ? m_editing : m_history.current(); }
+    const Puzzle& puzzle() const { return state().puzzle; }
+    const LetterGrid& grid() const { return state().puzzle.grid; }
+    /* the puzzle as a file or an export holds it now: the grid with its words' clues (withTablesFromGrid) */
+    Puzzle filePuzzle() const { return withTablesFromGrid(puzzle()); }
+
+    /* The .ipuz file Save writes to: the one last opened or saved; "" before any, and after opening a .puz file. */
+    const QString& filePath() const { return m_filePath; }
+    /* The puzzle file last opened or saved, .ipuz or .puz: it names the puzzle; "" before any. */
+    const QString& openedPath() const { return m_openedPath; }
+    /* returns whether the puzzle differs from the state last opened or saved, as the history tells */
+    bool isModified() const { return !m_history.isClean(); }
+
+    /* New (path "") or Open: puzzle replaces everything, the clue editor's commit done (a new puzzle without words
+       has none: CluesComplete clear), with a fresh history; Save writes back to path when saveable (an .ipuz file) */
+    void load(const Puzzle& puzzle, const QString& path = QString(), bool saveable = false);
+    /* the puzzle was saved to path: it is the state the title's "*" is measured from */
+    void saved(const QString& path);
+
+    const GridCursor& cursor() const { return m_cursor; }
+    /* puts the cursor on a cell of the grid (kept inside it); ends a run of typing */
+    void setCursor(const GridCursor& cursor);
+
+    /* a typed letter moves the cursor on in a free-form grid (the user's option) */
+    bool moveOnAfterLetter() const { return m_moveOn; }
+    void setMoveOnAfterLetter(bool moveOn) { m_moveOn = moveOn; }
+
+    /* a character typed into the current cell of a free-form grid: the key rule (cellAfterKey); sets GridModified */
+    void typeCharacter(QChar ch);
+    /* a key of the grid (see blockedKey); in a free-form grid only the arrows are keys, a letter or Backspace comes
+       as typeCharacter. Returns whether the grid takes the key. */
+    bool pressKey(GridKey key, QChar letter = QChar());
+    /* toggles the block at (col, row) and its partners under the symmetry (blocked grids) */
+    void toggleBlock(int col, int row);
+    /* the symmetry new blocks keep; one that the grid's shape cannot have is refused (None is kept) */
+    void setSymmetry(Symmetry symmetry);
+    /* the grid becomes width x height, each cell kept where it still fits */
+    void resize(int width, int height);
+    /* letters placed into open cells (a suggestion, a fill), one step named label; a letter already there stays */
+    void placeLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label);
+    /* File > Properties OK */
+    void setProperties(const PuzzleProperties& properties);
+
+    /* "Add Clues": clears CluesComplete and refills both tables from the grid, each word taking its stored clue.
+       Until commitClues, the clue editor's changes (setClue) make no step of their own. */
+    void addClues();
+    /* the clue of word row index of a direction's table, as typed in the clue editor; outside "Add Clues" a step
+       of its own */
+    void setClue(Direction direction, std::size_t index, const QString& clue);
+    /* the clue editor closed: the tables' clues become the stored clues, CluesComplete records whether every word
+       has one, GridModified is cleared; with addClues one step */
+    void commitClues();
+
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    /* "Typing", "Block", ...: the step undo or redo would take back or do again; "" for none */
+    QString undoText() const { return m_history.undoLabel(); }
+    QString redoText() const { return m_history.redoLabel(); }
+    void undo();
+    void redo();
+
+Q_SIGNALS:
+    /* the puzzle changed (an edit, undo, redo, New, Open): views read it anew */
+    void changed();
+    void cursorChanged();
+    /* isModified changed */
+    void modifiedChanged(bool modified);
+    /* what undo and redo offer changed */
+    void historyChanged();
+    /* New or Open replaced the puzzle and its history */
+    void loaded();
+
+private:
+    /* makes state the current one as a step named label and tells the views; returns whether it changed */
+    bool apply(const PuzzleState& state, const QString& label, bool mergeable = false);
+    /* tells the views after the current state changed, from a state that was modified or not */
+    void announce(bool wasModified);
+    void keepCursorInside();
+
+    PuzzleHistory m_history;
+    QString m_filePath;
+    QString m_openedPath;
+    GridCursor m_cursor;
+    bool m_moveOn = false;
+    // between addClues and commitClues: the state before "Add Clues", and the state being edited
+    std::optional<PuzzleState> m_beforeClues;
+    PuzzleState m_editing;
+};
+
+} // namespace velmora

@@ -1,0 +1,96 @@
+#include "core/puzzle/Symmetry.h"
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+bool symmetryFits(Symmetry symmetry, int width, int height)
+{
+    return (symmetry != Symmetry::QuarterTurn && symmetry != Symmetry::Diagonal) || width == height;
+}
+
+QList<QPoint> symmetricCells(Symmetry symmetry, int width, int height, QPoint cell)
+{
+    QList<QPoint> cells {cell};
+    const auto add = [&cells](QPoint partner) {
+        if (!cells.contains(partner))
+            cells.append(partner);
+    };
+    const int c = cell.x();
+    const int r = cell.y();
+    const int w = width - 1;
+    const int h = height - 1;
+    if (!symmetryFits(symmetry, width, height))
+        return cells;
+    switch (symmetry) {
+    case Symmetry::None:
+        break;
+    case Symmetry::Rotational:
+        add({w - c, h - r});
+        break;
+    case Symmetry::QuarterTurn:
+        add({w - r, c});
+        add({w - c, h - r});
+        add({r, h - c});
+        break;
+    case Symmetry::MirrorLeftRight:
+        add({w - c, r});
+        break;
+    case Symmetry::MirrorTopBottom:
+        add({c, h - r});
+        break;
+    case Symmetry::Diagonal:
+        add({r, c});
+        break;
+    }
+    return cells;
+}
+
+QString symmetryCaption(Symmetry symmetry)
+{
+    switch (symmetry) {
+    case Symmetry::None:
+        return u"&None"_s;
+    case Symmetry::Rotational:
+        return u"&Rotational (Half Turn)"_s;
+    case Symmetry::QuarterTurn:
+        return u"&Quarter Turn"_s;
+    case Symmetry::MirrorLeftRight:
+        return u"&Left\u2013Right Mirror"_s;
+    case Symmetry::MirrorTopBottom:
+        return u"&Top\u2013Bottom Mirror"_s;
+    case Symmetry::Diagonal:
+        return u"&Diagonal"_s;
+    }
+    return {};
+}
+
+QString symmetryName(Symmetry symmetry)
+{
+    switch (symmetry) {
+    case Symmetry::None:
+        return u"none"_s;
+    case Symmetry::Rotational:
+        return u"rotational"_s;
+    case Symmetry::QuarterTurn:
+        return u"quarter-turn"_s;
+    case Symmetry::MirrorLeftRight:
+        return u"left-right"_s;
+    case Symmetry::MirrorTopBottom:
+        return u"top-bottom"_s;
+    case Symmetry::Diagonal:
+        return u"diagonal"_s;
+    }
+    return {};
+}
+
+Symmetry symmetryNamed(const QString& name)
+{
+    for (const Symmetry symmetry : AllSymmetries) {
+        if (symmetryName(symmetry) == name)
+            return symmetry;
+    }
+    return Symmetry::None;
+}
+
+} // namespace velmora
