@@ -5,12 +5,15 @@
 #include "core/puzzle/ClueMarkup.h"
 
 #include <QFile>
+#include <QLocale>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -49,16 +52,55 @@ QString cellName(int row, int col)
     return u"cell (row %1, column %2)"_s.arg(row + 1).arg(col + 1);
 }
 
-/* the JSON object in the file: plain, or in a JSONP wrapper "ipuz({...})" */
+/* the JSON object in the file: plain, or in a JSONP wrapper "ipuz({...})" with an optional ";", after an
+   optional UTF-8 byte order mark; white space may stand around each part */
 QByteArray jsonOf(const QByteArray& bytes)
 {
-    QByteArray text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
-    text = text.trimmed();
+    QByteArray text = (bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes).trimmed();
     if (text.endsWith(';'))
-        text.chop(1);
-    if (text.startsWith("ipuz(") && text.endsWith(')'))
-        text = text.mid(5, text.size() - 6);
+        text = text.chopped(1).trimmed();
+    if (text.startsWith("ipuz")) {
+        const QByteArray call = text.mid(4).trimmed();
+        if (call.startsWith('(') && call.endsWith(')'))
+            return call.mid(1, call.size() - 2);
+    }
     return text;
+}
+
+/* a number as a file's author would write it: whole numbers in digits, others in the shortest exact form */
+QString numberText(double number)
+{
+    return std::floor(number) == number && std::abs(number) < 1e15
+        ? QString::number(number, 'f', 0)
+        : QString::number(number, 'g', QLocale::FloatingPointShortest);
+}
+
+/* The width or the height of the file's dimensions. */
+struct Dimension {
+    double cells = 0; // a whole number above 0 when valid
+    QString text; // as the file gives it, for messages
+    bool valid = false;
+};
+
+/* a dimension as the file gives it: a JSON number or a string of digits, either a whole number above 0; a string
+   too long for any grid reads as infinitely many cells */
+Dimension dimensionOf(const QJsonValue& value)
+{
+    if (value.isDouble()) {
+        const double cells = value.toDouble();
+        return {cells, numberText(cells), std::floor(cells) == cells && cells >= 1};
+    }
+    if (value.isString()) {
+        const QString text = value.toString();
+        const bool digits = !text.isEmpty()
+            && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+        const double cells = !digits ? 0 : text.size() > 9 ? std::numeric_limits<double>::infinity() : text.toDouble();
+        const bool valid = digits && cells >= 1;
+        return {cells, valid ? text : u'"' + text + u'"', valid};
+    }
+    if (value.isBool())
+        return {0, value.toBool() ? u"true"_s : u"false"_s, false};
+    return {0, value.isNull() ? u"null"_s : value.isArray() ? u"a list"_s : u"an object"_s, false};
 }
 
 /* the direction a clue list's name gives ("Across", "Down", or either with a display name after a colon) */
@@ -101,6 +143,73 @@ void loadClues(const QJsonArray& clues, Direction direction, ClueTable& table, Q
         row->clue = text;
         given[index] = true;
     }
+}
+
+/* "1 row", "2 rows" */
+QString counted(qsizetype count, const QString& noun)
+{
+    return QString::number(count) + u' ' + noun + (count == 1 ? QString() : u"s"_s);
+}
+
+/* The size of a file's grid, or why it has none Velmora can hold. */
+struct GridShape {
+    int width = 0;
+    int height = 0;
+    QString error; // a sentence for the author; "" when the size is good
+};
+
+/* the size of the file's grid: its dimensions' where they give it, else its puzzle array's (its rows, its first
+   row's cells); the puzzle and the solution must be arrays of exactly that many rows and cells */
+GridShape gridShapeOf(const QJsonObject& file)
+{
+    const auto refuse = [](const QString& reason) { return GridShape {0, 0, reason}; };
+    const QJsonValue grid = file.value(u"puzzle"_s);
+    const QJsonArray cells = grid.toArray();
+    const QJsonValue given = file.value(u"dimensions"_s);
+    if (!given.isUndefined() && !given.isObject())
+        return refuse(u"Its dimensions are not a width and a height."_s);
+    const QJsonObject dimensions = given.toObject();
+    const double rowCells = cells.isEmpty() ? 0 : double(cells.at(0).toArray().size());
+    Dimension width {rowCells, numberText(rowCells), true};
+    Dimension height {double(cells.size()), numberText(double(cells.size())), true};
+    for (const auto& [key, dimension] : {std::pair {u"width"_s, &width}, std::pair {u"height"_s, &height}}) {
+        if (!dimensions.contains(key))
+            continue;
+        *dimension = dimensionOf(dimensions.value(key));
+        if (!dimension->valid) {
+            return refuse(
+                u"Its dimensions give the %1 as %2, not as a whole number above 0."_s.arg(key, dimension->text));
+        }
+    }
+    if (width.cells > LetterGrid::Size || height.cells > LetterGrid::Size)
+        return refuse(u"This puzzle is %1 \u00d7 %2; Velmora's grid is 10 \u00d7 10."_s.arg(width.text, height.text));
+
+    if (grid.isNull())
+        return refuse(u"The file holds no grid: its \"puzzle\" is null."_s);
+    if (grid.isUndefined())
+        return refuse(u"The file holds no grid: it has no \"puzzle\"."_s);
+    if (!grid.isArray())
+        return refuse(u"The file holds no grid: its \"puzzle\" is not a list of rows."_s);
+    if (width.cells < 1 || height.cells < 1)
+        return refuse(u"The file holds no grid: its \"puzzle\" has no cells."_s);
+    if (!file.value(u"solution"_s).isArray())
+        return refuse(u"The file holds no solution, and Velmora needs the answer's letters."_s);
+    const GridShape shape {int(width.cells), int(height.cells), QString()};
+    const QString size = (dimensions.isEmpty() ? u"Its puzzle is %1 \u00d7 %2"_s : u"Its dimensions say %1 \u00d7 %2"_s)
+                             .arg(width.text, height.text);
+    for (const QString& key : {u"puzzle"_s, u"solution"_s}) {
+        const QJsonArray rows = file.value(key).toArray();
+        if (rows.size() != shape.height)
+            return refuse(size + u", but its %1 has %2."_s.arg(key, counted(rows.size(), u"row"_s)));
+        for (int row = 0; row < shape.height; ++row) {
+            if (!rows.at(row).isArray())
+                return refuse(size + u", but row %1 of its %2 is not a list of cells."_s.arg(row + 1).arg(key));
+            if (const qsizetype length = rows.at(row).toArray().size(); length != shape.width)
+                return refuse(
+                    size + u", but row %1 of its %2 has %3."_s.arg(row + 1).arg(key, counted(length, u"cell"_s)));
+        }
+    }
+    return shape;
 }
 
 } // namespace
@@ -164,37 +273,29 @@ PuzzleRead readIpuz(const QByteArray& bytes)
         }))
         return refuse(u"It is an ipuz file, but not of a crossword."_s);
 
+    const GridShape shape = gridShapeOf(file);
+    if (!shape.error.isEmpty())
+        return refuse(shape.error);
     const QJsonArray cells = file.value(u"puzzle"_s).toArray();
-    const QJsonObject dimensions = file.value(u"dimensions"_s).toObject();
-    const int width = dimensions.contains(u"width"_s) ? dimensions.value(u"width"_s).toInt()
-                                                      : (cells.isEmpty() ? 0 : int(cells.at(0).toArray().size()));
-    const int height = dimensions.contains(u"height"_s) ? dimensions.value(u"height"_s).toInt() : int(cells.size());
-    if (width > LetterGrid::Size || height > LetterGrid::Size)
-        return refuse(u"This puzzle is %1 \u00d7 %2; Velmora's grid is 10 \u00d7 10."_s.arg(width).arg(height));
-    if (!file.value(u"solution"_s).isArray())
-        return refuse(u"The file holds no solution, and Velmora needs the answer's letters."_s);
     const QJsonArray solution = file.value(u"solution"_s).toArray();
     const QString block = cellText(file.value(u"block"_s), QString()).value_or(Block);
     const QString empty = cellText(file.value(u"empty"_s), QString()).value_or(u"0"_s);
 
     Puzzle puzzle;
-    for (int row = 0; row < height; ++row) {
-        for (int col = 0; col < width; ++col) {
+    for (int row = 0; row < shape.height; ++row) {
+        for (int col = 0; col < shape.width; ++col) {
             const std::optional<QString> cell = cellText(cells.at(row).toArray().at(col), u"cell"_s);
             std::optional<QString> answer = cellText(solution.at(row).toArray().at(col), u"value"_s);
             if (answer)
                 *answer = answer->trimmed();
-            const bool blocked
-                = cells.at(row).toArray().at(col).isNull() || (cell && (*cell == block || *cell == u"null"_s));
-            if (blocked || (!cell && !cells.at(row).toArray().at(col).isUndefined()))
+            // null (an omitted cell), a block, or no cell at all (true, a list): not a white cell
+            if (!cell || *cell == block || *cell == u"null"_s)
                 continue;
-            if (!answer || answer->isEmpty() || *answer == block || *answer == empty) {
-                if (!cell && !answer)
-                    continue; // neither array has this cell: an omitted one
+            if (!answer || answer->isEmpty() || *answer == block || *answer == empty)
                 return refuse(u"%1 is a white cell without a letter in the solution."_s.arg(cellName(row, col)));
-            }
-            const QString letter = answer->toUpper();
-            if (letter.size() != 1 || letter[0] < u'A' || letter[0] > u'Z') {
+            // only A to Z and a to z: no letter that becomes one by a change of case (U+0131 dotless i to I)
+            const QString letter = answer->size() == 1 ? cellAfterKey(answer->at(0)) : QString();
+            if (letter.isEmpty()) {
                 return refuse(
                     u"Velmora grids hold the letters A to Z; %1 holds \"%2\"."_s.arg(cellName(row, col), *answer));
             }

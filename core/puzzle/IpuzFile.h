@@ -40,7 +40,8 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
 /* Reads an ipuz file as other tools write them (a JSONP wrapper, cells as numbers, strings or objects, clues as
    pairs, objects or strings, direction names with a display name after a colon, grids up to 10 x 10); its tables
    are those "Add Clues" makes of its grid, with the file's clues carried over by number and direction. Refuses,
-   with the reason, what Velmora cannot hold. */
+   with the reason, what Velmora cannot hold, and a grid it could only hold in part: dimensions that are not whole
+   numbers above 0 (a JSON number or a string of digits), or a puzzle or solution array of another size. */
 PuzzleRead readIpuz(const QByteArray& bytes);
 
 /* writes ipuzBytes(puzzle, origin) to path, whole or not at all (a link there is replaced, not followed);

@@ -1,4 +1,5 @@
 #include "core/FileWriter.h"
+#include "support/FaultInjection.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -134,6 +135,79 @@ private Q_SLOTS:
         QCOMPARE(entries(folder), before);
         QCOMPARE(ioErrorMessage(result.error, path),
             u"I/O error %1: %2: %3"_s.arg(error).arg(QString::fromLocal8Bit(std::strerror(error)), path));
+    }
+
+    void failedSyncKeepsTheOlderFile_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("small file") << qint64(100);
+        QTest::newRow("large file") << qint64(300000);
+    }
+
+    /* a sync to disk that fails keeps the older file: fdatasync fails with EIO, as a disk that cannot write makes
+       it, in a run of this function with the fault library (no file system at hand fails a sync at will) */
+    void failedSyncKeepsTheOlderFile()
+    {
+        QFETCH(qint64, size);
+        if (testing::runningWithFaults()) {
+            const QString path = qEnvironmentVariable(testing::FailSyncIn) + u"/page.htm"_s;
+            QCOMPARE(writeFileWhole(path, {QByteArray(size, 'n')}, LinkAtName::Replace).error, EIO);
+            QCOMPARE(readBytes(path), olderFile());
+            return;
+        }
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        const QString path = folder + u"/page.htm"_s;
+        writeBytes(path, olderFile());
+        QByteArray output;
+        QVERIFY2(testing::runWithFaults(u"failedSyncKeepsTheOlderFile:"_s + QString::fromUtf8(QTest::currentDataTag()),
+                     {{testing::FailSyncIn, folder}}, output),
+            output.constData());
+        QCOMPARE(readBytes(path), olderFile());
+        QCOMPARE(entries(folder), QStringList {u"page.htm"_s});
+    }
+
+    void linkPlantedWhileOpening_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<QString>("targetName");
+        QTest::newRow("the link stays") << false << u"elsewhere/.bashrc"_s;
+        QTest::newRow("the link stays, its target beside it") << false << u".bashrc"_s;
+        QTest::newRow("the link is gone before the check") << true << u"elsewhere/.bashrc"_s;
+    }
+
+    /* a link another program puts at the name while QSaveFile opens it (QSaveFile would follow it) is not followed:
+       the fault library plants it at QSaveFile's first look at the name, and may take it away again once the new
+       file is open, in a run of this function */
+    void linkPlantedWhileOpening()
+    {
+        QFETCH(bool, gone);
+        QFETCH(QString, targetName);
+        if (testing::runningWithFaults()) {
+            QVERIFY(writeFileWhole(qEnvironmentVariable(testing::LinkAt), {"page"}, LinkAtName::Replace));
+            QVERIFY2(qEnvironmentVariableIsSet(testing::LinkPlanted), "no link was planted");
+            QCOMPARE(qEnvironmentVariableIsSet(testing::LinkRemoved), gone);
+            return;
+        }
+        QTemporaryDir dir;
+        const QString folder = QFileInfo(dir.path()).canonicalFilePath();
+        QVERIFY(QDir(folder).mkdir(u"elsewhere"_s));
+        const QString target = folder + u'/' + targetName;
+        writeBytes(target, "alias ls='ls -F'\n");
+        const QString path = folder + u"/crossq.htm"_s;
+        QList<std::pair<const char*, QString>> faults {{testing::LinkAt, path}, {testing::LinkTo, target}};
+        if (gone)
+            faults.append({testing::LinkGone, u"1"_s});
+        QByteArray output;
+        QVERIFY2(testing::runWithFaults(
+                     u"linkPlantedWhileOpening:"_s + QString::fromUtf8(QTest::currentDataTag()), faults, output),
+            output.constData());
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(readBytes(path), QByteArray("page"));
+        QCOMPARE(readBytes(target), QByteArray("alias ls='ls -F'\n"));
+        const QStringList names {u".bashrc"_s, u"crossq.htm"_s, u"elsewhere"_s};
+        QCOMPARE(entries(folder + u"/elsewhere"_s), targetName.contains(u'/') ? names.mid(0, 1) : QStringList());
+        QCOMPARE(entries(folder), targetName.contains(u'/') ? names.mid(1) : names);
     }
 
     void openFailures_data()

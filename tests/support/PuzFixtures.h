@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/puzzle/PuzFormat.h"
 #include "core/puzzle/Puzzle.h"
 #include "support/Puzzles.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -46,6 +48,30 @@ inline Puzzle catAsRead()
     return puzzleOf({u"CAT"_s, u"A.O"_s, u"BOW"_s}, {u"Feline pet"_s, u"Archer\u2019s weapon"_s},
         {u"Taxi &amp; co"_s, u"Pull along"_s},
         {u"Tiny Cat"_s, u"Ann Setter"_s, u"\u00a9 2024 Ann Setter"_s, QString()});
+}
+
+/* a version 1.3 .puz file of a width x height puzzle whose cells are all letter, without texts or clues, with
+   every checksum right: a file another program could write, of a size Velmora may not hold */
+inline QByteArray puzOfSize(int width, int height, char letter = 'A')
+{
+    const QByteArray solution(qsizetype(width) * height, letter);
+    const QByteArray grid(solution.size(), '-');
+    const puz::Strings strings;
+    QByteArray info;
+    info.append(static_cast<char>(width)).append(static_cast<char>(height));
+    puz::appendUint16(info, 0); // no clues
+    puz::appendUint16(info, puz::NormalType);
+    puz::appendUint16(info, 0);
+    const puz::Checksums sums = puz::checksumsOf(info, solution, grid, strings, true);
+    QByteArray file;
+    puz::appendUint16(file, sums.file);
+    file.append(puz::Magic);
+    puz::appendUint16(file, sums.header);
+    file.append(puz::maskedChecksums(sums));
+    file.append("1.3", 4);
+    file.append(puz::InfoAt - file.size(), '\0');
+    file.append(info).append(solution).append(grid);
+    return file.append(QByteArray(4, '\0')); // title, author, copyright, notes
 }
 
 /* the puzzle as text, to show what differs when a comparison fails */

@@ -64,6 +64,24 @@ QByteArray otherFile(const QStringList& rows, const QJsonObject& more)
         file.insert(key.key(), key.value());
     return QJsonDocument(file).toJson();
 }
+
+/* Velmora's own file of the puzzle "edges" (letters down the right edge and along the bottom), with its width or
+   height written as the JSON text given */
+QByteArray ownFileWith(const char* key, const QByteArray& json)
+{
+    const QByteArray size = QByteArray::number(LetterGrid::Size);
+    const QByteArray saved = ipuzBytes(testing::filePuzzles().at(4).puzzle, Origin);
+    const QByteArray given = "\"" + QByteArray(key) + "\": " + size;
+    if (saved.count(given) != 1)
+        return "<no " + given + " in the file>";
+    return QByteArray(saved).replace(given, "\"" + QByteArray(key) + "\": " + json);
+}
+
+/* the reason a file of width x height cells is refused as too large */
+QString tooLarge(const QString& width, const QString& height)
+{
+    return u"This puzzle is %1 \u00d7 %2; Velmora's grid is %3 \u00d7 %3."_s.arg(width, height).arg(LetterGrid::Size);
+}
 } // namespace
 
 class TestIpuzFile : public QObject {
@@ -132,6 +150,14 @@ private Q_SLOTS:
         QTest::newRow("5 x 5, plain") << plain << cat << catClues;
         QTest::newRow("JSONP") << "ipuz(" + plain + ")" << cat << catClues;
         QTest::newRow("JSONP with semicolon") << "ipuz(" + plain + ");\n" << cat << catClues;
+        QTest::newRow("byte order mark, JSONP, spaces before the semicolon") << "\xEF\xBB\xBF ipuz(" + plain + ") ;\r\n"
+                                                                             << cat << catClues;
+        QTest::newRow("JSONP with spaces in the call") << "ipuz (\n" + plain + "\n)" << cat << catClues;
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + plain << cat << catClues;
+        QTest::newRow("dimensions as strings of digits") << otherFile(
+            {u"CAT##"_s, u"O#O##"_s, u"WET##"_s, u"#####"_s, u"#####"_s},
+            QJsonObject {{u"dimensions"_s, QJsonObject {{u"width"_s, u"5"_s}, {u"height"_s, u"05"_s}}},
+                {u"clues"_s, pairs[u"clues"_s]}}) << cat << catClues;
 
         QJsonObject objects {{u"empty"_s, u"0"_s},
             {u"puzzle"_s,
@@ -168,6 +194,27 @@ private Q_SLOTS:
         QVERIFY2(read, qPrintable(read.error));
         QCOMPARE(rowsOf(read.puzzle->grid), rows + QStringList(10 - rows.size(), u".........."_s));
         QCOMPARE(cluesOf(*read.puzzle), clues);
+    }
+
+    void dimensionsAsWholeNumbers_data()
+    {
+        QTest::addColumn<QByteArray>("width");
+        const QByteArray size = QByteArray::number(LetterGrid::Size);
+        QTest::newRow("a number") << size;
+        QTest::newRow("a string of digits") << "\"" + size + "\"";
+        QTest::newRow("leading zeros") << "\"00" + size + "\"";
+        QTest::newRow("a fraction that is whole") << size + ".0";
+        QTest::newRow("an exponent") << QByteArray::number(LetterGrid::Size / 10.0) + "e1";
+    }
+
+    /* a width given as any form of its whole number opens the file whole */
+    void dimensionsAsWholeNumbers()
+    {
+        QFETCH(QByteArray, width);
+        const PuzzleRead read = readIpuz(ownFileWith("width", width));
+        QVERIFY2(read, qPrintable(read.error));
+        QCOMPARE(rowsOf(read.puzzle->grid), rowsOf(testing::edgeGrid()));
+        QCOMPARE(read.puzzle, readIpuz(ipuzBytes(testing::filePuzzles().at(4).puzzle, Origin)).puzzle);
     }
 
     /* a clue numbered for another numbering is listed, not dropped; the others are loaded */
@@ -216,6 +263,96 @@ private Q_SLOTS:
             none) << u"Velmora grids hold the letters A to Z; cell (row 3, column 4) holds \"\u00c9\"."_s;
         QTest::newRow("digit") << otherFile({u"A1"_s}, none)
                                << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"1\"."_s;
+        QTest::newRow("dotless i") << otherFile({u"AB"_s, u"C\u0131"_s},
+            none) << u"Velmora grids hold the letters A to Z; cell (row 2, column 2) holds \"\u0131\"."_s;
+        QTest::newRow("long s") << otherFile({u"\u017fB"_s}, none)
+                                << u"Velmora grids hold the letters A to Z; cell (row 1, column 1) holds \"\u017f\"."_s;
+        QTest::newRow("Kelvin sign") << otherFile({u"A\u212a"_s},
+            none) << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"\u212a\"."_s;
+        QTest::newRow("sharp s") << otherFile({u"A\u00df"_s},
+            none) << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"\u00df\"."_s;
+        QTest::newRow("full-width A") << otherFile({u"\uff21B"_s},
+            none) << u"Velmora grids hold the letters A to Z; cell (row 1, column 1) holds \"\uff21\"."_s;
+
+        // the width or height, which an earlier reader took as 0 (an empty grid) or cut to a 32-bit number
+        const auto notWhole = [](const QString& key, const QString& given) {
+            return u"Its dimensions give the %1 as %2, not as a whole number above 0."_s.arg(key, given);
+        };
+        const QString size = QString::number(LetterGrid::Size);
+        QTest::newRow("width 10.5") << ownFileWith("width", "10.5") << notWhole(u"width"_s, u"10.5"_s);
+        QTest::newRow("width -5") << ownFileWith("width", "-5") << notWhole(u"width"_s, u"-5"_s);
+        QTest::newRow("width 0") << ownFileWith("width", "0") << notWhole(u"width"_s, u"0"_s);
+        QTest::newRow("width \"0\"") << ownFileWith("width", "\"0\"") << notWhole(u"width"_s, u"\"0\""_s);
+        QTest::newRow("height \"ten\"") << ownFileWith("height", "\"ten\"") << notWhole(u"height"_s, u"\"ten\""_s);
+        QTest::newRow("height \" 10\"") << ownFileWith("height", "\" 10\"") << notWhole(u"height"_s, u"\" 10\""_s);
+        QTest::newRow("height \"\"") << ownFileWith("height", "\"\"") << notWhole(u"height"_s, u"\"\""_s);
+        QTest::newRow("width null") << ownFileWith("width", "null") << notWhole(u"width"_s, u"null"_s);
+        QTest::newRow("width true") << ownFileWith("width", "true") << notWhole(u"width"_s, u"true"_s);
+        QTest::newRow("width [10]") << ownFileWith("width", "[10]") << notWhole(u"width"_s, u"a list"_s);
+        QTest::newRow("width 1e10") << ownFileWith("width", "1e10") << tooLarge(u"10000000000"_s, size);
+        QTest::newRow("width 2147483648") << ownFileWith("width", "2147483648") << tooLarge(u"2147483648"_s, size);
+        QTest::newRow("height 2^32 + 10") << ownFileWith("height", "4294967306") << tooLarge(size, u"4294967306"_s);
+        QTest::newRow("width of 20 digits")
+            << ownFileWith("width", "\"18446744073709551626\"") << tooLarge(u"18446744073709551626"_s, size);
+        QTest::newRow("width 1e300") << ownFileWith("width", "1e300") << tooLarge(u"1e+300"_s, size);
+        QTest::newRow("dimensions not an object")
+            << otherFile({u"AB"_s}, {{u"dimensions"_s, u"2x1"_s}}) << u"Its dimensions are not a width and a height."_s;
+
+        // arrays of another size than the dimensions: no part of a grid is opened as the whole
+        const QString full = u"Its dimensions say %1 \u00d7 %1"_s.arg(LetterGrid::Size);
+        QTest::newRow("2 x 2 of a full file") << [] {
+            QByteArray file = ownFileWith("width", "2");
+            return file.replace("\"height\": " + QByteArray::number(LetterGrid::Size), "\"height\": 2");
+        }() << u"Its dimensions say 2 \u00d7 2, but its puzzle has %1 rows."_s.arg(LetterGrid::Size);
+        QTest::newRow("a narrower width")
+            << ownFileWith("width", QByteArray::number(LetterGrid::Size - 1))
+            << u"Its dimensions say %1 \u00d7 %2, but row 1 of its puzzle has %2 cells."_s.arg(LetterGrid::Size - 1)
+                   .arg(LetterGrid::Size);
+        QTest::newRow("a lower height") << ownFileWith("height", QByteArray::number(LetterGrid::Size - 1))
+                                        << u"Its dimensions say %2 \u00d7 %1, but its puzzle has %2 rows."_s
+                                               .arg(LetterGrid::Size - 1)
+                                               .arg(LetterGrid::Size);
+        QTest::newRow("arrays smaller than the dimensions") << otherFile({u"AB"_s, u"CD"_s},
+            {{u"dimensions"_s, QJsonObject {{u"width"_s, LetterGrid::Size}, {u"height"_s, LetterGrid::Size}}}})
+                                                            << full + u", but its puzzle has 2 rows."_s;
+        QTest::newRow("a shorter solution")
+            << otherFile({u"AB"_s, u"CD"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B"_s}}}})
+            << u"Its dimensions say 2 \u00d7 2, but its solution has 1 row."_s;
+        QTest::newRow("a short row of the solution")
+            << otherFile(
+                   {u"AB"_s, u"CD"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B"_s}, QJsonArray {u"C"_s}}}})
+            << u"Its dimensions say 2 \u00d7 2, but row 2 of its solution has 1 cell."_s;
+        QTest::newRow("a row of the solution as text")
+            << otherFile({u"AB"_s, u"CD"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B"_s}, u"CD"_s}}})
+            << u"Its dimensions say 2 \u00d7 2, but row 2 of its solution is not a list of cells."_s;
+        QJsonObject ragged = QJsonDocument::fromJson(otherFile({u"ABC"_s, u"DE"_s}, none)).object();
+        ragged.remove(u"dimensions"_s);
+        QTest::newRow("no dimensions, rows of two lengths")
+            << QJsonDocument(ragged).toJson() << u"Its puzzle is 3 \u00d7 2, but row 2 of its puzzle has 2 cells."_s;
+
+        // no grid
+        const auto withPuzzle = [](const QJsonValue& puzzle) {
+            QJsonObject file = QJsonDocument::fromJson(otherFile({u"AB"_s}, {})).object();
+            if (puzzle.isUndefined())
+                file.remove(u"puzzle"_s);
+            else
+                file.insert(u"puzzle"_s, puzzle);
+            file.remove(u"dimensions"_s);
+            return QJsonDocument(file).toJson();
+        };
+        QTest::newRow("puzzle null") << withPuzzle(QJsonValue::Null)
+                                     << u"The file holds no grid: its \"puzzle\" is null."_s;
+        QTest::newRow("puzzle null in Velmora's own file") << [] {
+            QJsonObject file = QJsonDocument::fromJson(ownFileWith("width", "10")).object();
+            file.insert(u"puzzle"_s, QJsonValue::Null);
+            return QJsonDocument(file).toJson();
+        }() << u"The file holds no grid: its \"puzzle\" is null."_s;
+        QTest::newRow("no puzzle") << withPuzzle(QJsonValue::Undefined)
+                                   << u"The file holds no grid: it has no \"puzzle\"."_s;
+        QTest::newRow("puzzle as text") << withPuzzle(u"AB"_s)
+                                        << u"The file holds no grid: its \"puzzle\" is not a list of rows."_s;
+        QTest::newRow("puzzle empty") << withPuzzle(QJsonArray {})
+                                      << u"The file holds no grid: its \"puzzle\" has no cells."_s;
         QTest::newRow("over 1 MB") << otherFile({u"AB"_s}, {{u"notes"_s, QString(MaximumPuzzleFileSize, u'x')}})
                                    << u"The file is larger than 1 MB, far larger than any crossword."_s;
     }

@@ -75,6 +75,9 @@ private Q_SLOTS:
         withNotes.properties.notes = u"Older files leave notes out of the checksum"_s;
         QTest::newRow("version 1.2 with notes") << fixture(u"cat-1.2-notes.puz"_s) << withNotes << true << true;
         QTest::newRow("other sections") << fixture(u"cat-sections.puz"_s) << catAsRead() << true << true;
+        QTest::newRow("the largest grid")
+            << puzOfSize(LetterGrid::Size, LetterGrid::Size)
+            << puzzleOf(QStringList(LetterGrid::Size, QString(LetterGrid::Size, u'A')), {}, {}, {}) << true << true;
     }
 
     void opens()
@@ -107,6 +110,17 @@ private Q_SLOTS:
                                  << u"the puzzle is 15 \u00d7 15, and Velmora's grid holds at most 10 \u00d7 10"_s;
         QTest::newRow("11 x 3") << changed(cat, 0x2C, 11)
                                 << u"the puzzle is 11 \u00d7 3, and Velmora's grid holds at most 10 \u00d7 10"_s;
+        const auto tooLarge = [](int width, int height) {
+            return u"the puzzle is %1 \u00d7 %2, and Velmora's grid holds at most %3 \u00d7 %3"_s.arg(width)
+                .arg(height)
+                .arg(LetterGrid::Size);
+        };
+        QTest::newRow("a row too many") << puzOfSize(3, LetterGrid::Size + 1) << tooLarge(3, LetterGrid::Size + 1);
+        QTest::newRow("a column too many")
+            << puzOfSize(LetterGrid::Size + 1, LetterGrid::Size) << tooLarge(LetterGrid::Size + 1, LetterGrid::Size);
+        QTest::newRow("0 x 0") << puzOfSize(0, 0) << u"the puzzle is 0 \u00d7 0 and has no cells"_s;
+        QTest::newRow("0 x 5") << puzOfSize(0, 5) << u"the puzzle is 0 \u00d7 5 and has no cells"_s;
+        QTest::newRow("5 x 0") << puzOfSize(5, 0) << u"the puzzle is 5 \u00d7 0 and has no cells"_s;
         QTest::newRow("a cell that is no letter") << changed(cat, SolutionAt + 4,
             '#') << u"row 2, column 2 of its solution holds \"#\", but Velmora's grid holds only the letters A to Z"_s;
 

@@ -1,5 +1,6 @@
 #include "core/Error.h"
 #include "core/shell/Settings.h"
+#include "support/OtherUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +85,38 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(folder).isDir());
         QVERIFY(QDir(folder).isEmpty());
         QCOMPARE(entries(dir.path()), (QStringList {u"plain-file"_s, u"velmora.ini"_s}));
+    }
+
+    /* an existing file that cannot be read is not replaced, though it could be: its other sections would be lost.
+       Tried as nobody, whom the file's mode (write only) denies reading; root reads any file. */
+    void unreadableFileIsKept()
+    {
+        if (testing::runningAsNobody()) {
+            expectWriteError(testing::nobodySetting(), NewMessages);
+            return;
+        }
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"settings"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"settings"_s));
+        const QString path = settingsPathFor(folder);
+        const QByteArray content
+            = "[Window]\r\nLeft=40\r\n\r\n[Strings]\r\nIntro=Kept\r\n\r\n[Recent]\r\nFile1=cat.ipuz\r\n";
+        writeBytes(path, content);
+        // anyone may enter the folders and write into the last; nobody may write the file but not read it
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0222), 0);
+
+        if (::geteuid() == 0) {
+            QByteArray output;
+            QVERIFY2(testing::runAsNobody(u"unreadableFileIsKept"_s, path, output), output.constData());
+        } else if (::access(QFile::encodeName(path).constData(), R_OK) != 0) {
+            expectWriteError(path, NewMessages);
+        } else {
+            QSKIP("this user reads a file whose mode denies reading");
+        }
+        QCOMPARE(readBytes(path), content);
+        QCOMPARE(entries(folder), QStringList {u"velmora.ini"_s});
     }
 
     void saveFailsInReadOnlyFolder()

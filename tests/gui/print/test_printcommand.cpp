@@ -6,6 +6,8 @@
 #include "support/ScriptedDialogs.h"
 #include "support/SmallDisk.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -193,6 +195,35 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->errors, QStringList {u"I/O error 28: No space left on device: "_s + path});
         QCOMPARE(readBytes(path), older);
         QCOMPARE(entries(disk.path()), before);
+    }
+
+    void linkAtTheNameIsReplaced_data()
+    {
+        QTest::addColumn<bool>("printing");
+        QTest::newRow("Export PDF") << false;
+        QTest::newRow("Print to a file") << true;
+    }
+
+    /* a symbolic link at the PDF's name is replaced by the PDF; the file it points to stays as it was */
+    void linkAtTheNameIsReplaced()
+    {
+        QFETCH(bool, printing);
+        QVERIFY(QDir(m_dir->path()).mkdir(u"elsewhere"_s));
+        const QString target = m_dir->filePath(u"elsewhere/notes.txt"_s);
+        writeBytes(target, "my notes\n");
+        const QString path = m_dir->filePath(u"monday.pdf"_s);
+        QVERIFY(QFile::link(target, path));
+
+        m_dialogs->printChoices = {defaultPrintChoice()};
+        (printing ? m_dialogs->printFiles : m_dialogs->saveNames) = {path};
+        if (printing)
+            m_command->print(nullptr, monday());
+        else
+            m_command->exportPdf(nullptr, monday());
+        QVERIFY(!QFileInfo(path).isSymLink());
+        QCOMPARE(pdfInfo(path).value(u"Title"_s), u"Monday"_s);
+        QCOMPARE(readBytes(target), QByteArray("my notes\n"));
+        QCOMPARE(entries(m_dir->filePath(u"elsewhere"_s)), QStringList {u"notes.txt"_s});
     }
 
 private:

@@ -6,12 +6,16 @@
 #include "support/Files.h"
 #include "support/MainWindow.h"
 #include "support/OtherUser.h"
+#include "support/PuzFixtures.h"
 #include "support/PuzzleTable.h"
 #include "support/SmallDisk.h"
 
 #include "BuildInfo.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -251,22 +255,76 @@ private Q_SLOTS:
         QVERIFY(window.isWindowModified());
     }
 
+    void openRefusedKeepsThePuzzle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray size = QByteArray::number(LetterGrid::Size);
+        const QByteArray full = ipuzBytes(testing::filePuzzles().at(3).puzzle, u"Velmora 1.0.0"_s);
+        const auto fullWith = [&full](QByteArray from, QByteArray to) { return QByteArray(full).replace(from, to); };
+        QTest::newRow("15 x 15") << u"big.ipuz"_s
+                                 << QByteArray("{\"kind\": [\"http://ipuz.org/crossword#1\"], \"dimensions\": "
+                                               "{\"width\": 15, \"height\": 15}, \"solution\": []}")
+                                 << u"This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s;
+        QTest::newRow("width 0") << u"zero.ipuz"_s << fullWith("\"width\": " + size, "\"width\": 0")
+                                 << u"Its dimensions give the width as 0, not as a whole number above 0."_s;
+        QTest::newRow("width 1e10") << u"huge.ipuz"_s << fullWith("\"width\": " + size, "\"width\": 1e10")
+                                    << u"This puzzle is 10000000000 \u00d7 %1; Velmora's grid is %1 \u00d7 %1."_s.arg(
+                                           LetterGrid::Size);
+        QTest::newRow("2 x 2 of a full file")
+            << u"corner.ipuz"_s
+            << fullWith("\"width\": " + size, "\"width\": 2").replace("\"height\": " + size, "\"height\": 2")
+            << u"Its dimensions say 2 \u00d7 2, but its puzzle has %1 rows."_s.arg(LetterGrid::Size);
+        const auto fullEdited = [&full](const QString& key, const QJsonValue& value) {
+            QJsonObject file = QJsonDocument::fromJson(full).object();
+            file.insert(key, value);
+            return QJsonDocument(file).toJson();
+        };
+        QTest::newRow("puzzle null") << u"null.ipuz"_s << fullEdited(u"puzzle"_s, QJsonValue::Null)
+                                     << u"The file holds no grid: its \"puzzle\" is null."_s;
+        QJsonArray solution = QJsonDocument::fromJson(full).object().value(u"solution"_s).toArray();
+        QJsonArray firstRow = solution.at(0).toArray();
+        firstRow.replace(0, u"\u0131"_s);
+        solution.replace(0, firstRow);
+        QTest::newRow("dotless i") << u"dotless.ipuz"_s << fullEdited(u"solution"_s, solution)
+                                   << u"Velmora grids hold the letters A to Z; cell (row 1, column 1) holds "
+                                      "\"\u0131\"."_s;
+        QTest::newRow(".puz of 0 x 0") << u"empty.puz"_s << testing::puzOfSize(0, 0)
+                                       << u"the puzzle is 0 \u00d7 0 and has no cells"_s;
+        QTest::newRow(".puz of 0 x 5") << u"thin.puz"_s << testing::puzOfSize(0, 5)
+                                       << u"the puzzle is 0 \u00d7 5 and has no cells"_s;
+        QTest::newRow(".puz a row too high")
+            << u"tall.puz"_s << testing::puzOfSize(3, LetterGrid::Size + 1)
+            << u"the puzzle is 3 \u00d7 %1, and Velmora's grid holds at most %2 \u00d7 %2"_s.arg(LetterGrid::Size + 1)
+                   .arg(LetterGrid::Size);
+    }
+
+    /* a refused file leaves the puzzle on screen, its file and its title as they were; Save writes that file */
     void openRefusedKeepsThePuzzle()
     {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         TfrmCrossword& window = m_fixture->window();
-        m_fixture->typeWords();
-        const QString path = m_fixture->filePath(u"big.ipuz"_s);
-        testing::writeBytes(path,
-            "{\"kind\": [\"http://ipuz.org/crossword#1\"], \"dimensions\": {\"width\": 15, "
-            "\"height\": 15}, \"solution\": []}");
+        const QString dog = m_fixture->filePath(u"dog.ipuz"_s);
+        writeDogFile(dog);
+        QVERIFY(window.openFile(dog));
+        m_fixture->typeAt(0, 1, u"ow"_s, Qt::Key_Down);
+        const QString path = m_fixture->filePath(name);
+        testing::writeBytes(path, bytes);
         m_fixture->dialogs.answers = {Answer::Discard};
         m_fixture->dialogs.openNames = {path};
         window.actOpen->trigger();
-        QCOMPARE(m_fixture->dialogs.errors,
-            QStringList {
-                u"Cannot open "_s + path + u": This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s});
-        QCOMPARE(window.CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
-        QCOMPARE(window.windowTitle(), u"Velmora[*]"_s);
+        QCOMPARE(m_fixture->dialogs.errors, QStringList {u"Cannot open "_s + path + u": "_s + reason});
+        const LetterGrid before = LetterGrid::fromRows({u"DOG"_s, u"O"_s, u"W"_s});
+        QCOMPARE(window.CWGrid->grid(), before);
+        QCOMPARE(window.windowTitle(), u"dog.ipuz[*] - Velmora"_s);
+        QVERIFY(window.isWindowModified());
+
+        window.actSave->trigger();
+        QCOMPARE(testing::readBytes(path), bytes);
+        QCOMPARE(openPuzzleFile(dog).puzzle->grid, before);
     }
 
     /* an opened file fills the tables as "Add Clues" does; what matched no word is listed */
