@@ -21,25 +21,10 @@ public:
     PreviewClient(QTcpSocket* socket, PreviewServer& server);
 
 private:
-    /* What a request's head says, or the error status its answer gets. */
-    struct Request {
-        int error = 0;
-        QByteArray method;
-        QByteArray target;
-        bool http10 = false;
-        QByteArray host;
-        bool hasHost = false;
-        bool wantsClose = false;
-        bool hasBody = false;
-    };
-
     void readRequests();
     /* answers the request whose head (request line and fields, without the empty line) is head; returns whether
        the connection stays open */
     bool answer(const QByteArray& head);
-    static Request parse(const QByteArray& head);
-    /* the page's bare name the request target names, or an error status */
-    static QString pageName(const QByteArray& target, int& error);
     /* sends an answer; close ends the connection after it */
     void respond(int status, const QByteArray& body, bool withBody, bool close);
     void written();
