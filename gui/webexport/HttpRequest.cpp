@@ -162,9 +162,10 @@ QString requestedPageName(const QByteArray& target, int& error)
         name += char(high * 16 + low);
         i += 2;
     }
-    // A page has a bare name: whatever names a folder or leaves the export's folder is none of them.
+    // A page has a bare name: whatever names a folder or leaves the export's folder is none of them. Every byte of
+    // the target but an escape is in name as it came, so this sees a plain slash and an encoded one (%2F) alike.
     const QString decoded = QString::fromUtf8(name);
-    if (segment.contains('/') || name.contains('/') || name.contains('\0') || decoded.toUtf8() != name) {
+    if (name.contains('/') || name.contains('\0') || decoded.toUtf8() != name) {
         error = 404;
         return {};
     }
