@@ -117,7 +117,9 @@ private Q_SLOTS:
 
     void refusesEverythingElse_data()
     {
-        QTest::addColumn<QByteArray>("request"); // HOST stands for the server's own Host field
+        // HOST stands for the server's own Host field, ROOT for the root page's path (the rows are made before
+        // init() makes the page)
+        QTest::addColumn<QByteArray>("request");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("closes");
         const QByteArray tail = " HTTP/1.1\r\nHost: HOST\r\n\r\n";
@@ -126,8 +128,7 @@ private Q_SLOTS:
         QTest::newRow("encoded dots and slash") << "GET /%2e%2e%2fvelmora.ini" + tail << 404 << false;
         QTest::newRow("encoded slash") << "GET /..%2Fexport%2Fnotes.txt" + tail << 404 << false;
         QTest::newRow("an absolute path") << "GET /etc/passwd" + tail << 404 << false;
-        QTest::newRow("the page's own path")
-            << "GET " + QUrl::toPercentEncoding(m_files.RootFile, "/") + tail << 404 << false;
+        QTest::newRow("the page's own path") << "GET ROOT" + tail << 404 << false;
         QTest::newRow("a folder") << "GET /folder" + tail << 404 << false;
         QTest::newRow("the folder itself") << "GET /" + tail << 404 << false;
         QTest::newRow("a page below a folder") << "GET /folder" + Root + tail << 404 << false;
@@ -154,6 +155,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, closes);
         HttpClient client(m_server->port());
+        request.replace("ROOT", QUrl::toPercentEncoding(m_files.RootFile, "/"));
         client.send(request.replace("HOST", client.host()));
         QVERIFY(client.waitForResponses(1));
         QCOMPARE(client.responses[0].status, status);
