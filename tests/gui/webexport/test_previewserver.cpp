@@ -278,18 +278,21 @@ private Q_SLOTS:
     void closesAConnectionAtTheEndOfItsTime()
     {
         PreviewServer::Limits limits;
-        limits.lifetime = std::chrono::milliseconds(500);
+        limits.lifetime = std::chrono::seconds(1);
         m_server->setLimits(limits);
         HttpClient client(m_server->port());
-        QTimer asking; // far more often than the connection would wait for a request
+        // Far more often than the connection would wait for a request, and far less than would reach its last
+        // request before HttpClient::WaitMs.
+        QTimer asking;
+        QVERIFY(limits.requests * 150 > HttpClient::WaitMs);
         int asked = 0;
         connect(&asking, &QTimer::timeout, [&] {
             if (!client.isClosed())
                 client.request("GET", ++asked % 2 ? Welcome : PuzzlePage);
         });
-        asking.start(50);
+        asking.start(150);
         QVERIFY(client.waitForClosed());
-        QVERIFY(client.responses.size() >= 2);
+        QVERIFY(client.responses.size() >= 3);
         for (const HttpClient::Response& response : std::as_const(client.responses))
             QCOMPARE(response.status, 200);
         QVERIFY(client.unparsed.isEmpty()); // no answer cut short
