@@ -1,27 +1,34 @@
 #pragma once
 
-#include "support/Files.h"
-
-#include <QByteArray>
 #include <QDir>
-#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
 
 #include <arpa/inet.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-// What the system says about this process: its memory and the connections it holds.
+#ifdef __SANITIZE_ADDRESS__
+// AddressSanitizer's own count (sanitizer/allocator_interface.h, which comes with clang but not with GCC).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// What this process holds: its memory and its connections.
 namespace velmora::testing {
 
-/* the memory of this process in RAM (VmRSS of /proc/self/status), in KiB; -1 when it cannot be read */
-inline qint64 residentKiB()
+/* the bytes this process has taken with malloc() and not given back: what its objects hold now, unlike the
+   memory the system counts for it (under AddressSanitizer, which keeps freed memory a while, its own count) */
+inline qint64 heapInUse()
 {
-    using namespace Qt::StringLiterals;
-    for (const QByteArray& line : readBytes(u"/proc/self/status"_s).split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
+#ifdef __SANITIZE_ADDRESS__
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = ::mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
 }
 
 /* the connections to a server of this process on port that the process holds open (the server's side of each,

@@ -382,7 +382,7 @@ private Q_SLOTS:
     {
         const QByteArray large = QByteArray("<html>") + QByteArray(15'000'000, 'x') + "</html>";
         testing::writeBytes(m_files.PuzzleFile, large);
-        const qint64 before = testing::residentKiB();
+        const qint64 before = testing::heapInUse();
         QVERIFY(before > 0);
 
         const QByteArray request
@@ -400,9 +400,9 @@ private Q_SLOTS:
             },
             HttpClient::WaitMs));
         QTest::qWait(200); // what more the server would take on, if it did
-        const qint64 grown = testing::residentKiB() - before;
+        const qint64 grown = testing::heapInUse() - before;
         // 64 answers of 15 MB kept in memory would take a gigabyte; pieces of each, a few megabytes.
-        QVERIFY2(grown < 64 * 1024, qPrintable(u"grown by %1 KiB"_s.arg(grown)));
+        QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(u"grown by %1 bytes"_s.arg(grown)));
 
         HttpClient reader(m_server->port());
         reader.request("GET", PuzzlePage);
