@@ -168,6 +168,8 @@ void PreviewClient::sendPieces()
             m_body.reset();
         // What the system takes now goes at once, so that the next piece follows without a turn of the event loop.
         m_socket->flush();
+        if (m_ended)
+            return; // the connection broke meanwhile
     }
     m_inSendPieces = false;
     if (!m_body)
