@@ -2,10 +2,12 @@
 
 #include "gui/webexport/PreviewClient.h"
 
-#include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <algorithm>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +17,14 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
+namespace {
+/* the most connections taken from the system before the event loop runs again: what came on those taken just
+   before is read meanwhile, so that a flood of new connections cannot push out one whose request is on its way */
+constexpr int AcceptedPerRound = PreviewServer::MaxClients / 4;
+/* the connections the system keeps waiting to be taken (it may keep fewer) */
+constexpr int ListenBacklog = 1024;
+} // namespace
+
 PreviewServer::PreviewServer(QObject* parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
@@ -22,10 +32,23 @@ PreviewServer::PreviewServer(QObject* parent)
     // Qt takes one connection more from the system than the server has taken from Qt, so that at most
     // MaxClients + 1 connections hold a file of this program.
     m_server->setMaxPendingConnections(1);
+    // Connections that come faster than they are taken wait in the system's queue rather than be turned away (a
+    // client turned away tries again only a second later).
+    m_server->setListenBacklogSize(ListenBacklog);
     connect(m_server, &QTcpServer::newConnection, this, &PreviewServer::acceptClients);
+    m_round.setSingleShot(true);
+    m_round.setInterval(0);
+    connect(&m_round, &QTimer::timeout, this, &PreviewServer::nextRound);
 }
 
-PreviewServer::~PreviewServer() = default;
+PreviewServer::~PreviewServer()
+{
+    // The clients go first, without telling this server, which is half gone.
+    for (PreviewClient* client : std::exchange(m_clients, {})) {
+        client->disconnect(this);
+        delete client;
+    }
+}
 
 bool PreviewServer::start()
 {
@@ -68,7 +91,7 @@ QUrl PreviewServer::urlOf(const QString& path) const
         "http://127.0.0.1:" + QByteArray::number(port()) + '/' + frameSource(path), QUrl::StrictMode);
 }
 
-std::optional<QByteArray> PreviewServer::page(const QString& name) const
+std::unique_ptr<QFile> PreviewServer::openPage(const QString& name) const
 {
     QString path;
     for (const QString& served : m_paths) {
@@ -76,27 +99,24 @@ std::optional<QByteArray> PreviewServer::page(const QString& name) const
             path = served;
     }
     if (path.isEmpty())
-        return std::nullopt;
+        return nullptr;
 
     // Opened without following a link at the name and without waiting on a pipe, then checked on what was opened,
     // so that nothing put in the page's place after the export is served.
     const int fd
         = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return std::nullopt;
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return std::nullopt;
+        return nullptr;
     }
     struct stat status { };
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
         || status.st_size > MaxPageSize)
-        return std::nullopt;
-    const QByteArray bytes = file.read(MaxPageSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxPageSize)
-        return std::nullopt;
-    return bytes;
+        return nullptr;
+    return file;
 }
 
 bool PreviewServer::isOwnHost(const QByteArray& host) const
@@ -110,19 +130,46 @@ bool PreviewServer::isOwnHost(const QByteArray& host) const
 
 void PreviewServer::acceptClients()
 {
+    if (m_accepting)
+        return; // a client ended while one was being taken: the loop below goes on
+    m_accepting = true;
     // A connection not taken here stays with Qt, which then takes no more from the system until it is.
-    while (m_clients < MaxClients && m_server->hasPendingConnections()) {
-        QTcpSocket* socket = m_server->nextPendingConnection();
-        ++m_clients;
-        auto* client = new PreviewClient(socket, *this);
-        connect(client, &QObject::destroyed, this, &PreviewServer::clientLeft);
+    while (m_server->hasPendingConnections() && m_acceptedThisRound < AcceptedPerRound) {
+        if (m_clients.size() >= MaxClients)
+            dropOne();
+        auto* client = new PreviewClient(m_server->nextPendingConnection(), *this);
+        m_clients.append(client);
+        connect(client, &PreviewClient::ended, this, [this, client] { clientEnded(client); });
+        ++m_acceptedThisRound;
+        m_round.start();
+        client->start();
     }
+    m_accepting = false;
 }
 
-void PreviewServer::clientLeft()
+void PreviewServer::nextRound()
 {
-    --m_clients;
+    m_acceptedThisRound = 0;
     acceptClients();
+}
+
+void PreviewServer::clientEnded(PreviewClient* client)
+{
+    m_clients.removeOne(client);
+    acceptClients();
+}
+
+void PreviewServer::dropOne()
+{
+    // First the connections that wait for a request (or to be closed), then those whose answer does not move: the
+    // one that moved least lately of them.
+    const auto needsLess = [](const PreviewClient* a, const PreviewClient* b) {
+        if (a->isWaiting() != b->isWaiting())
+            return a->isWaiting();
+        return a->lastProgress() < b->lastProgress();
+    };
+    if (!m_clients.isEmpty())
+        (*std::min_element(m_clients.begin(), m_clients.end(), needsLess))->drop();
 }
 
 } // namespace velmora

@@ -1,6 +1,8 @@
 #include "gui/webexport/PreviewServer.h"
 #include "support/Files.h"
+#include "support/Hogs.h"
 #include "support/HttpClient.h"
+#include "support/Process.h"
 #include "support/Puzzles.h"
 
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QNetworkInterface>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -117,7 +120,9 @@ private Q_SLOTS:
 
     void refusesEverythingElse_data()
     {
-        QTest::addColumn<QByteArray>("request"); // HOST stands for the server's own Host field
+        // HOST stands for the server's own Host field, ROOT for the root page's path (the rows are made before
+        // init() makes the page)
+        QTest::addColumn<QByteArray>("request");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("closes");
         const QByteArray tail = " HTTP/1.1\r\nHost: HOST\r\n\r\n";
@@ -126,8 +131,7 @@ private Q_SLOTS:
         QTest::newRow("encoded dots and slash") << "GET /%2e%2e%2fvelmora.ini" + tail << 404 << false;
         QTest::newRow("encoded slash") << "GET /..%2Fexport%2Fnotes.txt" + tail << 404 << false;
         QTest::newRow("an absolute path") << "GET /etc/passwd" + tail << 404 << false;
-        QTest::newRow("the page's own path")
-            << "GET " + QUrl::toPercentEncoding(m_files.RootFile, "/") + tail << 404 << false;
+        QTest::newRow("the page's own path") << "GET ROOT" + tail << 404 << false;
         QTest::newRow("a folder") << "GET /folder" + tail << 404 << false;
         QTest::newRow("the folder itself") << "GET /" + tail << 404 << false;
         QTest::newRow("a page below a folder") << "GET /folder" + Root + tail << 404 << false;
@@ -154,6 +158,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, closes);
         HttpClient client(m_server->port());
+        request.replace("ROOT", QUrl::toPercentEncoding(m_files.RootFile, "/"));
         client.send(request.replace("HOST", client.host()));
         QVERIFY(client.waitForResponses(1));
         QCOMPARE(client.responses[0].status, status);
@@ -213,23 +218,84 @@ private Q_SLOTS:
         QCOMPARE(client.responses[1].status, 200);
     }
 
+    void dropsAStalledClientAndServesOthers_data()
+    {
+        QTest::addColumn<bool>("byteByByte"); // the head sent a byte every 50 ms, else half of it at once
+        QTest::newRow("half a head") << false;
+        QTest::newRow("a head sent a byte at a time") << true;
+    }
+
     void dropsAStalledClientAndServesOthers()
     {
+        QFETCH(bool, byteByByte);
         HttpClient stalled(m_server->port());
-        stalled.send("GET " + Root + " HTTP/1.1\r\nHost: " + stalled.host() + "\r\n");
+        const QByteArray request = "GET " + Root + " HTTP/1.1\r\nHost: " + stalled.host() + "\r\n\r\n";
+        QTimer trickle;
+        qsizetype sent = 0;
+        if (byteByByte) {
+            // The whole request would take longer than the server waits for a head.
+            QVERIFY(request.size() * 50 > PreviewServer::Limits {}.head.count() * 3 / 2);
+            connect(&trickle, &QTimer::timeout, [&] {
+                if (sent < request.size())
+                    stalled.send(request.mid(sent++, 1));
+            });
+            trickle.start(50);
+        } else {
+            sent = request.size() - 2;
+            stalled.send(request.left(sent));
+        }
         HttpClient other(m_server->port());
         other.request("GET", Root);
         QVERIFY(other.waitForResponses(1));
         QCOMPARE(other.responses[0].status, 200);
-        QVERIFY(!stalled.isClosed()); // half a request is waited for, for a while
+        QVERIFY(!stalled.isClosed()); // a request is waited for, for a while
 
-        QVERIFY(stalled.waitForClosed(int(PreviewServer::StallTimeout.count()) + HttpClient::WaitMs));
+        QVERIFY(stalled.waitForClosed());
         QVERIFY(stalled.responses.isEmpty());
+        QVERIFY(sent < request.size()); // before it had come whole
 
         HttpClient after(m_server->port());
         after.request("GET", Welcome);
         QVERIFY(after.waitForResponses(1));
         QCOMPARE(after.responses[0].body, readBytes(m_files.WelcomeFile));
+    }
+
+    void closesAConnectionAtItsLastRequest()
+    {
+        const int last = PreviewServer::Limits {}.requests;
+        HttpClient client(m_server->port());
+        for (int r = 0; r <= last; ++r) // one more than it answers, all at once
+            client.request("GET", r % 2 ? Root : "/notes.txt");
+        QVERIFY(client.waitForClosed());
+        QCOMPARE(client.responses.size(), last);
+        for (int r = 0; r < last; ++r) {
+            QCOMPARE(client.responses[r].status, r % 2 ? 200 : 404);
+            QCOMPARE(client.responses[r].field("Connection"), r == last - 1 ? "close" : "");
+        }
+        QCOMPARE(client.responses.last().body, readBytes(m_files.RootFile));
+    }
+
+    void closesAConnectionAtTheEndOfItsTime()
+    {
+        PreviewServer::Limits limits;
+        limits.lifetime = std::chrono::seconds(1);
+        m_server->setLimits(limits);
+        HttpClient client(m_server->port());
+        // Far more often than the connection would wait for a request, and far less than would reach its last
+        // request before HttpClient::WaitMs.
+        QTimer asking;
+        QVERIFY(limits.requests * 150 > HttpClient::WaitMs);
+        int asked = 0;
+        connect(&asking, &QTimer::timeout, [&] {
+            if (!client.isClosed())
+                client.request("GET", ++asked % 2 ? Welcome : PuzzlePage);
+        });
+        asking.start(150);
+        QVERIFY(client.waitForClosed());
+        QVERIFY(client.responses.size() >= 3);
+        for (const HttpClient::Response& response : std::as_const(client.responses))
+            QCOMPARE(response.status, 200);
+        QVERIFY(client.unparsed.isEmpty()); // no answer cut short
     }
 
     void answersManyClientsAtOnce()
@@ -259,30 +325,119 @@ private Q_SLOTS:
 
     void servesAtMostMaxClientsAtOnce()
     {
-        const auto openFiles = [] {
-            return QDir(u"/proc/self/fd"_s).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
-        };
-        const qsizetype before = openFiles();
-        std::vector<std::unique_ptr<HttpClient>> clients; // the last one asks for a page, the others send nothing
+        const quint16 port = m_server->port();
+        std::vector<std::unique_ptr<HttpClient>> idle; // connected, and sending nothing
         const auto connectIdle = [&](int count) {
             for (int c = 0; c < count; ++c)
-                clients.push_back(std::make_unique<HttpClient>(m_server->port()));
+                idle.push_back(std::make_unique<HttpClient>(port));
         };
-        const auto serverSide = [&] { return openFiles() - before - qsizetype(clients.size()); };
-
         connectIdle(PreviewServer::MaxClients + 1);
-        QVERIFY(QTest::qWaitFor([&] { return serverSide() >= PreviewServer::MaxClients + 1; }, HttpClient::WaitMs));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return testing::serverSideConnections(port) >= PreviewServer::MaxClients; }, HttpClient::WaitMs));
         connectIdle(20);
-        clients.push_back(std::make_unique<HttpClient>(m_server->port()));
-        HttpClient& waiting = *clients.back();
-        waiting.request("GET", Root);
-        QTest::qWait(200); // what more the server would take, if it did
-        QCOMPARE(serverSide(), PreviewServer::MaxClients + 1);
-        QVERIFY(waiting.responses.isEmpty());
+        HttpClient asking(port);
+        asking.request("GET", Root);
 
-        // The clients that send nothing are dropped in time, and the waiting one is served.
-        QVERIFY(waiting.waitForResponses(1));
-        QCOMPARE(waiting.responses[0].body, readBytes(m_files.RootFile));
+        // Served in the place of one that waited longer, while the others still hold theirs.
+        QVERIFY(asking.waitForResponses(1));
+        QCOMPARE(asking.responses[0].body, readBytes(m_files.RootFile));
+        QVERIFY(testing::serverSideConnections(port) >= PreviewServer::MaxClients);
+        QVERIFY(testing::serverSideConnections(port) <= PreviewServer::MaxClients + 1);
+        QVERIFY(idle.front()->waitForClosed());
+        QVERIFY(!idle.back()->isClosed());
+    }
+
+    void answersTheAuthorWhileOtherProgramsHogIt_data()
+    {
+        QTest::addColumn<int>("keepAlive");
+        QTest::addColumn<int>("halfOpen");
+        QTest::newRow("keep-alive clients asking every 4 s") << 70 << 0;
+        QTest::newRow("half-open connections") << 0 << 100;
+        QTest::newRow("both") << 70 << 100;
+    }
+
+    void answersTheAuthorWhileOtherProgramsHogIt()
+    {
+        QFETCH(int, keepAlive);
+        QFETCH(int, halfOpen);
+        const quint16 port = m_server->port();
+        testing::Hogs hogs(port, Welcome, keepAlive, std::chrono::seconds(4), halfOpen);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return testing::serverSideConnections(port) >= PreviewServer::MaxClients; }, HttpClient::WaitMs));
+        const int answered = hogs.answers();
+
+        HttpClient author(port);
+        author.request("GET", Root);
+        QVERIFY(author.waitForResponses(1));
+        QCOMPARE(author.responses[0].status, 200);
+        QCOMPARE(author.responses[0].body, readBytes(m_files.RootFile));
+        // The others hold on all the while: the slots stay taken, and the keep-alive ones are still answered.
+        QVERIFY(testing::serverSideConnections(port) >= PreviewServer::MaxClients);
+        QVERIFY(testing::serverSideConnections(port) <= PreviewServer::MaxClients + 1);
+        if (keepAlive)
+            QVERIFY(QTest::qWaitFor([&] { return hogs.answers() > answered; }, HttpClient::WaitMs));
+    }
+
+    void keepsMemoryForALargePageAndClientsThatDoNotRead()
+    {
+        const QByteArray large = QByteArray("<html>") + QByteArray(15'000'000, 'x') + "</html>";
+        testing::writeBytes(m_files.PuzzleFile, large);
+        const qint64 before = testing::heapInUse();
+        QVERIFY(before > 0);
+
+        const QByteArray request
+            = "GET " + PuzzlePage + " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(m_server->port()) + "\r\n\r\n";
+        std::vector<std::unique_ptr<testing::NonReadingClient>> clients;
+        for (int c = 0; c < PreviewServer::MaxClients; ++c)
+            clients.push_back(std::make_unique<testing::NonReadingClient>(m_server->port(), request));
+        // Until every one of them has the start of its answer waiting.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                bool all = true;
+                for (const auto& client : clients)
+                    all = client->send() && client->waiting() > 0 && all;
+                return all;
+            },
+            HttpClient::WaitMs));
+        QTest::qWait(200); // what more the server would take on, if it did
+        const qint64 grown = testing::heapInUse() - before;
+        // 64 answers of 15 MB kept in memory would take a gigabyte; pieces of each, a few megabytes.
+        QVERIFY2(grown < 64 * 1024 * 1024, qPrintable(u"grown by %1 bytes"_s.arg(grown)));
+
+        HttpClient reader(m_server->port());
+        reader.request("GET", PuzzlePage);
+        QVERIFY(reader.waitForResponses(1));
+        QCOMPARE(reader.responses[0].status, 200);
+        QVERIFY(reader.responses[0].body == large);
+    }
+
+    void sendsALargePageAsItWasWhenAskedFor_data()
+    {
+        QTest::addColumn<bool>("cut"); // the file cut short in place, else replaced by a new export
+        QTest::newRow("replaced by a new export") << false;
+        QTest::newRow("cut short in place") << true;
+    }
+
+    void sendsALargePageAsItWasWhenAskedFor()
+    {
+        QFETCH(bool, cut);
+        const QByteArray large = QByteArray("<html>") + QByteArray(15'000'000, 'x') + "</html>";
+        testing::writeBytes(m_files.PuzzleFile, large);
+        HttpClient client(m_server->port());
+        client.request("GET", PuzzlePage);
+        QVERIFY(QTest::qWaitFor([&] { return !client.unparsed.isEmpty(); }, HttpClient::WaitMs));
+        if (cut)
+            QVERIFY(QFile::resize(m_files.PuzzleFile, 1000));
+        else
+            exportToWeb(catPuzzle(), m_files.RootFile);
+        if (cut) {
+            // An answer shorter than its Content-Length is never passed off as whole.
+            QVERIFY(client.waitForClosed());
+            QVERIFY(client.responses.isEmpty());
+        } else {
+            QVERIFY(client.waitForResponses(1));
+            QVERIFY(client.responses[0].body == large);
+        }
     }
 
     void listensOnLoopbackOnly()
