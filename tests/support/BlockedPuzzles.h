@@ -56,8 +56,8 @@ inline QStringList filled(const QStringList& blocks)
     return rows;
 }
 
-/* the blocked puzzle of the picture with the symmetry, every word's clue "<number> <Across|Down>: <word>, a
-   clue", the given properties */
+/* the blocked puzzle of the picture with the symmetry, every word's clue "<word>, going <across|down>" in lower
+   case, the given properties */
 inline Puzzle blockedPuzzle(
     const QStringList& picture, Symmetry symmetry = Symmetry::Rotational, const PuzzleProperties& properties = {})
 {
