@@ -69,8 +69,7 @@ inline Puzzle blockedPuzzle(
     GenerateClues(puzzle.grid, puzzle.across, puzzle.down, none);
     for (ClueTable* table : {&puzzle.across, &puzzle.down}) {
         for (ClueRow& row : *table)
-            row.clue = u"%1 %2: %3, a clue"_s.arg(
-                row.number, table == &puzzle.across ? u"Across"_s : u"Down"_s, row.word.toLower());
+            row.clue = u"%1, going %2"_s.arg(row.word.toLower(), table == &puzzle.across ? u"across"_s : u"down"_s);
     }
     return puzzle;
 }
