@@ -1,12 +1,17 @@
-// Saving and opening a puzzle file: a full grid with a clue for every word, as bytes and as a file. The file
-// benchmarks write into a temporary folder of their own, so the disk under $TMPDIR decides their figures.
+// Saving and opening a puzzle file: a full 10 x 10 grid and a blocked 21 x 21 with a clue for every word, as bytes
+// and as a file. The file benchmarks write into a temporary folder of their own, so the disk under $TMPDIR decides
+// their figures; the 21 x 21 is also saved without the sync to disk (QSaveFile's commit on /dev/shm, a tmpfs,
+// where a sync costs nothing), for the time beyond the disk's sync.
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
+#include "support/BlockedPuzzles.h"
 #include "support/PuzzleTable.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include <QDir>
 
 #include <cstdlib>
 
@@ -56,9 +61,61 @@ void BM_OpenIpuzFile_Full(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(velmora::openPuzzleFile(path));
 }
+
+velmora::Puzzle sundayPuzzle()
+{
+    return velmora::testing::blockedPuzzles().at(2).puzzle;
+}
+
+void BM_IpuzBytes_21x21(benchmark::State& state)
+{
+    const velmora::Puzzle puzzle = sundayPuzzle();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velmora::ipuzBytes(puzzle, u"Velmora"_s));
+    state.counters["bytes"] = static_cast<double>(velmora::ipuzBytes(puzzle, u"Velmora"_s).size());
+}
+
+/* File > Save of the 21 x 21 into folder (a temporary one under $TMPDIR, or under /dev/shm) */
+void saveSunday(benchmark::State& state, const QString& under)
+{
+    const QTemporaryDir dir(under.isEmpty() ? QDir::tempPath() + u"/bench-XXXXXX"_s : under + u"/bench-XXXXXX"_s);
+    if (!dir.isValid()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const velmora::Puzzle puzzle = sundayPuzzle();
+    const QString path = dir.filePath(u"sunday.ipuz"_s);
+    for (auto _ : state)
+        velmora::writeIpuzFile(path, puzzle, u"Velmora"_s);
+}
+
+void BM_SaveIpuzFile_21x21(benchmark::State& state)
+{
+    saveSunday(state, QString());
+}
+
+void BM_SaveIpuzFile_21x21_Tmpfs(benchmark::State& state)
+{
+    saveSunday(state, u"/dev/shm"_s);
+}
+
+void BM_OpenIpuzFile_21x21(benchmark::State& state)
+{
+    const QTemporaryDir dir;
+    if (!dir.isValid())
+        std::abort();
+    const QString path = dir.filePath(u"sunday.ipuz"_s);
+    velmora::writeIpuzFile(path, sundayPuzzle(), u"Velmora"_s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velmora::openPuzzleFile(path));
+}
 } // namespace
 
 BENCHMARK(BM_IpuzBytes_Full);
 BENCHMARK(BM_ReadIpuz_Full);
 BENCHMARK(BM_SaveIpuzFile_Full)->UseRealTime();
 BENCHMARK(BM_OpenIpuzFile_Full)->UseRealTime();
+BENCHMARK(BM_IpuzBytes_21x21);
+BENCHMARK(BM_SaveIpuzFile_21x21)->UseRealTime();
+BENCHMARK(BM_SaveIpuzFile_21x21_Tmpfs)->UseRealTime();
+BENCHMARK(BM_OpenIpuzFile_21x21)->UseRealTime();

@@ -4,16 +4,9 @@
 #include "core/FileWriter.h"
 #include "core/puzzle/ClueMarkup.h"
 
-#include <QFile>
-#include <QLocale>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <algorithm>
-#include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -22,8 +15,6 @@ namespace velmora {
 namespace {
 
 const QString Block = u"#"_s;
-const QString CrosswordKind = u"http://ipuz.org/crossword"_s;
-const QString TooLarge = u"The file is larger than 1 MB, far larger than any crossword."_s;
 
 QJsonArray cluesOf(const ClueTable& table)
 {
@@ -33,183 +24,12 @@ QJsonArray cluesOf(const ClueTable& table)
     return clues;
 }
 
-/* a cell of the puzzle or solution array as text: a number or a string as it is, an object's "cell" (puzzle) or
-   "value" (solution); nothing for null, a missing cell or an object without it */
-std::optional<QString> cellText(const QJsonValue& cell, const QString& objectKey)
+/* Velmora's note of what other tools need not know: the kind of the grid and the symmetry of its blocks */
+QJsonObject extensionOf(const Puzzle& puzzle)
 {
-    if (cell.isObject())
-        return cell.toObject().contains(objectKey) ? cellText(cell.toObject().value(objectKey), objectKey)
-                                                   : std::optional<QString>(QString());
-    if (cell.isDouble())
-        return QString::number(cell.toDouble());
-    if (cell.isString())
-        return cell.toString();
-    return std::nullopt;
-}
-
-QString cellName(int row, int col)
-{
-    return u"cell (row %1, column %2)"_s.arg(row + 1).arg(col + 1);
-}
-
-/* the JSON object in the file: plain, or in a JSONP wrapper "ipuz({...})" with an optional ";", after an
-   optional UTF-8 byte order mark; white space may stand around each part */
-QByteArray jsonOf(const QByteArray& bytes)
-{
-    QByteArray text = (bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes).trimmed();
-    if (text.endsWith(';'))
-        text = text.chopped(1).trimmed();
-    if (text.startsWith("ipuz")) {
-        const QByteArray call = text.mid(4).trimmed();
-        if (call.startsWith('(') && call.endsWith(')'))
-            return call.mid(1, call.size() - 2);
-    }
-    return text;
-}
-
-/* a number as a file's author would write it: whole numbers in digits, others in the shortest exact form */
-QString numberText(double number)
-{
-    return std::floor(number) == number && std::abs(number) < 1e15
-        ? QString::number(number, 'f', 0)
-        : QString::number(number, 'g', QLocale::FloatingPointShortest);
-}
-
-/* The width or the height of the file's dimensions. */
-struct Dimension {
-    double cells = 0; // a whole number above 0 when valid
-    QString text; // as the file gives it, for messages
-    bool valid = false;
-};
-
-/* a dimension as the file gives it: a JSON number or a string of digits, either a whole number above 0; a string
-   too long for any grid reads as infinitely many cells */
-Dimension dimensionOf(const QJsonValue& value)
-{
-    if (value.isDouble()) {
-        const double cells = value.toDouble();
-        return {cells, numberText(cells), std::floor(cells) == cells && cells >= 1};
-    }
-    if (value.isString()) {
-        const QString text = value.toString();
-        const bool digits = !text.isEmpty()
-            && std::all_of(text.begin(), text.end(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
-        const double cells = !digits ? 0 : text.size() > 9 ? std::numeric_limits<double>::infinity() : text.toDouble();
-        const bool valid = digits && cells >= 1;
-        return {cells, valid ? text : u'"' + text + u'"', valid};
-    }
-    if (value.isBool())
-        return {0, value.toBool() ? u"true"_s : u"false"_s, false};
-    return {0, value.isNull() ? u"null"_s : value.isArray() ? u"a list"_s : u"an object"_s, false};
-}
-
-/* the direction a clue list's name gives ("Across", "Down", or either with a display name after a colon) */
-std::optional<Direction> directionOf(const QString& name)
-{
-    const QString direction = name.section(u':', 0, 0).trimmed();
-    if (direction.compare(u"Across"_s, Qt::CaseInsensitive) == 0)
-        return Direction::Across;
-    if (direction.compare(u"Down"_s, Qt::CaseInsensitive) == 0)
-        return Direction::Down;
-    return std::nullopt;
-}
-
-/* gives the file's clues of one direction to the rows of table with their numbers (a clue without a number to
-   the row at its place in the list); the rest go to unmatched */
-void loadClues(const QJsonArray& clues, Direction direction, ClueTable& table, QList<UnmatchedClue>& unmatched)
-{
-    std::vector<bool> given(table.size(), false);
-    for (qsizetype place = 0; place < clues.size(); ++place) {
-        const QJsonValue clue = clues.at(place);
-        QString number;
-        QString text;
-        if (clue.isArray()) {
-            number = cellText(clue.toArray().at(0), QString()).value_or(QString());
-            text = clue.toArray().at(1).toString();
-        } else if (clue.isObject()) {
-            number = cellText(clue.toObject().value(u"number"_s), QString()).value_or(QString());
-            text = clue.toObject().value(u"clue"_s).toString();
-        } else if (clue.isString()) {
-            text = clue.toString();
-            if (static_cast<std::size_t>(place) < table.size())
-                number = table[static_cast<std::size_t>(place)].number;
-        }
-        auto row = std::find_if(table.begin(), table.end(), [&](const ClueRow& r) { return r.number == number; });
-        const std::size_t index = static_cast<std::size_t>(row - table.begin());
-        if (row == table.end() || given[index]) {
-            unmatched.append({number, direction, text});
-            continue;
-        }
-        row->clue = text;
-        given[index] = true;
-    }
-}
-
-/* "1 row", "2 rows" */
-QString counted(qsizetype count, const QString& noun)
-{
-    return QString::number(count) + u' ' + noun + (count == 1 ? QString() : u"s"_s);
-}
-
-/* The size of a file's grid, or why it has none Velmora can hold. */
-struct GridShape {
-    int width = 0;
-    int height = 0;
-    QString error; // a sentence for the author; "" when the size is good
-};
-
-/* the size of the file's grid: its dimensions' where they give it, else its puzzle array's (its rows, its first
-   row's cells); the puzzle and the solution must be arrays of exactly that many rows and cells */
-GridShape gridShapeOf(const QJsonObject& file)
-{
-    const auto refuse = [](const QString& reason) { return GridShape {0, 0, reason}; };
-    const QJsonValue grid = file.value(u"puzzle"_s);
-    const QJsonArray cells = grid.toArray();
-    const QJsonValue given = file.value(u"dimensions"_s);
-    if (!given.isUndefined() && !given.isObject())
-        return refuse(u"Its dimensions are not a width and a height."_s);
-    const QJsonObject dimensions = given.toObject();
-    const double rowCells = cells.isEmpty() ? 0 : double(cells.at(0).toArray().size());
-    Dimension width {rowCells, numberText(rowCells), true};
-    Dimension height {double(cells.size()), numberText(double(cells.size())), true};
-    for (const auto& [key, dimension] : {std::pair {u"width"_s, &width}, std::pair {u"height"_s, &height}}) {
-        if (!dimensions.contains(key))
-            continue;
-        *dimension = dimensionOf(dimensions.value(key));
-        if (!dimension->valid) {
-            return refuse(
-                u"Its dimensions give the %1 as %2, not as a whole number above 0."_s.arg(key, dimension->text));
-        }
-    }
-    if (width.cells > LetterGrid::Size || height.cells > LetterGrid::Size)
-        return refuse(u"This puzzle is %1 \u00d7 %2; Velmora's grid is 10 \u00d7 10."_s.arg(width.text, height.text));
-
-    if (grid.isNull())
-        return refuse(u"The file holds no grid: its \"puzzle\" is null."_s);
-    if (grid.isUndefined())
-        return refuse(u"The file holds no grid: it has no \"puzzle\"."_s);
-    if (!grid.isArray())
-        return refuse(u"The file holds no grid: its \"puzzle\" is not a list of rows."_s);
-    if (width.cells < 1 || height.cells < 1)
-        return refuse(u"The file holds no grid: its \"puzzle\" has no cells."_s);
-    if (!file.value(u"solution"_s).isArray())
-        return refuse(u"The file holds no solution, and Velmora needs the answer's letters."_s);
-    const GridShape shape {int(width.cells), int(height.cells), QString()};
-    const QString size = (dimensions.isEmpty() ? u"Its puzzle is %1 \u00d7 %2"_s : u"Its dimensions say %1 \u00d7 %2"_s)
-                             .arg(width.text, height.text);
-    for (const QString& key : {u"puzzle"_s, u"solution"_s}) {
-        const QJsonArray rows = file.value(key).toArray();
-        if (rows.size() != shape.height)
-            return refuse(size + u", but its %1 has %2."_s.arg(key, counted(rows.size(), u"row"_s)));
-        for (int row = 0; row < shape.height; ++row) {
-            if (!rows.at(row).isArray())
-                return refuse(size + u", but row %1 of its %2 is not a list of cells."_s.arg(row + 1).arg(key));
-            if (const qsizetype length = rows.at(row).toArray().size(); length != shape.width)
-                return refuse(
-                    size + u", but row %1 of its %2 has %3."_s.arg(row + 1).arg(key, counted(length, u"cell"_s)));
-        }
-    }
-    return shape;
+    if (!puzzle.grid.isBlocked())
+        return {{u"kind"_s, u"free-form"_s}};
+    return {{u"kind"_s, u"blocked"_s}, {u"symmetry"_s, symmetryName(puzzle.symmetry)}};
 }
 
 } // namespace
@@ -217,30 +37,40 @@ GridShape gridShapeOf(const QJsonObject& file)
 QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin)
 {
     const Puzzle saved = withTablesFromGrid(puzzle);
-    std::vector<int> numbers(LetterGrid::Size * LetterGrid::Size, 0);
-    for (const WordStart& start : numberedScan(saved.grid))
-        numbers[static_cast<std::size_t>(start.row * LetterGrid::Size + start.col)] = start.number;
+    const LetterGrid& grid = saved.grid;
+    const auto at = [&grid](int col, int row) { return static_cast<std::size_t>(row * grid.width() + col); };
+    std::vector<int> numbers(static_cast<std::size_t>(grid.width() * grid.height()), 0);
+    for (const WordStart& start : numberedScan(grid))
+        numbers[at(start.col, start.row)] = start.number;
 
     QJsonArray cells;
     QJsonArray solution;
-    for (int row = 0; row < LetterGrid::Size; ++row) {
+    for (int row = 0; row < grid.height(); ++row) {
         QJsonArray cellRow;
         QJsonArray solutionRow;
-        for (int col = 0; col < LetterGrid::Size; ++col) {
-            const bool letter = saved.grid.isLetter(col, row);
-            cellRow.append(letter ? QJsonValue(numbers[static_cast<std::size_t>(row * LetterGrid::Size + col)])
-                                  : QJsonValue(Block));
-            solutionRow.append(letter ? saved.grid.cell(col, row) : Block);
+        for (int col = 0; col < grid.width(); ++col) {
+            if (grid.kindAt(col, row) == CellKind::Void) {
+                cellRow.append(QJsonValue::Null);
+                solutionRow.append(QJsonValue::Null);
+            } else if (!grid.isWordCell(col, row)) {
+                // a block, or a gap of a free-form grid
+                cellRow.append(Block);
+                solutionRow.append(Block);
+            } else {
+                cellRow.append(numbers[at(col, row)]);
+                solutionRow.append(grid.isLetter(col, row) ? QJsonValue(grid.cell(col, row)) : QJsonValue::Null);
+            }
         }
         cells.append(cellRow);
         solution.append(solutionRow);
     }
 
-    QJsonObject file {{u"version"_s, u"http://ipuz.org/v2"_s}, {u"kind"_s, QJsonArray {CrosswordKind + u"#1"_s}},
-        {u"dimensions"_s, QJsonObject {{u"width"_s, LetterGrid::Size}, {u"height"_s, LetterGrid::Size}}},
-        {u"puzzle"_s, cells}, {u"solution"_s, solution}, {u"block"_s, Block}, {u"empty"_s, 0},
+    QJsonObject file {{u"version"_s, u"http://ipuz.org/v2"_s},
+        {u"kind"_s, QJsonArray {u"http://ipuz.org/crossword#1"_s}},
+        {u"dimensions"_s, QJsonObject {{u"width"_s, grid.width()}, {u"height"_s, grid.height()}}}, {u"puzzle"_s, cells},
+        {u"solution"_s, solution}, {u"block"_s, Block}, {u"empty"_s, 0},
         {u"clues"_s, QJsonObject {{u"Across"_s, cluesOf(saved.across)}, {u"Down"_s, cluesOf(saved.down)}}},
-        {u"origin"_s, origin}};
+        {u"origin"_s, origin}, {QString::fromUtf16(VelmoraExtension), extensionOf(saved)}};
     const std::pair<const char16_t*, const QString*> texts[]
         = {{u"title", &puzzle.properties.title}, {u"author", &puzzle.properties.author},
             {u"copyright", &puzzle.properties.copyright}, {u"notes", &puzzle.properties.notes}};
@@ -249,73 +79,6 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin)
             file.insert(QString::fromUtf16(key), clueTextToMarkup(*text));
     }
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
-}
-
-PuzzleRead readIpuz(const QByteArray& bytes)
-{
-    PuzzleRead read;
-    const auto refuse = [&read](const QString& reason) {
-        read.error = reason;
-        return read;
-    };
-    if (bytes.size() > MaximumPuzzleFileSize)
-        return refuse(TooLarge);
-    QJsonParseError parseError {};
-    const QJsonDocument document = QJsonDocument::fromJson(jsonOf(bytes), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return refuse(u"It is not an ipuz puzzle: the file is not JSON."_s);
-    const QJsonObject file = document.object();
-
-    const QJsonArray kinds = file.value(u"kind"_s).toArray();
-    if (std::none_of(kinds.begin(), kinds.end(), [](const QJsonValue& kind) {
-            return kind.toString().startsWith(CrosswordKind)
-                || kind.toString().startsWith(u"https://ipuz.org/crossword"_s);
-        }))
-        return refuse(u"It is an ipuz file, but not of a crossword."_s);
-
-    const GridShape shape = gridShapeOf(file);
-    if (!shape.error.isEmpty())
-        return refuse(shape.error);
-    const QJsonArray cells = file.value(u"puzzle"_s).toArray();
-    const QJsonArray solution = file.value(u"solution"_s).toArray();
-    const QString block = cellText(file.value(u"block"_s), QString()).value_or(Block);
-    const QString empty = cellText(file.value(u"empty"_s), QString()).value_or(u"0"_s);
-
-    Puzzle puzzle;
-    for (int row = 0; row < shape.height; ++row) {
-        for (int col = 0; col < shape.width; ++col) {
-            const std::optional<QString> cell = cellText(cells.at(row).toArray().at(col), u"cell"_s);
-            std::optional<QString> answer = cellText(solution.at(row).toArray().at(col), u"value"_s);
-            if (answer)
-                *answer = answer->trimmed();
-            // null (an omitted cell), a block, or no cell at all (true, a list): not a white cell
-            if (!cell || *cell == block || *cell == u"null"_s)
-                continue;
-            if (!answer || answer->isEmpty() || *answer == block || *answer == empty)
-                return refuse(u"%1 is a white cell without a letter in the solution."_s.arg(cellName(row, col)));
-            // only A to Z and a to z: no letter that becomes one by a change of case (U+0131 dotless i to I)
-            const QString letter = answer->size() == 1 ? cellAfterKey(answer->at(0)) : QString();
-            if (letter.isEmpty()) {
-                return refuse(
-                    u"Velmora grids hold the letters A to Z; %1 holds \"%2\"."_s.arg(cellName(row, col), *answer));
-            }
-            puzzle.grid.setCell(col, row, letter);
-        }
-    }
-
-    StoredClues none;
-    GenerateClues(puzzle.grid, puzzle.across, puzzle.down, none);
-    const QJsonObject clues = file.value(u"clues"_s).toObject();
-    for (auto list = clues.begin(); list != clues.end(); ++list) {
-        if (const std::optional<Direction> direction = directionOf(list.key())) {
-            loadClues(list.value().toArray(), *direction, *direction == Direction::Across ? puzzle.across : puzzle.down,
-                read.unmatched);
-        }
-    }
-    const auto text = [&file](const QString& key) { return clueMarkupToText(file.value(key).toString()); };
-    puzzle.properties = {text(u"title"_s), text(u"author"_s), text(u"copyright"_s), text(u"notes"_s)};
-    read.puzzle = std::move(puzzle);
-    return read;
 }
 
 void writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin)

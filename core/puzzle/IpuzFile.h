@@ -32,16 +32,27 @@ struct PuzzleRead {
 /* the largest puzzle file Velmora opens, in bytes */
 inline constexpr qsizetype MaximumPuzzleFileSize = 1024 * 1024;
 
-/* The puzzle as an ipuz file (http://ipuz.org/v2, a crossword): the whole 10 x 10 grid with empty cells as blocks,
-   Velmora's numbers, the solution, every word's clue in table order ("" for none) and the properties that are set,
-   as UTF-8 JSON with its keys in a fixed order. origin names the program that wrote it. */
+/* The name of Velmora's own ipuz extension: an object {"kind": "free-form" or "blocked", "symmetry": a name of
+   symmetryName} (the symmetry of blocked grids only). Other readers pass over it; a free-form grid's gaps are blocks
+   ("#") for them. */
+inline constexpr char16_t VelmoraExtension[] = u"http://velmora.invalid/ipuz/grid";
+
+/* The puzzle as an ipuz file (http://ipuz.org/v2, a crossword) as UTF-8 JSON with its keys in a fixed order: its
+   dimensions, the puzzle with Velmora's numbers (0 for another white cell), blocks and the gaps of a free-form grid
+   as "#", void cells as null; the solution with each letter, "#" for a block or a gap, null for a void cell and for
+   a white square without a letter yet; every word's clue in table order ("" for none); the properties that are set;
+   VelmoraExtension. origin names the program that wrote it. */
 QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
 
 /* Reads an ipuz file as other tools write them (a JSONP wrapper, cells as numbers, strings or objects, clues as
-   pairs, objects or strings, direction names with a display name after a colon, grids up to 10 x 10); its tables
-   are those "Add Clues" makes of its grid, with the file's clues carried over by number and direction. Refuses,
-   with the reason, what Velmora cannot hold, and a grid it could only hold in part: dimensions that are not whole
-   numbers above 0 (a JSON number or a string of digits), or a puzzle or solution array of another size. */
+   pairs, objects or strings, direction names with a display name after a colon, grids up to MaximumSize each way,
+   a grid under MinimumSize padded with void cells); its tables are those "Add Clues" makes of its grid, with the
+   file's clues carried over by number and direction. A file that VelmoraExtension marks free-form, or that Velmora
+   wrote before the mark (its origin "Velmora ..." and 10 x 10), opens free-form when every white cell has its
+   letter; every other file opens blocked: "block" cells blocks, null cells void, other cells white squares with the
+   solution's letter where it has one. Refuses, with the reason, what Velmora cannot hold, and a grid it could only
+   hold in part: dimensions that are not whole numbers above 0 (a JSON number or a string of digits), or a puzzle or
+   solution array of another size. */
 PuzzleRead readIpuz(const QByteArray& bytes);
 
 /* writes ipuzBytes(puzzle, origin) to path, whole or not at all (a link there is replaced, not followed);

@@ -126,11 +126,17 @@ QString puzUnstorableWarning(const QStringList& characters)
         + characters.join(u", "_s);
 }
 
+// The file holds a grid's width and height in a byte each and its number of clues in 16 bits.
+static_assert(LetterGrid::MaximumSize <= 0xFF);
+static_assert(2 * LetterGrid::MaximumSize * LetterGrid::MaximumSize <= 0xFFFF);
+
 QByteArray puzBytes(const Puzzle& puzzle)
 {
     const GridSize size = FindGridSize(puzzle.grid);
     if (size.isEmpty())
         throw Error(u"The grid holds no letters, so there is no crossword to export"_s);
+    if (puzzle.grid.whiteSquareCount() > 0)
+        throw Error(unfinishedGridReason(puzzle.grid).chopped(1)); // without its full stop, as errors are kept
     const int width = size.RightCol - size.LeftCol + 1;
     const int height = size.BottomRow - size.TopRow + 1;
 

@@ -18,6 +18,7 @@ constexpr qsizetype InfoAt = 0x2C; // width, height, number of clues, puzzle typ
 constexpr qsizetype InfoSize = 8;
 constexpr qsizetype HeaderSize = 0x34;
 constexpr std::uint16_t NormalType = 0x0001;
+constexpr std::uint16_t NoSolutionState = 0x0002; // the file holds no answer: a placeholder in every white cell
 constexpr std::uint16_t ScrambledState = 0x0004;
 
 /* for each byte: c = (c >> 1) | ((c & 1) << 15); c = (c + byte) & 0xFFFF */

@@ -118,9 +118,9 @@ QByteArray MakeClueTable(const ClueTable& across, const ClueTable& down)
 QByteArray MakeGridTable(const LetterGrid& grid, const GridSize& size)
 {
     QByteArray text;
-    text.reserve(64 + LetterGrid::Size * LetterGrid::Size * 96);
     text.append(TableStart);
     if (!size.isEmpty()) {
+        text.reserve(64 + size.width() * size.height() * 96);
         const std::vector<WordStart> starts = numberedScan(grid, size.rect());
         auto nextStart = starts.begin();
         int box = 0;
@@ -128,7 +128,10 @@ QByteArray MakeGridTable(const LetterGrid& grid, const GridSize& size)
             text.append("<TR ALIGN=RIGHT>\r\n");
             for (int col = size.LeftCol; col <= size.RightCol; ++col) {
                 if (!grid.isLetter(col, row)) {
-                    text.append("<TD></TD>\r\n<TD></TD>\r\n");
+                    // a block of a blocked grid is dark across both its columns; a gap or a void cell shows the grey
+                    text.append(grid.isBlocked() && grid.kindAt(col, row) == CellKind::Block
+                            ? "<TD COLSPAN=2 BGCOLOR=\"#000000\"></TD>\r\n"
+                            : "<TD></TD>\r\n<TD></TD>\r\n");
                     continue;
                 }
                 if (nextStart != starts.end() && nextStart->col == col && nextStart->row == row) {

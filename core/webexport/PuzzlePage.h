@@ -20,7 +20,8 @@ QByteArray MakeLetterArray(const QStringList& letters);
 QByteArray MakeClueTable(const ClueTable& across, const ClueTable& down);
 
 /* the answer grid over the bounding box of size: per cell a number column and a box column; word starts
-   carry the numbers of the numbered scan, boxes are named 0, 1, ... in the order of size.LetterList */
+   carry the numbers of the numbered scan, boxes are named 0, 1, ... in the order of size.LetterList; a block of a
+   blocked grid is one black cell over both columns, any other cell without a letter two empty ones */
 QByteArray MakeGridTable(const LetterGrid& grid, const GridSize& size);
 
 /* the whole page: head, letter array, script with the two feedback messages, clue table, grid table, tail */

@@ -75,14 +75,16 @@ QJsonArray wordArray(const std::vector<PageWord>& words, const GridSize& size)
     return array;
 }
 
-/* the grid's bounding box, a row a string */
+/* the grid's bounding box, a row a string: a letter, "_" for a void cell, "." for any other */
 QJsonArray gridRows(const LetterGrid& grid, const GridSize& size)
 {
     QJsonArray rows;
     for (int row = size.TopRow; row <= size.BottomRow; ++row) {
         QString text;
-        for (int col = size.LeftCol; col <= size.RightCol; ++col)
-            text += grid.isLetter(col, row) ? grid.cell(col, row) : u"."_s;
+        for (int col = size.LeftCol; col <= size.RightCol; ++col) {
+            const bool isVoid = grid.kindAt(col, row) == CellKind::Void;
+            text += grid.isLetter(col, row) ? grid.cell(col, row) : isVoid ? u"_"_s : u"."_s;
+        }
         rows.append(text);
     }
     return rows;

@@ -24,7 +24,8 @@ QString progressKey(const Puzzle& puzzle);
      title      the puzzle's title, "Crossword" when it is blank; author, copyright as set ("" when not): plain text
      intro, incorrect, correct   the messages as typed (the author's mark-up, CR LF breaks kept)
      key        progressKey(puzzle)
-     rows       the grid's bounding box, one string a row: a letter is a cell, "." an empty one
+     rows       the grid's bounding box, one string a row: a letter is a cell, "." a block (or a free-form gap),
+                "_" a void cell (no part of the puzzle)
      across, down   the words in clue order: {number, row, col, length, clue}, row and col counted in rows
    Every <, > and & is written \u003c, \u003e, \u0026 and U+2028, U+2029 as \u2028, \u2029, so no text of the
    author can end the block or the script. */

@@ -12,7 +12,9 @@
 #include <QPdfWriter>
 #include <QTextDocument>
 
+#include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -162,8 +164,53 @@ void paintClue(QPainter& painter, const Sheet& sheet, const ClueBlock& block, QP
     painter.restore();
 }
 
-/* The used area of the grid in place: black blocks for its empty cells, thin lines between the cells, a frame
-   around them, the numbers in the corners of their cells and, for the answer key, the letters. */
+/* returns whether the rectangle of the grid holds a void cell (no part of the puzzle) */
+bool hasVoid(const LetterGrid& grid, const CellRect& used)
+{
+    for (int row = used.top; row <= used.bottom; ++row) {
+        for (int col = used.left; col <= used.right; ++col) {
+            if (grid.kindAt(col, row) == CellKind::Void)
+                return true;
+        }
+    }
+    return false;
+}
+
+/* the lines of a grid with void cells: a thin line between two boxes, the frame's line where a box meets a void
+   cell or the edge, nothing around a void cell */
+void paintShapedLines(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, const CellRect& used,
+    const std::function<QRectF(int, int)>& cellRect)
+{
+    const auto boxed
+        = [&](int col, int row) { return used.contains(col, row) && grid.kindAt(col, row) != CellKind::Void; };
+    const QPen thin(Qt::black, sheet.px(ThinLine), Qt::SolidLine, Qt::FlatCap);
+    const QPen frame(Qt::black, sheet.px(FrameLine), Qt::SolidLine, Qt::SquareCap);
+    for (int row = used.top; row <= used.bottom; ++row) {
+        for (int col = used.left; col <= used.right; ++col) {
+            if (!boxed(col, row))
+                continue;
+            const QRectF cell = sheet.px(cellRect(col, row));
+            // each edge once: left and top here, right and bottom where no box follows
+            const std::tuple<bool, QPointF, QPointF> edges[] = {
+                {boxed(col - 1, row), cell.topLeft(), cell.bottomLeft()},
+                {boxed(col, row - 1), cell.topLeft(), cell.topRight()},
+            };
+            for (const auto& [inside, from, to] : edges) {
+                painter.setPen(inside ? thin : frame);
+                painter.drawLine(from, to);
+            }
+            painter.setPen(frame);
+            if (!boxed(col + 1, row))
+                painter.drawLine(cell.topRight(), cell.bottomRight());
+            if (!boxed(col, row + 1))
+                painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+        }
+    }
+}
+
+/* The used area of the grid in place: black blocks for its cells without a letter (nothing for a void cell), thin
+   lines between the cells, a frame around them, the numbers in the corners of their cells and, for the answer key,
+   the letters. */
 void paintGrid(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, const CellRect& used,
     const GridPage& page, bool letters)
 {
@@ -174,23 +221,27 @@ void paintGrid(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, co
     };
     for (int row = used.top; row <= used.bottom; ++row) {
         for (int col = used.left; col <= used.right; ++col) {
-            if (!grid.isLetter(col, row))
+            if (!grid.isLetter(col, row) && grid.kindAt(col, row) != CellKind::Void)
                 painter.fillRect(sheet.px(cellRect(col, row)), Qt::black);
         }
     }
 
-    const QRectF frame = sheet.px(page.grid);
-    painter.setPen(QPen(Qt::black, sheet.px(ThinLine), Qt::SolidLine, Qt::FlatCap));
-    for (int col = 1; col <= used.right - used.left; ++col) {
-        const double x = sheet.px(page.grid.left() + col * cell);
-        painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+    if (hasVoid(grid, used)) {
+        paintShapedLines(painter, sheet, grid, used, cellRect);
+    } else {
+        const QRectF frame = sheet.px(page.grid);
+        painter.setPen(QPen(Qt::black, sheet.px(ThinLine), Qt::SolidLine, Qt::FlatCap));
+        for (int col = 1; col <= used.right - used.left; ++col) {
+            const double x = sheet.px(page.grid.left() + col * cell);
+            painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+        }
+        for (int row = 1; row <= used.bottom - used.top; ++row) {
+            const double y = sheet.px(page.grid.top() + row * cell);
+            painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
+        }
+        painter.setPen(QPen(Qt::black, sheet.px(FrameLine), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(frame);
     }
-    for (int row = 1; row <= used.bottom - used.top; ++row) {
-        const double y = sheet.px(page.grid.top() + row * cell);
-        painter.drawLine(QPointF(frame.left(), y), QPointF(frame.right(), y));
-    }
-    painter.setPen(QPen(Qt::black, sheet.px(FrameLine), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(frame);
 
     painter.setPen(Qt::black);
     painter.setFont(printFont(NumberPoints));

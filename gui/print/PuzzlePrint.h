@@ -27,10 +27,11 @@ struct PrintedPages {
     int pages() const { return puzzlePages + (answerKey ? 1 : 0); }
 };
 
-/* The puzzle on paper. The puzzle page: the title, the author, the used area of the grid (empty cells black, the
-   numbers in the corners of their cells) and the "Across" and "Down" lists with each clue's mark-up rendered, the
-   copyright at its foot; the lists go on to further pages only when they do not fit. The answer key: the same grid
-   with its letters, on a page of its own. Everything is drawn as vector lines and text. */
+/* The puzzle on paper. The puzzle page: the title, the author, the used area of the grid (cells without a letter
+   black, void cells without a box, the numbers in the corners of their cells) and the "Across" and "Down" lists with
+   each clue's mark-up rendered, the copyright at its foot; the lists go on to further pages only when they do not
+   fit. The answer key: the same grid with its letters, on a page of its own. Everything is drawn as vector lines and
+   text. */
 class PuzzlePrint {
 public:
     PuzzlePrint(const Puzzle& puzzle, PrintParts parts)

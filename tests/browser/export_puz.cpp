@@ -1,9 +1,9 @@
 // Writes and reads .puz files with the program's own code, for the test of another maker's reader (puz.test.mjs).
 //
 //   export_puz write FOLDER   writes FOLDER/cat.puz, FOLDER/typical.puz and FOLDER/sparse.puz (see below)
-//   export_puz read FILE      prints what Velmora reads of FILE as JSON: {rows, across, down, properties, damaged,
-//                             unloaded}; rows are the 10 grid rows ("." for an empty cell), a table's entries
-//                             {number, word, clue}
+//   export_puz read FILE      prints what Velmora reads of FILE as JSON: {rows, blocked, across, down, properties,
+//                             damaged, unloaded}; rows are the grid's rows (a letter, "#" a block, "." a white
+//                             square, "_" a void cell), a table's entries {number, word, clue}
 //
 // Exits 1 with the error's text on stderr when a file cannot be written or read.
 
@@ -34,18 +34,13 @@ QJsonArray tableJson(const ClueTable& table)
 QJsonObject openedJson(const PuzOpened& opened)
 {
     const Puzzle& puzzle = opened.puzzle;
-    QJsonArray rows;
-    for (int row = 0; row < LetterGrid::Size; ++row) {
-        QString line;
-        for (int col = 0; col < LetterGrid::Size; ++col)
-            line += puzzle.grid.isLetter(col, row) ? puzzle.grid.cell(col, row) : u"."_s;
-        rows.append(line);
-    }
+    const QJsonArray rows = QJsonArray::fromStringList(puzzle.grid.picture());
     QJsonArray unloaded;
     for (const UnloadedClue& clue : opened.unloadedClues)
         unloaded.append(QJsonObject {{u"place"_s, clue.place}, {u"clue"_s, clue.clue}});
     const PuzzleProperties& p = puzzle.properties;
-    return {{u"rows"_s, rows}, {u"across"_s, tableJson(puzzle.across)}, {u"down"_s, tableJson(puzzle.down)},
+    return {{u"rows"_s, rows}, {u"blocked"_s, puzzle.grid.isBlocked()}, {u"across"_s, tableJson(puzzle.across)},
+        {u"down"_s, tableJson(puzzle.down)},
         {u"properties"_s,
             QJsonObject {
                 {u"title"_s, p.title}, {u"author"_s, p.author}, {u"copyright"_s, p.copyright}, {u"notes"_s, p.notes}}},

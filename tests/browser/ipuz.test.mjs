@@ -1,5 +1,7 @@
 // Velmora's .ipuz files as another maker's reader reads them: @xwordly/xword-parser (pinned in package.json) gives
-// the grid, the numbers and the clues that Velmora saved. write_puzzles saves the puzzles and says what each holds.
+// the grid, the numbers and the clues that Velmora saved, free-form 10 x 10 and blocked 5 x 5, 15 x 15 and 21 x 21;
+// @confuzzle/puz-crossword reads the .puz exports of the blocked ones. write_puzzles saves the puzzles and says what
+// each holds.
 //
 // What the reader does that a test must allow for: it gives a text field as the file holds it (ipuz text is HTML,
 // so a title "Tom & Jerry" reads "Tom &amp; Jerry"), and it ignores a number given for "empty".
@@ -25,7 +27,8 @@ before(async () => {
         execFile(writer, [temp.folder], { encoding: 'utf8' }, (error, out, err) => (error ? reject(new Error(err)) : resolve(out)));
     });
     puzzles = JSON.parse(stdout);
-    assert.ok(puzzles.length >= 6);
+    assert.ok(puzzles.length >= 10);
+    assert.deepEqual(puzzles.filter((p) => p.puz).map((p) => [p.width, p.height]), [[5, 5], [15, 15], [21, 21]]);
 });
 
 after(async () => temp?.remove());
@@ -35,9 +38,10 @@ test('xword-parser reads the grid, the numbers and the clues of every puzzle', a
     for (const expected of puzzles) {
         const name = expected.name;
         const read = parse(await readFile(expected.file, 'utf8'), { filename: `${name}.ipuz` });
-        assert.equal(read.grid.width, 10, name);
-        assert.equal(read.grid.height, 10, name);
-        const rows = read.grid.cells.map((row) => row.map((cell) => (cell.isBlack ? '.' : cell.solution)).join(''));
+        assert.equal(read.grid.width, expected.width, name);
+        assert.equal(read.grid.height, expected.height, name);
+        // a block as "#", a white cell as its letter, or "." without one (a white square, or a void cell)
+        const rows = read.grid.cells.map((row) => row.map((cell) => (cell.isBlack ? '#' : cell.solution ?? '.')).join(''));
         assert.deepEqual(rows, expected.rows, `${name}: grid`);
         const numbers = [];
         read.grid.cells.forEach((row, r) => row.forEach((cell, c) => {
@@ -50,5 +54,26 @@ test('xword-parser reads the grid, the numbers and the clues of every puzzle', a
         assert.deepEqual(clues(read.clues.down), expected.down, `${name}: down clues`);
         for (const key of ['title', 'author', 'copyright', 'notes'])
             assert.equal(read[key] ?? '', html(expected[key]), `${name}: ${key}`);
+    }
+});
+
+test('puz-crossword reads the .puz exports of the blocked puzzles with the same grid and clues', async () => {
+    const { PuzCrossword } = (await import('@confuzzle/puz-crossword')).default;
+    for (const expected of puzzles.filter((p) => p.puz)) {
+        const name = expected.name;
+        const puz = PuzCrossword.from(await readFile(expected.puz));
+        assert.equal(puz.width, expected.width, name);
+        assert.equal(puz.height, expected.height, name);
+        assert.equal(puz.solution, expected.rows.join('').replaceAll('#', '.'), `${name}: solution`);
+        assert.equal(puz.state, expected.rows.join('').replace(/[A-Z]/g, '-').replaceAll('#', '.'), `${name}: player grid`);
+        // every cell's across clue before its down clue, as the format orders them
+        const clues = [...expected.across.map(([number, text]) => ({ number, isAcross: true, text })),
+            ...expected.down.map(([number, text]) => ({ number, isAcross: false, text }))]
+            .sort((a, b) => a.number - b.number || (a.isAcross ? -1 : 1));
+        assert.deepEqual(puz.parsedClues.map(({ number, isAcross, text }) => ({ number, isAcross, text })), clues,
+            `${name}: clues`);
+        for (const key of ['title', 'author', 'copyright'])
+            assert.equal(puz[key], expected[key], `${name}: ${key}`);
+        assert.equal(puz.note, expected.notes, `${name}: notes`);
     }
 });

@@ -174,7 +174,8 @@ test('Velmora reads a file of the other maker\'s writer', async () => {
     await writeFile(file, puz.toBuffer());
     const opened = JSON.parse(await velmora('read', file));
     assert.deepEqual(opened, {
-        rows: ['ROSE......', 'A..X......', 'NEAT......', ...Array(7).fill('..........')],
+        rows: ['ROSE', 'A##X', 'NEAT'],
+        blocked: true,
         across: [{ number: '1', word: 'ROSE', clue: 'Flower &lt;red&gt;' }, { number: '3', word: 'NEAT', clue: 'Tidy' }],
         down: [{ number: '1', word: 'RAN', clue: 'Was a runner' }, { number: '2', word: 'EXT', clue: 'Cattle' }],
         properties: { title: 'Theirs', author: 'Ren\u00e9e', copyright: '\u00a9 Them', notes: 'Notes & more' },

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/puzzle/FileGrid.h"
+#include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/PuzFormat.h"
 #include "core/puzzle/Puzzle.h"
 #include "support/Puzzles.h"
@@ -42,26 +44,62 @@ inline Puzzle sparsePuzzle()
         {u"Caps"_s}, {u"Sparse"_s, {}, {}, {}});
 }
 
+/* the puzzle as a .puz file of it opens: the used area of its grid (FindGridSize) as a blocked grid, every cell
+   without a letter a block, void cells making up a side under MinimumSize, with the symmetry its blocks keep; its
+   tables and properties as they are */
+inline Puzzle asOpened(const Puzzle& puzzle)
+{
+    const GridSize size = FindGridSize(puzzle.grid);
+    QStringList picture;
+    for (int row = size.TopRow; row <= size.BottomRow; ++row) {
+        QString line;
+        for (int col = size.LeftCol; col <= size.RightCol; ++col)
+            line += puzzle.grid.isLetter(col, row) ? puzzle.grid.cell(col, row) : u"#"_s;
+        picture.append(line.leftJustified(LetterGrid::MinimumSize, u'_'));
+    }
+    while (picture.size() < LetterGrid::MinimumSize)
+        picture.append(QString(picture.value(0).size(), u'_'));
+    Puzzle opened = puzzle;
+    opened.grid = LetterGrid::fromPicture(picture);
+    opened.symmetry = symmetryOfBlocks(opened.grid);
+    return opened;
+}
+
+/* the blocked grid drawn by the picture (see LetterGrid::fromPicture) as an opened .puz file holds it, with its
+   tables as GenerateClues fills them (no clues), the properties and the symmetry */
+inline Puzzle blockedOf(
+    const QStringList& picture, const PuzzleProperties& properties = {}, Symmetry symmetry = Symmetry::Rotational)
+{
+    Puzzle puzzle;
+    puzzle.grid = LetterGrid::fromPicture(picture);
+    puzzle.properties = properties;
+    puzzle.symmetry = symmetry;
+    StoredClues none;
+    GenerateClues(puzzle.grid, puzzle.across, puzzle.down, none);
+    return puzzle;
+}
+
 /* the 3 x 3 puzzle as cat.puz holds it: plain clues, "&" escaped */
 inline Puzzle catAsRead()
 {
-    return puzzleOf({u"CAT"_s, u"A.O"_s, u"BOW"_s}, {u"Feline pet"_s, u"Archer\u2019s weapon"_s},
+    return asOpened(puzzleOf({u"CAT"_s, u"A.O"_s, u"BOW"_s}, {u"Feline pet"_s, u"Archer\u2019s weapon"_s},
         {u"Taxi &amp; co"_s, u"Pull along"_s},
-        {u"Tiny Cat"_s, u"Ann Setter"_s, u"\u00a9 2024 Ann Setter"_s, QString()});
+        {u"Tiny Cat"_s, u"Ann Setter"_s, u"\u00a9 2024 Ann Setter"_s, QString()}));
 }
 
-/* a version 1.3 .puz file of a width x height puzzle whose cells are all letter, without texts or clues, with
-   every checksum right: a file another program could write, of a size Velmora may not hold */
-inline QByteArray puzOfSize(int width, int height, char letter = 'A')
+/* a version 1.3 .puz file of a width x height solution ("." a block), without texts or clues, in the solution state
+   given, with every checksum right: a file another program could write, of a size Velmora may not hold */
+inline QByteArray puzOf(int width, int height, const QByteArray& solution, std::uint16_t state = 0)
 {
-    const QByteArray solution(qsizetype(width) * height, letter);
-    const QByteArray grid(solution.size(), '-');
+    QByteArray grid = solution;
+    for (char& cell : grid)
+        cell = cell == '.' ? '.' : '-';
     const puz::Strings strings;
     QByteArray info;
     info.append(static_cast<char>(width)).append(static_cast<char>(height));
     puz::appendUint16(info, 0); // no clues
     puz::appendUint16(info, puz::NormalType);
-    puz::appendUint16(info, 0);
+    puz::appendUint16(info, state);
     const puz::Checksums sums = puz::checksumsOf(info, solution, grid, strings, true);
     QByteArray file;
     puz::appendUint16(file, sums.file);
@@ -74,16 +112,24 @@ inline QByteArray puzOfSize(int width, int height, char letter = 'A')
     return file.append(QByteArray(4, '\0')); // title, author, copyright, notes
 }
 
+/* the same of the solution drawn by rows ("#" a block, every row as wide as the first) */
+inline QByteArray puzOf(const QStringList& rows, std::uint16_t state = 0)
+{
+    const QByteArray solution = rows.join(QString()).replace(u'#', u'.').toLatin1();
+    return puzOf(rows.isEmpty() ? 0 : int(rows[0].size()), int(rows.size()), solution, state);
+}
+
+/* a width x height puzzle whose cells are all the letter */
+inline QByteArray puzOfSize(int width, int height, char letter = 'A')
+{
+    return puzOf(width, height, QByteArray(qsizetype(width) * height, letter));
+}
+
 /* the puzzle as text, to show what differs when a comparison fails */
 inline QString describePuzzle(const Puzzle& puzzle)
 {
-    QStringList lines;
-    for (int row = 0; row < LetterGrid::Size; ++row) {
-        QString line;
-        for (int col = 0; col < LetterGrid::Size; ++col)
-            line += puzzle.grid.isLetter(col, row) ? puzzle.grid.cell(col, row) : u"."_s;
-        lines << line;
-    }
+    QStringList lines = puzzle.grid.picture();
+    lines << (puzzle.grid.isBlocked() ? u"blocked, symmetry "_s + symmetryName(puzzle.symmetry) : u"free-form"_s);
     for (const auto& [name, table] : {std::pair {u"A"_s, &puzzle.across}, std::pair {u"D"_s, &puzzle.down}}) {
         for (const ClueRow& row : *table)
             lines << row.number + name + u' ' + row.word + u": "_s + row.clue;

@@ -31,8 +31,10 @@
         data.rows.forEach((letters, row) => {
             Array.from(letters).forEach((letter, col) => {
                 const box = document.createElement('div');
-                if (letter === '.') {
-                    box.className = 'block';
+                if (letter === '.' || letter === '_') {
+                    // a block, or a cell that is no part of the puzzle (no box at all: the grid draws each box)
+                    box.className = letter === '.' ? 'block' : 'void';
+                    grid.classList.toggle('shaped', grid.classList.contains('shaped') || letter === '_');
                     grid.append(box);
                     return;
                 }

@@ -1,5 +1,6 @@
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
+#include "support/BlockedPuzzles.h"
 #include "support/Files.h"
 #include "support/PuzzleTable.h"
 
@@ -13,21 +14,17 @@ using namespace velmora;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(velmora::Puzzle)
+Q_DECLARE_METATYPE(velmora::GridKind)
+Q_DECLARE_METATYPE(velmora::Symmetry)
 
 namespace {
 const QString Origin = u"Velmora 1.0.0"_s;
 
-/* a 10 x 10 grid drawn by rows, as a file's puzzle read into Velmora holds it */
+/* the grid drawn by rows, as a file's puzzle read into Velmora holds it: a letter, "." a gap or a white square,
+   "#" a block, "_" a void cell */
 QStringList rowsOf(const LetterGrid& grid)
 {
-    QStringList rows;
-    for (int row = 0; row < LetterGrid::Size; ++row) {
-        QString line;
-        for (int col = 0; col < LetterGrid::Size; ++col)
-            line += grid.isLetter(col, row) ? grid.cell(col, row) : u"."_s;
-        rows.append(line);
-    }
-    return rows;
+    return grid.picture();
 }
 
 /* "number direction: clue" of every row of both tables */
@@ -80,7 +77,28 @@ QByteArray ownFileWith(const char* key, const QByteArray& json)
 /* the reason a file of width x height cells is refused as too large */
 QString tooLarge(const QString& width, const QString& height)
 {
-    return u"This puzzle is %1 \u00d7 %2; Velmora's grid is %3 \u00d7 %3."_s.arg(width, height).arg(LetterGrid::Size);
+    return u"This puzzle is %1 \u00d7 %2; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width, height)
+        .arg(LetterGrid::MaximumSize);
+}
+
+/* the file of a blocked puzzle drawn by its picture (see LetterGrid::fromPicture) as Velmora saves it */
+QByteArray blockedFile(const QStringList& picture, Symmetry symmetry = Symmetry::None)
+{
+    Puzzle puzzle;
+    puzzle.grid = LetterGrid::fromPicture(picture);
+    puzzle.symmetry = symmetry;
+    return ipuzBytes(puzzle, Origin);
+}
+
+/* the file as JSON, with key set to value (or removed, for an undefined value) */
+QByteArray edited(const QByteArray& file, const QString& key, const QJsonValue& value)
+{
+    QJsonObject json = QJsonDocument::fromJson(file).object();
+    if (value.isUndefined())
+        json.remove(key);
+    else
+        json.insert(key, value);
+    return QJsonDocument(json).toJson();
 }
 } // namespace
 
@@ -92,6 +110,14 @@ private Q_SLOTS:
         QTest::addColumn<Puzzle>("puzzle");
         for (const testing::NamedPuzzle& named : testing::filePuzzles())
             QTest::newRow(qPrintable(named.name)) << named.puzzle;
+        for (const testing::NamedBlocked& named : testing::blockedPuzzles())
+            QTest::newRow(qPrintable(named.name)) << named.puzzle;
+        // a file keeps what no export may hold yet: white squares without a letter
+        QTest::newRow("white squares, void cells, mirror symmetry") << testing::blockedPuzzle(
+            {u"_CAT_"_s, u"A...A"_s, u"#.#.#"_s, u"A...A"_s, u"_CAT_"_s}, Symmetry::MirrorLeftRight);
+        Puzzle wide = testing::blockedPuzzle(
+            {u"ABCDEFGHIJKLMNOPQRSTUVWXY"_s, u"B#######################B"_s, u"CDEFGHIJKLMNOPQRSTUVWXYZA"_s});
+        QTest::newRow("25 x 3") << wide;
     }
 
     /* what is saved opens as it was and saves again to the same bytes */
@@ -105,6 +131,8 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(read.puzzle->grid), rowsOf(puzzle.grid));
         QCOMPARE(cluesOf(*read.puzzle), cluesOf(puzzle));
         QCOMPARE(read.puzzle->properties, puzzle.properties);
+        QCOMPARE(read.puzzle->grid, puzzle.grid);
+        QCOMPARE(read.puzzle->symmetry, puzzle.symmetry);
         QCOMPARE(ipuzBytes(*read.puzzle, Origin), saved);
     }
 
@@ -116,14 +144,15 @@ private Q_SLOTS:
         const QByteArray bytes = ipuzBytes(puzzle, Origin);
         const QJsonObject file = QJsonDocument::fromJson(bytes).object();
         QCOMPARE(file.keys(),
-            (QStringList {u"block"_s, u"clues"_s, u"dimensions"_s, u"empty"_s, u"kind"_s, u"notes"_s, u"origin"_s,
-                u"puzzle"_s, u"solution"_s, u"title"_s, u"version"_s}));
+            (QStringList {u"block"_s, u"clues"_s, u"dimensions"_s, u"empty"_s, u"http://velmora.invalid/ipuz/grid"_s,
+                u"kind"_s, u"notes"_s, u"origin"_s, u"puzzle"_s, u"solution"_s, u"title"_s, u"version"_s}));
         QCOMPARE(file[u"version"_s].toString(), u"http://ipuz.org/v2"_s);
         QCOMPARE(file[u"kind"_s].toArray(), QJsonArray {u"http://ipuz.org/crossword#1"_s});
         QCOMPARE(file[u"dimensions"_s].toObject(), (QJsonObject {{u"width"_s, 10}, {u"height"_s, 10}}));
         QCOMPARE(file[u"block"_s].toString(), u"#"_s);
         QCOMPARE(file[u"empty"_s].toInt(-1), 0);
         QCOMPARE(file[u"origin"_s].toString(), Origin);
+        QCOMPARE(file[u"http://velmora.invalid/ipuz/grid"_s].toObject(), QJsonObject({{u"kind"_s, u"free-form"_s}}));
         QCOMPARE(file[u"title"_s].toString(), u"Farm &amp; home"_s);
         QCOMPARE(file[u"puzzle"_s].toArray().at(0).toArray(),
             (QJsonArray {1, 0, 2, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s}));
@@ -136,12 +165,180 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(bytes).isValidUtf16());
     }
 
+    /* a blocked grid saves at its own size: blocks "#", void cells null, a white square 0 with no solution */
+    void writtenFormOfABlockedGrid()
+    {
+        const QByteArray bytes = blockedFile({u"_CAT"_s, u"#O.A"_s, u"CO#T"_s}, Symmetry::MirrorTopBottom);
+        const QJsonObject file = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(file[u"dimensions"_s].toObject(), (QJsonObject {{u"width"_s, 4}, {u"height"_s, 3}}));
+        const QJsonValue null = QJsonValue::Null;
+        const QString block = u"#"_s;
+        QCOMPARE(file[u"puzzle"_s].toArray(),
+            (QJsonArray {QJsonArray {null, 1, 2, 3}, QJsonArray {block, 4, 0, 0}, QJsonArray {5, 0, block, 0}}));
+        QCOMPARE(file[u"solution"_s].toArray(),
+            (QJsonArray {QJsonArray {null, u"C"_s, u"A"_s, u"T"_s}, QJsonArray {block, u"O"_s, null, u"A"_s},
+                QJsonArray {u"C"_s, u"O"_s, block, u"T"_s}}));
+        QCOMPARE(file[u"http://velmora.invalid/ipuz/grid"_s].toObject(),
+            (QJsonObject {{u"kind"_s, u"blocked"_s}, {u"symmetry"_s, u"top-bottom"_s}}));
+        QCOMPARE(QJsonDocument::fromJson(blockedFile({u"ABC"_s, u"D#E"_s, u"FGH"_s})).object()[u"dimensions"_s],
+            QJsonValue(QJsonObject {{u"width"_s, 3}, {u"height"_s, 3}}));
+    }
+
+    void kindOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<GridKind>("kind");
+        QTest::addColumn<QStringList>("rows");
+        const QByteArray velmora = ipuzBytes(testing::filePuzzles().at(1).puzzle, Origin); // CAT, free-form 10 x 10
+        const QStringList cat {u"CAT......."_s, u".........."_s, u".........."_s, u".........."_s, u".........."_s,
+            u".........."_s, u".........."_s, u".........."_s, u".........."_s, u".........."_s};
+        QStringList catBlocked = QStringList(10, u"##########"_s);
+        catBlocked[0] = u"CAT#######"_s;
+        const QString mark = u"http://velmora.invalid/ipuz/grid"_s;
+        const QJsonObject blocked {{u"kind"_s, u"blocked"_s}};
+        QTest::newRow("marked free-form") << velmora << GridKind::FreeForm << cat;
+        QTest::newRow("written before the mark, 10 x 10")
+            << edited(velmora, mark, QJsonValue::Undefined) << GridKind::FreeForm << cat;
+        QTest::newRow("written before the mark, origin \"Velmora\"")
+            << edited(edited(velmora, mark, QJsonValue::Undefined), u"origin"_s, u"Velmora"_s) << GridKind::FreeForm
+            << cat;
+        QTest::newRow("no mark, another origin")
+            << edited(edited(velmora, mark, QJsonValue::Undefined), u"origin"_s, u"Velmoraware 2"_s)
+            << GridKind::Blocked << catBlocked;
+        QTest::newRow("no mark, no origin")
+            << edited(edited(velmora, mark, QJsonValue::Undefined), u"origin"_s, QJsonValue::Undefined)
+            << GridKind::Blocked << catBlocked;
+        QTest::newRow("marked blocked, origin Velmora, 10 x 10")
+            << edited(velmora, mark, blocked) << GridKind::Blocked << catBlocked;
+        QTest::newRow("marked free-form, 5 x 4")
+            << ipuzBytes(testing::filePuzzle(LetterGrid(5, 4, GridKind::FreeForm).resized(5, 4), {}), Origin)
+            << GridKind::FreeForm << QStringList(4, u"....."_s);
+        QTest::newRow("origin Velmora, 5 x 3, no mark")
+            << edited(blockedFile({u"CAT##"_s, u"A####"_s, u"B####"_s}), mark, QJsonValue::Undefined)
+            << GridKind::Blocked << QStringList {u"CAT##"_s, u"A####"_s, u"B####"_s};
+        QJsonObject unsolved = QJsonDocument::fromJson(velmora).object();
+        QJsonArray solution = unsolved[u"solution"_s].toArray();
+        QJsonArray first = solution[0].toArray();
+        first[1] = QJsonValue::Null;
+        solution[0] = first;
+        unsolved[u"solution"_s] = solution;
+        catBlocked[0] = u"C.T#######"_s;
+        QTest::newRow("marked free-form, a white cell without its letter")
+            << QJsonDocument(unsolved).toJson() << GridKind::Blocked << catBlocked;
+    }
+
+    /* Velmora's free-form files open free-form, every other file blocked at its own size */
+    void kindOfAFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(GridKind, kind);
+        QFETCH(QStringList, rows);
+        const PuzzleRead read = readIpuz(file);
+        QVERIFY2(read, qPrintable(read.error));
+        QCOMPARE(read.puzzle->grid.kind(), kind);
+        QCOMPARE(rowsOf(read.puzzle->grid), rows);
+        if (kind == GridKind::FreeForm)
+            QCOMPARE(read.puzzle->symmetry, Symmetry::None);
+    }
+
+    void whiteSquares_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("rows");
+        const QStringList none(3, u"..."_s);
+        const QByteArray cat = otherFile({u"CAT"_s, u"A#O"_s, u"BOW"_s}, {});
+        QTest::newRow("no solution") << edited(cat, u"solution"_s, QJsonValue::Undefined)
+                                     << QStringList {u"..."_s, u".#."_s, u"..."_s};
+        QTest::newRow("solution null") << edited(cat, u"solution"_s, QJsonValue::Null)
+                                       << QStringList {u"..."_s, u".#."_s, u"..."_s};
+        QTest::newRow("solution empty") << edited(cat, u"solution"_s, QJsonArray {})
+                                        << QStringList {u"..."_s, u".#."_s, u"..."_s};
+        const QJsonValue null = QJsonValue::Null;
+        QTest::newRow("null, \"\", \" \", the empty value, an object without a value")
+            << edited(cat, u"solution"_s,
+                   QJsonArray {QJsonArray {u"C"_s, null, u""_s}, QJsonArray {u" "_s, u"#"_s, u"0"_s},
+                       QJsonArray {0, QJsonObject {{u"given"_s, true}}, QJsonObject {{u"value"_s, u"w"_s}}}})
+            << QStringList {u"C.."_s, u".#."_s, u"..W"_s};
+        QTest::newRow("another empty value") << edited(edited(cat, u"empty"_s, u"-"_s), u"solution"_s,
+            QJsonArray {QJsonArray {u"-"_s, u"A"_s, u"T"_s}, QJsonArray {u"A"_s, u"#"_s, u"O"_s},
+                QJsonArray {u"B"_s, u"O"_s, u"-"_s}})
+                                             << QStringList {u".AT"_s, u"A#O"_s, u"BO."_s};
+    }
+
+    /* white cells whose solution gives no letter open as white squares; the words and their clues are there */
+    void whiteSquares()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, rows);
+        const PuzzleRead read = readIpuz(file);
+        QVERIFY2(read, qPrintable(read.error));
+        QCOMPARE(read.puzzle->grid.kind(), GridKind::Blocked);
+        QCOMPARE(rowsOf(read.puzzle->grid), rows);
+        QCOMPARE(read.puzzle->across.size(), std::size_t(2));
+        QCOMPARE(read.puzzle->down.size(), std::size_t(2));
+        QCOMPARE(read.puzzle->grid.whiteSquareCount(), int(rows.join(QString()).count(u'.')));
+    }
+
+    void smallGridsArePadded_data()
+    {
+        QTest::addColumn<QStringList>("file");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("3 x 1") << QStringList {u"CAT"_s} << QStringList {u"CAT"_s, u"___"_s, u"___"_s};
+        QTest::newRow("1 x 4") << QStringList {u"C"_s, u"A"_s, u"T"_s, u"S"_s}
+                               << QStringList {u"C__"_s, u"A__"_s, u"T__"_s, u"S__"_s};
+        QTest::newRow("2 x 2") << QStringList {u"AB"_s, u"C#"_s} << QStringList {u"AB_"_s, u"C#_"_s, u"___"_s};
+    }
+
+    /* a grid under 3 cells each way opens with void cells (no part of the puzzle) making up the rest */
+    void smallGridsArePadded()
+    {
+        QFETCH(QStringList, file);
+        QFETCH(QStringList, rows);
+        const PuzzleRead read = readIpuz(otherFile(file, {}));
+        QVERIFY2(read, qPrintable(read.error));
+        QCOMPARE(rowsOf(read.puzzle->grid), rows);
+        const QByteArray saved = ipuzBytes(*read.puzzle, Origin);
+        QCOMPARE(rowsOf(readIpuz(saved).puzzle->grid), rows);
+    }
+
+    void symmetryOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<Symmetry>("symmetry");
+        const QStringList turned {u"#ABCD"_s, u"EFGHI"_s, u"JKLM#"_s};
+        const QStringList lopsided {u"#ABCD"_s, u"EFGHI"_s, u"#JKLM"_s};
+        const QString mark = u"http://velmora.invalid/ipuz/grid"_s;
+        const auto named = [&mark](const QStringList& picture, const QString& name) {
+            return edited(blockedFile(picture), mark, QJsonObject {{u"kind"_s, u"blocked"_s}, {u"symmetry"_s, name}});
+        };
+        QTest::newRow("named") << blockedFile(lopsided, Symmetry::MirrorTopBottom) << Symmetry::MirrorTopBottom;
+        QTest::newRow("named none, blocks turned") << blockedFile(turned, Symmetry::None) << Symmetry::None;
+        QTest::newRow("not named, blocks turned") << otherFile(turned, {}) << Symmetry::Rotational;
+        QTest::newRow("not named, no blocks") << otherFile({u"ABC"_s, u"DEF"_s, u"GHI"_s}, {}) << Symmetry::Rotational;
+        QTest::newRow("not named, padded with void cells") << otherFile({u"AB"_s, u"CD"_s}, {}) << Symmetry::None;
+        QTest::newRow("not named, lopsided") << otherFile(lopsided, {}) << Symmetry::None;
+        QTest::newRow("an unknown name") << named(turned, u"spiral"_s) << Symmetry::Rotational;
+        QTest::newRow("diagonal, which a 5 x 3 cannot have") << named(lopsided, u"diagonal"_s) << Symmetry::None;
+        QTest::newRow("diagonal of a square")
+            << named({u"#.."_s, u"..."_s, u"..."_s}, u"diagonal"_s) << Symmetry::Diagonal;
+    }
+
+    /* the symmetry Velmora saved, or what the blocks show */
+    void symmetryOfAFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Symmetry, symmetry);
+        const PuzzleRead read = readIpuz(file);
+        QVERIFY2(read, qPrintable(read.error));
+        QCOMPARE(read.puzzle->symmetry, symmetry);
+    }
+
     void otherToolsFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("clues");
-        const QStringList cat {u"CAT......."_s, u"O.O......."_s, u"WET......."_s};
+        const QStringList cat {u"CAT##"_s, u"O#O##"_s, u"WET##"_s, u"#####"_s, u"#####"_s};
         const QStringList catClues {u"1 Across: Pet"_s, u"3 Across: Damp"_s, u"1 Down: Moo"_s, u"2 Down: Baby bed"_s};
         const QJsonObject pairs {{u"clues"_s,
             QJsonObject {{u"Across"_s, QJsonArray {QJsonArray {1, u"Pet"_s}, QJsonArray {3, u"Damp"_s}}},
@@ -178,8 +375,7 @@ private Q_SLOTS:
                     {u"Down:Vertical"_s, QJsonArray {u"Bob"_s, u"Alto"_s, u"Boot"_s}}}},
             {u"unknown"_s, QJsonObject {{u"kept"_s, false}}}};
         QTest::newRow("object cells, null cells, numbers as text, empty \"0\", named directions")
-            << otherFile({u"CAB"_s, u"BOT"_s, u"#LO"_s}, objects)
-            << QStringList {u"CAB......."_s, u"BOT......."_s, u".LO......."_s}
+            << otherFile({u"CAB"_s, u"BOT"_s, u"#LO"_s}, objects) << QStringList {u"CAB"_s, u"BOT"_s, u"_LO"_s}
             << QStringList {u"1 Across: Taxi"_s, u"4 Across: Droid"_s, u"5 Across: Behold!"_s, u"1 Down: Bob"_s,
                    u"2 Down: Alto"_s, u"3 Down: Boot"_s};
     }
@@ -192,7 +388,7 @@ private Q_SLOTS:
         QFETCH(QStringList, clues);
         const PuzzleRead read = readIpuz(file);
         QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(rowsOf(read.puzzle->grid), rows + QStringList(10 - rows.size(), u".........."_s));
+        QCOMPARE(rowsOf(read.puzzle->grid), rows);
         QCOMPARE(cluesOf(*read.puzzle), clues);
     }
 
@@ -244,18 +440,17 @@ private Q_SLOTS:
         QTest::newRow("a word search") << otherFile(
             {u"AB"_s}, {{u"kind"_s, QJsonArray {u"http://ipuz.org/wordsearch#1"_s}}})
                                        << u"It is an ipuz file, but not of a crossword."_s;
-        QStringList fifteen(15, QString(15, u'A'));
-        fifteen[0][14] = u'#';
-        QTest::newRow("15 x 15") << otherFile(fifteen, none)
-                                 << u"This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s;
-        QTest::newRow("11 x 4") << otherFile(QStringList(4, QString(11, u'A')), none)
-                                << u"This puzzle is 11 \u00d7 4; Velmora's grid is 10 \u00d7 10."_s;
-        QJsonObject noSolution = QJsonDocument::fromJson(otherFile({u"AB"_s}, none)).object();
-        noSolution.remove(u"solution"_s);
-        QTest::newRow("no solution") << QJsonDocument(noSolution).toJson()
-                                     << u"The file holds no solution, and Velmora needs the answer's letters."_s;
-        QTest::newRow("white cell without a letter") << otherFile(
-            {u"AB"_s, u"C "_s}, none) << u"cell (row 2, column 2) is a white cell without a letter in the solution."_s;
+        QStringList thirty(30, QString(30, u'A'));
+        thirty[0][29] = u'#';
+        QTest::newRow("30 x 30") << otherFile(thirty, none) << tooLarge(u"30"_s, u"30"_s);
+        QTest::newRow("26 x 4") << otherFile(QStringList(4, QString(26, u'A')), none) << tooLarge(u"26"_s, u"4"_s);
+        QTest::newRow("25 x 26") << otherFile(QStringList(26, QString(25, u'A')), none) << tooLarge(u"25"_s, u"26"_s);
+        QTest::newRow("a white cell that is a block in the solution")
+            << otherFile({u"AB"_s, u"CD"_s},
+                   {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B"_s}, QJsonArray {u"C"_s, u"#"_s}}}})
+            << u"cell (row 2, column 2) is a white cell in the puzzle but a block in the solution."_s;
+        QTest::newRow("solution as text")
+            << otherFile({u"AB"_s}, {{u"solution"_s, u"AB"_s}}) << u"Its solution is not a list of rows."_s;
         QTest::newRow("two letters")
             << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"TH"_s}}}})
             << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"TH\"."_s;

@@ -3,10 +3,13 @@
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/PuzFile.h"
 
+#include "support/BlockedPuzzles.h"
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/PuzFixtures.h"
 
+#include <QRegularExpression>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -114,7 +117,7 @@ private Q_SLOTS:
         QFETCH(Puzzle, puzzle);
         const QByteArray bytes = puzBytes(puzzle);
         const PuzOpened opened = readPuz(bytes, u"round.puz"_s);
-        QCOMPARE(describePuzzle(opened.puzzle), describePuzzle(plainClues(puzzle)));
+        QCOMPARE(describePuzzle(opened.puzzle), describePuzzle(asOpened(plainClues(puzzle))));
         QVERIFY(!opened.damaged());
         QCOMPARE(puzBytes(opened.puzzle), bytes);
     }
@@ -130,6 +133,50 @@ private Q_SLOTS:
         }
         // sections other than a rebus are dropped, the rest is the same
         QCOMPARE(puzBytes(readPuz(fixture(u"cat-sections.puz"_s), u"cat-sections.puz"_s).puzzle), golden);
+    }
+
+    void blockedGrids_data()
+    {
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("solution"); // the file's rows
+        for (const NamedBlocked& named : blockedPuzzles()) {
+            const QStringList rows = named.puzzle.grid.picture();
+            QTest::newRow(qPrintable(named.name)) << rows << QStringList(rows).replaceInStrings(u"#"_s, u"."_s);
+        }
+        QTest::newRow("void cells are blocks")
+            << QStringList {u"_CAT_"_s, u"TOE#A"_s, u"_W#B_"_s} << QStringList {u".CAT."_s, u"TOE.A"_s, u".W.B."_s};
+        QTest::newRow("edges of nothing but blocks and void cells are left out") << QStringList {
+            u"#####"_s, u"#CAT_"_s, u"#A#O_"_s, u"#BOW_"_s, u"#____"_s} << QStringList {u"CAT"_s, u"A.O"_s, u"BOW"_s};
+    }
+
+    /* a blocked grid is its whole size, blocks and void cells ".", and it opens as the same grid and clues */
+    void blockedGrids()
+    {
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, solution);
+        const Puzzle puzzle = blockedPuzzle(picture);
+        const QByteArray bytes = puzBytes(puzzle);
+        const int width = static_cast<std::uint8_t>(bytes[puz::InfoAt]);
+        const int height = static_cast<std::uint8_t>(bytes[puz::InfoAt + 1]);
+        QCOMPARE(QSize(width, height), QSize(int(solution[0].size()), int(solution.size())));
+        const qsizetype cells = qsizetype(width) * height;
+        QCOMPARE(bytes.mid(puz::HeaderSize, cells), solution.join(QString()).toLatin1());
+        QCOMPARE(bytes.mid(puz::HeaderSize + cells, cells),
+            solution.join(QString()).replace(QRegularExpression(u"[A-Z]"_s), u"-"_s).toLatin1());
+        const Puzzle opened = readPuz(bytes, u"blocked.puz"_s).puzzle;
+        QCOMPARE(describePuzzle(opened), describePuzzle(asOpened(plainClues(puzzle))));
+        QCOMPARE(puzBytes(opened), bytes);
+    }
+
+    /* white squares without a letter: nothing is written, and the reason counts them */
+    void refusesWhiteSquares()
+    {
+        const Puzzle puzzle = blockedPuzzle({u"C.T"_s, u"A#O"_s, u"B.."_s});
+        QCOMPARE(errorOf([&] { puzBytes(puzzle); }), u"3 white squares have no letter yet"_s);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"unfinished.puz"_s);
+        QCOMPARE(errorOf([&] { writePuzFile(path, puzzle); }), u"3 white squares have no letter yet"_s);
+        QCOMPARE(entries(dir.path()), QStringList());
     }
 
     void writesUnstorableCharactersAsQuestionMarks()

@@ -67,17 +67,40 @@ private Q_SLOTS:
 
         QTest::newRow("version 2.0 in UTF-8")
             << fixture(u"cat-2.0.puz"_s)
-            << puzzleOf({u"CAT"_s, u"A.O"_s, u"BOW"_s}, {u"Feline pet"_s, u"Bow \u2192 arrow"_s},
+            << asOpened(puzzleOf({u"CAT"_s, u"A.O"_s, u"BOW"_s}, {u"Feline pet"_s, u"Bow \u2192 arrow"_s},
                    {u"Taxi &amp; co"_s, u"Pull along"_s},
-                   {u"Tiny \u2603 Cat"_s, u"Zo\u00eb Setter"_s, u"\u00a9 2024"_s, u"Made with \u2764"_s})
+                   {u"Tiny \u2603 Cat"_s, u"Zo\u00eb Setter"_s, u"\u00a9 2024"_s, u"Made with \u2764"_s}))
             << true << true;
         Puzzle withNotes = catAsRead();
         withNotes.properties.notes = u"Older files leave notes out of the checksum"_s;
         QTest::newRow("version 1.2 with notes") << fixture(u"cat-1.2-notes.puz"_s) << withNotes << true << true;
         QTest::newRow("other sections") << fixture(u"cat-sections.puz"_s) << catAsRead() << true << true;
         QTest::newRow("the largest grid")
-            << puzOfSize(LetterGrid::Size, LetterGrid::Size)
-            << puzzleOf(QStringList(LetterGrid::Size, QString(LetterGrid::Size, u'A')), {}, {}, {}) << true << true;
+            << puzOfSize(LetterGrid::MaximumSize, LetterGrid::MaximumSize)
+            << blockedOf(QStringList(LetterGrid::MaximumSize, QString(LetterGrid::MaximumSize, u'A'))) << true << true;
+        // another maker's 15 x 15, every clue naming its word: each word takes the clue of its place in the file
+        QStringList large;
+        for (int row = 0; row < 15; ++row) {
+            QString line;
+            for (int col = 0; col < 15; ++col)
+                line += QChar(u'A' + (row + col) % 26);
+            large.append(line);
+        }
+        Puzzle fifteen = blockedOf(large, {{}, {}, {}, {}});
+        for (ClueTable* table : {&fifteen.across, &fifteen.down}) {
+            for (ClueRow& row : *table)
+                row.clue = row.number + (table == &fifteen.across ? u" Across"_s : u" Down"_s);
+        }
+        fifteen.properties.title = u"Fifteen"_s;
+        QTest::newRow("15 x 15") << fixture(u"large.puz"_s) << fifteen << true << true;
+        QTest::newRow("blocks, 5 x 3") << puzOf({u"CAT#A"_s, u"A#O#B"_s, u"BOWOE"_s})
+                                       << blockedOf({u"CAT#A"_s, u"A#O#B"_s, u"BOWOE"_s}, {}, Symmetry::None) << true
+                                       << true;
+        QTest::newRow("no solution in the file: white squares")
+            << puzOf({u"XXX#X"_s, u"X#X#X"_s, u"X#XXX"_s}, puz::NoSolutionState)
+            << blockedOf({u"...#."_s, u".#.#."_s, u".#..."_s}) << true << true;
+        QTest::newRow("2 x 1: void cells make up the rest")
+            << puzOfSize(2, 1) << blockedOf({u"AA_"_s, u"___"_s, u"___"_s}, {}, Symmetry::None) << true << true;
     }
 
     void opens()
@@ -106,18 +129,16 @@ private Q_SLOTS:
         QTest::newRow("rebus") << fixture(u"rebus.puz"_s)
                                << u"it has rebus cells (several letters in one cell), which Velmora's grid cannot "
                                   "hold"_s;
-        QTest::newRow("15 x 15") << fixture(u"large.puz"_s)
-                                 << u"the puzzle is 15 \u00d7 15, and Velmora's grid holds at most 10 \u00d7 10"_s;
-        QTest::newRow("11 x 3") << changed(cat, 0x2C, 11)
-                                << u"the puzzle is 11 \u00d7 3, and Velmora's grid holds at most 10 \u00d7 10"_s;
         const auto tooLarge = [](int width, int height) {
-            return u"the puzzle is %1 \u00d7 %2, and Velmora's grid holds at most %3 \u00d7 %3"_s.arg(width)
+            return u"This puzzle is %1 \u00d7 %2; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width)
                 .arg(height)
-                .arg(LetterGrid::Size);
+                .arg(LetterGrid::MaximumSize);
         };
-        QTest::newRow("a row too many") << puzOfSize(3, LetterGrid::Size + 1) << tooLarge(3, LetterGrid::Size + 1);
-        QTest::newRow("a column too many")
-            << puzOfSize(LetterGrid::Size + 1, LetterGrid::Size) << tooLarge(LetterGrid::Size + 1, LetterGrid::Size);
+        const int most = LetterGrid::MaximumSize;
+        QTest::newRow("30 x 30") << puzOfSize(30, 30) << tooLarge(30, 30);
+        QTest::newRow("255 x 3") << changed(cat, 0x2C, char(255)) << tooLarge(255, 3);
+        QTest::newRow("a row too many") << puzOfSize(3, most + 1) << tooLarge(3, most + 1);
+        QTest::newRow("a column too many") << puzOfSize(most + 1, most) << tooLarge(most + 1, most);
         QTest::newRow("0 x 0") << puzOfSize(0, 0) << u"the puzzle is 0 \u00d7 0 and has no cells"_s;
         QTest::newRow("0 x 5") << puzOfSize(0, 5) << u"the puzzle is 0 \u00d7 5 and has no cells"_s;
         QTest::newRow("5 x 0") << puzOfSize(5, 0) << u"the puzzle is 5 \u00d7 0 and has no cells"_s;

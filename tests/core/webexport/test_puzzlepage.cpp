@@ -239,6 +239,23 @@ private Q_SLOTS:
             QByteArray("<CENTER><TABLE BORDER=0>\r\n</TABLE></CENTER>\r\n"));
     }
 
+    // A block of a blocked grid is one black cell over both columns; a void cell two empty cells, as a free-form gap.
+    void gridTableOfABlockedGrid()
+    {
+        const LetterGrid grid = LetterGrid::fromPicture({u"_AB"_s, u"C#D"_s, u"EFG"_s});
+        const QByteArray box = "<TD><INPUT TYPE=\"TEXT\" NAME=\"%\" SIZE=\"1\" MAXLENGTH=\"1\"></TD>\r\n";
+        const auto boxed = [&box](const char* name) { return QByteArray(box).replace("%", name); };
+        const QByteArray none = "<TD></TD>\r\n";
+        const auto number = [](const char* n) {
+            return "<TD VALIGN=TOP><FONT COLOR=\"#150890\" SIZE=-2>" + QByteArray(n) + "</FONT></TD>\r\n";
+        };
+        const QByteArray expected = "<CENTER><TABLE BORDER=0>\r\n<TR ALIGN=RIGHT>\r\n" + none + none + number("1")
+            + boxed("0") + number("2") + boxed("1") + "</TR>\r\n<TR ALIGN=RIGHT>\r\n" + number("3") + boxed("2")
+            + "<TD COLSPAN=2 BGCOLOR=\"#000000\"></TD>\r\n" + none + boxed("3") + "</TR>\r\n<TR ALIGN=RIGHT>\r\n"
+            + number("4") + boxed("4") + none + boxed("5") + none + boxed("6") + "</TR>\r\n</TABLE></CENTER>\r\n";
+        QCOMPARE(MakeGridTable(grid, FindGridSize(grid)), expected);
+    }
+
     // Over random grids the answer grid numbers the same cells as the clue tables, one box per letter.
     void gridNumbersAgreeWithClueTables()
     {

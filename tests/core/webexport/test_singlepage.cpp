@@ -149,6 +149,19 @@ private Q_SLOTS:
         QCOMPARE(data.value(u"key"_s).toString(), progressKey(puzzle));
     }
 
+    // A blocked grid's blocks are ".", its void cells "_"; the words stop at both.
+    void rowsOfABlockedGrid()
+    {
+        Puzzle puzzle;
+        puzzle.grid = LetterGrid::fromPicture({u"_AB"_s, u"C#D"_s, u"EFG"_s});
+        StoredClues none;
+        GenerateClues(puzzle.grid, puzzle.across, puzzle.down, none);
+        const QJsonObject data = parsed(singlePageData(puzzle, Messages::defaults()));
+        QCOMPARE(data.value(u"rows"_s).toArray(), (QJsonArray {u"_AB"_s, u"C.D"_s, u"EFG"_s}));
+        QCOMPARE(data.value(u"across"_s).toArray().size(), 2); // AB, EFG
+        QCOMPARE(data.value(u"down"_s).toArray().size(), 2); // CE, BDG
+    }
+
     void blankTitleIsCrossword_data()
     {
         QTest::addColumn<QString>("title");

@@ -1,6 +1,7 @@
 #include "core/puzzle/GridAnalysis.h"
 #include "gui/print/PrintCommand.h"
 #include "gui/print/PuzzlePrint.h"
+#include "support/BlockedPuzzles.h"
 #include "support/Pdf.h"
 #include "support/Puzzles.h"
 
@@ -32,6 +33,19 @@ LetterGrid gridNamed(const QString& name)
     if (name == u"crowded")
         return crowdedGrid();
     return thirtyAcrossWords();
+}
+
+/* the puzzle of gridNamed(name) with a clue for every word, or one of the blocked puzzles: "blocked-5",
+   "blocked-15", "blocked-21", or "diamond", a 5 x 5 whose corners are void */
+Puzzle puzzleNamed(const QString& name)
+{
+    for (const NamedBlocked& named : blockedPuzzles()) {
+        if (named.name == name)
+            return named.puzzle;
+    }
+    if (name == u"diamond")
+        return blockedPuzzle({u"__A__"_s, u"_BCD_"_s, u"EF#GH"_s, u"_IJK_"_s, u"__L__"_s});
+    return asPuzzle(puzzleWithEveryClue(gridNamed(name)));
 }
 
 /* A puzzle printed into a PDF file as Export PDF writes it, and what went where. */
@@ -66,9 +80,9 @@ double cellOf(const QRectF& grid, const LetterGrid& letters)
 QStringList letterRows(const LetterGrid& grid)
 {
     QStringList rows;
-    for (int row = 0; row < LetterGrid::Size; ++row) {
+    for (int row = 0; row < grid.height(); ++row) {
         QString letters;
-        for (int col = 0; col < LetterGrid::Size; ++col)
+        for (int col = 0; col < grid.width(); ++col)
             letters += grid.cell(col, row);
         if (!letters.isEmpty())
             rows.append(letters);
@@ -252,19 +266,24 @@ private Q_SLOTS:
         QTest::newRow("typical A4") << "typical" << int(PaperSize::A4);
         QTest::newRow("crowded Letter") << "crowded" << int(PaperSize::Letter);
         QTest::newRow("small A4") << "small" << int(PaperSize::A4);
+        QTest::newRow("blocked 15 x 15 Letter") << "blocked-15" << int(PaperSize::Letter);
+        QTest::newRow("blocked 21 x 21 A4") << "blocked-21" << int(PaperSize::A4);
+        QTest::newRow("void corners A4") << "diamond" << int(PaperSize::A4);
     }
 
+    /* every cell without a letter is black, every white cell white (its letter in the answer key), a void cell
+       white and without a line between it and another void cell */
     void blocksWhereTheGridHasEmptyCells()
     {
         QFETCH(QString, grid);
         QFETCH(int, paper);
-        const Puzzle printable = asPuzzle(puzzleWithEveryClue(gridNamed(grid)));
+        const Puzzle printable = puzzleNamed(grid);
         QTemporaryDir dir;
         const Printed printed = print(dir, printable, PrintParts::Both, PaperSize(paper));
         const int dpi = 100;
         const GridSize used = FindGridSize(printable.grid);
-        for (const auto& [page, place, letters] :
-            {std::tuple {1, printed.pages.puzzleGrid, false}, std::tuple {2, printed.pages.answerGrid, true}}) {
+        for (const auto& [page, place, letters] : {std::tuple {1, printed.pages.puzzleGrid, false},
+                 std::tuple {printed.pages.puzzlePages + 1, printed.pages.answerGrid, true}}) {
             const QImage picture = pdfPicture(printed.path, page, dpi).convertToFormat(QImage::Format_Grayscale8);
             QVERIFY(!picture.isNull());
             const double cell = cellOf(place, printable.grid);
@@ -284,15 +303,62 @@ private Q_SLOTS:
                     const int all = middle.width() * middle.height();
                     const QString where
                         = u"page %1, cell %2,%3: %4 of %5 dark"_s.arg(page).arg(col).arg(row).arg(dark).arg(all);
-                    if (!printable.grid.isLetter(col, row))
+                    const bool isVoid = printable.grid.kindAt(col, row) == CellKind::Void;
+                    if (isVoid)
+                        QVERIFY2(dark == 0, qPrintable(where)); // no box
+                    else if (!printable.grid.isLetter(col, row))
                         QVERIFY2(dark == all, qPrintable(where)); // a black block
                     else if (letters)
                         QVERIFY2(dark > 0 && dark < all / 2, qPrintable(where)); // its letter
                     else
                         QVERIFY2(dark == 0, qPrintable(where)); // white, for the solver's letter
+                    // the line on the left of the cell, halfway down: there between two boxes and where a box meets a
+                    // void cell, not between two void cells
+                    if (col > used.LeftCol) {
+                        const bool leftVoid = printable.grid.kindAt(col - 1, row) == CellKind::Void;
+                        const int x = px(left);
+                        int lineDark = 0;
+                        for (int dx = -1; dx <= 1; ++dx)
+                            lineDark += qGray(picture.pixel(x + dx, px(top + 0.5 * cell))) < 128 ? 1 : 0;
+                        QVERIFY2((lineDark > 0) == !(isVoid && leftVoid), qPrintable(where + u", its left line"_s));
+                    }
                 }
             }
         }
+    }
+
+    void largeGridsOnOnePage_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("paper");
+        QTest::newRow("21 x 21 A4") << "blocked-21" << int(PaperSize::A4);
+        QTest::newRow("21 x 21 Letter") << "blocked-21" << int(PaperSize::Letter);
+        QTest::newRow("15 x 15 Letter") << "blocked-15" << int(PaperSize::Letter);
+    }
+
+    /* the grid whole on the first page, as large as fits; the clues flow on over the next pages, every one whole;
+       the answer key the same grid with every letter */
+    void largeGridsOnOnePage()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, paper);
+        const Puzzle printable = puzzleNamed(grid);
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Both, PaperSize(paper));
+        const QRectF sheet = pageLayoutFor(PaperSize(paper)).paintRect(QPageLayout::Millimeter);
+        QVERIFY(sheet.contains(printed.pages.puzzleGrid));
+        const double cell = cellOf(printed.pages.puzzleGrid, printable.grid);
+        QVERIFY2(cell >= 7 && cell <= 12, qPrintable(QString::number(cell)));
+        QVERIFY2(cell * printable.grid.width() > sheet.width() - 20 || cell == 12, qPrintable(QString::number(cell)));
+        QCOMPARE(pdfInfo(printed.path).value(u"Pages"_s), QString::number(printed.pages.pages()));
+
+        const QString text = pdfText(printed.path, 1, printed.pages.puzzlePages, false).simplified();
+        for (const ClueTable* table : {&printable.across, &printable.down}) {
+            for (const ClueRow& row : *table)
+                QVERIFY2(text.contains(row.clue), qPrintable(row.clue + u" is not in:\n"_s + text));
+        }
+        const int key = printed.pages.puzzlePages + 1;
+        QCOMPARE(capitalLines(pdfText(printed.path, key, key)), letterRows(printable.grid));
     }
 
     void vectorTextAndEmbeddedFonts()

@@ -2,6 +2,7 @@
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/ClueTableModel.h"
 
+#include "support/BlockedPuzzles.h"
 #include "support/Layout.h"
 #include "support/Modal.h"
 #include "support/Puzzles.h"
@@ -349,6 +350,41 @@ private Q_SLOTS:
         commitClues(session.puzzle().across, session.puzzle().down, stored);
         QCOMPARE(stored.ClueWords[29], u"JM"_s);
         QCOMPARE(stored.ClueTexts[29], u"Thirtieth"_s);
+    }
+
+    /* a 21 x 21 lists its 122 words, each in its row with its number; the last one takes a clue typed there */
+    void everyWordOfALargeGrid()
+    {
+        PuzzleDocument session;
+        TfrmAddClues form(session);
+        StoredClues stored;
+        const LetterGrid grid = LetterGrid::fromPicture(filled(blocks21()));
+        fillEditor(form, session, grid, stored);
+        std::vector<Slot> across;
+        std::vector<Slot> down;
+        for (const Slot& slot : wordSlots(grid))
+            (slot.direction == Direction::Across ? across : down).push_back(slot);
+        QCOMPARE(across.size() + down.size(), std::size_t(122));
+        for (const auto& [view, slots] : {std::pair {form.AcrossGrid, &across}, std::pair {form.DownGrid, &down}}) {
+            const QAbstractItemModel* model = view->model();
+            QCOMPARE(model->rowCount(), int(slots->size()) + 1);
+            for (std::size_t i = 0; i < slots->size(); ++i) {
+                const Slot& slot = (*slots)[i];
+                const int row = int(i) + 1;
+                QCOMPARE(model->index(row, 0).data().toString(), QString::number(slot.number));
+                QCOMPARE(model->index(row, 1).data().toString(), wordText(grid, slot.col, slot.row, slot.direction));
+            }
+        }
+        const int last = int(down.size());
+        const bool closed = runEditor(form, [&] {
+            QLineEdit* editor = nullptr;
+            typeClue(form.DownGrid, last, Start::Typing, u"The last word"_s, editor);
+            if (!QTest::currentTestFailed())
+                QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        });
+        QVERIFY(closed);
+        QCOMPARE(session.puzzle().down.back().number, QString::number(down.back().number));
+        QCOMPARE(session.puzzle().down.back().clue, u"The last word"_s);
     }
 };
 

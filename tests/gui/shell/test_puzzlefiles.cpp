@@ -263,15 +263,16 @@ private Q_SLOTS:
         const QByteArray size = QByteArray::number(LetterGrid::Size);
         const QByteArray full = ipuzBytes(testing::filePuzzles().at(3).puzzle, u"Velmora 1.0.0"_s);
         const auto fullWith = [&full](QByteArray from, QByteArray to) { return QByteArray(full).replace(from, to); };
-        QTest::newRow("15 x 15") << u"big.ipuz"_s
+        QTest::newRow("30 x 30") << u"big.ipuz"_s
                                  << QByteArray("{\"kind\": [\"http://ipuz.org/crossword#1\"], \"dimensions\": "
-                                               "{\"width\": 15, \"height\": 15}, \"solution\": []}")
-                                 << u"This puzzle is 15 \u00d7 15; Velmora's grid is 10 \u00d7 10."_s;
+                                               "{\"width\": 30, \"height\": 30}, \"solution\": []}")
+                                 << u"This puzzle is 30 \u00d7 30; Velmora's grids are at most 25 \u00d7 25."_s;
         QTest::newRow("width 0") << u"zero.ipuz"_s << fullWith("\"width\": " + size, "\"width\": 0")
                                  << u"Its dimensions give the width as 0, not as a whole number above 0."_s;
-        QTest::newRow("width 1e10") << u"huge.ipuz"_s << fullWith("\"width\": " + size, "\"width\": 1e10")
-                                    << u"This puzzle is 10000000000 \u00d7 %1; Velmora's grid is %1 \u00d7 %1."_s.arg(
-                                           LetterGrid::Size);
+        QTest::newRow("width 1e10")
+            << u"huge.ipuz"_s << fullWith("\"width\": " + size, "\"width\": 1e10")
+            << u"This puzzle is 10000000000 \u00d7 %1; Velmora's grids are at most 25 \u00d7 25."_s.arg(
+                   LetterGrid::Size);
         QTest::newRow("2 x 2 of a full file")
             << u"corner.ipuz"_s
             << fullWith("\"width\": " + size, "\"width\": 2").replace("\"height\": " + size, "\"height\": 2")
@@ -295,9 +296,8 @@ private Q_SLOTS:
         QTest::newRow(".puz of 0 x 5") << u"thin.puz"_s << testing::puzOfSize(0, 5)
                                        << u"the puzzle is 0 \u00d7 5 and has no cells"_s;
         QTest::newRow(".puz a row too high")
-            << u"tall.puz"_s << testing::puzOfSize(3, LetterGrid::Size + 1)
-            << u"the puzzle is 3 \u00d7 %1, and Velmora's grid holds at most %2 \u00d7 %2"_s.arg(LetterGrid::Size + 1)
-                   .arg(LetterGrid::Size);
+            << u"tall.puz"_s << testing::puzOfSize(3, LetterGrid::MaximumSize + 1)
+            << u"This puzzle is 3 \u00d7 26; Velmora's grids are at most 25 \u00d7 25."_s;
     }
 
     /* a refused file leaves the puzzle on screen, its file and its title as they were; Save writes that file */
