@@ -87,6 +87,8 @@ public:
         std::sort(m_fill.begin(), m_fill.end());
         m_fill.erase(std::unique(m_fill.begin(), m_fill.end()), m_fill.end());
         m_inQueue.assign(m_variables.size(), false);
+        // one level of the search for each variable; an inner level never moves an outer one's candidates
+        m_levels.resize(m_variables.size());
     }
 
     FillOutcome run()
@@ -248,8 +250,6 @@ private:
         if (chosen < 0)
             return true;
         m_deepest = std::max(m_deepest, depth);
-        if (m_levels.size() <= static_cast<std::size_t>(depth))
-            m_levels.resize(static_cast<std::size_t>(depth) + 1);
         std::vector<std::uint64_t>& candidates = m_levels[static_cast<std::size_t>(depth)];
         Variable& variable = m_variables[static_cast<std::size_t>(chosen)];
         if (domain(variable, candidates) == 0) {
