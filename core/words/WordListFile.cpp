@@ -1,5 +1,6 @@
 #include "core/words/WordListFile.h"
 
+#include "core/FileWriter.h"
 #include "core/puzzle/Windows1252.h"
 
 #include <QFile>
@@ -167,6 +168,24 @@ ReadList readOwnList(const QString& path)
         return failed;
     }
     return parseOwnList(text);
+}
+
+QString addToOwnList(const QString& path, QByteArrayView word, int score)
+{
+    QByteArray text;
+    if (QFile::exists(path)) {
+        const QString error = readListFile(path, text);
+        if (!error.isEmpty())
+            return error;
+    }
+    if (!text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r'))
+        text.append('\n');
+    text.append(word);
+    text.append(';');
+    text.append(QByteArray::number(score));
+    text.append('\n');
+    const WriteResult written = writeFileWhole(path, {text}, LinkAtName::Replace);
+    return written ? QString() : ioErrorMessage(written.error, path);
 }
 
 std::optional<QByteArray> scowlWord(QByteArrayView line)

@@ -41,6 +41,10 @@ std::optional<QByteArray> scowlWord(QByteArrayView line);
 /* adds the words of a SCOWL list file's text, each scoring score, to words */
 void addScowlWords(QByteArrayView text, int score, WordList& words);
 
+/* adds "WORD;score" as a line of its own at the end of the author's list at path (made when there is none),
+   through writeFileWhole; returns why it could not be written ("" when it was) */
+QString addToOwnList(const QString& path, QByteArrayView word, int score);
+
 /* reads the whole file at path into text; returns why it could not ("" when it could) */
 QString readListFile(const QString& path, QByteArray& text);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/words/WordChoices.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
@@ -23,7 +24,16 @@ using namespace Qt::StringLiterals;
    file in a temporary folder of the fixture's own; the main window is shown and active. */
 class MainWindowFixture {
 public:
-    MainWindowFixture() { restart(settingsPath()); }
+    /* no word lists at first (the machine's are no part of a test), so that no dead end is marked; a test of the
+       words keeps its own choices in the options file and restarts */
+    MainWindowFixture()
+    {
+        UserOptions options(optionsPath());
+        WordChoices none;
+        none.lists.clear();
+        none.save(options);
+        restart(settingsPath());
+    }
 
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
