@@ -36,6 +36,7 @@ public:
     }
 
     QTemporaryDir dir;
+    QTemporaryDir configDir; // the user's own options, apart from the files a test writes
     ScriptedDialogs dialogs;
 
     Velmora& program() { return *m_program; }
@@ -43,7 +44,7 @@ public:
     TfrmAddClues& editor() { return m_program->frmAddClues; }
     QString filePath(const QString& name) const { return dir.filePath(name); }
     QString settingsPath() const { return dir.filePath(u"velmora.ini"_s); }
-    QString optionsPath() const { return dir.filePath(u"options.json"_s); }
+    QString optionsPath() const { return configDir.filePath(u"options.json"_s); }
     PuzzleDocument& document() { return window().document(); }
 
     /* the windows made anew on settings, as at the next start of the program */

@@ -354,12 +354,13 @@ private Q_SLOTS:
         QCOMPARE(window.CWGrid->deadEnds().size(), std::size_t(1));
         QVERIFY(tools.actAddWord->isEnabled());
         tools.actAddWord->trigger();
-        QFile mine(m_fixture->filePath(u"my-words.txt"_s));
+        const QString myList = m_fixture->configDir.filePath(u"my-words.txt"_s);
+        QFile mine(myList);
         QVERIFY(mine.open(QIODevice::ReadOnly));
         QCOMPARE(mine.readAll(), QByteArray("ZZTOP;50\n"));
         QTRY_VERIFY(!tools.isReading() && tools.words().offers("ZZTOP"));
         QVERIFY(window.CWGrid->deadEnds().empty());
-        QCOMPARE(tools.choices().lists.front().path, m_fixture->filePath(u"my-words.txt"_s));
+        QCOMPARE(tools.choices().lists.front().path, myList);
         window.CWGrid->setCurrentCell(0, 0);
         QVERIFY(!tools.actAddWord->isEnabled());
     }
