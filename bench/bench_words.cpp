@@ -5,6 +5,7 @@
 #include "core/words/WordLists.h"
 #include "core/words/WordSelection.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -115,6 +116,44 @@ void fill(benchmark::State& state, const char* grid)
         benchmark::DoNotOptimize(outcome.letters.data());
     }
 }
+
+/* the highest minimum score, in steps of 5 from 30, at which the grid fills within 10 s */
+void highestScore(benchmark::State& state, const char* grid)
+{
+    const LetterGrid empty = benchmarkGrid(grid);
+    int highest = 0;
+    for (auto _ : state) {
+        for (int score = 30; score <= 100; score += 5) {
+            const WordSelection words(everyAmericanWord(), score, {});
+            QElapsedTimer clock;
+            clock.start();
+            const FillOutcome outcome
+                = autofill(words, empty, std::nullopt, [&](int, int) { return clock.elapsed() < 10000; });
+            if (outcome.kind != FillOutcome::Kind::Filled)
+                break;
+            highest = score;
+        }
+    }
+    state.counters["score"] = highest;
+}
+
+void BM_HighestScore_American15(benchmark::State& state)
+{
+    highestScore(state, "american-15x15.txt");
+}
+BENCHMARK(BM_HighestScore_American15)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_HighestScore_Corners5(benchmark::State& state)
+{
+    highestScore(state, "corners-5x5.txt");
+}
+BENCHMARK(BM_HighestScore_Corners5)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_HighestScore_Blocked11(benchmark::State& state)
+{
+    highestScore(state, "blocked-11x11.txt");
+}
+BENCHMARK(BM_HighestScore_Blocked11)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_Autofill_American15(benchmark::State& state)
 {

@@ -40,7 +40,10 @@ SuggestionsPanel::SuggestionsPanel(Dialogs& dialogs, PuzzleDocument& document, Q
     lstWords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstWords->header()->setStretchLastSection(false);
     lstWords->header()->setSectionResizeMode(SuggestionModel::WordColumn, QHeaderView::Stretch);
-    lstWords->header()->setSectionResizeMode(SuggestionModel::ScoreColumn, QHeaderView::ResizeToContents);
+    // a width of its own, not one measured over every row after each key
+    lstWords->header()->setSectionResizeMode(SuggestionModel::ScoreColumn, QHeaderView::Fixed);
+    lstWords->header()->resizeSection(
+        SuggestionModel::ScoreColumn, lstWords->fontMetrics().horizontalAdvance(u"Score 100"_s));
     layout->addWidget(lblSlot);
     layout->addWidget(edtFilter);
     layout->addWidget(chkHideDeadEnds);

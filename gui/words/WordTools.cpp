@@ -49,17 +49,19 @@ WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& docu
     actWordLists = gridMenu.addAction(u"Word &Lists\u2026"_s);
     connect(actWordLists, &QAction::triggered, this, &WordTools::editWordLists);
 
-    pnlSuggestions = new SuggestionsPanel(dialogs, document, &window);
-    window.addDockWidget(Qt::RightDockWidgetArea, pnlSuggestions);
-    pnlSuggestions->setVisible(document.grid().isBlocked());
-    actSuggestions = pnlSuggestions->toggleViewAction();
-    actSuggestions->setText(u"&Suggestions"_s);
-    viewMenu.addAction(actSuggestions);
+    // the panel itself is made when the window first shows, after the splash
+    actSuggestions = viewMenu.addAction(u"&Suggestions"_s);
+    actSuggestions->setCheckable(true);
+    actSuggestions->setChecked(document.grid().isBlocked());
 
     connect(&document, &PuzzleDocument::changed, this, &WordTools::update);
     connect(&document, &PuzzleDocument::cursorChanged, this, &WordTools::update);
-    connect(&document, &PuzzleDocument::loaded, this,
-        [this] { pnlSuggestions->setVisible(m_document.grid().isBlocked()); });
+    connect(&document, &PuzzleDocument::loaded, this, [this] {
+        if (pnlSuggestions)
+            pnlSuggestions->setVisible(m_document.grid().isBlocked());
+        else
+            actSuggestions->setChecked(m_document.grid().isBlocked());
+    });
     connect(&m_reading, &QFutureWatcher<ReadWords>::finished, this, &WordTools::listsRead);
     connect(&m_filling, &QFutureWatcher<FillOutcome>::finished, this, &WordTools::fillFinished);
     window.installEventFilter(this);
@@ -80,9 +82,20 @@ bool WordTools::eventFilter(QObject* watched, QEvent* event)
     // The lists are read once the window has shown itself, never before: the splash and the window come first.
     if (watched == &m_window && event->type() == QEvent::Show && !m_started) {
         m_started = true;
+        makePanel();
         QTimer::singleShot(0, this, &WordTools::readLists);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void WordTools::makePanel()
+{
+    pnlSuggestions = new SuggestionsPanel(m_dialogs, m_document, &m_window);
+    m_window.addDockWidget(Qt::RightDockWidgetArea, pnlSuggestions);
+    pnlSuggestions->setVisible(actSuggestions->isChecked());
+    pnlSuggestions->setWords(m_words);
+    connect(actSuggestions, &QAction::triggered, pnlSuggestions, &QWidget::setVisible);
+    connect(pnlSuggestions->toggleViewAction(), &QAction::toggled, actSuggestions, &QAction::setChecked);
 }
 
 void WordTools::readLists()
@@ -124,7 +137,8 @@ void WordTools::listsRead()
 void WordTools::select()
 {
     m_words = m_index ? WordSelection(m_index, m_choices.minimumScore, m_choices.bans) : WordSelection();
-    pnlSuggestions->setWords(m_words);
+    if (pnlSuggestions)
+        pnlSuggestions->setWords(m_words);
     update();
 }
 

@@ -48,6 +48,7 @@ public:
     QAction* actWordLists = nullptr;
     QAction* actAddWord = nullptr;
     QAction* actSuggestions = nullptr;
+    /* made when the window first shows */
     SuggestionsPanel* pnlSuggestions = nullptr;
     /* shown while a fill runs; null otherwise */
     QProgressDialog* dlgProgress = nullptr;
@@ -67,6 +68,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void makePanel();
     void listsRead();
     void fillFinished();
     /* the dead ends and the commands after the grid, the cursor or the words changed */
