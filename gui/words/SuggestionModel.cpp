@@ -91,7 +91,8 @@ QVariant SuggestionModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Suggestion& suggestion = m_suggestions[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(index.row())])];
+    const Suggestion& suggestion
+        = m_suggestions[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(index.row())])];
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == WordColumn)

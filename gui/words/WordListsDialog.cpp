@@ -120,8 +120,7 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
 
 void WordListsDialog::addList()
 {
-    const QString path
-        = m_dialogs.openFile(this, u"Word lists (*.txt *.dict *.lst);;All files (*)"_s, m_lastFolder);
+    const QString path = m_dialogs.openFile(this, u"Word lists (*.txt *.dict *.lst);;All files (*)"_s, m_lastFolder);
     if (path.isEmpty())
         return;
     m_lastFolder = QFileInfo(path).absolutePath();

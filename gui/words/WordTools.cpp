@@ -147,8 +147,7 @@ void WordTools::update()
     const LetterGrid& grid = m_document.grid();
     m_grid.setDeadEnds(m_ready ? deadEndSlots(m_words, grid) : std::vector<Slot>());
     const std::optional<Slot> slot = cursorSlot(grid, m_document.cursor());
-    actAddWord->setEnabled(
-        slot && !slotPattern(grid, *slot).contains('.') && !myListPath(m_options).isEmpty());
+    actAddWord->setEnabled(slot && !slotPattern(grid, *slot).contains('.') && !myListPath(m_options).isEmpty());
     actAutofill->setEnabled(grid.isBlocked() && !m_filling.isRunning());
 }
 
@@ -192,15 +191,14 @@ void WordTools::autofill()
         QProgressDialog* progress = dlgProgress;
         connect(&m_filling, &QFutureWatcher<FillOutcome>::progressRangeChanged, progress, &QProgressDialog::setRange);
         connect(&m_filling, &QFutureWatcher<FillOutcome>::progressValueChanged, progress, &QProgressDialog::setValue);
-        m_filling.setFuture(QtConcurrent::run(
-            [words = m_words, grid, region](QPromise<FillOutcome>& promise) {
-                const FillOutcome outcome = velmora::autofill(words, grid, region, [&](int filled, int slots) {
-                    promise.setProgressRange(0, slots);
-                    promise.setProgressValue(filled);
-                    return !promise.isCanceled();
-                });
-                promise.addResult(outcome);
-            }));
+        m_filling.setFuture(QtConcurrent::run([words = m_words, grid, region](QPromise<FillOutcome>& promise) {
+            const FillOutcome outcome = velmora::autofill(words, grid, region, [&](int filled, int slots) {
+                promise.setProgressRange(0, slots);
+                promise.setProgressValue(filled);
+                return !promise.isCanceled();
+            });
+            promise.addResult(outcome);
+        }));
         update();
     });
 }

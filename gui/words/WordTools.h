@@ -32,7 +32,8 @@ class WordTools : public QObject {
 public:
     /* the window's grid menu and view menu get the commands; the lists are read from scowlFolder and options */
     WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, UserOptions& options,
-        LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu, QString scowlFolder = QString::fromUtf16(ScowlFolder));
+        LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu,
+        QString scowlFolder = QString::fromUtf16(ScowlFolder));
     ~WordTools() override;
 
     /* whether the lists have been read once (while they are read again, the words read before serve) */

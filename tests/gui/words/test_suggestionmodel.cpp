@@ -49,12 +49,10 @@ private Q_SLOTS:
 
         QTest::newRow("every word, best first")
             << u""_s << false << QStringList {u"CRANE 90"_s, u"CRATE 80"_s, u"TRACE 60"_s, u"TRACT 40"_s};
-        QTest::newRow("letters the word contains, either case")
-            << u"at"_s << false << QStringList {u"CRATE 80"_s};
-        QTest::newRow("other characters passed over") << u"t-r 1"_s << false
-                                                      << QStringList {u"TRACE 60"_s, u"TRACT 40"_s};
-        QTest::newRow("dead ends hidden")
-            << u""_s << true << QStringList {u"CRANE 90"_s, u"CRATE 80"_s, u"TRACT 40"_s};
+        QTest::newRow("letters the word contains, either case") << u"at"_s << false << QStringList {u"CRATE 80"_s};
+        QTest::newRow("other characters passed over")
+            << u"t-r 1"_s << false << QStringList {u"TRACE 60"_s, u"TRACT 40"_s};
+        QTest::newRow("dead ends hidden") << u""_s << true << QStringList {u"CRANE 90"_s, u"CRATE 80"_s, u"TRACT 40"_s};
         QTest::newRow("both") << u"tr"_s << true << QStringList {u"TRACT 40"_s};
         QTest::newRow("nothing left") << u"zz"_s << false << QStringList();
     }

@@ -97,8 +97,8 @@ void typeInto(testing::MainWindowFixture& fixture, int col, int row, const QStri
 
 QColor colourInside(LetterGridWidget* grid, int col, int row)
 {
-    const QRect field = grid->cellRect(col, row).adjusted(
-        LetterGridWidget::LineWidth, LetterGridWidget::LineWidth, -LetterGridWidget::LineWidth, -LetterGridWidget::LineWidth);
+    const QRect field = grid->cellRect(col, row).adjusted(LetterGridWidget::LineWidth, LetterGridWidget::LineWidth,
+        -LetterGridWidget::LineWidth, -LetterGridWidget::LineWidth);
     return grid->grab().toImage().pixelColor(field.bottomRight() - QPoint(2, 2));
 }
 } // namespace
@@ -206,8 +206,10 @@ private Q_SLOTS:
         QSignalSpy finished(&m_fixture->window().wordTools(), &WordTools::autofillFinished);
         m_fixture->window().wordTools().actAutofill->trigger();
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(m_fixture->dialogs.askedTexts(), QStringList {u"No fill exists: no word of the lists fits 2 Across."_s});
-        QCOMPARE(slotPattern(m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, 0, Direction::Across)),
+        QCOMPARE(
+            m_fixture->dialogs.askedTexts(), QStringList {u"No fill exists: no word of the lists fits 2 Across."_s});
+        QCOMPARE(
+            slotPattern(m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, 0, Direction::Across)),
             QByteArray("....."));
         QCOMPARE(m_fixture->document().undoText(), u"Typing"_s);
     }
@@ -250,8 +252,8 @@ private Q_SLOTS:
         QCOMPARE(listedWords(*panel->model()), (QStringList {u"CRANE"_s, u"CARER"_s}));
         QVERIFY(panel->model()->isDeadEnd(0));
         QVERIFY(!panel->model()->isDeadEnd(1));
-        QCOMPARE(panel->model()->data(panel->model()->index(0, 0), Qt::ForegroundRole).value<QColor>(),
-            look::DeadEndText);
+        QCOMPARE(
+            panel->model()->data(panel->model()->index(0, 0), Qt::ForegroundRole).value<QColor>(), look::DeadEndText);
         QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton);
         QCOMPARE(listedWords(*panel->model()), QStringList {u"CARER"_s});
         QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton);
@@ -273,7 +275,8 @@ private Q_SLOTS:
         panel->lstWords->setCurrentIndex(panel->model()->index(2, 0));
         QTest::keyClick(panel->lstWords, Qt::Key_Return);
         const auto row = [this](int r) {
-            return slotPattern(m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, r, Direction::Across));
+            return slotPattern(
+                m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, r, Direction::Across));
         };
         QCOMPARE(row(0), QByteArray("TRACE"));
         QCOMPARE(window.actUndo->text(), u"&Undo Suggestion"_s);
