@@ -26,6 +26,10 @@ inline constexpr QColor CurrentCell = Navy;
 inline constexpr QColor CurrentBlock(0x3A, 0x3A, 0x9A);
 inline constexpr QColor SelectedCells(0xF3, 0xE2, 0x9B);
 inline constexpr QColor CellNumber(0x30, 0x30, 0x30);
+/* the squares of a slot that no word of the lists fits any more */
+inline constexpr QColor DeadEnd(0xF4, 0x8A, 0x8A);
+/* a suggested word that would leave a crossing slot no word fits */
+inline constexpr QColor DeadEndText(0xB0, 0x20, 0x20);
 
 QFont arial(int pixelSize, bool bold = false);
 

@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -53,6 +55,14 @@ void LetterGridWidget::setCurrentCell(int row, int col)
 QRect LetterGridWidget::selectedCells() const
 {
     return m_selection.isValid() ? m_selection : QRect(currentColumn(), currentRow(), 1, 1);
+}
+
+void LetterGridWidget::setDeadEnds(const std::vector<Slot>& slots)
+{
+    if (slots == m_deadEnds)
+        return;
+    m_deadEnds = slots;
+    update();
 }
 
 QSize LetterGridWidget::sizeHint() const
@@ -118,6 +128,10 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
                 background = look::GapCell;
             if (kind == CellKind::Open && word && word->indexOf(col, row) >= 0)
                 background = look::CurrentWord;
+            if (kind == CellKind::Open && std::any_of(m_deadEnds.begin(), m_deadEnds.end(), [&](const Slot& slot) {
+                    return slot.indexOf(col, row) >= 0;
+                }))
+                background = look::DeadEnd;
             if (selected)
                 background = look::SelectedCells;
             if (current)

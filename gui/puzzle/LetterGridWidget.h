@@ -43,6 +43,10 @@ public:
 
     QSize sizeHint() const override;
 
+    /* the slots to mark as dead ends (no word of the lists fits them), drawn in look::DeadEnd until set again */
+    void setDeadEnds(const std::vector<Slot>& slots);
+    const std::vector<Slot>& deadEnds() const { return m_deadEnds; }
+
 Q_SIGNALS:
     /* a character was typed into the current cell of a free-form grid */
     void characterTyped(QChar ch);
@@ -66,6 +70,7 @@ private:
     PuzzleDocument& m_document;
     QPoint m_anchor {-1, -1}; // where a drag of the mouse began
     QRect m_selection;
+    std::vector<Slot> m_deadEnds;
 };
 
 } // namespace velmora

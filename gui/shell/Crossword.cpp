@@ -10,6 +10,7 @@
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/resources/Pictures.h"
 #include "gui/shell/MessageEdit.h"
+#include "gui/words/WordTools.h"
 
 #include "BuildInfo.h"
 
@@ -60,6 +61,7 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddCl
     createControls();
     createMenu();
     createEditMenus();
+    m_words = new WordTools(*this, m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView);
     lblStatistics = new QLabel(this);
     statusBar()->addWidget(lblStatistics, 1);
     statusBar()->setSizeGripEnabled(true);

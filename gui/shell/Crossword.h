@@ -26,6 +26,7 @@ class Dialogs;
 class LetterGridWidget;
 class MessageEdit;
 class TfrmAddClues;
+class WordTools;
 
 /* The main window: the menus above a client area of the letter grid, the three feedback messages and the four
    command buttons, and the grid's figures in the status bar. It owns the puzzle document every window is a view
@@ -40,6 +41,8 @@ public:
 
     PuzzleDocument& document() { return m_document; }
     const PuzzleDocument& document() const { return m_document; }
+    /* the word lists, the suggestions panel and Autofill */
+    WordTools& wordTools() { return *m_words; }
 
     Messages messages() const;
     /* what an export of the puzzle reads: the grid, the clue editor's tables and the messages */
@@ -150,6 +153,7 @@ private:
     PuzzleFiles m_files;
     TfrmAddClues& frmAddClues;
     QDialog& frmInfo;
+    WordTools* m_words = nullptr;
     // the author has already answered the save question of this close
     bool m_closeAnswered = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/words/WordChoices.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
@@ -23,9 +24,19 @@ using namespace Qt::StringLiterals;
    file in a temporary folder of the fixture's own; the main window is shown and active. */
 class MainWindowFixture {
 public:
-    MainWindowFixture() { restart(settingsPath()); }
+    /* no word lists at first (the machine's are no part of a test), so that no dead end is marked; a test of the
+       words keeps its own choices in the options file and restarts */
+    MainWindowFixture()
+    {
+        UserOptions options(optionsPath());
+        WordChoices none;
+        none.lists.clear();
+        none.save(options);
+        restart(settingsPath());
+    }
 
     QTemporaryDir dir;
+    QTemporaryDir configDir; // the user's own options, apart from the files a test writes
     ScriptedDialogs dialogs;
 
     Velmora& program() { return *m_program; }
@@ -33,7 +44,7 @@ public:
     TfrmAddClues& editor() { return m_program->frmAddClues; }
     QString filePath(const QString& name) const { return dir.filePath(name); }
     QString settingsPath() const { return dir.filePath(u"velmora.ini"_s); }
-    QString optionsPath() const { return dir.filePath(u"options.json"_s); }
+    QString optionsPath() const { return configDir.filePath(u"options.json"_s); }
     PuzzleDocument& document() { return window().document(); }
 
     /* the windows made anew on settings, as at the next start of the program */

@@ -1,0 +1,122 @@
+#include "core/words/WordChoices.h"
+
+#include "core/shell/UserOptions.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+// the options file's key of the word choices, and the keys inside it
+constexpr QStringView Key = u"words";
+constexpr QStringView VarietyKey = u"variety";
+constexpr QStringView ProperNamesKey = u"properNames";
+constexpr QStringView MinimumScoreKey = u"minimumScore";
+constexpr QStringView ListsKey = u"lists";
+constexpr QStringView BansKey = u"bans";
+// how the lists name SCOWL's
+constexpr QStringView ScowlEntry = u"scowl:";
+} // namespace
+
+QString varietyCaption(Variety variety)
+{
+    switch (variety) {
+    case Variety::American:
+        return u"American"_s;
+    case Variety::British:
+        return u"British"_s;
+    case Variety::Canadian:
+        return u"Canadian"_s;
+    case Variety::Australian:
+        return u"Australian"_s;
+    }
+    return u"American"_s;
+}
+
+QString varietyName(Variety variety)
+{
+    return varietyCaption(variety).toLower();
+}
+
+Variety varietyForLocale(const QLocale& locale)
+{
+    switch (locale.territory()) {
+    case QLocale::UnitedKingdom:
+    case QLocale::Ireland:
+        return Variety::British;
+    case QLocale::Canada:
+        return Variety::Canadian;
+    case QLocale::Australia:
+    case QLocale::NewZealand:
+        return Variety::Australian;
+    default:
+        return Variety::American;
+    }
+}
+
+WordChoices WordChoices::fromOptions(const UserOptions& options, const QLocale& locale)
+{
+    WordChoices choices;
+    choices.variety = varietyForLocale(locale);
+    const QJsonObject kept = options.value(Key).toObject();
+    const QString variety = kept.value(VarietyKey).toString();
+    for (const Variety each : AllVarieties) {
+        if (variety == varietyName(each))
+            choices.variety = each;
+    }
+    choices.properNames = kept.value(ProperNamesKey).toBool(false);
+    choices.minimumScore = std::clamp(kept.value(MinimumScoreKey).toInt(choices.minimumScore), 0, 100);
+    if (kept.contains(ListsKey)) {
+        choices.lists.clear();
+        for (const QJsonValue& entry : kept.value(ListsKey).toArray()) {
+            const QString path = entry.toString();
+            if (path == ScowlEntry)
+                choices.lists.push_back({true, QString()});
+            else if (!path.isEmpty())
+                choices.lists.push_back({false, path});
+        }
+    }
+    for (const QJsonValue& ban : kept.value(BansKey).toArray()) {
+        if (!ban.toString().isEmpty())
+            choices.bans.append(ban.toString());
+    }
+    return choices;
+}
+
+void WordChoices::save(UserOptions& options) const
+{
+    QJsonArray sources;
+    for (const WordListSource& source : lists)
+        sources.append(source.scowl ? ScowlEntry.toString() : source.path);
+    QJsonObject kept {
+        {VarietyKey.toString(), varietyName(variety)},
+        {ProperNamesKey.toString(), properNames},
+        {MinimumScoreKey.toString(), minimumScore},
+        {ListsKey.toString(), sources},
+        {BansKey.toString(), QJsonArray::fromStringList(bans)},
+    };
+    options.setValue(Key, kept);
+}
+
+QString myListPath(const UserOptions& options)
+{
+    if (options.path().isEmpty())
+        return QString();
+    return QFileInfo(options.path()).dir().filePath(u"my-words.txt"_s);
+}
+
+QString sourceCaption(const WordListSource& source, const WordChoices& choices)
+{
+    if (source.scowl)
+        return u"SCOWL (%1)"_s.arg(varietyCaption(choices.variety));
+    return QDir::toNativeSeparators(source.path);
+}
+
+} // namespace velmora

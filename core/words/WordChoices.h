@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace velmora {
+
+class UserOptions;
+
+/* The English of Debian's SCOWL lists the author picks. */
+enum class Variety { American, British, Canadian, Australian };
+
+inline constexpr Variety AllVarieties[] = {Variety::American, Variety::British, Variety::Canadian, Variety::Australian};
+
+/* "American", ... as the Word Lists dialog shows it */
+QString varietyCaption(Variety variety);
+/* "american", ...: the lists' own name, as the options file keeps it */
+QString varietyName(Variety variety);
+/* the variety of the locale's country (British for the United Kingdom and Ireland, Canadian, Australian for
+   Australia and New Zealand); American for any other */
+Variety varietyForLocale(const QLocale& locale);
+
+/* Where Debian's scowl package puts its lists. */
+inline constexpr char16_t ScowlFolder[] = u"/usr/share/dict/scowl";
+
+/* One list the words come from: Debian's SCOWL lists, or a file of the author's own. */
+struct WordListSource {
+    bool scowl = false;
+    QString path; // the author's file; "" for SCOWL
+
+    bool operator==(const WordListSource&) const = default;
+};
+
+/* What the author chose about the words: kept per user in the options file (see UserOptions). */
+struct WordChoices {
+    Variety variety = Variety::American;
+    bool properNames = false;
+    int minimumScore = 30;
+    /* in order of precedence: the first that has a word gives its score */
+    std::vector<WordListSource> lists {{true, QString()}};
+    /* "Never suggest": words (upper case A to Z) no suggestion and no fill uses */
+    QStringList bans;
+
+    /* the choices kept in options; what is not kept there has its default, the variety the locale's */
+    static WordChoices fromOptions(const UserOptions& options, const QLocale& locale = QLocale());
+    /* keeps the choices in options */
+    void save(UserOptions& options) const;
+
+    bool operator==(const WordChoices&) const = default;
+};
+
+/* the author's own list that Grid > "Add Word to My List" adds to: my-words.txt beside the options file; "" when
+   the options are kept nowhere */
+QString myListPath(const UserOptions& options);
+
+/* how a list is named in messages and in the Word Lists dialog: "SCOWL (American)" or the file's path */
+QString sourceCaption(const WordListSource& source, const WordChoices& choices);
+
+} // namespace velmora

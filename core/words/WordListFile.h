@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/words/WordIndex.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace velmora {
+
+/* What reading one word list gave. */
+struct ReadList {
+    WordList words;
+    int skipped = 0; // lines that held no word: characters outside A to Z left, or a bad score
+    QString error; // why the file could not be read; "" when it was
+};
+
+/* The score of a word that its list gives none. */
+inline constexpr int DefaultScore = 50;
+/* Lists larger than this are refused rather than read into memory. */
+inline constexpr qint64 MaximumListBytes = 256 * 1024 * 1024;
+
+/* A word of an author's list as the lists other crossword tools exchange write it: spaces and punctuation dropped,
+   accents folded ("Café au lait" is CAFEAULAIT), upper case; nothing when any other character is left (a digit, a
+   letter of another script) or no letter is. */
+std::optional<QByteArray> ownListWord(QStringView text);
+
+/* An author's list in the "word;score" form: one entry a line, a score 0 to 100, a word alone scoring
+   DefaultScore. Blank lines are passed over; a line with a bad word or score is skipped and counted. The text is
+   UTF-8 (a byte order mark allowed); a line that is not is read as Windows-1252. */
+ReadList parseOwnList(QByteArrayView text);
+/* the list file at path, read as parseOwnList reads its text */
+ReadList readOwnList(const QString& path);
+
+/* A line of one of Debian's SCOWL lists: apostrophes and hyphens dropped (DON'T is DONT), accents folded, upper
+   case; nothing when another character that is no letter is in it. */
+std::optional<QByteArray> scowlWord(QByteArrayView line);
+/* adds the words of a SCOWL list file's text, each scoring score, to words */
+void addScowlWords(QByteArrayView text, int score, WordList& words);
+
+/* adds "WORD;score" as a line of its own at the end of the author's list at path (made when there is none),
+   through writeFileWhole; returns why it could not be written ("" when it was) */
+QString addToOwnList(const QString& path, QByteArrayView word, int score);
+
+/* reads the whole file at path into text; returns why it could not ("" when it could) */
+QString readListFile(const QString& path, QByteArray& text);
+
+} // namespace velmora

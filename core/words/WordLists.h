@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/words/WordChoices.h"
+#include "core/words/WordIndex.h"
+#include "core/words/WordListFile.h"
+
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+/* One SCOWL file and the score of its words: 100 - its level (english-words.10 scores 90, .95 scores 5). */
+struct ScowlFile {
+    QString path;
+    int score = 0;
+};
+
+/* the SCOWL files in folder that the choices take: english-words.N and the variety's words.N, and when proper
+   names are on the upper.N and proper-names.N of both; in the order of their names */
+std::vector<ScowlFile> scowlFiles(const QString& folder, Variety variety, bool properNames);
+/* the words of those files as one list (a word in several takes its best score); an error when the folder holds
+   none of them */
+ReadList readScowl(const QString& folder, Variety variety, bool properNames);
+
+/* How one list of the choices was read. */
+struct ListReport {
+    QString caption; // sourceCaption
+    int words = 0;
+    int skipped = 0;
+    QString error; // why it could not be read; "" when it was
+};
+
+/* The lists read and their index. */
+struct ReadWords {
+    std::shared_ptr<const WordIndex> index = std::make_shared<WordIndex>();
+    std::vector<ListReport> reports; // one per list of the choices, in their order
+};
+
+/* reads every list of choices (SCOWL's from scowlFolder) and builds their index; a list that cannot be read is
+   reported and the others still serve. stop (may be null) is looked at between the files: once it is set the
+   result is no use. */
+ReadWords readWordLists(
+    const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop = nullptr);
+
+/* the one message about the lists that could not be read, held no words or had lines skipped; "" when every list
+   was read whole */
+QString listProblems(const std::vector<ListReport>& reports);
+
+} // namespace velmora

@@ -1,0 +1,131 @@
+#include "gui/words/SuggestionsPanel.h"
+
+#include "core/puzzle/PuzzleDocument.h"
+#include "gui/Guard.h"
+#include "gui/words/SuggestionModel.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+SuggestionsPanel::SuggestionsPanel(Dialogs& dialogs, PuzzleDocument& document, QWidget* parent)
+    : QDockWidget(u"Suggestions"_s, parent)
+    , m_dialogs(dialogs)
+    , m_document(document)
+{
+    setObjectName(u"suggestions"_s);
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    lblSlot = new QLabel(content);
+    lblSlot->setWordWrap(true);
+    edtFilter = new QLineEdit(content);
+    edtFilter->setPlaceholderText(u"Filter: letters the word contains"_s);
+    edtFilter->setClearButtonEnabled(true);
+    chkHideDeadEnds = new QCheckBox(u"&Hide words that leave a crossing without a word"_s, content);
+    m_model = new SuggestionModel(this);
+    lstWords = new QTreeView(content);
+    lstWords->setModel(m_model);
+    lstWords->setRootIsDecorated(false);
+    lstWords->setUniformRowHeights(true);
+    lstWords->setAllColumnsShowFocus(true);
+    lstWords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstWords->header()->setStretchLastSection(false);
+    lstWords->header()->setSectionResizeMode(SuggestionModel::WordColumn, QHeaderView::Stretch);
+    // a width of its own, not one measured over every row after each key
+    lstWords->header()->setSectionResizeMode(SuggestionModel::ScoreColumn, QHeaderView::Fixed);
+    lstWords->header()->resizeSection(
+        SuggestionModel::ScoreColumn, lstWords->fontMetrics().horizontalAdvance(u"Score 100"_s));
+    layout->addWidget(lblSlot);
+    layout->addWidget(edtFilter);
+    layout->addWidget(chkHideDeadEnds);
+    layout->addWidget(lstWords, 1);
+    setWidget(content);
+
+    lstWords->installEventFilter(this);
+    edtFilter->installEventFilter(this);
+    connect(edtFilter, &QLineEdit::textChanged, m_model, &SuggestionModel::setFilter);
+    connect(chkHideDeadEnds, &QCheckBox::toggled, m_model, &SuggestionModel::setDeadEndsHidden);
+    connect(lstWords, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) { placeRow(index.row()); });
+    connect(&m_document, &PuzzleDocument::changed, this, &SuggestionsPanel::refresh);
+    connect(&m_document, &PuzzleDocument::cursorChanged, this, &SuggestionsPanel::refresh);
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            refresh();
+    });
+}
+
+void SuggestionsPanel::setWords(const WordSelection& words)
+{
+    m_words = words;
+    m_shown.reset();
+    refresh();
+}
+
+void SuggestionsPanel::refresh()
+{
+    if (!isVisible())
+        return;
+    const LetterGrid& grid = m_document.grid();
+    const std::optional<Slot> slot = cursorSlot(grid, m_document.cursor());
+    // the same slot with the same letters in it and around it shows the same words
+    const Shown shown {slot, grid};
+    if (m_shown && m_shown->slot == shown.slot && m_shown->grid == shown.grid)
+        return;
+    m_shown = shown;
+    m_slot = slot;
+    if (!slot) {
+        m_model->setSuggestions(m_words, 0, {});
+        lblSlot->setText(u"No word runs through the current square."_s);
+        return;
+    }
+    m_model->setSuggestions(m_words, slot->length, suggestionsFor(m_words, grid, *slot));
+    const int count = m_model->totalCount();
+    lblSlot->setText(u"%1: %2 \u2014 %3"_s.arg(slotName(*slot), QString::fromLatin1(slotPattern(grid, *slot)),
+        count == 1 ? u"1 word"_s : u"%1 words"_s.arg(count)));
+}
+
+void SuggestionsPanel::placeRow(int row)
+{
+    guarded(m_dialogs, this, [&] {
+        const QByteArray word = m_model->wordAt(row);
+        if (!m_slot || word.size() != m_slot->length)
+            return;
+        const auto letters = slotLetters(m_document.grid(), *m_slot, word);
+        if (!letters.empty())
+            m_document.placeLetters(letters, u"Suggestion"_s);
+    });
+}
+
+bool SuggestionsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDockWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (watched == lstWords && enter) {
+        placeRow(lstWords->currentIndex().isValid() ? lstWords->currentIndex().row() : 0);
+        return true;
+    }
+    if (watched == edtFilter && enter) {
+        // the word chosen in the list, or the best one the filter leaves
+        placeRow(lstWords->currentIndex().isValid() ? lstWords->currentIndex().row() : 0);
+        return true;
+    }
+    if (watched == edtFilter && key == Qt::Key_Down && m_model->rowCount() > 0) {
+        lstWords->setFocus();
+        lstWords->setCurrentIndex(m_model->index(0, 0));
+        return true;
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+} // namespace velmora

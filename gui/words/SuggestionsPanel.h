@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/puzzle/GridAnalysis.h"
+#include "core/words/WordSelection.h"
+
+#include <QDockWidget>
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QTreeView;
+
+namespace velmora {
+
+class Dialogs;
+class PuzzleDocument;
+class SuggestionModel;
+
+/* View > "Suggestions": beside the grid, the words that fit the current slot (PuzzleDocument::cursor), best score
+   first, with a filter box and a choice to hide the words that would leave a crossing slot without a word. Enter
+   or a double click places the chosen word into the slot's white squares as one undo step. It follows the cursor
+   and the grid at once while it is shown. */
+class SuggestionsPanel : public QDockWidget {
+    Q_OBJECT
+public:
+    SuggestionsPanel(Dialogs& dialogs, PuzzleDocument& document, QWidget* parent = nullptr);
+
+    /* the words to suggest from now on */
+    void setWords(const WordSelection& words);
+    /* reads the current slot's words anew (when shown) */
+    void refresh();
+    /* places the word of a row of the list into the current slot */
+    void placeRow(int row);
+
+    QLabel* lblSlot = nullptr;
+    QLineEdit* edtFilter = nullptr;
+    QCheckBox* chkHideDeadEnds = nullptr;
+    QTreeView* lstWords = nullptr;
+    SuggestionModel* model() const { return m_model; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    /* what the list was made for: the slot and the grid around it */
+    struct Shown {
+        std::optional<Slot> slot;
+        LetterGrid grid;
+    };
+
+    Dialogs& m_dialogs;
+    PuzzleDocument& m_document;
+    WordSelection m_words;
+    SuggestionModel* m_model = nullptr;
+    std::optional<Slot> m_slot; // the slot the list is for
+    std::optional<Shown> m_shown;
+};
+
+} // namespace velmora

@@ -1,0 +1,180 @@
+#include "gui/words/WordListsDialog.h"
+
+#include "core/words/WordListFile.h"
+#include "gui/Dialogs.h"
+#include "gui/Guard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+constexpr int ScowlRole = Qt::UserRole;
+constexpr int PathRole = Qt::UserRole + 1;
+} // namespace
+
+WordListsDialog::WordListsDialog(
+    Dialogs& dialogs, const WordChoices& choices, const std::vector<ListReport>& reports, QWidget* parent)
+    : QDialog(parent)
+    , m_dialogs(dialogs)
+    , m_choices(choices)
+    , m_reports(reports)
+{
+    setWindowTitle(u"Word Lists"_s);
+    auto* layout = new QVBoxLayout(this);
+
+    layout->addWidget(new QLabel(u"&Lists, in order: the first list that has a word gives its score"_s, this));
+    auto* lists = new QGridLayout;
+    lstLists = new QListWidget(this);
+    lstLists->setMinimumWidth(420);
+    static_cast<QLabel*>(layout->itemAt(0)->widget())->setBuddy(lstLists);
+    btnAdd = new QPushButton(u"&Add\u2026"_s, this);
+    btnAddScowl = new QPushButton(u"Add S&COWL"_s, this);
+    btnRemove = new QPushButton(u"&Remove"_s, this);
+    btnUp = new QPushButton(u"Move &Up"_s, this);
+    btnDown = new QPushButton(u"Move &Down"_s, this);
+    lists->addWidget(lstLists, 0, 0, 6, 1);
+    QPushButton* buttons[] = {btnAdd, btnAddScowl, btnRemove, btnUp, btnDown};
+    for (int i = 0; i < 5; ++i)
+        lists->addWidget(buttons[i], i, 1);
+    lists->setRowStretch(5, 1);
+    layout->addLayout(lists);
+
+    auto* form = new QFormLayout;
+    cboVariety = new QComboBox(this);
+    for (const Variety variety : AllVarieties)
+        cboVariety->addItem(varietyCaption(variety), static_cast<int>(variety));
+    cboVariety->setCurrentIndex(cboVariety->findData(static_cast<int>(choices.variety)));
+    form->addRow(u"SCOWL's &English:"_s, cboVariety);
+    chkProperNames = new QCheckBox(u"&Proper names (SCOWL's upper-case and proper-name lists)"_s, this);
+    chkProperNames->setChecked(choices.properNames);
+    form->addRow(QString(), chkProperNames);
+    spnMinimumScore = new QSpinBox(this);
+    spnMinimumScore->setRange(0, 100);
+    spnMinimumScore->setValue(choices.minimumScore);
+    form->addRow(u"&Minimum score:"_s, spnMinimumScore);
+    mmoBans = new QPlainTextEdit(this);
+    mmoBans->setPlainText(choices.bans.join(u'\n'));
+    mmoBans->setTabChangesFocus(true);
+    mmoBans->setMaximumHeight(120);
+    form->addRow(u"&Never suggest\n(a word a line):"_s, mmoBans);
+    layout->addLayout(form);
+
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    btnOK = box->button(QDialogButtonBox::Ok);
+    layout->addWidget(box);
+
+    for (const WordListSource& source : choices.lists)
+        addItem(source);
+    if (lstLists->count() > 0)
+        lstLists->setCurrentRow(0);
+
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(btnAdd, &QPushButton::clicked, this, [this] { guarded(m_dialogs, this, [this] { addList(); }); });
+    connect(btnAddScowl, &QPushButton::clicked, this, [this] {
+        addItem({true, QString()}, 0);
+        updateButtons();
+    });
+    connect(btnRemove, &QPushButton::clicked, this, [this] {
+        delete lstLists->takeItem(lstLists->currentRow());
+        updateButtons();
+    });
+    connect(btnUp, &QPushButton::clicked, this, [this] { moveList(-1); });
+    connect(btnDown, &QPushButton::clicked, this, [this] { moveList(1); });
+    connect(lstLists, &QListWidget::currentRowChanged, this, &WordListsDialog::updateButtons);
+    updateButtons();
+}
+
+void WordListsDialog::addItem(const WordListSource& source, int row)
+{
+    QString text = sourceCaption(source, m_choices);
+    for (const ListReport& report : m_reports) {
+        if (report.caption != text)
+            continue;
+        if (!report.error.isEmpty())
+            text += u" \u2014 cannot be read: "_s + report.error;
+        else
+            text += u" \u2014 %1 words"_s.arg(QLocale().toString(report.words))
+                + (report.skipped > 0 ? u", %1 lines skipped"_s.arg(report.skipped) : QString());
+    }
+    auto* item = new QListWidgetItem(text);
+    item->setData(ScowlRole, source.scowl);
+    item->setData(PathRole, source.path);
+    lstLists->insertItem(row < 0 ? lstLists->count() : row, item);
+    lstLists->setCurrentItem(item);
+}
+
+void WordListsDialog::addList()
+{
+    const QString path = m_dialogs.openFile(this, u"Word lists (*.txt *.dict *.lst);;All files (*)"_s, m_lastFolder);
+    if (path.isEmpty())
+        return;
+    m_lastFolder = QFileInfo(path).absolutePath();
+    for (int row = 0; row < lstLists->count(); ++row) {
+        if (lstLists->item(row)->data(PathRole).toString() == path) {
+            lstLists->setCurrentRow(row);
+            return;
+        }
+    }
+    addItem({false, path});
+    updateButtons();
+}
+
+void WordListsDialog::moveList(int step)
+{
+    const int row = lstLists->currentRow();
+    const int target = row + step;
+    if (row < 0 || target < 0 || target >= lstLists->count())
+        return;
+    QListWidgetItem* item = lstLists->takeItem(row);
+    lstLists->insertItem(target, item);
+    lstLists->setCurrentRow(target);
+}
+
+void WordListsDialog::updateButtons()
+{
+    const int row = lstLists->currentRow();
+    bool scowl = false;
+    for (int i = 0; i < lstLists->count(); ++i)
+        scowl = scowl || lstLists->item(i)->data(ScowlRole).toBool();
+    btnAddScowl->setEnabled(!scowl);
+    btnRemove->setEnabled(row >= 0);
+    btnUp->setEnabled(row > 0);
+    btnDown->setEnabled(row >= 0 && row + 1 < lstLists->count());
+}
+
+WordChoices WordListsDialog::choices() const
+{
+    WordChoices choices = m_choices;
+    choices.variety = static_cast<Variety>(cboVariety->currentData().toInt());
+    choices.properNames = chkProperNames->isChecked();
+    choices.minimumScore = spnMinimumScore->value();
+    choices.lists.clear();
+    for (int row = 0; row < lstLists->count(); ++row) {
+        const QListWidgetItem* item = lstLists->item(row);
+        choices.lists.push_back({item->data(ScowlRole).toBool(), item->data(PathRole).toString()});
+    }
+    choices.bans.clear();
+    for (const QString& line : mmoBans->toPlainText().split(u'\n')) {
+        const std::optional<QByteArray> word = ownListWord(line);
+        if (word && !choices.bans.contains(QString::fromLatin1(*word)))
+            choices.bans.append(QString::fromLatin1(*word));
+    }
+    return choices;
+}
+
+} // namespace velmora

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/words/Autofill.h"
+#include "core/words/WordChoices.h"
+#include "core/words/WordLists.h"
+#include "core/words/WordSelection.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+
+#include <atomic>
+#include <memory>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QProgressDialog;
+
+namespace velmora {
+
+class Dialogs;
+class LetterGridWidget;
+class PuzzleDocument;
+class SuggestionsPanel;
+class UserOptions;
+
+/* The word lists at work in the main window: reads the lists the author chose once the window first shows (off
+   the UI thread), marks the dead ends in the grid as the author types, and adds to the window Grid > "Autofill",
+   "Word Lists…", "Add Word to My List" and View > "Suggestions" with its panel. */
+class WordTools : public QObject {
+    Q_OBJECT
+public:
+    /* the window's grid menu and view menu get the commands; the lists are read from scowlFolder and options */
+    WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, UserOptions& options,
+        LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu,
+        QString scowlFolder = QString::fromUtf16(ScowlFolder));
+    ~WordTools() override;
+
+    /* whether the lists have been read once (while they are read again, the words read before serve) */
+    bool isReady() const { return m_ready; }
+    /* whether lists are being read now */
+    bool isReading() const { return m_reading.isRunning(); }
+    const WordSelection& words() const { return m_words; }
+    const WordChoices& choices() const { return m_choices; }
+    /* reads the lists of the choices anew (the one running is stopped) */
+    void readLists();
+
+    QAction* actAutofill = nullptr;
+    QAction* actWordLists = nullptr;
+    QAction* actAddWord = nullptr;
+    QAction* actSuggestions = nullptr;
+    /* made when the window first shows */
+    SuggestionsPanel* pnlSuggestions = nullptr;
+    /* shown while a fill runs; null otherwise */
+    QProgressDialog* dlgProgress = nullptr;
+
+Q_SIGNALS:
+    /* the lists have been read and serve from now on */
+    void wordsReady();
+    /* a fill ended: filled, none found, cancelled or nothing to fill */
+    void autofillFinished(FillOutcome::Kind kind);
+
+public Q_SLOTS:
+    void autofill();
+    void editWordLists();
+    void addWordToMyList();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void makePanel();
+    void listsRead();
+    void fillFinished();
+    /* the dead ends and the commands after the grid, the cursor or the words changed */
+    void update();
+    /* the words from the index read last, with the choices' minimum score and bans */
+    void select();
+
+    QMainWindow& m_window;
+    Dialogs& m_dialogs;
+    PuzzleDocument& m_document;
+    UserOptions& m_options;
+    LetterGridWidget& m_grid;
+    const QString m_scowlFolder;
+    WordChoices m_choices;
+    WordSelection m_words;
+    std::shared_ptr<const WordIndex> m_index;
+    std::vector<ListReport> m_reports;
+    bool m_ready = false;
+    bool m_started = false;
+    bool m_readAgain = false;
+    std::shared_ptr<std::atomic<bool>> m_stopReading;
+    QFutureWatcher<ReadWords> m_reading;
+    QFutureWatcher<FillOutcome> m_filling;
+    bool m_fillCancelled = false;
+    LetterGrid m_fillGrid; // the grid the running fill started from
+};
+
+} // namespace velmora

@@ -1,0 +1,416 @@
+#include "core/shell/UserOptions.h"
+#include "core/words/SlotWords.h"
+#include "gui/Look.h"
+#include "gui/words/SuggestionModel.h"
+#include "gui/words/SuggestionsPanel.h"
+#include "gui/words/WordListsDialog.h"
+#include "gui/words/WordTools.h"
+#include "support/MainWindow.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTreeView>
+
+#include <set>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+/* the usual American 15 x 15 of the benchmarks: 78 words of 3 to 8 letters, 38 blocks, rotational symmetry */
+const QStringList American15 {u"......#....#..."_s, u"......#........"_s, u"......#........"_s, u"...#....##....#"_s,
+    u"#......#......."_s, u"#....#....#...."_s, u"###...#...#...."_s, u"...#.......#..."_s, u"....#...#...###"_s,
+    u"....#....#....#"_s, u".......#......#"_s, u"#....##....#..."_s, u"........#......"_s, u"........#......"_s,
+    u"...#....#......"_s};
+
+/* A list of five-letter words and the 5 x 5 they fill, read by the main window of a fixture. */
+const QByteArray SmallList = "CRANE;90\nCRATE;80\nCHART;70\nTRACE;60\nREACT;60\nCARET;50\nCATER;40\nTRACT;40\n"
+                             "ALPHA;35\nTAROT;30\nOMEGA;20\nQUIRK;90\n";
+
+QString writeList(testing::MainWindowFixture& fixture, const QString& name, const QByteArray& text)
+{
+    const QString path = fixture.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+/* the fixture's window made anew with these lists (none for SCOWL's), waiting until they are read */
+void useLists(testing::MainWindowFixture& fixture, const std::vector<WordListSource>& lists, int minimumScore = 30,
+    const QStringList& bans = {})
+{
+    UserOptions options(fixture.optionsPath());
+    WordChoices choices;
+    choices.lists = lists;
+    choices.minimumScore = minimumScore;
+    choices.bans = bans;
+    choices.save(options);
+    fixture.restart(fixture.settingsPath());
+    QTRY_VERIFY_WITH_TIMEOUT(fixture.window().wordTools().isReady(), 60000);
+}
+
+/* a blocked grid from a picture, opened as New does */
+void loadGrid(testing::MainWindowFixture& fixture, const QStringList& picture, Symmetry symmetry = Symmetry::None)
+{
+    Puzzle puzzle;
+    puzzle.grid = LetterGrid::fromPicture(picture);
+    puzzle.symmetry = symmetry;
+    fixture.document().load(puzzle);
+}
+
+/* every slot of the grid a word the tools offer, none twice */
+void checkEveryWordListed(const LetterGrid& grid, const WordSelection& words)
+{
+    std::set<QByteArray> seen;
+    for (const Slot& slot : wordSlots(grid)) {
+        const QByteArray word = slotPattern(grid, slot);
+        QVERIFY2(!word.contains('.'), word.constData());
+        QVERIFY2(words.offers(word), word.constData());
+        QVERIFY2(seen.insert(word).second, word.constData());
+    }
+}
+
+QStringList listedWords(const SuggestionModel& model)
+{
+    QStringList words;
+    for (int row = 0; row < model.rowCount(); ++row)
+        words.append(QString::fromLatin1(model.wordAt(row)));
+    return words;
+}
+
+/* keystrokes into the grid from (col, row) on, as a blocked grid moves on after each letter */
+void typeInto(testing::MainWindowFixture& fixture, int col, int row, const QString& text)
+{
+    LetterGridWidget* grid = fixture.window().CWGrid;
+    grid->setFocus();
+    grid->setCurrentCell(row, col);
+    QTest::keyClicks(grid, text);
+}
+
+QColor colourInside(LetterGridWidget* grid, int col, int row)
+{
+    const QRect field = grid->cellRect(col, row).adjusted(LetterGridWidget::LineWidth, LetterGridWidget::LineWidth,
+        -LetterGridWidget::LineWidth, -LetterGridWidget::LineWidth);
+    return grid->grab().toImage().pixelColor(field.bottomRight() - QPoint(2, 2));
+}
+} // namespace
+
+class TestWordTools : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_fixture = std::make_unique<testing::MainWindowFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    /* As a new author: New 15 x 15 with blocks, the blocks placed, Autofill from SCOWL; Undo empties it again. */
+    void newAuthorFillsA15x15()
+    {
+        useLists(*m_fixture, {{true, QString()}});
+        TfrmCrossword& window = m_fixture->window();
+        m_fixture->dialogs.newPuzzles = {GridShape {15, 15, GridKind::Blocked, Symmetry::Rotational}};
+        window.actNew->trigger();
+        QVERIFY(window.wordTools().pnlSuggestions->isVisible());
+        const LetterGrid wanted = LetterGrid::fromPicture(American15);
+        for (int row = 0; row < 15; ++row) {
+            for (int col = 0; col < 15; ++col) {
+                // each block places its partner too
+                if (wanted.isBlock(col, row) && row * 15 + col < (14 - row) * 15 + (14 - col)) {
+                    window.CWGrid->setCurrentCell(row, col);
+                    QTest::keyClick(window.CWGrid, Qt::Key_Period);
+                }
+            }
+        }
+        QCOMPARE(m_fixture->document().grid(), wanted);
+
+        QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
+        QTest::keyClick(window.CWGrid, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QCOMPARE(finished[0][0].value<FillOutcome::Kind>(), FillOutcome::Kind::Filled);
+        const LetterGrid filled = m_fixture->document().grid();
+        QCOMPARE(filled.whiteSquareCount(), 0);
+        checkEveryWordListed(filled, window.wordTools().words());
+        QVERIFY(window.wordTools().words().minimumScore() == 30);
+        QCOMPARE(window.actUndo->text(), u"&Undo Autofill"_s);
+
+        QTest::keyClick(window.CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_fixture->document().grid(), wanted);
+    }
+
+    /* the author's letters stay, and only a dragged range is filled when one is */
+    void fillsTheSelectedCellsAround()
+    {
+        const QString list = writeList(*m_fixture, u"words.txt"_s, SmallList);
+        useLists(*m_fixture, {{false, list}}, 0);
+        loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"....."_s});
+        TfrmCrossword& window = m_fixture->window();
+        typeInto(*m_fixture, 0, 2, u"T"_s);
+        // drag from the first square of the first row to the last of the second word
+        QTest::mousePress(window.CWGrid, Qt::LeftButton, {}, window.CWGrid->cellRect(0, 0).center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(window.CWGrid->cellRect(4, 2).center()),
+            QPointF(window.CWGrid->mapToGlobal(window.CWGrid->cellRect(4, 2).center())), Qt::NoButton, Qt::LeftButton,
+            Qt::NoModifier);
+        QApplication::sendEvent(window.CWGrid, &move);
+        QTest::mouseRelease(window.CWGrid, Qt::LeftButton, {}, window.CWGrid->cellRect(4, 2).center());
+        QCOMPARE(window.CWGrid->selectedCells(), QRect(0, 0, 5, 3));
+
+        QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
+        window.wordTools().actAutofill->trigger();
+        QTRY_COMPARE(finished.size(), 1);
+        const LetterGrid grid = m_fixture->document().grid();
+        const QByteArray first = slotPattern(grid, *slotAt(grid, 0, 0, Direction::Across));
+        const QByteArray second = slotPattern(grid, *slotAt(grid, 0, 2, Direction::Across));
+        QCOMPARE(first, QByteArray("CRANE")); // the best word
+        QVERIFY2(second.startsWith('T') && SmallList.contains(second + ';') && second != first, second.constData());
+        QCOMPARE(slotPattern(grid, *slotAt(grid, 0, 4, Direction::Across)), QByteArray("....."));
+    }
+
+    /* Escape on the progress leaves the grid as it was, without an undo step */
+    void cancelLeavesTheGridUnchanged()
+    {
+        // 32 separate three-letter slots and 31 words: the fill tries every order until it is stopped
+        QByteArray words;
+        for (int i = 0; i < 31; ++i)
+            words += QByteArray("A") + static_cast<char>('A' + i / 26) + static_cast<char>('A' + i % 26) + ";60\n";
+        useLists(*m_fixture, {{false, writeList(*m_fixture, u"few.txt"_s, words)}});
+        QStringList rows;
+        for (int row = 0; row < 15; ++row)
+            rows.append(row % 2 == 0 ? u"...#...#...#..."_s : QString(15, u'#'));
+        loadGrid(*m_fixture, rows);
+        TfrmCrossword& window = m_fixture->window();
+        const LetterGrid before = m_fixture->document().grid();
+
+        QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
+        window.wordTools().actAutofill->trigger();
+        QTRY_VERIFY(window.wordTools().dlgProgress && window.wordTools().dlgProgress->isVisible());
+        QCOMPARE(window.wordTools().dlgProgress->labelText(), u"Filling the grid\u2026"_s);
+        QTest::keyClick(window.wordTools().dlgProgress, Qt::Key_Escape);
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished[0][0].value<FillOutcome::Kind>(), FillOutcome::Kind::Cancelled);
+        QCOMPARE(m_fixture->document().grid(), before);
+        QVERIFY(!m_fixture->document().canUndo());
+        QVERIFY(!window.wordTools().dlgProgress);
+    }
+
+    void noFillNamesTheSlot()
+    {
+        useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
+        loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"#####"_s});
+        typeInto(*m_fixture, 0, 2, u"XY"_s);
+        QSignalSpy finished(&m_fixture->window().wordTools(), &WordTools::autofillFinished);
+        m_fixture->window().wordTools().actAutofill->trigger();
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(
+            m_fixture->dialogs.askedTexts(), QStringList {u"No fill exists: no word of the lists fits 2 Across."_s});
+        QCOMPARE(
+            slotPattern(m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, 0, Direction::Across)),
+            QByteArray("....."));
+        QCOMPARE(m_fixture->document().undoText(), u"Typing"_s);
+    }
+
+    /* the panel lists the current slot's words at once, after every key and every move */
+    void suggestionsFollowTheCursor()
+    {
+        useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
+        loadGrid(*m_fixture, {u"#...."_s, u"....."_s, u"....."_s, u"....."_s, u"....#"_s});
+        TfrmCrossword& window = m_fixture->window();
+        SuggestionsPanel* panel = window.wordTools().pnlSuggestions;
+        QVERIFY(panel->isVisible());
+        window.CWGrid->setFocus();
+        window.CWGrid->setCurrentCell(1, 0);
+        QCOMPARE(panel->lblSlot->text(), u"5 Across: ..... \u2014 11 words"_s);
+        QCOMPARE(listedWords(*panel->model()).mid(0, 3), (QStringList {u"CRANE"_s, u"QUIRK"_s, u"CRATE"_s}));
+        QCOMPARE(panel->model()->data(panel->model()->index(0, SuggestionModel::ScoreColumn)).toInt(), 90);
+
+        QTest::keyClicks(window.CWGrid, u"t"_s);
+        QCOMPARE(panel->lblSlot->text(), u"5 Across: T.... \u2014 3 words"_s);
+        QCOMPARE(listedWords(*panel->model()), (QStringList {u"TRACE"_s, u"TRACT"_s, u"TAROT"_s}));
+        QTest::keyClick(window.CWGrid, Qt::Key_Left);
+        QTest::keyClick(window.CWGrid, Qt::Key_Space);
+        QCOMPARE(panel->lblSlot->text(), u"5 Down: T... \u2014 0 words"_s);
+        QCOMPARE(panel->model()->rowCount(), 0);
+        QCOMPARE(window.wordTools().actSuggestions->text(), u"&Suggestions"_s);
+        window.wordTools().actSuggestions->trigger();
+        QVERIFY(!panel->isVisible());
+    }
+
+    /* a word that would leave a crossing slot no word fits is marked, and can be hidden; the filter keeps the words
+       with its letters */
+    void deadEndWordsMarkedAndFiltered()
+    {
+        useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, "CRANE;90\nCARER;80\nCAT;70\nRAT;60\n")}});
+        // the crossing words of three letters end in T, so they start with C or R: CRANE leaves none at its A
+        loadGrid(*m_fixture, {u"....."_s, u".#.#."_s, u"T#T#T"_s});
+        SuggestionsPanel* panel = m_fixture->window().wordTools().pnlSuggestions;
+        m_fixture->window().CWGrid->setCurrentCell(0, 0);
+        QCOMPARE(listedWords(*panel->model()), (QStringList {u"CRANE"_s, u"CARER"_s}));
+        QVERIFY(panel->model()->isDeadEnd(0));
+        QVERIFY(!panel->model()->isDeadEnd(1));
+        QCOMPARE(
+            panel->model()->data(panel->model()->index(0, 0), Qt::ForegroundRole).value<QColor>(), look::DeadEndText);
+        QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton);
+        QCOMPARE(listedWords(*panel->model()), QStringList {u"CARER"_s});
+        QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton);
+        QTest::keyClicks(panel->edtFilter, u"an"_s);
+        QCOMPARE(listedWords(*panel->model()), QStringList {u"CRANE"_s});
+    }
+
+    /* Enter or a double click places a word, one undo step; the letters that are there stay */
+    void placesASuggestion()
+    {
+        useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
+        loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"....."_s});
+        TfrmCrossword& window = m_fixture->window();
+        SuggestionsPanel* panel = window.wordTools().pnlSuggestions;
+        typeInto(*m_fixture, 1, 0, u"R"_s);
+        window.CWGrid->setCurrentCell(0, 0);
+        QCOMPARE(listedWords(*panel->model()), (QStringList {u"CRANE"_s, u"CRATE"_s, u"TRACE"_s, u"TRACT"_s}));
+        panel->lstWords->setFocus();
+        panel->lstWords->setCurrentIndex(panel->model()->index(2, 0));
+        QTest::keyClick(panel->lstWords, Qt::Key_Return);
+        const auto row = [this](int r) {
+            return slotPattern(
+                m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, r, Direction::Across));
+        };
+        QCOMPARE(row(0), QByteArray("TRACE"));
+        QCOMPARE(window.actUndo->text(), u"&Undo Suggestion"_s);
+
+        window.CWGrid->setCurrentCell(2, 0);
+        QTRY_VERIFY(!panel->lstWords->visualRect(panel->model()->index(1, 0)).isEmpty());
+        const QRect second = panel->lstWords->visualRect(panel->model()->index(1, 0));
+        // a double click as a mouse gives it: the first click, then the second as a double click
+        QTest::mouseClick(panel->lstWords->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(row(2), QByteArray("....."));
+        QTest::mouseDClick(panel->lstWords->viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(row(2), QByteArray("QUIRK"));
+        window.undo();
+        QCOMPARE(row(2), QByteArray("....."));
+        window.undo();
+        QCOMPARE(row(0), QByteArray(".R..."));
+    }
+
+    /* a slot that no word fits any more turns red as the author types */
+    void deadEndTurnsRed()
+    {
+        useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
+        loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"....."_s});
+        TfrmCrossword& window = m_fixture->window();
+        QVERIFY(window.CWGrid->deadEnds().empty());
+        QCOMPARE(colourInside(window.CWGrid, 4, 2), look::LetterCell);
+        typeInto(*m_fixture, 0, 2, u"CX"_s);
+        QCOMPARE(window.CWGrid->deadEnds().size(), std::size_t(1));
+        QCOMPARE(slotName(window.CWGrid->deadEnds()[0]), u"2 Across"_s);
+        QCOMPARE(colourInside(window.CWGrid, 4, 2), look::DeadEnd);
+        QCOMPARE(colourInside(window.CWGrid, 4, 0), look::LetterCell);
+        QTest::keyClick(window.CWGrid, Qt::Key_Backspace);
+        QVERIFY(window.CWGrid->deadEnds().empty());
+    }
+
+    /* Grid > Word Lists: lists added and ordered, the minimum score and the bans, kept in the options file */
+    void wordListsDialog()
+    {
+        const QString first = writeList(*m_fixture, u"first.txt"_s, SmallList);
+        const QString second = writeList(*m_fixture, u"second.txt"_s, "CRANE;10\nZEBRA;95\n");
+        useLists(*m_fixture, {{false, first}});
+        WordTools& tools = m_fixture->window().wordTools();
+        m_fixture->dialogs.openNames = {second};
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<WordListsDialog*>(modal);
+            QVERIFY(dialog);
+            QVERIFY(dialog->lstLists->item(0)->text().endsWith(u"first.txt \u2014 12 words"_s));
+            QTest::mouseClick(dialog->btnAdd, Qt::LeftButton);
+            QTest::mouseClick(dialog->btnUp, Qt::LeftButton);
+            QTest::mouseClick(dialog->btnAddScowl, Qt::LeftButton);
+            QTest::mouseClick(dialog->btnRemove, Qt::LeftButton);
+            dialog->spnMinimumScore->setValue(60);
+            dialog->mmoBans->setPlainText(u"quirk\n\ncrate"_s);
+            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+        });
+        tools.actWordLists->trigger();
+        const WordChoices kept = WordChoices::fromOptions(UserOptions(m_fixture->optionsPath()));
+        QCOMPARE(kept.lists, (std::vector<WordListSource> {{false, second}, {false, first}}));
+        QCOMPARE(kept.minimumScore, 60);
+        QCOMPARE(kept.bans, (QStringList {u"QUIRK"_s, u"CRATE"_s}));
+        QTRY_VERIFY(!tools.isReading());
+        QTRY_VERIFY(tools.words().offers("ZEBRA"));
+        // CRANE scores 10 in the list now first
+        QVERIFY(!tools.words().offers("CRANE"));
+        QVERIFY(!tools.words().offers("QUIRK"));
+        QVERIFY(tools.words().offers("CHART"));
+    }
+
+    /* Grid > Add Word to My List: the current slot's word goes into my-words.txt, first of the lists */
+    void addWordToMyList()
+    {
+        useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
+        loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"#####"_s});
+        TfrmCrossword& window = m_fixture->window();
+        WordTools& tools = window.wordTools();
+        typeInto(*m_fixture, 0, 2, u"ZZTOP"_s);
+        window.CWGrid->setCurrentCell(2, 0);
+        QCOMPARE(window.CWGrid->deadEnds().size(), std::size_t(1));
+        QVERIFY(tools.actAddWord->isEnabled());
+        tools.actAddWord->trigger();
+        const QString myList = m_fixture->configDir.filePath(u"my-words.txt"_s);
+        QFile mine(myList);
+        QVERIFY(mine.open(QIODevice::ReadOnly));
+        QCOMPARE(mine.readAll(), QByteArray("ZZTOP;50\n"));
+        QTRY_VERIFY(!tools.isReading() && tools.words().offers("ZZTOP"));
+        QVERIFY(window.CWGrid->deadEnds().empty());
+        QCOMPARE(tools.choices().lists.front().path, myList);
+        window.CWGrid->setCurrentCell(0, 0);
+        QVERIFY(!tools.actAddWord->isEnabled());
+    }
+
+    /* a list with bad lines and one that is missing: one warning names both, and the other lists serve */
+    void listProblemsInOneMessage()
+    {
+        const QString bad = writeList(*m_fixture, u"bad.txt"_s, "CRANE;90\nR2D2;50\nOWL;300\n");
+        const QString missing = m_fixture->filePath(u"missing.txt"_s);
+        useLists(*m_fixture, {{false, bad}, {false, missing}});
+        QTRY_COMPARE(m_fixture->dialogs.asked.size(), 1);
+        QCOMPARE(m_fixture->dialogs.asked[0].kind, Dialogs::Kind::Warning);
+        const QString text = m_fixture->dialogs.asked[0].text;
+        QVERIFY2(text.contains(u"bad.txt\u201D: 2 lines skipped"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"missing.txt\u201D cannot be read"_s), qPrintable(text));
+        QVERIFY(m_fixture->window().wordTools().words().offers("CRANE"));
+    }
+
+    /* the lists are read after the splash, once the main window shows */
+    void listsReadOnceTheWindowShows()
+    {
+        QTemporaryDir dir;
+        testing::ScriptedDialogs dialogs;
+        UserOptions options(dir.filePath(u"options.json"_s));
+        WordChoices choices;
+        QFile list(dir.filePath(u"words.txt"_s));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(SmallList);
+        list.close();
+        choices.lists = {{false, list.fileName()}};
+        choices.save(options);
+        Velmora program(dialogs, dir.filePath(u"velmora.ini"_s), UserOptions(dir.filePath(u"options.json"_s)));
+        WordTools& tools = program.frmCrossword.wordTools();
+        bool readingDuringSplash = true;
+        testing::whenModal([&](QWidget*) {
+            readingDuringSplash = tools.isReading() || tools.isReady();
+            QMetaObject::invokeMethod(program.frmSplash.Timer1, "timeout");
+        });
+        program.start();
+        QVERIFY(!readingDuringSplash);
+        QTRY_VERIFY(tools.isReady());
+        QCOMPARE(tools.words().index().size(), 12);
+    }
+
+private:
+    std::unique_ptr<testing::MainWindowFixture> m_fixture;
+};
+
+QTEST_MAIN(TestWordTools)
+#include "test_wordtools.moc"
