@@ -77,6 +77,12 @@ bool isSpaceOrPunctuation(QChar ch)
     return ch.isSpace() || ch.isPunct();
 }
 
+/* whether a SCOWL line is a possessive: it ends in 's (or the typographic apostrophe's UTF-8 and s) */
+bool isPossessive(QByteArrayView line)
+{
+    return line.endsWith("'s") || line.endsWith("\xE2\x80\x99s");
+}
+
 bool isApostropheOrHyphen(QChar ch)
 {
     return ch == u'\'' || ch == u'-' || ch == u'\u2019';
@@ -190,6 +196,8 @@ QString addToOwnList(const QString& path, QByteArrayView word, int score)
 
 std::optional<QByteArray> scowlWord(QByteArrayView line)
 {
+    if (isPossessive(line))
+        return std::nullopt;
     if (!isAscii(line))
         return foldedWord(lineText(line), isApostropheOrHyphen);
     QByteArray word;
@@ -212,6 +220,8 @@ void addScowlWords(QByteArrayView text, int score, WordList& words)
     // most lines are plain letters: those go straight in without a word of their own
     QByteArray word;
     forEachLine(text, [&](QByteArrayView line) {
+        if (isPossessive(line))
+            return;
         word.resize(0);
         for (const char byte : line) {
             if (byte >= 'a' && byte <= 'z') {

@@ -36,7 +36,8 @@ ReadList parseOwnList(QByteArrayView text);
 ReadList readOwnList(const QString& path);
 
 /* A line of one of Debian's SCOWL lists: apostrophes and hyphens dropped (DON'T is DONT), accents folded, upper
-   case; nothing when another character that is no letter is in it. */
+   case; nothing when another character that is no letter is in it, and nothing for a possessive ("aardvark's"):
+   with its apostrophe dropped it would be a plural the list has anyway, or no word at all (STUDYS). */
 std::optional<QByteArray> scowlWord(QByteArrayView line);
 /* adds the words of a SCOWL list file's text, each scoring score, to words */
 void addScowlWords(QByteArrayView text, int score, WordList& words);

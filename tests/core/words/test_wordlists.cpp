@@ -111,6 +111,9 @@ private Q_SLOTS:
         QTest::newRow("plain") << QByteArray("ability") << u"ABILITY"_s;
         QTest::newRow("apostrophe dropped") << QByteArray("don't") << u"DONT"_s;
         QTest::newRow("hyphen dropped") << QByteArray("co-op") << u"COOP"_s;
+        QTest::newRow("a possessive skips it") << QByteArray("study's") << u""_s;
+        QTest::newRow("a possessive of a name skips it") << QByteArray("Ohio's") << u""_s;
+        QTest::newRow("a contraction in the middle stays") << QByteArray("o'clock") << u"OCLOCK"_s;
         QTest::newRow("capitals") << QByteArray("eBook") << u"EBOOK"_s;
         QTest::newRow("accent folded") << QByteArray("fianc\xC3\xA9") << u"FIANCE"_s;
         QTest::newRow("a space skips it") << QByteArray("ad hoc") << u""_s;
