@@ -23,7 +23,8 @@ struct GridStatistics {
 
 GridStatistics gridStatistics(const LetterGrid& grid);
 
-/* the status bar's line: "Words: 38 (20 across, 18 down) · average 4.9 · blocks 38 (17%) · ..." */
+/* the status bar's line: "76 words (38 across, 38 down) · average length 5.9 · 38 blocks (17%) · 4 empty squares ·
+   0 unchecked · 0 two-letter words · 0 repeated"; a free-form grid has no blocks and no empty squares */
 QString statisticsText(const GridStatistics& statistics, GridKind kind);
 
 } // namespace velmora
