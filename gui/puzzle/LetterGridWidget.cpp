@@ -89,7 +89,7 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
 {
     const LetterGrid& cells = grid();
     const GridCursor& cursor = m_document.cursor();
-    const std::optional<Slot> word = cells.isBlocked() ? cursorSlot(cells, cursor) : std::nullopt;
+    const std::optional<Slot> word = cursorSlot(cells, cursor);
     const std::vector<WordStart> starts = numberedScan(cells);
     std::vector<int> numbers(static_cast<std::size_t>(cells.width() * cells.height()), 0);
     for (const WordStart& start : starts)
@@ -98,8 +98,10 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const int step = pitch();
-    QFont letterFont = look::arial(std::max(6, step * 11 / 20), true);
-    QFont numberFont = look::arial(std::max(5, step * 9 / 32));
+    const QFont letterFont = look::arial(std::max(6, step * 3 / 5), true);
+    const QFont numberFont = look::arial(std::max(6, step * 5 / 16));
+    // a number needs a cell of this many pixels to be read beside its letter
+    constexpr int NumberedPitch = 14;
     const QRect selection = selectedCells();
     for (int row = 0; row < cells.height(); ++row) {
         for (int col = 0; col < cells.width(); ++col) {
@@ -124,7 +126,7 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
                 background = kind == CellKind::Block ? look::CurrentBlock : look::CurrentCell;
             painter.fillRect(field, background);
             const int number = numbers[static_cast<std::size_t>(row * cells.width() + col)];
-            if (number > 0 && step >= 14) {
+            if (number > 0 && step >= NumberedPitch) {
                 painter.setFont(numberFont);
                 painter.setPen(current ? QColor(Qt::white) : look::CellNumber);
                 painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(number));
@@ -132,7 +134,8 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
             if (cells.isLetter(col, row)) {
                 painter.setFont(letterFont);
                 painter.setPen(current ? QColor(Qt::white) : QColor(Qt::black));
-                painter.drawText(field.adjusted(0, step / 6, 0, 0), Qt::AlignCenter, cells.cell(col, row));
+                // below the middle, clear of the number in the corner
+                painter.drawText(field.adjusted(0, step / 8, 0, 0), Qt::AlignCenter, cells.cell(col, row));
             }
         }
     }
@@ -205,6 +208,11 @@ void LetterGridWidget::keyPressEvent(QKeyEvent* event)
             break;
         }
         const QString text = event->text();
+        // "." from a key of another name (a keypad, another keyboard layout)
+        if (text == u"."_s) {
+            m_document.pressKey(GridKey::Block);
+            return;
+        }
         if (text.size() == 1 && !cellAfterKey(text[0]).isEmpty()) {
             m_document.pressKey(GridKey::Letter, text[0]);
             return;
