@@ -62,6 +62,7 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddCl
     createMenu();
     createEditMenus();
     lblStatistics = new QLabel(this);
+    lblStatistics->setFont(base);
     // a long line is cut at the window's edge rather than widening the window
     lblStatistics->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(lblStatistics, 1);
@@ -263,9 +264,9 @@ void TfrmCrossword::updateGridCommands()
         action->setChecked(symmetry == m_document.puzzle().symmetry);
     }
     mnuSymmetry->setEnabled(grid.isBlocked());
-    const QString figures = statisticsText(gridStatistics(grid), grid.kind());
-    lblStatistics->setText(figures);
-    lblStatistics->setToolTip(figures);
+    const GridStatistics figures = gridStatistics(grid);
+    lblStatistics->setText(statisticsText(figures, grid.kind()));
+    lblStatistics->setToolTip(statisticsDetails(figures, grid.kind()));
 }
 
 void TfrmCrossword::fitGrid()

@@ -16,24 +16,23 @@ private Q_SLOTS:
         // Across AT, AT, .O, .O, "..", down A., TO., A., TO: nine words of 19 cells; only (2, 2) lies in one word.
         QTest::newRow("small blocked grid")
             << true << QStringList {u"AT#AT"_s, u".O#.O"_s, u"#..##"_s}
-            << u"9 words (5 across, 4 down) \u00b7 average length 2.1 \u00b7 5 blocks (33%) \u00b7 4 empty squares "
-               u"\u00b7 1 unchecked \u00b7 8 two-letter words \u00b7 1 repeated"_s;
+            << u"Words: 5 across, 4 down, average 2.1 \u00b7 blocks: 5 (33%) \u00b7 empty: 4 \u00b7 unchecked: 1 "
+               u"\u00b7 two-letter: 8 \u00b7 repeated: 1"_s;
         QTest::newRow("empty blocked grid")
             << true << QStringList {u"..."_s, u"..."_s, u"..."_s}
-            << u"6 words (3 across, 3 down) \u00b7 average length 3.0 \u00b7 0 blocks (0%) \u00b7 9 empty squares "
-               u"\u00b7 0 unchecked \u00b7 0 two-letter words \u00b7 0 repeated"_s;
+            << u"Words: 3 across, 3 down, average 3.0 \u00b7 blocks: 0 (0%) \u00b7 empty: 9 \u00b7 unchecked: 0 "
+               u"\u00b7 two-letter: 0 \u00b7 repeated: 0"_s;
         QTest::newRow("void cells count as blocks")
             << true << QStringList {u"___"_s, u"CAT"_s, u"___"_s}
-            << u"1 word (1 across, 0 down) \u00b7 average length 3.0 \u00b7 6 blocks (67%) \u00b7 0 empty squares "
-               u"\u00b7 3 unchecked \u00b7 0 two-letter words \u00b7 0 repeated"_s;
+            << u"Words: 1 across, 0 down, average 3.0 \u00b7 blocks: 6 (67%) \u00b7 empty: 0 \u00b7 unchecked: 3 "
+               u"\u00b7 two-letter: 0 \u00b7 repeated: 0"_s;
         // A free-form grid's gaps are neither blocks nor empty squares; the lone Z lies in no word.
         QTest::newRow("free-form")
             << false << QStringList {u"CAT."_s, u"O..Z"_s, u"W..."_s}
-            << u"2 words (1 across, 1 down) \u00b7 average length 3.0 \u00b7 5 unchecked \u00b7 0 two-letter words "
-               u"\u00b7 0 repeated"_s;
+            << u"Words: 1 across, 1 down, average 3.0 \u00b7 unchecked: 5 \u00b7 two-letter: 0 \u00b7 repeated: 0"_s;
         QTest::newRow("free-form, empty")
             << false << QStringList {u"..."_s, u"..."_s, u"..."_s}
-            << u"0 words (0 across, 0 down) \u00b7 0 unchecked \u00b7 0 two-letter words \u00b7 0 repeated"_s;
+            << u"Words: 0 across, 0 down \u00b7 unchecked: 0 \u00b7 two-letter: 0 \u00b7 repeated: 0"_s;
     }
 
     void figures()
@@ -43,6 +42,15 @@ private Q_SLOTS:
         QFETCH(QString, text);
         const LetterGrid grid = LetterGrid::fromPicture(rows, blocked ? GridKind::Blocked : GridKind::FreeForm);
         QCOMPARE(statisticsText(gridStatistics(grid), grid.kind()), text);
+    }
+
+    void inFull()
+    {
+        const LetterGrid grid = LetterGrid::fromPicture({u"AT#AT"_s, u".O#.O"_s, u"#..##"_s});
+        QCOMPARE(statisticsDetails(gridStatistics(grid), grid.kind()),
+            u"Words across: 5, down: 4\nAverage word length: 2.1\nBlocks: 5 (33% of the cells)\n"
+            u"White squares without a letter: 4\nUnchecked squares (in one word only): 1\nTwo-letter words: 8\n"
+            u"Words that stand more than once: 1"_s);
     }
 
     void aWordThatStandsThreeTimesIsOneRepeat()

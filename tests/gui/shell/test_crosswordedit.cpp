@@ -363,12 +363,15 @@ private Q_SLOTS:
         m_window->document().load(
             {LetterGrid::fromPicture({u"AT#AT"_s, u".O#.O"_s, u"#..##"_s}), {}, {}, {}, Symmetry::None});
         QCOMPARE(m_window->lblStatistics->text(),
-            u"9 words (5 across, 4 down) \u00b7 average length 2.1 \u00b7 5 blocks (33%) \u00b7 4 empty squares "
-            u"\u00b7 1 unchecked \u00b7 8 two-letter words \u00b7 1 repeated"_s);
+            u"Words: 5 across, 4 down, average 2.1 \u00b7 blocks: 5 (33%) \u00b7 empty: 4 \u00b7 unchecked: 1 "
+            u"\u00b7 two-letter: 8 \u00b7 repeated: 1"_s);
+        QVERIFY(m_window->lblStatistics->toolTip().contains(u"White squares without a letter: 4"_s));
         m_window->document().setCursor({2, 2, Direction::Across});
         QTest::keyClicks(m_window->CWGrid, u"."_s);
-        QVERIFY(m_window->lblStatistics->text().startsWith(u"8 words (4 across, 4 down)"_s));
-        QVERIFY(m_window->lblStatistics->text().contains(u"6 blocks (40%) \u00b7 3 empty squares"_s));
+        QVERIFY(m_window->lblStatistics->text().startsWith(u"Words: 4 across, 4 down"_s));
+        QVERIFY(m_window->lblStatistics->text().contains(u"blocks: 6 (40%) \u00b7 empty: 3"_s));
+        // at the window's first size the line is cut rather than widening the window
+        QCOMPARE(m_window->clientArea->width(), 555);
 
         m_window->actStatistics->trigger();
         QVERIFY(!m_window->statusBar()->isVisible());
