@@ -48,18 +48,35 @@ GridCursor alongWord(const LetterGrid& grid, GridCursor cursor, int step)
     return {slot->colAt(next), slot->rowAt(next), slot->direction};
 }
 
+/* the position of the slot in the list of the grid's words when the cursor is on no word: Tab goes to the first
+   across word that starts after the cursor in reading order (or, past the last of them, the first down word) and
+   Shift+Tab to the last across word that starts before it */
+qsizetype wordAfter(const std::vector<Slot>& slots, const GridCursor& cursor, int step)
+{
+    const auto before = [&cursor](const Slot& slot) {
+        return slot.row < cursor.row || (slot.row == cursor.row && slot.col < cursor.col);
+    };
+    qsizetype firstDown = 0;
+    while (firstDown < static_cast<qsizetype>(slots.size())
+        && slots[static_cast<std::size_t>(firstDown)].direction == Direction::Across)
+        ++firstDown;
+    qsizetype after = 0;
+    while (after < firstDown && before(slots[static_cast<std::size_t>(after)]))
+        ++after;
+    return step > 0 ? after : after - 1;
+}
+
 KeyOutcome nextWord(const LetterGrid& grid, const GridCursor& cursor, int step)
 {
     const std::vector<Slot> slots = wordSlots(grid);
     const std::optional<Slot> current = cursorSlot(grid, cursor);
-    qsizetype index = -1;
+    qsizetype target = -1;
     if (current) {
         const auto found = std::find(slots.begin(), slots.end(), *current);
-        index = found - slots.begin();
+        target = (found - slots.begin()) + step;
+    } else {
+        target = wordAfter(slots, cursor, step);
     }
-    qsizetype target = index + step;
-    if (!current && step < 0)
-        target = static_cast<qsizetype>(slots.size()) - 1;
     if (target < 0 || target >= static_cast<qsizetype>(slots.size()))
         return {grid, cursor, false};
     const Slot& slot = slots[static_cast<std::size_t>(target)];

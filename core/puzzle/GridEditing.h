@@ -48,7 +48,8 @@ struct KeyOutcome {
    current cell and moves back, or, on an empty cell, moves back and empties that one. Delete empties. Block toggles
    a block on the current cell and its partners under the symmetry (their letters go). SwitchDirection turns the
    cursor across/down. The arrows move one cell and set the direction. NextWord and PreviousWord go to the first
-   cell of the next or previous word (across words, then down words); past either end they are not taken. */
+   cell of the next or previous word (across words, then down words; from a cell of no word, the across word that
+   starts next after it or last before it in reading order); past either end they are not taken. */
 KeyOutcome blockedKey(
     const LetterGrid& grid, const GridCursor& cursor, Symmetry symmetry, GridKey key, QChar letter = QChar());
 

@@ -43,19 +43,34 @@ GridStatistics gridStatistics(const LetterGrid& grid)
 
 QString statisticsText(const GridStatistics& statistics, GridKind kind)
 {
-    const int words = statistics.acrossWords + statistics.downWords;
-    QStringList parts {
-        u"Words: %1 (%2 across, %3 down)"_s.arg(words).arg(statistics.acrossWords).arg(statistics.downWords)};
-    if (words > 0)
-        parts.append(u"average length %1"_s.arg(statistics.averageLength, 0, 'f', 1));
+    QStringList parts {u"Words: %1 across, %2 down"_s.arg(statistics.acrossWords).arg(statistics.downWords)};
+    if (statistics.acrossWords + statistics.downWords > 0)
+        parts.last() += u", average %1"_s.arg(statistics.averageLength, 0, 'f', 1);
     if (kind == GridKind::Blocked) {
         parts.append(u"blocks: %1 (%2%)"_s.arg(statistics.blocks).arg(qRound(statistics.blockShare * 100)));
-        parts.append(u"empty squares: %1"_s.arg(statistics.whiteSquares));
+        parts.append(u"empty: %1"_s.arg(statistics.whiteSquares));
     }
     parts.append(u"unchecked: %1"_s.arg(statistics.uncheckedSquares));
-    parts.append(u"two-letter words: %1"_s.arg(statistics.twoLetterWords));
-    parts.append(u"repeated words: %1"_s.arg(statistics.repeatedWords));
+    parts.append(u"two-letter: %1"_s.arg(statistics.twoLetterWords));
+    parts.append(u"repeated: %1"_s.arg(statistics.repeatedWords));
     return parts.join(u" \u00b7 "_s);
+}
+
+QString statisticsDetails(const GridStatistics& statistics, GridKind kind)
+{
+    QStringList lines {
+        u"Words across: %1, down: %2"_s.arg(statistics.acrossWords).arg(statistics.downWords),
+        u"Average word length: %1"_s.arg(statistics.averageLength, 0, 'f', 1),
+    };
+    if (kind == GridKind::Blocked) {
+        lines.append(
+            u"Blocks: %1 (%2% of the cells)"_s.arg(statistics.blocks).arg(qRound(statistics.blockShare * 100)));
+        lines.append(u"White squares without a letter: %1"_s.arg(statistics.whiteSquares));
+    }
+    lines.append(u"Unchecked squares (in one word only): %1"_s.arg(statistics.uncheckedSquares));
+    lines.append(u"Two-letter words: %1"_s.arg(statistics.twoLetterWords));
+    lines.append(u"Words that stand more than once: %1"_s.arg(statistics.repeatedWords));
+    return lines.join(u'\n');
 }
 
 } // namespace velmora

@@ -23,7 +23,10 @@ struct GridStatistics {
 
 GridStatistics gridStatistics(const LetterGrid& grid);
 
-/* the status bar's line: "Words: 38 (20 across, 18 down) · average 4.9 · blocks 38 (17%) · ..." */
+/* the status bar's line: "Words: 38 across, 38 down, average 5.9 · blocks: 38 (17%) · empty: 4 · unchecked: 0 ·
+   two-letter: 0 · repeated: 0"; a free-form grid has no blocks and no empty squares */
 QString statisticsText(const GridStatistics& statistics, GridKind kind);
+/* the same figures in full, one a line (the line's tooltip) */
+QString statisticsDetails(const GridStatistics& statistics, GridKind kind);
 
 } // namespace velmora

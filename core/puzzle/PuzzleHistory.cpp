@@ -33,8 +33,8 @@ bool PuzzleHistory::record(const PuzzleState& state, const QString& label, bool 
     m_labels.push_back(label);
     ++m_index;
     if (m_states.size() > static_cast<std::size_t>(Limit) + 1) {
-        m_states.erase(m_states.begin());
-        m_labels.erase(m_labels.begin());
+        m_states.pop_front();
+        m_labels.pop_front();
         --m_index;
         m_clean = m_clean > 0 ? m_clean - 1 : -1;
     }

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <vector>
+#include <deque>
 
 namespace velmora {
 
@@ -54,8 +54,8 @@ public:
     bool isClean() const { return m_clean == m_index; }
 
 private:
-    std::vector<PuzzleState> m_states; // m_states[i] follows from m_states[i - 1] by step m_labels[i]
-    std::vector<QString> m_labels;
+    std::deque<PuzzleState> m_states; // m_states[i] follows from m_states[i - 1] by step m_labels[i]
+    std::deque<QString> m_labels;
     qsizetype m_index = 0;
     qsizetype m_clean = 0; // -1 once the saved state is no longer in the history
     bool m_mergeOpen = false;

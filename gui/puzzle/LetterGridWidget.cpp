@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 
 #include <algorithm>
 
@@ -99,7 +100,7 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
 {
     const LetterGrid& cells = grid();
     const GridCursor& cursor = m_document.cursor();
-    const std::optional<Slot> word = cells.isBlocked() ? cursorSlot(cells, cursor) : std::nullopt;
+    const std::optional<Slot> word = cursorSlot(cells, cursor);
     const std::vector<WordStart> starts = numberedScan(cells);
     std::vector<int> numbers(static_cast<std::size_t>(cells.width() * cells.height()), 0);
     for (const WordStart& start : starts)
@@ -108,18 +109,18 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const int step = pitch();
-    QFont letterFont = look::arial(std::max(6, step * 11 / 20), true);
-    QFont numberFont = look::arial(std::max(5, step * 9 / 32));
+    // a number needs a cell of this many pixels to be read beside its letter
+    constexpr int NumberedPitch = 14;
     const QRect selection = selectedCells();
+    const auto isCurrent = [&cursor](int col, int row) { return col == cursor.col && row == cursor.row; };
+    // Backgrounds first, then the numbers, then the letters: each pass keeps one font and pen.
     for (int row = 0; row < cells.height(); ++row) {
         for (int col = 0; col < cells.width(); ++col) {
-            const QRect outer = cellRect(col, row);
             const CellKind kind = cells.kindAt(col, row);
             if (kind == CellKind::Void)
                 continue;
-            const QRect field = outer.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth);
+            const QRect outer = cellRect(col, row);
             painter.fillRect(outer, look::GridLine);
-            const bool current = col == cursor.col && row == cursor.row;
             const bool selected = selection.width() * selection.height() > 1 && selection.contains(col, row);
             QColor background = look::LetterCell;
             if (kind == CellKind::Block)
@@ -134,22 +135,75 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
                 background = look::DeadEnd;
             if (selected)
                 background = look::SelectedCells;
-            if (current)
+            if (isCurrent(col, row))
                 background = kind == CellKind::Block ? look::CurrentBlock : look::CurrentCell;
-            painter.fillRect(field, background);
-            const int number = numbers[static_cast<std::size_t>(row * cells.width() + col)];
-            if (number > 0 && step >= 14) {
-                painter.setFont(numberFont);
-                painter.setPen(current ? QColor(Qt::white) : look::CellNumber);
-                painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(number));
-            }
-            if (cells.isLetter(col, row)) {
-                painter.setFont(letterFont);
-                painter.setPen(current ? QColor(Qt::white) : QColor(Qt::black));
-                painter.drawText(field.adjusted(0, step / 6, 0, 0), Qt::AlignCenter, cells.cell(col, row));
-            }
+            painter.fillRect(outer.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth), background);
         }
     }
+    const auto textPass = [&](const QFont& font, const QColor& colour, auto&& draw) {
+        painter.setFont(font);
+        painter.setPen(colour);
+        for (int row = 0; row < cells.height(); ++row) {
+            for (int col = 0; col < cells.width(); ++col) {
+                const QRect field = cellRect(col, row).adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth);
+                if (isCurrent(col, row))
+                    painter.setPen(Qt::white);
+                draw(col, row, field);
+                if (isCurrent(col, row))
+                    painter.setPen(colour);
+            }
+        }
+    };
+    prepareTexts(step);
+    const auto placed = [](const QRect& field, const QStaticText& text, Qt::Alignment alignment) {
+        const QSizeF size = text.size();
+        const qreal x = alignment & Qt::AlignLeft ? field.left() : field.left() + (field.width() - size.width()) / 2;
+        const qreal y = alignment & Qt::AlignTop ? field.top() : field.top() + (field.height() - size.height()) / 2;
+        return QPointF(x, y);
+    };
+    if (step >= NumberedPitch) {
+        textPass(m_numberFont, look::CellNumber, [&](int col, int row, const QRect& field) {
+            const int number = numbers[static_cast<std::size_t>(row * cells.width() + col)];
+            if (number <= 0)
+                return;
+            const QStaticText& text = numberText(number);
+            painter.drawStaticText(placed(field.adjusted(1, 0, 0, 0), text, Qt::AlignLeft | Qt::AlignTop), text);
+        });
+    }
+    textPass(m_letterFont, Qt::black, [&](int col, int row, const QRect& field) {
+        const QChar letter = cells.letterAt(col, row);
+        if (letter < u'A' || letter > u'Z')
+            return;
+        // below the middle, clear of the number in the corner
+        const QStaticText& text = m_letterTexts[static_cast<std::size_t>(letter.unicode() - u'A')];
+        painter.drawStaticText(placed(field.adjusted(0, step / 8, 0, 0), text, Qt::AlignCenter), text);
+    });
+}
+
+void LetterGridWidget::prepareTexts(int step)
+{
+    if (step == m_textStep)
+        return;
+    m_textStep = step;
+    m_letterFont = look::arial(std::max(6, step * 3 / 5), true);
+    m_numberFont = look::arial(std::max(6, step * 5 / 16));
+    for (std::size_t i = 0; i < m_letterTexts.size(); ++i) {
+        m_letterTexts[i] = QStaticText(QString(QChar(u'A' + int(i))));
+        m_letterTexts[i].setTextFormat(Qt::PlainText);
+        m_letterTexts[i].prepare(QTransform(), m_letterFont);
+    }
+    m_numberTexts.clear();
+}
+
+const QStaticText& LetterGridWidget::numberText(int number)
+{
+    while (static_cast<int>(m_numberTexts.size()) < number) {
+        QStaticText text(QString::number(m_numberTexts.size() + 1));
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), m_numberFont);
+        m_numberTexts.push_back(std::move(text));
+    }
+    return m_numberTexts[static_cast<std::size_t>(number - 1)];
 }
 
 bool LetterGridWidget::event(QEvent* event)
@@ -194,6 +248,13 @@ void LetterGridWidget::keyPressEvent(QKeyEvent* event)
         m_document.pressKey(*arrow);
         return;
     }
+    // A blocked grid's own keys are typed without Ctrl, Alt or Meta: those combinations are the menus' shortcuts.
+    const bool commandKey
+        = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
+    if (grid().isBlocked() && commandKey) {
+        event->ignore();
+        return;
+    }
     if (grid().isBlocked()) {
         // Decide by key first, then by text: X11 gives Delete the text "\x7f".
         switch (key) {
@@ -219,6 +280,11 @@ void LetterGridWidget::keyPressEvent(QKeyEvent* event)
             break;
         }
         const QString text = event->text();
+        // "." from a key of another name (a keypad, another keyboard layout)
+        if (text == u"."_s) {
+            m_document.pressKey(GridKey::Block);
+            return;
+        }
         if (text.size() == 1 && !cellAfterKey(text[0]).isEmpty()) {
             m_document.pressKey(GridKey::Letter, text[0]);
             return;

@@ -3,8 +3,13 @@
 #include "core/puzzle/GridEditing.h"
 #include "core/puzzle/LetterGrid.h"
 
+#include <QFont>
 #include <QRect>
+#include <QStaticText>
 #include <QWidget>
+
+#include <array>
+#include <vector>
 
 namespace velmora {
 
@@ -67,10 +72,19 @@ private:
     /* a blocked grid's key; a key the grid does not take moves the focus on (Tab past the last word) */
     void pressGridKey(GridKey key, QChar letter, bool forward);
 
+    /* the fonts and laid-out texts of cells step pixels wide, made again when the cells' size changed */
+    void prepareTexts(int step);
+    const QStaticText& numberText(int number);
+
     PuzzleDocument& m_document;
     QPoint m_anchor {-1, -1}; // where a drag of the mouse began
     QRect m_selection;
     std::vector<Slot> m_deadEnds;
+    int m_textStep = 0;
+    QFont m_letterFont;
+    QFont m_numberFont;
+    std::array<QStaticText, 26> m_letterTexts;
+    std::vector<QStaticText> m_numberTexts; // number i + 1 at i
 };
 
 } // namespace velmora

@@ -21,6 +21,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 
 using namespace Qt::StringLiterals;
@@ -63,13 +64,18 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddCl
     createEditMenus();
     m_words = new WordTools(*this, m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView);
     lblStatistics = new QLabel(this);
+    lblStatistics->setFont(base);
+    // a long line is cut at the window's edge rather than widening the window
+    lblStatistics->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(lblStatistics, 1);
     statusBar()->setSizeGripEnabled(true);
-    connect(&m_document, &PuzzleDocument::changed, this, &TfrmCrossword::updateCommands);
-    connect(&m_document, &PuzzleDocument::historyChanged, this, &TfrmCrossword::updateCommands);
+    connect(&m_document, &PuzzleDocument::changed, this, &TfrmCrossword::updateGridCommands);
+    connect(&m_document, &PuzzleDocument::historyChanged, this, &TfrmCrossword::updateHistoryCommands);
     connect(&m_document, &PuzzleDocument::modifiedChanged, this, &TfrmCrossword::updateTitle);
+    connect(&m_document, &PuzzleDocument::loaded, this, &TfrmCrossword::fitGrid);
     FormCreate();
-    updateCommands();
+    updateGridCommands();
+    updateHistoryCommands();
     resize(sizeHint());
 }
 
@@ -243,12 +249,16 @@ void TfrmCrossword::btnQuitClick()
     });
 }
 
-void TfrmCrossword::updateCommands()
+void TfrmCrossword::updateHistoryCommands()
 {
     actUndo->setEnabled(m_document.canUndo());
     actUndo->setText(m_document.canUndo() ? u"&Undo "_s + m_document.undoText() : u"&Undo"_s);
     actRedo->setEnabled(m_document.canRedo());
     actRedo->setText(m_document.canRedo() ? u"&Redo "_s + m_document.redoText() : u"&Redo"_s);
+}
+
+void TfrmCrossword::updateGridCommands()
+{
     const LetterGrid& grid = m_document.grid();
     for (QAction* action : grpSymmetry->actions()) {
         const auto symmetry = static_cast<Symmetry>(action->data().toInt());
@@ -256,7 +266,41 @@ void TfrmCrossword::updateCommands()
         action->setChecked(symmetry == m_document.puzzle().symmetry);
     }
     mnuSymmetry->setEnabled(grid.isBlocked());
-    lblStatistics->setText(statisticsText(gridStatistics(grid), grid.kind()));
+    const GridStatistics figures = gridStatistics(grid);
+    lblStatistics->setText(statisticsText(figures, grid.kind()));
+    lblStatistics->setToolTip(statisticsDetails(figures, grid.kind()));
+}
+
+void TfrmCrossword::fitGrid()
+{
+    // The window grows (never shrinks) until the grid's cells are as large as those of the 10 x 10 grid at the
+    // designed size, as far as the screen has room; the grid takes the height and two thirds of the width gained.
+    const LetterGrid& grid = m_document.grid();
+    const int pitch = LetterGridWidget::CellSize + LetterGridWidget::LineWidth;
+    const QSize gridWanted(
+        grid.width() * pitch + LetterGridWidget::LineWidth, grid.height() * pitch + LetterGridWidget::LineWidth);
+    const QSize gridNow = CWGrid->size();
+    const int wider = std::max(0, (gridWanted.width() - gridNow.width()) * 3 / 2);
+    const int taller = std::max(0, gridWanted.height() - gridNow.height());
+    if (isMaximized() || isFullScreen() || (wider == 0 && taller == 0))
+        return;
+    const QRect available = screen() ? screen()->availableGeometry() : QRect();
+    QSize size = this->size() + QSize(wider, taller);
+    if (available.isValid())
+        size = size.boundedTo(available.size() - (frameGeometry().size() - this->size()));
+    if (size == this->size())
+        return;
+    const QPoint centre = geometry().center();
+    resize(size);
+    if (isVisible() && available.isValid()) {
+        QRect placed = frameGeometry();
+        placed.moveCenter(centre);
+        placed.moveLeft(std::clamp(
+            placed.left(), available.left(), std::max(available.left(), available.right() - placed.width() + 1)));
+        placed.moveTop(std::clamp(
+            placed.top(), available.top(), std::max(available.top(), available.bottom() - placed.height() + 1)));
+        move(placed.topLeft());
+    }
 }
 
 } // namespace velmora

@@ -139,8 +139,13 @@ private:
     /* "NAME.ipuz[*] - Velmora" once a file is involved, "Velmora[*]" before; the [*] shown while the history is
        away from the state last saved */
     void updateTitle();
-    /* the Edit and Grid menus and the status bar after the puzzle or its history changed */
-    void updateCommands();
+    /* Undo and Redo after the history changed: their names */
+    void updateHistoryCommands();
+    /* the Symmetry menu and the status bar's figures after the puzzle changed */
+    void updateGridCommands();
+    /* after New and Open: a window of the size it has at first grows to give a larger grid cells of the 10 x 10
+       grid's size, as far as the screen allows */
+    void fitGrid();
 
     Dialogs& m_dialogs;
     const SettingsFiles m_settings;

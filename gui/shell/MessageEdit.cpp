@@ -35,6 +35,21 @@ bool isTypedText(const QKeyEvent* event)
         || (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
+/* the box's own undo and redo keys, whichever the desktop calls its own: they act in the box, never on the window's
+   commands of the same keys */
+enum class EditKey { None, Undo, Redo };
+
+EditKey editKey(const QKeyEvent* event)
+{
+    const QKeyCombination combination = event->keyCombination();
+    if (event->matches(QKeySequence::Undo) || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Z))
+        return EditKey::Undo;
+    if (event->matches(QKeySequence::Redo) || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)
+        || combination == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z))
+        return EditKey::Redo;
+    return EditKey::None;
+}
+
 } // namespace
 
 MessageEdit::MessageEdit(QWidget* parent)
@@ -120,8 +135,32 @@ void MessageEdit::mendChangedBlocks()
     mend(document(), from, to, true);
 }
 
+bool MessageEdit::event(QEvent* event)
+{
+    // A shortcut override taken here keeps the key from the window's Edit menu: it comes to keyPressEvent instead.
+    if (event->type() == QEvent::ShortcutOverride && editKey(static_cast<QKeyEvent*>(event)) != EditKey::None) {
+        event->accept();
+        return true;
+    }
+    return QPlainTextEdit::event(event);
+}
+
 void MessageEdit::keyPressEvent(QKeyEvent* event)
 {
+    switch (editKey(event)) {
+    case EditKey::Undo:
+        undo();
+        event->accept();
+        mendChangedBlocks();
+        return;
+    case EditKey::Redo:
+        redo();
+        event->accept();
+        mendChangedBlocks();
+        return;
+    case EditKey::None:
+        break;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->ignore();
         return;

@@ -9,7 +9,8 @@ namespace velmora {
    always shows a vertical scroll bar and does not take Enter as a line break.
    Its message is its whole text exactly as it was set, typed, composed or pasted, with the box's own line breaks
    as CR LF; copying gives the same text. The document's blocks record the breaks (MessageEditBlocks.h); a long
-   paragraph held in several blocks edits as one: Backspace, Delete and the arrow keys step over a join. */
+   paragraph held in several blocks edits as one: Backspace, Delete and the arrow keys step over a join. While it has
+   the focus, Ctrl+Z undoes and Ctrl+Shift+Z and Ctrl+Y redo in it, not in the window around it. */
 class MessageEdit : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ public:
     void setMessage(const QString& message);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;

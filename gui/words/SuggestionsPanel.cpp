@@ -30,7 +30,9 @@ SuggestionsPanel::SuggestionsPanel(Dialogs& dialogs, PuzzleDocument& document, Q
     edtFilter = new QLineEdit(content);
     edtFilter->setPlaceholderText(u"Filter: letters the word contains"_s);
     edtFilter->setClearButtonEnabled(true);
-    chkHideDeadEnds = new QCheckBox(u"&Hide words that leave a crossing without a word"_s, content);
+    // a short caption, so that the panel stays narrow beside the grid; the tip says it in full
+    chkHideDeadEnds = new QCheckBox(u"&Hide dead ends"_s, content);
+    chkHideDeadEnds->setToolTip(u"Hide the words that would leave a crossing slot with no word at all"_s);
     m_model = new SuggestionModel(this);
     lstWords = new QTreeView(content);
     lstWords->setModel(m_model);

@@ -53,6 +53,8 @@ public:
         m_program.reset();
         m_program = std::make_unique<Velmora>(dialogs, settings, UserOptions(optionsPath()));
         window().show();
+        // a desktop's window manager activates a new window; without one (a bare X server) the window asks itself
+        window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
     }
 

@@ -161,8 +161,11 @@ private Q_SLOTS:
         LetterGridWidget* grid = m_window->CWGrid;
         QTest::keyClicks(grid, u"l"_s);
         QTest::keyClick(grid, Qt::Key_Right);
-        QTest::keyClicks(grid, u"h"_s); // the current cell is now column 1 of row 0
-        const testing::FieldLook current = lookOf(grid, 1, 0);
+        QTest::keyClick(grid, Qt::Key_Right);
+        // the current cell is now column 2 of row 0; the two letters stand apart, in no word (whose cells would be
+        // highlighted)
+        QTest::keyClicks(grid, u"h"_s);
+        const testing::FieldLook current = lookOf(grid, 2, 0);
         const testing::FieldLook other = lookOf(grid, 0, 0);
         // Anti-aliasing leaves a thin stroke a shade off its colour.
         QCOMPARE(current.background, QColor(0x00, 0x00, 0x80));
@@ -285,7 +288,11 @@ private:
     {
         const int line = LetterGridWidget::LineWidth;
         const QRect field = grid->cellRect(col, row).adjusted(line, line, -line, -line);
-        return testing::lookOf(grid->grab().toImage(), field);
+        // the grab has device pixels
+        const QImage picture = grid->grab().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        return testing::lookOf(
+            picture, QRect(QPointF(field.topLeft() * ratio).toPoint(), QPointF(field.bottomRight() * ratio).toPoint()));
     }
 
     QString settingsPath() const { return m_fixture->settingsPath(); }

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Makes the main window's pictures in docs/screenshots from real runs of Velmora under Xvfb, driven by keys as an
+# author types them (xdotool), with a small window manager (openbox) for the maximised window:
+#   main.png, main@2x.png   the window as it starts, at scale factor 1 and 2
+#   blocked-15.png          File > New, 15 x 15, blocks and white squares, rotational symmetry; blocks placed with
+#                           "." (their partners come along), words typed along the cursor, a block undone and redone
+#   maximised.png           the same puzzle in the maximised window on a 1280 x 1024 screen
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [[ "${1:-}" != --inside ]]; then
+    source "$root/scripts/packages.sh"
+    "$root/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" xvfb xauth xdotool openbox wmctrl imagemagick
+    build="${BUILD_DIR:-$root/build}"
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$build" --target velmora
+    # the messages and options of a first start, not the author's own
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    cp "$build/velmora" "$scratch/velmora"
+    export XDG_CONFIG_HOME="$scratch/config" VELMORA="$scratch/velmora" LANG=C.UTF-8
+    for scale in 1 2; do
+        QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside "$scale"
+    done
+    exit 0
+fi
+
+out="$root/docs/screenshots"
+scale=$2
+openbox >/dev/null 2>&1 &
+sleep 1
+"$VELMORA" 2>/dev/null &
+velmora=$!
+trap 'kill $velmora 2>/dev/null || true' EXIT
+sleep 4 # the splash's two seconds, and the window's first paint
+window=$(xdotool search --name Velmora | tail -1)
+xdotool windowactivate --sync "$window"
+sleep 0.5
+if [[ $scale == 2 ]]; then
+    import -window "$window" "$out/main@2x.png"
+    exit 0
+fi
+import -window "$window" "$out/main.png"
+
+key() { xdotool key --delay 15 "$@"; }
+press() { xdotool key --repeat "$2" --delay 5 "$1"; }
+home() { press Up 14; press Left 14; }
+# the cursor to (col, row), across or down: the last arrow sets the direction
+across() {
+    home
+    [[ $2 -gt 0 ]] && press Down "$2"
+    if [[ $1 -gt 0 ]]; then press Right "$1"; else key Left; fi
+}
+down() {
+    home
+    [[ $1 -gt 0 ]] && press Right "$1"
+    if [[ $2 -gt 0 ]]; then press Down "$2"; else key Up; fi
+}
+word() { xdotool type --delay 20 "$1"; }
+
+# File > New: the fourth size (15 x 15), blocks and white squares; rotational symmetry is the default
+key ctrl+n
+sleep 1
+key alt+s
+key Down Down
+key alt+b
+sleep 0.3
+key Return
+sleep 1
+for cell in "4 0" "4 1" "4 2" "10 0" "10 1" "0 5" "1 5" "2 5" "3 6" "8 4" "9 5" "5 7" "7 7"; do
+    across $cell
+    key period
+done
+across 0 0; word CRAB
+across 5 0; word SLOPE
+across 11 0; word ARIA
+down 0 0; word CHESS
+down 5 0; word SHORE
+across 0 1; word HOLE
+across 0 2; word EVEN
+down 14 0; word ABODE
+# a block too many: placed, undone, redone and undone again
+across 2 1; key period ctrl+z ctrl+y ctrl+z
+across 6 1
+sleep 0.5
+import -window "$window" "$out/blocked-15.png"
+
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+sleep 1.5
+import -window root "$out/maximised.png"

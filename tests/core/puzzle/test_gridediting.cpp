@@ -1,0 +1,181 @@
+#include "core/puzzle/GridEditing.h"
+
+#include "support/GridKeys.h"
+
+#include <QTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+/* the character a key script's key types into a free-form grid; a null QChar for a key that types none */
+QChar typedCharacter(QChar key)
+{
+    if (key == u'<')
+        return u'\b';
+    if (key == u'!' || testing::scriptKey(key).has_value())
+        return key == u'.' || key == u' ' ? key : QChar();
+    return key;
+}
+} // namespace
+
+class TestGridEditing : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void keyRule_data()
+    {
+        testing::addKeyRuleColumns();
+        testing::addKeyRuleRows();
+    }
+
+    void keyRule()
+    {
+        QFETCH(bool, blocked);
+        QFETCH(int, symmetry);
+        QFETCH(bool, moveOn);
+        QFETCH(QStringList, before);
+        QFETCH(QString, cursor);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, after);
+        QFETCH(QString, cursorAfter);
+        QFETCH(bool, taken);
+        const GridKind kind = blocked ? GridKind::Blocked : GridKind::FreeForm;
+        KeyOutcome outcome {LetterGrid::fromPicture(before, kind), testing::cursorFrom(cursor), true};
+        for (const QChar key : keys) {
+            const std::optional<GridKey> gridKey = testing::scriptKey(key);
+            const bool arrow = gridKey == GridKey::Left || gridKey == GridKey::Right || gridKey == GridKey::Up
+                || gridKey == GridKey::Down;
+            if (blocked) {
+                const bool letter = !gridKey && !cellAfterKey(key).isEmpty();
+                if (gridKey || letter) {
+                    outcome = blockedKey(outcome.grid, outcome.cursor, Symmetry(symmetry),
+                        gridKey.value_or(GridKey::Letter), letter ? key : QChar());
+                }
+            } else if (arrow) {
+                outcome.cursor = freeFormArrow(outcome.grid, outcome.cursor, *gridKey);
+            } else if (const QChar ch = typedCharacter(key); !ch.isNull()) {
+                outcome = freeFormCharacter(outcome.grid, outcome.cursor, ch, moveOn);
+            }
+        }
+        QCOMPARE(outcome.grid.picture(), after);
+        QCOMPARE(outcome.grid.kind(), kind);
+        QCOMPARE(testing::cursorText(outcome.cursor), cursorAfter);
+        QCOMPARE(outcome.taken, taken);
+    }
+
+    /* "." on the marked cell of an empty grid: the blocks it places */
+    void blockPartners_data()
+    {
+        QTest::addColumn<int>("symmetry");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<QStringList>("blocks");
+        const auto row = [](const char* name, Symmetry symmetry, QPoint cell, const QStringList& blocks) {
+            QTest::newRow(name) << int(symmetry) << cell << blocks;
+        };
+        row("none", Symmetry::None, {1, 0}, {u".#..."_s, u"....."_s, u"....."_s, u"....."_s, u"....."_s});
+        row("rotational", Symmetry::Rotational, {1, 0}, {u".#..."_s, u"....."_s, u"....."_s, u"....."_s, u"...#."_s});
+        row("rotational, the centre alone", Symmetry::Rotational, {2, 2},
+            {u"....."_s, u"....."_s, u"..#.."_s, u"....."_s, u"....."_s});
+        row("rotational, rectangular", Symmetry::Rotational, {1, 0}, {u".#.."_s, u"...."_s, u"..#."_s});
+        row("quarter turn", Symmetry::QuarterTurn, {1, 0},
+            {u".#..."_s, u"....#"_s, u"....."_s, u"#...."_s, u"...#."_s});
+        row("quarter turn, a corner", Symmetry::QuarterTurn, {0, 0},
+            {u"#...#"_s, u"....."_s, u"....."_s, u"....."_s, u"#...#"_s});
+        row("quarter turn, not square", Symmetry::QuarterTurn, {0, 1}, {u"...."_s, u"#..."_s, u"...."_s});
+        row("left-right mirror", Symmetry::MirrorLeftRight, {1, 2}, {u"......"_s, u"......"_s, u".#..#."_s});
+        row("left-right mirror, the middle column", Symmetry::MirrorLeftRight, {2, 0},
+            {u"..#.."_s, u"....."_s, u"....."_s});
+        row("top-bottom mirror", Symmetry::MirrorTopBottom, {1, 0}, {u".#...."_s, u"......"_s, u".#...."_s});
+        row("diagonal", Symmetry::Diagonal, {3, 1}, {u"....."_s, u"...#."_s, u"....."_s, u".#..."_s, u"....."_s});
+        row("diagonal, on the diagonal", Symmetry::Diagonal, {2, 2},
+            {u"....."_s, u"....."_s, u"..#.."_s, u"....."_s, u"....."_s});
+        row("diagonal, not square", Symmetry::Diagonal, {1, 0}, {u".#.."_s, u"...."_s, u"...."_s});
+    }
+
+    void blockPartners()
+    {
+        QFETCH(int, symmetry);
+        QFETCH(QPoint, cell);
+        QFETCH(QStringList, blocks);
+        const LetterGrid empty(int(blocks[0].size()), int(blocks.size()), GridKind::Blocked);
+        const LetterGrid placed = toggledBlock(empty, Symmetry(symmetry), cell.x(), cell.y());
+        QCOMPARE(placed.picture(), blocks);
+        // the same key again takes them all away
+        QCOMPARE(toggledBlock(placed, Symmetry(symmetry), cell.x(), cell.y()), empty);
+    }
+
+    void blockPartnersFollowTheCell()
+    {
+        // A partner that already is a block stays one when the cell becomes one, and opens when the cell opens;
+        // a void cell is never changed.
+        const LetterGrid grid = LetterGrid::fromPicture({u"A...#"_s, u"....."_s, u"_...."_s}, GridKind::Blocked);
+        QCOMPARE(toggledBlock(grid, Symmetry::Rotational, 0, 0).picture(),
+            (QStringList {u"#...#"_s, u"....."_s, u"_...#"_s}));
+        QCOMPARE(toggledBlock(grid, Symmetry::Rotational, 4, 0).picture(),
+            (QStringList {u"A...."_s, u"....."_s, u"_...."_s}));
+        QCOMPARE(toggledBlock(grid, Symmetry::Rotational, 0, 2), grid);
+    }
+
+    void firstCursor_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("cursor");
+        QTest::newRow("empty blocked grid") << true << QStringList {u"..."_s, u"..."_s, u"..."_s} << u"0,0,A"_s;
+        QTest::newRow("blocks first") << true << QStringList {u"###"_s, u"_#A"_s, u"..."_s} << u"2,1,A"_s;
+        QTest::newRow("a white square first") << true << QStringList {u"##."_s, u"..A"_s, u"..."_s} << u"2,0,A"_s;
+        QTest::newRow("free-form") << false << QStringList {u"..."_s, u"..A"_s, u"..."_s} << u"0,0,A"_s;
+    }
+
+    void firstCursor()
+    {
+        QFETCH(bool, blocked);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, cursor);
+        const LetterGrid grid = LetterGrid::fromPicture(rows, blocked ? GridKind::Blocked : GridKind::FreeForm);
+        QCOMPARE(testing::cursorText(velmora::firstCursor(grid)), cursor);
+    }
+
+    void symmetriesOfShapes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QStringList>("fitting");
+        QTest::newRow("square") << 15 << 15
+                                << QStringList {u"none"_s, u"rotational"_s, u"quarter-turn"_s, u"left-right"_s,
+                                       u"top-bottom"_s, u"diagonal"_s};
+        QTest::newRow("rectangular") << 15 << 10
+                                     << QStringList {u"none"_s, u"rotational"_s, u"left-right"_s, u"top-bottom"_s};
+    }
+
+    void symmetriesOfShapes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QStringList, fitting);
+        QStringList fits;
+        for (const Symmetry symmetry : AllSymmetries) {
+            if (symmetryFits(symmetry, width, height))
+                fits.append(symmetryName(symmetry));
+            QCOMPARE(symmetryNamed(symmetryName(symmetry)), symmetry);
+        }
+        QCOMPARE(fits, fitting);
+    }
+
+    void cursorSlotFallsBackToTheOtherDirection()
+    {
+        const LetterGrid grid = LetterGrid::fromPicture({u".#."_s, u".#."_s, u"..."_s});
+        const std::optional<Slot> down = cursorSlot(grid, {0, 0, Direction::Across});
+        QVERIFY(down);
+        QCOMPARE(down->direction, Direction::Down);
+        QCOMPARE(down->length, 3);
+        QVERIFY(!cursorSlot(grid, {1, 0, Direction::Across}));
+        const std::optional<Slot> across = cursorSlot(grid, {1, 2, Direction::Down});
+        QVERIFY(across);
+        QCOMPARE(across->number, 3);
+        QCOMPARE(across->indexOf(1, 2), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGridEditing)
+#include "test_gridediting.moc"

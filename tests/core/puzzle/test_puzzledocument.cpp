@@ -1,0 +1,268 @@
+#include "core/puzzle/GridShape.h"
+#include "core/puzzle/PuzzleDocument.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace velmora;
+using namespace Qt::StringLiterals;
+
+namespace {
+Puzzle blockedPuzzle(const QStringList& rows, Symmetry symmetry = Symmetry::Rotational)
+{
+    Puzzle puzzle;
+    puzzle.grid = LetterGrid::fromPicture(rows, GridKind::Blocked);
+    puzzle.symmetry = symmetry;
+    return puzzle;
+}
+
+/* types the letters into the document's current cell, one key each */
+void type(PuzzleDocument& document, const QString& letters)
+{
+    for (const QChar letter : letters)
+        document.pressKey(GridKey::Letter, letter);
+}
+} // namespace
+
+class TestPuzzleDocument : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    /* a session of every kind of step; undo takes each back to the exact puzzle before it, redo does it again */
+    void undoAndRedoReturnTheEarlierPuzzles()
+    {
+        PuzzleDocument document;
+        document.load(emptyPuzzle({5, 5, GridKind::Blocked, Symmetry::Rotational}));
+        std::vector<PuzzleState> states {document.state()};
+        QStringList names;
+        const auto step = [&](const QString& name) {
+            QCOMPARE(document.undoText(), name);
+            QVERIFY(!(document.state() == states.back()));
+            states.push_back(document.state());
+            names.append(name);
+        };
+
+        document.setCursor({1, 0, Direction::Across});
+        document.pressKey(GridKey::Block);
+        step(u"Block"_s);
+        document.setCursor({0, 1, Direction::Across});
+        type(document, u"cats"_s);
+        step(u"Typing"_s);
+        document.pressKey(GridKey::Backspace);
+        document.pressKey(GridKey::Backspace);
+        step(u"Delete"_s);
+        document.setCursor({2, 2, Direction::Across});
+        document.pressKey(GridKey::Block);
+        step(u"Block"_s);
+        document.setSymmetry(Symmetry::MirrorLeftRight);
+        step(u"Symmetry"_s);
+        document.setCursor({0, 0, Direction::Across});
+        document.pressKey(GridKey::Block);
+        step(u"Block"_s);
+        document.resize(7, 6);
+        step(u"Size"_s);
+        document.setProperties({u"Monday"_s, u"Ann"_s, QString(), QString()});
+        step(u"Properties"_s);
+        document.addClues();
+        document.setClue(Direction::Across, 0, u"Felines"_s);
+        document.commitClues();
+        step(u"Clues"_s);
+        document.placeLetters({{QPoint(4, 1), u'z'}, {QPoint(0, 1), u'q'}}, u"Suggestion"_s);
+        step(u"Suggestion"_s);
+
+        QCOMPARE(states[3].puzzle.grid.picture(),
+            (QStringList {u".#..."_s, u"CA..."_s, u"....."_s, u"....."_s, u"...#."_s}));
+        QCOMPARE(states[4].puzzle.grid.picture(),
+            (QStringList {u".#..."_s, u"CA..."_s, u"..#.."_s, u"....."_s, u"...#."_s}));
+        QCOMPARE(states[6].puzzle.grid.picture(),
+            (QStringList {u"##..#"_s, u"CA..."_s, u"..#.."_s, u"....."_s, u"...#."_s}));
+        QCOMPARE(states[7].puzzle.grid.picture(),
+            (QStringList {u"##..#.."_s, u"CA....."_s, u"..#...."_s, u"......."_s, u"...#..."_s, u"......."_s}));
+        QVERIFY(states[8].GridModified);
+        QVERIFY(!states[9].GridModified);
+        QCOMPARE(states[9].Clues.ClueTexts.value(0), u"Felines"_s);
+        QCOMPARE(states[10].puzzle.grid.cell(4, 1), u"Z"_s);
+        QCOMPARE(states[10].puzzle.grid.cell(0, 1), u"C"_s);
+
+        for (qsizetype i = names.size(); i > 0; --i) {
+            QCOMPARE(document.undoText(), names[i - 1]);
+            document.undo();
+            QCOMPARE(document.grid().picture(), states[std::size_t(i - 1)].puzzle.grid.picture());
+            QVERIFY2(document.state() == states[std::size_t(i - 1)], qPrintable(names[i - 1]));
+        }
+        QVERIFY(!document.canUndo());
+        QVERIFY(!document.isModified());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            QCOMPARE(document.redoText(), names[i]);
+            document.redo();
+            QVERIFY2(document.state() == states[std::size_t(i + 1)], qPrintable(names[i]));
+        }
+        QVERIFY(!document.canRedo());
+    }
+
+    void signalsOnlyOnChange()
+    {
+        PuzzleDocument document;
+        document.load(blockedPuzzle({u"....."_s, u"....."_s, u"....."_s}));
+        QSignalSpy changed(&document, &PuzzleDocument::changed);
+        QSignalSpy modified(&document, &PuzzleDocument::modifiedChanged);
+        QSignalSpy history(&document, &PuzzleDocument::historyChanged);
+        QSignalSpy cursor(&document, &PuzzleDocument::cursorChanged);
+
+        // keys that change nothing: Delete and Backspace on empty cells, an arrow at the edge, a digit
+        QVERIFY(document.pressKey(GridKey::Delete));
+        QVERIFY(document.pressKey(GridKey::Backspace));
+        QVERIFY(document.pressKey(GridKey::Left));
+        document.typeCharacter(u'7');
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(cursor.size(), 0);
+        QCOMPARE(history.size(), 0);
+
+        QVERIFY(document.pressKey(GridKey::Right));
+        QCOMPARE(cursor.size(), 1);
+        QCOMPARE(changed.size(), 0);
+
+        type(document, u"ab"_s);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(history.size(), 2);
+        QCOMPARE(modified.size(), 1);
+        QCOMPARE(modified[0][0].toBool(), true);
+        QCOMPARE(cursor.size(), 3);
+        QCOMPARE(document.undoText(), u"Typing"_s);
+
+        // the same letter again over itself is no change
+        document.setCursor({1, 0, Direction::Across});
+        changed.clear();
+        type(document, u"a"_s);
+        QCOMPARE(changed.size(), 0);
+
+        document.undo();
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(modified.size(), 2);
+        QCOMPARE(modified[1][0].toBool(), false);
+        QVERIFY(!document.isModified());
+        // a view needs to know nothing more when undo has nothing to do
+        document.undo();
+        QCOMPARE(changed.size(), 1);
+    }
+
+    void theSavedStateIsClean()
+    {
+        PuzzleDocument document;
+        document.load(blockedPuzzle({u"....."_s, u"....."_s, u"....."_s}), u"/tmp/a.ipuz"_s, true);
+        QCOMPARE(document.filePath(), u"/tmp/a.ipuz"_s);
+        type(document, u"ab"_s);
+        QVERIFY(document.isModified());
+        document.saved(u"/tmp/b.ipuz"_s);
+        QVERIFY(!document.isModified());
+        QCOMPARE(document.filePath(), u"/tmp/b.ipuz"_s);
+        type(document, u"c"_s);
+        QVERIFY(document.isModified());
+        document.undo();
+        QVERIFY(!document.isModified());
+        QCOMPARE(document.grid().picture()[0], u"AB..."_s);
+        document.undo();
+        QVERIFY(document.isModified());
+        document.redo();
+        QVERIFY(!document.isModified());
+    }
+
+    void newAndOpenStartAFreshHistory()
+    {
+        PuzzleDocument document;
+        document.load(blockedPuzzle({u"....."_s, u"....."_s, u"....."_s}));
+        type(document, u"abc"_s);
+        QSignalSpy loaded(&document, &PuzzleDocument::loaded);
+        QSignalSpy modified(&document, &PuzzleDocument::modifiedChanged);
+        document.load(blockedPuzzle({u"##..."_s, u"#...."_s, u"....."_s}));
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(modified.size(), 1);
+        QVERIFY(!document.canUndo());
+        QVERIFY(!document.canRedo());
+        QVERIFY(!document.isModified());
+        QVERIFY(!document.state().GridModified);
+        QCOMPARE(document.cursor(), (GridCursor {2, 0, Direction::Across}));
+    }
+
+    void freeFormTypingSetsGridModifiedAsEveryCharacterDoes()
+    {
+        PuzzleDocument document;
+        document.load({LetterGrid::fromRows({u"A"_s})});
+        QVERIFY(!document.state().GridModified);
+        document.typeCharacter(u'a');
+        QVERIFY(document.state().GridModified);
+        QVERIFY(document.isModified());
+        QCOMPARE(document.undoText(), u"Typing"_s);
+        QCOMPARE(document.cursor(), (GridCursor {0, 0, Direction::Across}));
+        // in a free-form grid only the arrows are keys; "." and Space are characters of the key rule
+        QVERIFY(!document.pressKey(GridKey::Block));
+        QVERIFY(!document.pressKey(GridKey::NextWord));
+        document.undo();
+        QVERIFY(!document.state().GridModified);
+
+        document.setMoveOnAfterLetter(true);
+        document.typeCharacter(u'b');
+        document.typeCharacter(u'e');
+        QCOMPARE(document.grid().picture()[0], u"BE........"_s);
+        QCOMPARE(document.cursor(), (GridCursor {2, 0, Direction::Across}));
+        document.undo();
+        QCOMPARE(document.grid().picture()[0], u"A........."_s);
+    }
+
+    void sizeKeepsTheCellsInOneStep()
+    {
+        PuzzleDocument document;
+        document.load(
+            blockedPuzzle({u"AB#.."_s, u"....."_s, u"..#.C"_s, u"....."_s, u"....."_s}, Symmetry::QuarterTurn));
+        document.setCursor({4, 4, Direction::Down});
+        document.resize(4, 7);
+        QCOMPARE(document.grid().picture(),
+            (QStringList {u"AB#."_s, u"...."_s, u"..#."_s, u"...."_s, u"...."_s, u"...."_s, u"...."_s}));
+        QCOMPARE(document.puzzle().symmetry, Symmetry::None);
+        QCOMPARE(document.cursor(), (GridCursor {3, 4, Direction::Down}));
+        QCOMPARE(document.undoText(), u"Size"_s);
+        // a quarter turn needs a square
+        document.setSymmetry(Symmetry::QuarterTurn);
+        QCOMPARE(document.puzzle().symmetry, Symmetry::None);
+        document.undo();
+        QCOMPARE(document.grid().width(), 5);
+        QCOMPARE(document.grid().picture()[2], u"..#.C"_s);
+        QCOMPARE(document.puzzle().symmetry, Symmetry::QuarterTurn);
+        QVERIFY(!document.canUndo());
+    }
+
+    void choosingASymmetryChangesNoCell()
+    {
+        PuzzleDocument document;
+        const Puzzle start = blockedPuzzle({u"#...."_s, u"....."_s, u"....."_s}, Symmetry::None);
+        document.load(start);
+        for (const Symmetry symmetry : AllSymmetries) {
+            document.setSymmetry(symmetry);
+            QCOMPARE(document.grid(), start.grid);
+        }
+        QCOMPARE(document.puzzle().symmetry, Symmetry::MirrorTopBottom);
+        document.setCursor({1, 0, Direction::Across});
+        document.pressKey(GridKey::Block);
+        QCOMPARE(document.grid().picture(), (QStringList {u"##..."_s, u"....."_s, u".#..."_s}));
+    }
+
+    void theClueEditorsVisitIsOneStep()
+    {
+        PuzzleDocument document;
+        document.load({LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s})});
+        const PuzzleState before = document.state();
+        document.addClues();
+        QVERIFY(!document.canUndo());
+        document.setClue(Direction::Across, 0, u"Pet"_s);
+        document.setClue(Direction::Down, 0, u"Milker"_s);
+        QCOMPARE(document.puzzle().across[0].clue, u"Pet"_s);
+        document.commitClues();
+        QVERIFY(document.state().CluesComplete);
+        QCOMPARE(document.undoText(), u"Clues"_s);
+        document.undo();
+        QVERIFY(document.state() == before);
+        QVERIFY(!document.state().CluesComplete);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPuzzleDocument)
+#include "test_puzzledocument.moc"

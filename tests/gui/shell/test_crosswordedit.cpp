@@ -1,0 +1,454 @@
+#include "core/puzzle/GridShape.h"
+#include "core/puzzle/IpuzFile.h"
+#include "gui/puzzle/LetterGridWidget.h"
+#include "gui/shell/Crossword.h"
+#include "gui/shell/MessageEdit.h"
+#include "support/GridKeys.h"
+#include "support/MainWindow.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+using namespace velmora;
+
+Q_DECLARE_METATYPE(velmora::PuzzleState)
+
+namespace {
+/* the letter after "&" in a caption, upper case; a null QChar for none */
+QChar mnemonic(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (caption[i + 1] != u'&')
+                return caption[i + 1].toUpper();
+            ++i;
+        }
+    }
+    return {};
+}
+
+/* the visible items of a menu or a menu bar, separators left out */
+QList<QAction*> itemsOf(const QWidget* menu)
+{
+    QList<QAction*> items;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator() && action->isVisible())
+            items.append(action);
+    }
+    return items;
+}
+
+QStringList captionsOf(const QWidget* menu)
+{
+    QStringList captions;
+    for (const QAction* action : itemsOf(menu))
+        captions.append(action->text());
+    return captions;
+}
+} // namespace
+
+class TestCrosswordEdit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_fixture = std::make_unique<testing::MainWindowFixture>();
+        m_window = &m_fixture->window();
+        m_dialogs = &m_fixture->dialogs;
+    }
+
+    void cleanup() { m_fixture.reset(); }
+
+    void menusInOrderWithTheirItems()
+    {
+        QCOMPARE(captionsOf(m_window->menuBar()), (QStringList {u"&File"_s, u"&Edit"_s, u"&Grid"_s, u"&View"_s}));
+        QCOMPARE(captionsOf(m_window->mnuFile),
+            (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
+                u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
+                u"Export Single Web Pa&ge\u2026"_s, u"&Print\u2026"_s, u"Export P&DF\u2026"_s, u"Informa&tion"_s,
+                u"&Quit"_s}));
+        QCOMPARE(captionsOf(m_window->mnuEdit), (QStringList {u"&Undo"_s, u"&Redo"_s, u"&Move On After a Letter"_s}));
+        QCOMPARE(captionsOf(m_window->mnuGrid),
+            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Autofill"_s, u"Add &Word to My List"_s,
+                u"Word &Lists\u2026"_s}));
+        QCOMPARE(captionsOf(m_window->mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s}));
+    }
+
+    /* a blocked grid takes no key pressed with Ctrl or Alt: those are shortcuts, not letters or blocks */
+    void commandKeysTypeNothing()
+    {
+        m_window->document().load(emptyPuzzle({5, 5, GridKind::Blocked, Symmetry::Rotational}));
+        const LetterGrid before = m_window->document().grid();
+        QTest::keyClick(m_window->CWGrid, Qt::Key_Period, Qt::ControlModifier);
+        QTest::keyClick(m_window->CWGrid, Qt::Key_Q, Qt::AltModifier);
+        QCOMPARE(m_window->document().grid(), before);
+        QVERIFY(!m_window->document().canUndo());
+    }
+
+    /* Alt and one letter reach exactly one item of each menu, whatever the undo step's name */
+    void everyItemHasItsOwnMnemonic()
+    {
+        m_window->document().load(emptyPuzzle({5, 5, GridKind::Blocked, Symmetry::Rotational}));
+        QTest::keyClicks(m_window->CWGrid, u"a."_s);
+        QCOMPARE(m_window->actUndo->text(), u"&Undo Block"_s);
+        QList<const QWidget*> menus {m_window->menuBar()};
+        for (qsizetype i = 0; i < menus.size(); ++i) {
+            QSet<QChar> seen;
+            for (const QAction* action : itemsOf(menus[i])) {
+                const QChar letter = mnemonic(action->text());
+                QVERIFY2(!letter.isNull(), qPrintable(action->text() + u" has no mnemonic"_s));
+                QVERIFY2(!seen.contains(letter), qPrintable(action->text() + u" shares its mnemonic"_s));
+                seen.insert(letter);
+                if (action->menu())
+                    menus.append(action->menu());
+            }
+        }
+        QCOMPARE(menus.size(), 6);
+    }
+
+    void shortcuts()
+    {
+        QCOMPARE(m_window->actUndo->shortcut(), QKeySequence(u"Ctrl+Z"_s));
+        QCOMPARE(m_window->actRedo->shortcuts(),
+            (QList<QKeySequence> {QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)}));
+        QCOMPARE(m_window->actNew->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(m_window->actOpen->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(m_window->actSave->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(m_window->actPrint->shortcut(), QKeySequence(QKeySequence::Print));
+        // Save As has the desktop's standard key, or Ctrl+Shift+S where it has none (a plain X11 session)
+        const QKeySequence standard(QKeySequence::SaveAs);
+        QCOMPARE(m_window->actSaveAs->shortcut(), standard.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : standard);
+        QVERIFY(!m_window->actSaveAs->shortcut().isEmpty());
+    }
+
+    void saveAsByItsKey()
+    {
+        m_dialogs->saveNames = {m_fixture->filePath(u"keyed.ipuz"_s)};
+        QTest::keyClicks(m_window->CWGrid, u"k"_s);
+        QTest::keySequence(m_window->CWGrid, m_window->actSaveAs->shortcut());
+        QCOMPARE(m_dialogs->saveFilters.size(), 1);
+        QVERIFY(QFile::exists(m_fixture->filePath(u"keyed.ipuz"_s)));
+        QCOMPARE(m_window->windowTitle(), u"keyed.ipuz[*] - Velmora"_s);
+        QVERIFY(!m_window->isWindowModified());
+    }
+
+    /* Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y on the grid take back and do again whole steps, each giving back the exact
+       puzzle it had; the Edit menu names the steps */
+    void undoAndRedoByKeys()
+    {
+        m_dialogs->newPuzzles = {GridShape {5, 5, GridKind::Blocked, Symmetry::Rotational}};
+        m_window->actNew->trigger();
+        LetterGridWidget* grid = m_window->CWGrid;
+        grid->setFocus();
+        QVERIFY(!m_window->actUndo->isEnabled());
+        QCOMPARE(m_window->actUndo->text(), u"&Undo"_s);
+        std::vector<PuzzleState> states {m_window->document().state()};
+        QStringList undoCaptions;
+        const auto keys = [&](const QString& script) {
+            for (const QChar key : script) {
+                if (key == u'\u2192')
+                    QTest::keyClick(grid, Qt::Key_Right);
+                else if (key == u'\u2193')
+                    QTest::keyClick(grid, Qt::Key_Down);
+                else if (key == u'<')
+                    QTest::keyClick(grid, Qt::Key_Backspace);
+                else
+                    QTest::keyClicks(grid, QString(key));
+            }
+            states.push_back(m_window->document().state());
+            undoCaptions.append(m_window->actUndo->text());
+        };
+        keys(u"\u2192."_s);
+        keys(u"\u2193cats"_s);
+        keys(u"<<"_s);
+        keys(u"\u2193\u2193."_s);
+        QCOMPARE(
+            undoCaptions, (QStringList {u"&Undo Block"_s, u"&Undo Typing"_s, u"&Undo Delete"_s, u"&Undo Block"_s}));
+        QCOMPARE(grid->grid().picture(), (QStringList {u".#.#."_s, u".C..."_s, u".A..."_s, u"....."_s, u".#.#."_s}));
+
+        for (std::size_t i = states.size() - 1; i > 0; --i) {
+            QCOMPARE(m_window->actUndo->text(), undoCaptions[qsizetype(i - 1)]);
+            QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(m_window->document().state() == states[i - 1]);
+        }
+        QVERIFY(!m_window->actUndo->isEnabled());
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(m_window->actRedo->text(), u"&Redo Block"_s);
+        QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(m_window->document().state() == states[1]);
+        QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(m_window->document().state() == states[2]);
+        QCOMPARE(m_window->actRedo->text(), u"&Redo Delete"_s);
+        m_window->actUndo->trigger();
+        QVERIFY(m_window->document().state() == states[1]);
+        QVERIFY(m_window->isWindowModified());
+    }
+
+    /* in a text box the undo keys are the box's own: the puzzle stays as it is */
+    void textBoxesKeepTheirOwnUndoKeys()
+    {
+        QTest::keyClicks(m_window->CWGrid, u"a"_s);
+        QTest::keyClick(m_window->CWGrid, Qt::Key_Right);
+        QTest::keyClicks(m_window->CWGrid, u"b"_s);
+        m_window->actUndo->trigger();
+        const PuzzleState puzzle = m_window->document().state();
+        QVERIFY(m_window->actRedo->isEnabled());
+
+        MessageEdit* box = m_window->mmoCorrect;
+        box->setFocus();
+        box->moveCursor(QTextCursor::End);
+        QTest::keyClicks(box, u" Bravo"_s);
+        QCOMPARE(box->message(), u"Well done! Bravo"_s);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->message(), u"Well done!"_s);
+        QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box->message(), u"Well done! Bravo"_s);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box->message(), u"Well done! Bravo"_s);
+        QVERIFY(m_window->document().state() == puzzle);
+        QVERIFY(m_window->actRedo->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+
+    /* the title's "*" follows the history, from the first change of an untitled puzzle on */
+    void titleFollowsTheHistory()
+    {
+        QCOMPARE(m_window->windowTitle(), u"Velmora[*]"_s);
+        QVERIFY(!m_window->isWindowModified());
+        QTest::keyClicks(m_window->CWGrid, u"q"_s);
+        QVERIFY(m_window->isWindowModified());
+        QTest::keyClick(m_window->CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!m_window->isWindowModified());
+        QTest::keyClick(m_window->CWGrid, Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(m_window->isWindowModified());
+
+        m_dialogs->saveNames = {m_fixture->filePath(u"q.ipuz"_s)};
+        m_window->savePuzzleAs();
+        QCOMPARE(m_window->windowTitle(), u"q.ipuz[*] - Velmora"_s);
+        QVERIFY(!m_window->isWindowModified());
+        QTest::keyClick(m_window->CWGrid, Qt::Key_Right);
+        QTest::keyClicks(m_window->CWGrid, u"r"_s);
+        QVERIFY(m_window->isWindowModified());
+        QTest::keyClick(m_window->CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!m_window->isWindowModified());
+        QTest::keyClick(m_window->CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(m_window->isWindowModified());
+        QCOMPARE(m_window->CWGrid->cellText(0, 0), QString());
+    }
+
+    void newAsksTheShapeAndStartsAFreshHistory()
+    {
+        QTest::keyClicks(m_window->CWGrid, u"x"_s);
+        m_dialogs->answers = {Dialogs::Answer::Discard, Dialogs::Answer::Discard, Dialogs::Answer::Discard};
+        m_dialogs->newPuzzles = {std::nullopt, GridShape {15, 15, GridKind::Blocked, Symmetry::Rotational}};
+        // cancelled: nothing changes
+        QTest::keyClick(m_window->CWGrid, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(m_dialogs->newPuzzleDefaults.size(), 1);
+        QCOMPARE(m_dialogs->newPuzzleDefaults[0], (GridShape {10, 10, GridKind::FreeForm, Symmetry::Rotational}));
+        QCOMPARE(m_window->CWGrid->cellText(0, 0), u"X"_s);
+
+        QTest::keyClick(m_window->CWGrid, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(m_window->document().grid(), LetterGrid(15, 15, GridKind::Blocked));
+        QCOMPARE(m_window->document().puzzle().symmetry, Symmetry::Rotational);
+        QVERIFY(!m_window->actUndo->isEnabled());
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(m_window->windowTitle(), u"Velmora[*]"_s);
+        QCOMPARE(testing::cursorText(m_window->document().cursor()), u"0,0,A"_s);
+        QCOMPARE(QApplication::focusWidget(), m_window->CWGrid);
+
+        // the next New offers the puzzle's own shape
+        QTest::keyClicks(m_window->CWGrid, u"."_s);
+        QCOMPARE(m_window->document().grid().picture().constLast(), u"..............#"_s);
+        m_window->actNew->trigger();
+        QCOMPARE(m_dialogs->newPuzzleDefaults[2], (GridShape {15, 15, GridKind::Blocked, Symmetry::Rotational}));
+    }
+
+    void openStartsAFreshHistory()
+    {
+        const QString path = m_fixture->filePath(u"cat.ipuz"_s);
+        Puzzle cat;
+        cat.grid = LetterGrid::fromRows({u"..CAT"_s});
+        writeIpuzFile(path, cat, u"Velmora"_s);
+        QTest::keyClicks(m_window->CWGrid, u"x"_s);
+        m_dialogs->answers = {Dialogs::Answer::Discard};
+        QVERIFY(m_window->openFile(path));
+        QCOMPARE(m_window->CWGrid->grid(), cat.grid);
+        QVERIFY(!m_window->actUndo->isEnabled());
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(testing::cursorText(m_window->document().cursor()), u"0,0,A"_s);
+    }
+
+    void sizeIsOneStepAndKeepsTheCells()
+    {
+        m_window->document().load({LetterGrid::fromPicture({u"CAT#."_s, u"....."_s, u"..#.Z"_s}, GridKind::Blocked), {},
+            {}, {}, Symmetry::Rotational});
+        m_dialogs->gridSizes = {std::nullopt, QSize(4, 6)};
+        m_window->actSize->trigger();
+        QCOMPARE(m_dialogs->gridSizeDefaults, QList<QSize> {QSize(5, 3)});
+        QVERIFY(!m_window->actUndo->isEnabled());
+        m_window->actSize->trigger();
+        QCOMPARE(m_window->CWGrid->grid().picture(),
+            (QStringList {u"CAT#"_s, u"...."_s, u"..#."_s, u"...."_s, u"...."_s, u"...."_s}));
+        QCOMPARE(m_window->actUndo->text(), u"&Undo Size"_s);
+        QTest::keyClick(m_window->CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_window->CWGrid->grid().picture(), (QStringList {u"CAT#."_s, u"....."_s, u"..#.Z"_s}));
+        QVERIFY(!m_window->actUndo->isEnabled());
+    }
+
+    /* Quarter turn and diagonal for square grids only; free-form grids have none; a choice changes no cell */
+    void symmetryMenu()
+    {
+        QVERIFY(!m_window->mnuSymmetry->isEnabled());
+        const QList<QAction*> items = m_window->grpSymmetry->actions();
+        QCOMPARE(items.size(), 6);
+        const auto offered = [&items] {
+            QStringList names;
+            for (const QAction* item : items) {
+                if (item->isEnabled())
+                    names.append(QString(item->text()).remove(u'&'));
+            }
+            return names;
+        };
+        const LetterGrid rectangular = LetterGrid::fromPicture({u"#....."_s, u"......"_s, u"....A."_s});
+        m_window->document().load({rectangular, {}, {}, {}, Symmetry::Rotational});
+        QVERIFY(m_window->mnuSymmetry->isEnabled());
+        QCOMPARE(offered(),
+            (QStringList {
+                u"None"_s, u"Rotational (Half Turn)"_s, u"Left\u2013Right Mirror"_s, u"Top\u2013Bottom Mirror"_s}));
+        QVERIFY(items[1]->isChecked());
+
+        items[3]->trigger();
+        QCOMPARE(m_window->document().grid(), rectangular);
+        QCOMPARE(m_window->document().puzzle().symmetry, Symmetry::MirrorLeftRight);
+        QVERIFY(items[3]->isChecked());
+        QCOMPARE(m_window->actUndo->text(), u"&Undo Symmetry"_s);
+        m_window->document().setCursor({1, 0, Direction::Across});
+        QTest::keyClicks(m_window->CWGrid, u"."_s);
+        QCOMPARE(m_window->document().grid().picture()[0], u"##..#."_s);
+        m_window->actUndo->trigger();
+        m_window->actUndo->trigger();
+        QVERIFY(items[1]->isChecked());
+
+        m_window->document().load({LetterGrid(7, 7, GridKind::Blocked), {}, {}, {}, Symmetry::QuarterTurn});
+        QCOMPARE(offered().size(), 6);
+        QVERIFY(items[2]->isChecked());
+    }
+
+    void moveOnIsKeptPerUser()
+    {
+        QVERIFY(!m_window->actMoveOn->isChecked());
+        QVERIFY(m_window->actMoveOn->isCheckable());
+        QTest::keyClicks(m_window->CWGrid, u"ab"_s);
+        QCOMPARE(m_window->CWGrid->grid().picture()[0], u"B........."_s);
+
+        m_window->actMoveOn->trigger();
+        QTest::keyClicks(m_window->CWGrid, u"cd"_s);
+        QCOMPARE(m_window->CWGrid->grid().picture()[0], u"CD........"_s);
+        QVERIFY(QFile::exists(m_fixture->optionsPath()));
+        QVERIFY(!QFile::exists(m_fixture->settingsPath()));
+
+        // never in velmora.ini, which the window writes as it closes
+        m_dialogs->answers = {Dialogs::Answer::Discard};
+        QVERIFY(m_window->close());
+        QFile settings(m_fixture->settingsPath());
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(!settings.readAll().contains("ove"));
+        m_fixture->restart(m_fixture->settingsPath());
+        QVERIFY(m_fixture->window().actMoveOn->isChecked());
+        QVERIFY(m_fixture->document().moveOnAfterLetter());
+    }
+
+    void statisticsInTheStatusBar()
+    {
+        QVERIFY(m_window->statusBar()->isVisible());
+        m_window->document().load(
+            {LetterGrid::fromPicture({u"AT#AT"_s, u".O#.O"_s, u"#..##"_s}), {}, {}, {}, Symmetry::None});
+        QCOMPARE(m_window->lblStatistics->text(),
+            u"Words: 5 across, 4 down, average 2.1 \u00b7 blocks: 5 (33%) \u00b7 empty: 4 \u00b7 unchecked: 1 "
+            u"\u00b7 two-letter: 8 \u00b7 repeated: 1"_s);
+        QVERIFY(m_window->lblStatistics->toolTip().contains(u"White squares without a letter: 4"_s));
+        m_window->document().setCursor({2, 2, Direction::Across});
+        QTest::keyClicks(m_window->CWGrid, u"."_s);
+        QVERIFY(m_window->lblStatistics->text().startsWith(u"Words: 4 across, 4 down"_s));
+        QVERIFY(m_window->lblStatistics->text().contains(u"blocks: 6 (40%) \u00b7 empty: 3"_s));
+        // at the window's first size the line is cut rather than widening the window
+        QCOMPARE(m_window->clientArea->width(), 555);
+
+        m_window->actStatistics->trigger();
+        QVERIFY(!m_window->statusBar()->isVisible());
+        m_window->actStatistics->trigger();
+        QVERIFY(m_window->statusBar()->isVisible());
+    }
+
+    /* the window can be made larger and maximised; the grid's cells grow with it and the controls keep apart */
+    void resizesAndMaximises()
+    {
+        QVERIFY(m_window->maximumSize().width() > 2000);
+        const QSize designed = m_window->size();
+        const int cell = m_window->CWGrid->cellRect(0, 0).width();
+        m_window->resize(designed + QSize(150, 200));
+        QTRY_COMPARE(m_window->clientArea->size(), QSize(705, 633));
+        QVERIFY(m_window->CWGrid->cellRect(0, 0).width() > cell);
+        checkControlsApart();
+
+        m_window->showMaximized();
+        QTRY_VERIFY(m_window->isMaximized());
+        QTRY_VERIFY(m_window->clientArea->width() > 705);
+        checkControlsApart();
+        m_window->showNormal();
+        QTRY_COMPARE(m_window->size(), designed + QSize(150, 200));
+    }
+
+    /* a larger puzzle makes a window of the first size grow, so that its cells are as large as before */
+    void aLargerGridGrowsTheWindow()
+    {
+        const QSize designed = m_window->size();
+        m_dialogs->newPuzzles = {GridShape {15, 12, GridKind::Blocked, Symmetry::Rotational}};
+        m_window->actNew->trigger();
+        QTRY_VERIFY(m_window->size() != designed);
+        const QRect screen = m_window->screen()->availableGeometry();
+        QVERIFY(screen.contains(m_window->frameGeometry()));
+        const int pitch = LetterGridWidget::CellSize + LetterGridWidget::LineWidth;
+        const int cell = m_window->CWGrid->cellRect(0, 0).width() - LetterGridWidget::LineWidth;
+        // as large as before, unless the screen has no more room (the suggestions beside it take their share)
+        const bool screenFull
+            = m_window->frameGeometry().width() >= screen.width() - 60 || m_window->height() >= screen.height() - 60;
+        QVERIFY2(cell == pitch || screenFull, qPrintable(QString::number(cell)));
+        checkControlsApart();
+    }
+
+private:
+    void checkControlsApart()
+    {
+        const QList<QWidget*> controls {m_window->CWGrid, m_window->mmoIntro, m_window->mmoIncorrect,
+            m_window->mmoCorrect, m_window->btnAddClues, m_window->BitBtn1, m_window->btnInfo, m_window->btnQuit,
+            m_window->lblCopyright};
+        const QRect area = m_window->clientArea->rect();
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QVERIFY(area.contains(controls[i]->geometry()));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                QVERIFY(!controls[i]->geometry().intersects(controls[j]->geometry()));
+        }
+        const LetterGrid& grid = m_window->CWGrid->grid();
+        QVERIFY(m_window->CWGrid->rect().contains(m_window->CWGrid->cellRect(grid.width() - 1, grid.height() - 1)));
+    }
+
+    std::unique_ptr<testing::MainWindowFixture> m_fixture;
+    TfrmCrossword* m_window = nullptr;
+    testing::ScriptedDialogs* m_dialogs = nullptr;
+};
+
+QTEST_MAIN(TestCrosswordEdit)
+#include "test_crosswordedit.moc"
