@@ -7,6 +7,7 @@
 #include "gui/Look.h"
 #include "gui/WindowPlacement.h"
 #include "gui/puzzle/AddClues.h"
+#include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/resources/Pictures.h"
 #include "gui/shell/MessageEdit.h"
@@ -60,6 +61,8 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddCl
     createControls();
     createMenu();
     createEditMenus();
+    pnlClues = new CluePanel(m_document, *this, CWGrid);
+    mnuView->addAction(pnlClues->toggleAction());
     lblStatistics = new QLabel(this);
     statusBar()->addWidget(lblStatistics, 1);
     statusBar()->setSizeGripEnabled(true);

@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace velmora {
 
+class CluePanel;
 class Dialogs;
 class LetterGridWidget;
 class MessageEdit;
@@ -66,6 +67,8 @@ public:
     QPushButton* btnQuit = nullptr;
     QLabel* lblCopyright = nullptr;
     QLabel* lblStatistics = nullptr;
+    // The clues beside the grid; View > Clues shows and hides them.
+    CluePanel* pnlClues = nullptr;
 
     // The File menu.
     QMenu* mnuFile = nullptr;
