@@ -51,8 +51,8 @@ void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QStrin
     const std::optional<PrintChoice> choice = ask(parent);
     if (!choice)
         return;
-    const QString path = m_dialogs.saveFile(
-        parent, {u"PDF files (*.pdf)"_s, u"pdf"_s}, m_previousPdf.isEmpty() ? suggestedPath : m_previousPdf);
+    const QString path = m_dialogs.saveFile(parent, {u"PDF files (*.pdf)"_s, u"pdf"_s}, u"Export PDF"_s,
+        m_previousPdf.isEmpty() ? suggestedPath : m_previousPdf);
     if (path.isEmpty())
         return;
     m_previousPdf = path;

@@ -6,6 +6,7 @@
 #include "core/shell/UserOptions.h"
 #include "core/webexport/WebExport.h"
 #include "gui/print/PrintCommand.h"
+#include "gui/shell/PuzzleDialogs.h"
 #include "gui/shell/PuzzleFiles.h"
 #include "gui/webexport/ExportCommand.h"
 #include "gui/webexport/PuzExportCommand.h"
@@ -146,6 +147,8 @@ private:
     const SettingsFiles m_settings;
     UserOptions m_options;
     PuzzleDocument m_document;
+    // the questions of the commands that choose files: their dialogs know the puzzle
+    PuzzleDialogs m_fileDialogs;
     ExportCommand m_export;
     PuzExportCommand m_puzExport;
     SinglePageCommand m_singlePage;

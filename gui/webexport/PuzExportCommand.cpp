@@ -14,7 +14,7 @@ void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString&
         return;
     if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
         return;
-    const QString path = m_dialogs.saveFile(parent, {u"Across Lite puzzles (*.puz)"_s, u"puz"_s},
+    const QString path = m_dialogs.saveFile(parent, {u"Across Lite puzzles (*.puz)"_s, u"puz"_s}, u"Export as .puz"_s,
         m_previousFile.isEmpty() ? suggestedPath : m_previousFile);
     if (path.isEmpty())
         return;

@@ -22,7 +22,7 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
         if (!gridIsFinished(m_dialogs, parent, puzzle.grid))
             return;
 
-        const QString path = m_dialogs.saveFile(parent, fileType(), m_previousFile);
+        const QString path = m_dialogs.saveFile(parent, fileType(), u"Export Single Web Page"_s, m_previousFile);
         if (path.isEmpty())
             return;
         m_previousFile = path;

@@ -33,7 +33,8 @@ public:
     TfrmAddClues& editor() { return m_program->frmAddClues; }
     QString filePath(const QString& name) const { return dir.filePath(name); }
     QString settingsPath() const { return dir.filePath(u"velmora.ini"_s); }
-    QString optionsPath() const { return dir.filePath(u"options.json"_s); }
+    // in a folder of its own, as in the user's configuration folder, away from the files the tests write
+    QString optionsPath() const { return dir.filePath(u"config/options.json"_s); }
     PuzzleDocument& document() { return window().document(); }
 
     /* the windows made anew on settings, as at the next start of the program */
