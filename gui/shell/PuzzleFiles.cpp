@@ -1,6 +1,7 @@
 #include "gui/shell/PuzzleFiles.h"
 
 #include "core/Error.h"
+#include "core/FileMessages.h"
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzzleDocument.h"
 #include "core/puzzle/PuzzleFile.h"
@@ -77,7 +78,7 @@ bool PuzzleFiles::write(QWidget* parent, const QString& path)
 {
     bool written = false;
     guarded(m_dialogs, parent, [&] {
-        writeIpuzFile(path, m_document.filePuzzle(), m_origin);
+        withPlainFileMessage(FileAction::Save, path, [&] { writeIpuzFile(path, m_document.filePuzzle(), m_origin); });
         m_document.saved(path);
         written = true;
     });
@@ -93,7 +94,8 @@ std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QStr
 {
     const OpenedPuzzle opened = openPuzzleFile(path);
     if (!opened.puzzle) {
-        m_dialogs.showError(parent, opened.error);
+        m_dialogs.showError(
+            parent, opened.ioError ? plainFileMessage(FileAction::Open, opened.ioError, path) : opened.error);
         return std::nullopt;
     }
     if (!opened.damaged.isEmpty()

@@ -1,5 +1,6 @@
 #include "gui/webexport/PuzExportCommand.h"
 
+#include "core/FileMessages.h"
 #include "core/puzzle/PuzFile.h"
 #include "gui/Dialogs.h"
 #include "gui/webexport/ExportChecks.h"
@@ -24,7 +25,7 @@ void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString&
             != Dialogs::Answer::Ok)
             return;
     }
-    writePuzFile(path, puzzle);
+    withPlainFileMessage(FileAction::Write, path, [&] { writePuzFile(path, puzzle); });
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "gui/webexport/SinglePageCommand.h"
 
+#include "core/FileMessages.h"
 #include "core/webexport/SinglePage.h"
 #include "gui/Guard.h"
 #include "gui/webexport/ExportChecks.h"
@@ -26,7 +27,7 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
         if (path.isEmpty())
             return;
         m_previousFile = path;
-        writeSinglePage(path, puzzle, messages);
+        withPlainFileMessage(FileAction::Write, path, [&] { writeSinglePage(path, puzzle, messages); });
         written = path;
     });
     return written;

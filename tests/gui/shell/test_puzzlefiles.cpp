@@ -264,9 +264,11 @@ private Q_SLOTS:
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QCOMPARE(m_fixture->dialogs.errors.size(), 1);
-        const QString error
-            = fault == u"disk" ? u"I/O error 28: No space left on device: "_s : u"I/O error 13: Permission denied: "_s;
-        QCOMPARE(m_fixture->dialogs.errors[0], error + path);
+        const QString why = fault == u"disk"
+            ? u"the disk is full. Make room on it, or choose another disk. (I/O error 28: No space left on device)"_s
+            : u"you may not write in that folder. Choose a folder of your own, such as your Documents folder. (I/O "
+              "error 13: Permission denied)"_s;
+        QCOMPARE(m_fixture->dialogs.errors[0], u"Velmora could not save cat.ipuz in %1: "_s.arg(folder) + why);
         QCOMPARE(testing::readBytes(path), before);
         QVERIFY(window.isWindowModified());
     }
