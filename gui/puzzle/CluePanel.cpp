@@ -86,6 +86,27 @@ private:
     QListView* m_view;
 };
 
+/* returns whether the key is a modifier pressed alone or one of the clue box's own editing keys (Undo, Copy,
+   Select All, ...) */
+bool isEditingKey(const QKeyEvent* key)
+{
+    for (const int modifier :
+        {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Super_L, Qt::Key_Super_R}) {
+        if (key->key() == modifier)
+            return true;
+    }
+    for (const QKeySequence::StandardKey editing : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+             QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Deselect,
+             QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
+             QKeySequence::SelectPreviousWord, QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
+             QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine, QKeySequence::DeleteStartOfWord,
+             QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::Backspace}) {
+        if (key->matches(editing))
+            return true;
+    }
+    return false;
+}
+
 QLabel* heading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -131,6 +152,7 @@ CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* gri
     connect(&m_document, &PuzzleDocument::changed, this, &CluePanel::showCurrentWord);
     connect(&m_document, &PuzzleDocument::cursorChanged, this, &CluePanel::showCurrentWord);
     m_grid->installEventFilter(this);
+    window.installEventFilter(this);
     showCurrentWord();
 }
 
@@ -257,6 +279,14 @@ void CluePanel::goToWord(const ClueListModel* model, int row)
 bool CluePanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == edtClue && event->type() == QEvent::FocusOut) {
+        storeClue();
+    } else if (watched == edtClue && event->type() == QEvent::ShortcutOverride) {
+        // the window's shortcuts (Save, Quit, a menu) act on the clue typed so far
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !isEditingKey(key))
+            storeClue();
+    } else if (watched == edtClue->window() && event->type() == QEvent::Close) {
+        // before the window asks whether to save
         storeClue();
     } else if (watched == edtClue && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

@@ -20,14 +20,13 @@ class PuzzleDocument;
 
 /* The clues beside the grid, as two dock widgets of the main window. Above the client area: the current word's
    number and direction and its clue, typed in place (as mark-up, like the clue editor's); Enter stores it and goes on
-   to the next word (across words, then down words, then the first again), leaving the box stores it too, Escape puts
-   back the stored clue and returns to the grid. On the right: the Across and Down lists of the grid's words as they
-   are now, each clue's mark-up shown as the pages show it (a word without a clue shows its letters in grey), the
-   current word's clue highlighted; a click on a clue goes to its word. In a blocked grid, Enter moves from the grid
-   to the clue box.
-   Each store is one undo step (PuzzleDocument::storeClue). toggleAction() (View > "&Clues") shows and hides both:
-   hidden at first for a free-form puzzle, shown for a blocked one; what the author chooses for each kind holds for
-   the rest of the run. */
+   to the next word (across words, then down words, then the first again); leaving the box, a shortcut of the window
+   (Save, Quit) and closing the window store it too; Escape puts back the stored clue and returns to the grid. On the
+   right: the Across and Down lists of the grid's words as they are now, each clue's mark-up shown as the pages show it
+   (a word without a clue shows its letters in grey), the current word's clue highlighted; a click on a clue goes to its
+   word. In a blocked grid, Enter moves from the grid to the clue box. Each store is one undo step
+   (PuzzleDocument::storeClue). toggleAction() (View > "&Clues") shows and hides both: hidden at first for a free-form
+   puzzle, shown for a blocked one; what the author chooses for each kind holds for the rest of the run. */
 class CluePanel : public QObject {
     Q_OBJECT
 public:

@@ -1,3 +1,4 @@
+#include "core/puzzle/PuzzleFile.h"
 #include "gui/Look.h"
 #include "gui/puzzle/ClueListModel.h"
 #include "gui/puzzle/CluePanel.h"
@@ -192,6 +193,30 @@ private Q_SLOTS:
         // in a blocked grid Enter goes from the grid to the clue box
         QTest::keyClick(m_fixture->window().CWGrid, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), m_panel->edtClue);
+    }
+
+    /* a clue typed but not entered yet counts for the window's shortcuts and when the window closes */
+    void shortcutsAndClosingStoreTheClue()
+    {
+        typeCat(*m_fixture, GridKind::Blocked);
+        TfrmCrossword& window = m_fixture->window();
+        window.CWGrid->setCurrentCell(0, 0);
+        const QString path = m_fixture->filePath(u"cat.ipuz"_s);
+        m_fixture->dialogs.saveNames = {path};
+        m_panel->edtClue->setFocus();
+        QTest::keyClicks(m_panel->edtClue, u"Pet"_s);
+        QTest::keyClick(m_panel->edtClue, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(openPuzzleFile(path).puzzle->across.at(0).clue, u"Pet"_s);
+        QVERIFY(!window.isWindowModified());
+
+        // the box's own keys store nothing
+        QTest::keyClicks(m_panel->edtClue, u"s"_s);
+        QTest::keyClick(m_panel->edtClue, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(m_panel->edtClue->selectedText(), u"Pets"_s);
+        QVERIFY(!window.isWindowModified());
+        QVERIFY(!window.close()); // the save question, answered Cancel
+        QCOMPARE(m_fixture->dialogs.askedTexts(), QStringList {u"Save changes to cat.ipuz?"_s});
+        QCOMPARE(cluesOf(m_fixture->document(), Direction::Across).first(), u"Pets"_s);
     }
 
     void panelAndEditorShareTheClues_data()
