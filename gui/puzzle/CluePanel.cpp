@@ -187,8 +187,10 @@ QWidget* CluePanel::createLists(QMainWindow& window)
     m_downModel = new ClueListModel(Direction::Down, m_document, this);
     lblAcross = heading(u"Across"_s, lists);
     lstAcross = createList(m_acrossModel, lists);
+    lstAcross->setAccessibleName(u"Across clues"_s);
     lblDown = heading(u"Down"_s, lists);
     lstDown = createList(m_downModel, lists);
+    lstDown->setAccessibleName(u"Down clues"_s);
     layout->addWidget(lblAcross);
     layout->addWidget(lstAcross, 1);
     layout->addWidget(lblDown);
