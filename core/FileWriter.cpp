@@ -136,4 +136,14 @@ QString ioErrorMessage(int error, const QString& path)
     return u"I/O error %1: %2: %3"_s.arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)), path);
 }
 
+int ioErrorNumber(const QString& message, const QString& path)
+{
+    const QString prefix = u"I/O error "_s;
+    if (!message.startsWith(prefix))
+        return 0;
+    bool isNumber = false;
+    const int error = message.mid(prefix.size()).section(u':', 0, 0).toInt(&isNumber);
+    return isNumber && error > 0 && message == ioErrorMessage(error, path) ? error : 0;
+}
+
 } // namespace velmora

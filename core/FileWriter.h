@@ -26,5 +26,7 @@ WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArray
 
 /* "I/O error N: <system text for N>: <path>", the message of a page that could not be written */
 QString ioErrorMessage(int error, const QString& path);
+/* the error number N of a message that ioErrorMessage(N, path) made; 0 for any other message */
+int ioErrorNumber(const QString& message, const QString& path);
 
 } // namespace velmora

@@ -1,10 +1,12 @@
 #include "gui/Dialogs.h"
 
+#include "core/shell/SuggestedFile.h"
 #include "gui/GridShapeDialogs.h"
 #include "gui/PrintChoiceDialog.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -39,6 +41,19 @@ QMessageBox::Icon iconOf(Dialogs::Kind kind)
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+/* opens the dialog at suggestedPath: in its folder with its name in the name box, or in the folder it names */
+void openAt(QFileDialog& dialog, const QString& suggestedPath)
+{
+    const QString path = suggestedPath.isEmpty() ? documentsFolder() + u'/' : suggestedPath;
+    const QFileInfo place(path);
+    if (path.endsWith(u'/') || place.isDir()) {
+        dialog.setDirectory(path);
+        return;
+    }
+    dialog.setDirectory(place.absolutePath());
+    dialog.selectFile(place.fileName());
 }
 
 /* Texts carry paths and typed messages: markup in them is shown as typed, never interpreted. */
@@ -104,32 +119,30 @@ void QtDialogs::showError(QWidget* parent, const QString& message)
     box.exec();
 }
 
-QString QtDialogs::saveFile(QWidget* parent, const FileType& type, const QString& previousPath)
+QString QtDialogs::saveFile(QWidget* parent, const FileType& type, const QString& title, const QString& suggestedPath)
 {
     // Qt's own dialog, so that the name is always typed in an editable box and looks the same everywhere.
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(type.filter);
     dialog.setDefaultSuffix(type.suffix);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (!previousPath.isEmpty())
-        dialog.selectFile(previousPath);
+    openAt(dialog, suggestedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
 }
 
-QString QtDialogs::openFile(QWidget* parent, const QString& filter, const QString& previousPath)
+QString QtDialogs::openFile(QWidget* parent, const QString& filter, const QString& title, const QString& suggestedPath)
 {
-    QFileDialog dialog(parent);
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (!previousPath.isEmpty())
-        dialog.selectFile(previousPath);
+    openAt(dialog, suggestedPath);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

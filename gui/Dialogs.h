@@ -35,12 +35,15 @@ public:
     /* the application's error box: the message and a full stop (see errorBoxText), titled "Velmora", an error icon and
      * OK */
     virtual void showError(QWidget* parent, const QString& message) = 0;
-    /* a save dialog for type, opening at previousPath; it asks before an existing file is replaced. Returns the
-       chosen path, or an empty string when the author cancels */
-    virtual QString saveFile(QWidget* parent, const FileType& type, const QString& previousPath) = 0;
-    /* an open dialog for files of filter ("Crossword puzzles (*.ipuz)"), opening at previousPath; returns the
-       chosen path of an existing file, or an empty string when the author cancels */
-    virtual QString openFile(QWidget* parent, const QString& filter, const QString& previousPath) = 0;
+    /* a save dialog titled title ("Export PDF") for type, opening at suggestedPath: a file's path (its folder, its
+       name in the name box) or a folder's, ending in "/" ("": the user's Documents folder). It asks before an
+       existing file is replaced. Returns the chosen path, or an empty string when the author cancels */
+    virtual QString saveFile(QWidget* parent, const FileType& type, const QString& title, const QString& suggestedPath)
+        = 0;
+    /* an open dialog titled title for files of filter ("Crossword puzzles (*.ipuz)"), opening at suggestedPath as
+       saveFile does; returns the chosen path of an existing file, or an empty string when the author cancels */
+    virtual QString openFile(QWidget* parent, const QString& filter, const QString& title, const QString& suggestedPath)
+        = 0;
     /* opens a document (a file, or a page at an http URL) with its associated application; returns an empty string
        on success, else a plain text of why the system could not open it */
     virtual QString openDocument(const QUrl& document) = 0;
@@ -61,8 +64,10 @@ class QtDialogs : public Dialogs {
 public:
     Answer ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons) override;
     void showError(QWidget* parent, const QString& message) override;
-    QString saveFile(QWidget* parent, const FileType& type, const QString& previousPath) override;
-    QString openFile(QWidget* parent, const QString& filter, const QString& previousPath) override;
+    QString saveFile(
+        QWidget* parent, const FileType& type, const QString& title, const QString& suggestedPath) override;
+    QString openFile(
+        QWidget* parent, const QString& filter, const QString& title, const QString& suggestedPath) override;
     QString openDocument(const QUrl& document) override;
     std::optional<PrintChoice> askPrintChoice(QWidget* parent, const PrintChoice& defaults) override;
     std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) override;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds Velmora (installing what is missing) and starts it.
+#   start.sh [FILE]    FILE: a puzzle file (.ipuz or .puz) to open
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -14,4 +15,10 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "Run it on a desktop session, or under a virtual display:  xvfb-run -a $build/velmora"
     exit 1
 fi
-exec "$build/velmora"
+# A name that begins with "-" goes as "./-...", so that Qt never takes a file for one of its options (-style, ...).
+files=()
+for file in "$@"; do
+    [[ $file == -* ]] && file="./$file"
+    files+=("$file")
+done
+exec "$build/velmora" "${files[@]}"

@@ -2,6 +2,9 @@
 
 #include "core/puzzle/GridAnalysis.h"
 
+#include <map>
+#include <tuple>
+
 namespace velmora {
 
 namespace {
@@ -42,6 +45,34 @@ void GenerateClues(const LetterGrid& grid, ClueTable& across, ClueTable& down, S
             addWord(down, start.number, wordText(grid, start.col, start.row, Direction::Down), stored);
         if (start.across)
             addWord(across, start.number, wordText(grid, start.col, start.row, Direction::Across), stored);
+    }
+}
+
+void GenerateCluesBySlot(const LetterGrid& before, const LetterGrid& grid, ClueTable& across, ClueTable& down)
+{
+    // the clue of each word of before by its start cell and direction, read off the tables in scan order
+    std::map<std::tuple<int, int, Direction>, QString> byStart;
+    std::size_t nextAcross = 0;
+    std::size_t nextDown = 0;
+    for (const WordStart& start : numberedScan(before)) {
+        if (start.down && nextDown < down.size())
+            byStart[{start.col, start.row, Direction::Down}] = down[nextDown++].clue;
+        if (start.across && nextAcross < across.size())
+            byStart[{start.col, start.row, Direction::Across}] = across[nextAcross++].clue;
+    }
+    StoredClues none;
+    GenerateClues(grid, across, down, none);
+    nextAcross = 0;
+    nextDown = 0;
+    const auto clueAt = [&byStart](const WordStart& start, Direction direction) {
+        const auto found = byStart.find({start.col, start.row, direction});
+        return found == byStart.end() ? QString() : found->second;
+    };
+    for (const WordStart& start : numberedScan(grid)) {
+        if (start.down)
+            down[nextDown++].clue = clueAt(start, Direction::Down);
+        if (start.across)
+            across[nextAcross++].clue = clueAt(start, Direction::Across);
     }
 }
 

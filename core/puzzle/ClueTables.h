@@ -34,6 +34,12 @@ struct StoredClues {
    for the same letters, compared without regard to case. */
 void GenerateClues(const LetterGrid& grid, ClueTable& across, ClueTable& down, StoredClues& stored);
 
+/* Refills both tables for grid, which was before when the tables listed its words (a blocked grid after a letter,
+   a block or a new size): each word takes the clue of the word of before that started at the same cell in the same
+   direction, so a clue stays with its place when letters of its word change or the words are renumbered; a word
+   that starts where none did has none. */
+void GenerateCluesBySlot(const LetterGrid& before, const LetterGrid& grid, ClueTable& across, ClueTable& down);
+
 /* Rebuilds stored from the across table, then the down table; returns whether every word has a clue. */
 bool commitClues(const ClueTable& across, const ClueTable& down, StoredClues& stored);
 

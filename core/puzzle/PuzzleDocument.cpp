@@ -165,7 +165,10 @@ void PuzzleDocument::addClues()
     m_beforeClues = before;
     m_editing = before;
     m_editing.CluesComplete = false;
-    GenerateClues(m_editing.puzzle.grid, m_editing.puzzle.across, m_editing.puzzle.down, m_editing.Clues);
+    if (grid().isBlocked())
+        m_editing.puzzle = withTablesFromGrid(m_editing.puzzle);
+    else
+        GenerateClues(m_editing.puzzle.grid, m_editing.puzzle.across, m_editing.puzzle.down, m_editing.Clues);
     Q_EMIT changed();
 }
 
@@ -182,6 +185,23 @@ void PuzzleDocument::setClue(Direction direction, std::size_t index, const QStri
     }
     m_editing = std::move(next);
     Q_EMIT changed();
+}
+
+void PuzzleDocument::storeClue(Direction direction, std::size_t index, const QString& clue)
+{
+    if (m_beforeClues) {
+        setClue(direction, index, clue);
+        return;
+    }
+    PuzzleState next = state();
+    next.puzzle = filePuzzle();
+    ClueTable& table = direction == Direction::Across ? next.puzzle.across : next.puzzle.down;
+    if (index >= table.size() || table[index].clue == clue)
+        return;
+    table[index].clue = clue;
+    next.CluesComplete = velmora::commitClues(next.puzzle.across, next.puzzle.down, next.Clues);
+    next.GridModified = false;
+    apply(next, u"Clue"_s);
 }
 
 void PuzzleDocument::commitClues()
@@ -220,10 +240,23 @@ void PuzzleDocument::redo()
 bool PuzzleDocument::apply(const PuzzleState& state, const QString& label, bool mergeable)
 {
     const bool wasModified = isModified();
-    if (!m_history.record(state, label, mergeable))
+    if (!m_history.record(withCluesInStep(state), label, mergeable))
         return false;
     announce(wasModified);
     return true;
+}
+
+PuzzleState PuzzleDocument::withCluesInStep(const PuzzleState& state) const
+{
+    if (!state.puzzle.grid.isBlocked() || state.puzzle.grid == grid())
+        return state;
+    // the tables of the grid before the change, whatever they held (a new grid has none yet)
+    const Puzzle before = filePuzzle();
+    PuzzleState next = state;
+    next.puzzle.across = before.across;
+    next.puzzle.down = before.down;
+    GenerateCluesBySlot(before.grid, next.puzzle.grid, next.puzzle.across, next.puzzle.down);
+    return next;
 }
 
 void PuzzleDocument::announce(bool wasModified)

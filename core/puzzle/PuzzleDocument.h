@@ -65,12 +65,18 @@ public:
     /* File > Properties OK */
     void setProperties(const PuzzleProperties& properties);
 
-    /* "Add Clues": clears CluesComplete and refills both tables from the grid, each word taking its stored clue.
-       Until commitClues, the clue editor's changes (setClue) make no step of their own. */
+    /* "Add Clues": clears CluesComplete and refills both tables from the grid, each word of a free-form grid taking
+       its stored clue (a blocked grid's tables are kept in step with it: see apply). Until commitClues, the clue
+       editor's changes (setClue) make no step of their own. */
     void addClues();
     /* the clue of word row index of a direction's table, as typed in the clue editor; outside "Add Clues" a step
        of its own */
     void setClue(Direction direction, std::size_t index, const QString& clue);
+    /* a clue stored from the clue panel for word index of the direction's table of filePuzzle() (the grid's words
+       now): one step "Clue", as a visit of the clue editor that changed this clue alone (the tables become the
+       grid's, then the stored clues, CluesComplete and GridModified are what its commit makes them); while the clue
+       editor is open, as setClue */
+    void storeClue(Direction direction, std::size_t index, const QString& clue);
     /* the clue editor closed: the tables' clues become the stored clues, CluesComplete records whether every word
        has one, GridModified is cleared; with addClues one step */
     void commitClues();
@@ -95,8 +101,11 @@ Q_SIGNALS:
     void loaded();
 
 private:
-    /* makes state the current one as a step named label and tells the views; returns whether it changed */
+    /* makes state the current one as a step named label and tells the views; returns whether it changed. A blocked
+       grid's tables follow its change: each clue stays with its word's start cell and direction. */
     bool apply(const PuzzleState& state, const QString& label, bool mergeable = false);
+    /* state with a blocked grid's tables refilled for its grid from the current one's, by slot */
+    PuzzleState withCluesInStep(const PuzzleState& state) const;
     /* tells the views after the current state changed, from a state that was modified or not */
     void announce(bool wasModified);
     void keepCursorInside();

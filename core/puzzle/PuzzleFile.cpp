@@ -6,11 +6,42 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 namespace {
+/* reads the first limit bytes of the file at path, or all of a shorter one, into bytes; returns the system's error
+   number, 0 when it was read */
+int readAtMost(const QString& path, qsizetype limit, QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    char buffer[65536];
+    while (bytes.size() < limit) {
+        const ssize_t got
+            = ::read(fd, buffer, static_cast<size_t>(std::min<qsizetype>(sizeof buffer, limit - bytes.size())));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, got);
+    }
+    ::close(fd);
+    return error;
+}
+
 /* the .ipuz reader's clues that matched no word, named as the information box lists them ("7 Across") */
 std::vector<UnloadedClue> unloaded(const QList<UnmatchedClue>& clues)
 {
@@ -28,14 +59,10 @@ OpenedPuzzle openPuzzleFile(const QString& path)
 {
     OpenedPuzzle opened;
     const QString cannot = u"Cannot open "_s + path + u": "_s;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        opened.error = cannot + file.errorString() + u'.';
-        return opened;
-    }
-    const QByteArray bytes = file.read(MaximumPuzzleFileSize + 1);
-    if (file.error() != QFileDevice::NoError) {
-        opened.error = cannot + file.errorString() + u'.';
+    QByteArray bytes;
+    if (const int error = readAtMost(path, MaximumPuzzleFileSize + 1, bytes)) {
+        opened.ioError = error;
+        opened.error = cannot + QString::fromLocal8Bit(std::strerror(error)) + u'.';
         return opened;
     }
 

@@ -26,6 +26,10 @@ public:
     bool moveOnAfterLetter() const { return m_values.value(u"moveOnAfterLetter").toBool(false); }
     void setMoveOnAfterLetter(bool moveOn) { setValue(u"moveOnAfterLetter", moveOn); }
 
+    /* the folder of the file last chosen in a file dialog; "" before any */
+    QString lastFolder() const { return m_values.value(u"lastFolder").toString(); }
+    void setLastFolder(const QString& folder) { setValue(u"lastFolder", folder); }
+
     /* any other option by name */
     QJsonValue value(QStringView name) const { return m_values.value(name); }
     void setValue(QStringView name, const QJsonValue& value);

@@ -1,6 +1,7 @@
 #include "gui/print/PrintCommand.h"
 
 #include "core/Error.h"
+#include "core/FileMessages.h"
 #include "core/FileWriter.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "gui/Dialogs.h"
@@ -16,7 +17,7 @@ void writePuzzlePdf(const QString& path, const Puzzle& puzzle, PrintParts parts,
 {
     const QByteArray pdf = puzzlePdf(puzzle, parts, layout);
     if (const WriteResult result = writeFileWhole(path, {pdf}, LinkAtName::Replace); !result)
-        throw Error(ioErrorMessage(result.error, path));
+        throw Error(plainFileMessage(FileAction::Write, result.error, path));
 }
 
 void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)
@@ -39,9 +40,15 @@ void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)
         writePuzzlePdf(printer.outputFileName(), puzzle, choice->parts, printer.pageLayout());
         return;
     }
-    PuzzlePrint(puzzle, choice->parts).paint(printer);
+    const QString cannotPrint = u"Velmora could not print the puzzle on the printer \"%1\". Check that it is switched "
+                                "on, connected and has paper, then print again."_s.arg(printer.printerName());
+    try {
+        PuzzlePrint(puzzle, choice->parts).paint(printer);
+    } catch (const Error& error) {
+        throw Error(cannotPrint + u" ("_s + error.message() + u')');
+    }
     if (printer.printerState() == QPrinter::Error)
-        throw Error(u"The printer \"%1\" could not print the puzzle"_s.arg(printer.printerName()));
+        throw Error(cannotPrint);
 }
 
 void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath)
@@ -51,8 +58,8 @@ void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QStrin
     const std::optional<PrintChoice> choice = ask(parent);
     if (!choice)
         return;
-    const QString path = m_dialogs.saveFile(
-        parent, {u"PDF files (*.pdf)"_s, u"pdf"_s}, m_previousPdf.isEmpty() ? suggestedPath : m_previousPdf);
+    const QString path = m_dialogs.saveFile(parent, {u"PDF files (*.pdf)"_s, u"pdf"_s}, u"Export PDF"_s,
+        m_previousPdf.isEmpty() ? suggestedPath : m_previousPdf);
     if (path.isEmpty())
         return;
     m_previousPdf = path;

@@ -31,8 +31,8 @@ public:
     void print(QWidget* parent, const Puzzle& puzzle);
 
     /* writes puzzle as a PDF: the choice, then the save dialog ("PDF files (*.pdf)"), opening at the file chosen
-       last in this run or else at suggestedPath. Throws Error("I/O error N: ...: <path>") when the file cannot be
-       written; the file that was there stays as it was. */
+       last in this run or else at suggestedPath. Throws Error(plainFileMessage(...)) when the file cannot be written;
+       the file that was there stays as it was. */
     void exportPdf(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath = {});
 
     /* what the choice offers next */
@@ -48,7 +48,7 @@ private:
 };
 
 /* creates or replaces the file at path with the PDF of puzzle, whole or not at all (a symbolic link there is
-   replaced); throws Error(ioErrorMessage(error, path)) */
+   replaced); throws Error(plainFileMessage(FileAction::Write, error, path)) */
 void writePuzzlePdf(const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout);
 
 } // namespace velmora

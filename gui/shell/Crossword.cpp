@@ -7,6 +7,7 @@
 #include "gui/Look.h"
 #include "gui/WindowPlacement.h"
 #include "gui/puzzle/AddClues.h"
+#include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/resources/Pictures.h"
 #include "gui/shell/MessageEdit.h"
@@ -39,11 +40,12 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddCl
     , m_dialogs(dialogs)
     , m_settings(std::move(settings))
     , m_options(std::move(options))
-    , m_export(dialogs)
-    , m_puzExport(dialogs)
-    , m_singlePage(dialogs)
-    , m_print(dialogs)
-    , m_files(dialogs, m_document, u"Velmora "_s + QLatin1StringView(build::version))
+    , m_fileDialogs(dialogs, m_document, m_options)
+    , m_export(m_fileDialogs)
+    , m_puzExport(m_fileDialogs)
+    , m_singlePage(m_fileDialogs)
+    , m_print(m_fileDialogs)
+    , m_files(m_fileDialogs, m_document, u"Velmora "_s + QLatin1StringView(build::version))
     , frmAddClues(frmAddClues)
     , frmInfo(frmInfo)
 {
@@ -63,6 +65,8 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddCl
     createMenu();
     createEditMenus();
     m_words = new WordTools(*this, m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView);
+    pnlClues = new CluePanel(m_document, *this, CWGrid);
+    mnuView->addAction(pnlClues->toggleAction());
     lblStatistics = new QLabel(this);
     lblStatistics->setFont(base);
     // a long line is cut at the window's edge rather than widening the window

@@ -6,6 +6,7 @@
 #include "core/shell/UserOptions.h"
 #include "core/webexport/WebExport.h"
 #include "gui/print/PrintCommand.h"
+#include "gui/shell/PuzzleDialogs.h"
 #include "gui/shell/PuzzleFiles.h"
 #include "gui/webexport/ExportCommand.h"
 #include "gui/webexport/PuzExportCommand.h"
@@ -22,6 +23,7 @@ class QPushButton;
 
 namespace velmora {
 
+class CluePanel;
 class Dialogs;
 class LetterGridWidget;
 class MessageEdit;
@@ -69,6 +71,8 @@ public:
     QPushButton* btnQuit = nullptr;
     QLabel* lblCopyright = nullptr;
     QLabel* lblStatistics = nullptr;
+    // The clues beside the grid; View > Clues shows and hides them.
+    CluePanel* pnlClues = nullptr;
 
     // The File menu.
     QMenu* mnuFile = nullptr;
@@ -151,6 +155,8 @@ private:
     const SettingsFiles m_settings;
     UserOptions m_options;
     PuzzleDocument m_document;
+    // the questions of the commands that choose files: their dialogs know the puzzle
+    PuzzleDialogs m_fileDialogs;
     ExportCommand m_export;
     PuzExportCommand m_puzExport;
     SinglePageCommand m_singlePage;

@@ -1,6 +1,7 @@
 #include "gui/shell/PuzzleFiles.h"
 
 #include "core/Error.h"
+#include "core/FileMessages.h"
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzzleDocument.h"
 #include "core/puzzle/PuzzleFile.h"
@@ -43,9 +44,13 @@ bool PuzzleFiles::maybeSave(QWidget* parent)
 {
     if (!m_document.isModified())
         return true;
-    const QString name = fileName().isEmpty() ? u"the puzzle"_s : fileName();
-    switch (m_dialogs.ask(
-        parent, Dialogs::Kind::Confirmation, u"Save changes to %1?"_s.arg(name), Dialogs::Buttons::SaveDiscardCancel)) {
+    QString question = u"Save changes to the puzzle?"_s;
+    if (!fileName().isEmpty()) {
+        // an opened .puz file is not written back: Save makes an .ipuz file of it
+        question = m_document.filePath().isEmpty() ? u"Save changes to %1 as a new .ipuz file?"_s.arg(fileName())
+                                                   : u"Save changes to %1?"_s.arg(fileName());
+    }
+    switch (m_dialogs.ask(parent, Dialogs::Kind::Confirmation, question, Dialogs::Buttons::SaveDiscardCancel)) {
     case Dialogs::Answer::Save:
         return save(parent);
     case Dialogs::Answer::Discard:
@@ -64,8 +69,8 @@ bool PuzzleFiles::save(QWidget* parent)
 
 bool PuzzleFiles::saveAs(QWidget* parent)
 {
-    const QString path = m_dialogs.saveFile(
-        parent, IpuzType, m_document.filePath().isEmpty() ? suggestedPath(IpuzType.suffix) : m_document.filePath());
+    const QString path = m_dialogs.saveFile(parent, IpuzType, u"Save Puzzle As"_s,
+        m_document.filePath().isEmpty() ? suggestedPath(IpuzType.suffix) : m_document.filePath());
     return !path.isEmpty() && write(parent, path);
 }
 
@@ -73,7 +78,7 @@ bool PuzzleFiles::write(QWidget* parent, const QString& path)
 {
     bool written = false;
     guarded(m_dialogs, parent, [&] {
-        writeIpuzFile(path, m_document.filePuzzle(), m_origin);
+        withPlainFileMessage(FileAction::Save, path, [&] { writeIpuzFile(path, m_document.filePuzzle(), m_origin); });
         m_document.saved(path);
         written = true;
     });
@@ -82,14 +87,15 @@ bool PuzzleFiles::write(QWidget* parent, const QString& path)
 
 QString PuzzleFiles::choose(QWidget* parent)
 {
-    return m_dialogs.openFile(parent, OpenFilter, m_document.openedPath());
+    return m_dialogs.openFile(parent, OpenFilter, u"Open Puzzle"_s, m_document.openedPath());
 }
 
 std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QString& path)
 {
     const OpenedPuzzle opened = openPuzzleFile(path);
     if (!opened.puzzle) {
-        m_dialogs.showError(parent, opened.error);
+        m_dialogs.showError(
+            parent, opened.ioError ? plainFileMessage(FileAction::Open, opened.ioError, path) : opened.error);
         return std::nullopt;
     }
     if (!opened.damaged.isEmpty()

@@ -25,7 +25,8 @@ public:
     /* the file a new file of the puzzle is offered as, with suffix: beside the opened one, with its name */
     QString suggestedPath(const QString& suffix) const;
 
-    /* when the puzzle has unsaved changes, asks "Save changes to NAME?" (Save / Discard / Cancel) and saves on Save;
+    /* when the puzzle has unsaved changes, asks "Save changes to NAME?" ("Save changes to NAME.puz as a new .ipuz
+       file?" after opening a .puz file; Save / Discard / Cancel) and saves on Save;
        returns whether the caller may go on: nothing to save, saved, or discarded */
     bool maybeSave(QWidget* parent);
     /* saves to the puzzle's file (Save As before there is one); returns whether the puzzle was saved */

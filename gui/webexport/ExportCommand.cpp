@@ -35,7 +35,8 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
     if (!gridIsFinished(m_dialogs, parent, input.grid))
         return;
 
-    const QString rootFile = m_dialogs.saveFile(parent, {u"Web pages (*.htm)"_s, u"htm"_s}, m_previousFile);
+    const QString rootFile
+        = m_dialogs.saveFile(parent, {u"Web pages (*.htm)"_s, u"htm"_s}, u"Export to Web"_s, m_previousFile);
     if (rootFile.isEmpty())
         return;
     m_previousFile = rootFile;

@@ -1,5 +1,6 @@
 #include "gui/webexport/PuzExportCommand.h"
 
+#include "core/FileMessages.h"
 #include "core/puzzle/PuzFile.h"
 #include "gui/Dialogs.h"
 #include "gui/webexport/ExportChecks.h"
@@ -14,7 +15,7 @@ void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString&
         return;
     if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
         return;
-    const QString path = m_dialogs.saveFile(parent, {u"Across Lite puzzles (*.puz)"_s, u"puz"_s},
+    const QString path = m_dialogs.saveFile(parent, {u"Across Lite puzzles (*.puz)"_s, u"puz"_s}, u"Export as .puz"_s,
         m_previousFile.isEmpty() ? suggestedPath : m_previousFile);
     if (path.isEmpty())
         return;
@@ -24,7 +25,7 @@ void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString&
             != Dialogs::Answer::Ok)
             return;
     }
-    writePuzFile(path, puzzle);
+    withPlainFileMessage(FileAction::Write, path, [&] { writePuzFile(path, puzzle); });
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "gui/webexport/SinglePageCommand.h"
 
+#include "core/FileMessages.h"
 #include "core/webexport/SinglePage.h"
 #include "gui/Guard.h"
 #include "gui/webexport/ExportChecks.h"
@@ -22,11 +23,11 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
         if (!gridIsFinished(m_dialogs, parent, puzzle.grid))
             return;
 
-        const QString path = m_dialogs.saveFile(parent, fileType(), m_previousFile);
+        const QString path = m_dialogs.saveFile(parent, fileType(), u"Export Single Web Page"_s, m_previousFile);
         if (path.isEmpty())
             return;
         m_previousFile = path;
-        writeSinglePage(path, puzzle, messages);
+        withPlainFileMessage(FileAction::Write, path, [&] { writeSinglePage(path, puzzle, messages); });
         written = path;
     });
     return written;

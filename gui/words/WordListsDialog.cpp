@@ -120,7 +120,8 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
 
 void WordListsDialog::addList()
 {
-    const QString path = m_dialogs.openFile(this, u"Word lists (*.txt *.dict *.lst);;All files (*)"_s, m_lastFolder);
+    const QString path = m_dialogs.openFile(this, u"Word lists (*.txt *.dict *.lst);;All files (*)"_s,
+        u"Add Word List"_s, m_lastFolder.isEmpty() ? QString() : m_lastFolder + u'/');
     if (path.isEmpty())
         return;
     m_lastFolder = QFileInfo(path).absolutePath();

@@ -1,3 +1,4 @@
+#include "core/shell/SuggestedFile.h"
 #include "gui/Dialogs.h"
 #include "gui/PrintChoiceDialog.h"
 #include "support/Modal.h"
@@ -6,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,35 +150,64 @@ private Q_SLOTS:
         QCOMPARE(errorBoxText(u"open the file  \"/x/a.htm\"."_s), u"open the file  \"/x/a.htm\"."_s);
     }
 
+    void saveDialog_data()
+    {
+        QTest::addColumn<QString>("suggested"); // under the test's folder; "DOCUMENTS" for none
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a file's path") << u"cross.htm"_s << QString() << u"cross.htm"_s;
+        QTest::newRow("a folder") << u"sub/"_s << u"sub"_s << QString();
+        QTest::newRow("nothing: the Documents folder") << u"DOCUMENTS"_s << u"DOCUMENTS"_s << QString();
+    }
+
+    /* Qt's own save dialog with its title, opening in the folder suggested with the name suggested */
     void saveDialog()
     {
+        QFETCH(QString, suggested);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
         QTemporaryDir dir;
-        const QString previous = dir.filePath(u"cross.htm"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"sub"_s));
+        const auto under = [&dir](const QString& path) {
+            return path == u"DOCUMENTS" ? documentsFolder() : path.isEmpty() ? dir.path() : dir.filePath(path);
+        };
         QStringList filters;
         QString suffix;
         bool confirmsOverwrite = false;
+        QString title;
+        QString opened;
         QString offered;
         testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
+            title = dialog->windowTitle();
+            opened = dialog->directory().absolutePath();
             filters = dialog->nameFilters();
             suffix = dialog->defaultSuffix();
             confirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-            auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
-            QVERIFY(name);
-            offered = name->text();
-            name->setText(u"mycrossword"_s);
-            QTest::keyClick(name, Qt::Key_Return);
+            auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+            QVERIFY(edit);
+            offered = edit->text();
+            edit->setText(u"mycrossword"_s);
+            QTest::keyClick(edit, Qt::Key_Return);
         });
-        const QString chosen = QtDialogs().saveFile(nullptr, {u"Web pages (*.htm)"_s, u"htm"_s}, previous);
+        const QString chosen = QtDialogs().saveFile(nullptr, {u"Web pages (*.htm)"_s, u"htm"_s}, u"Export to Web"_s,
+            suggested == u"DOCUMENTS" ? QString() : under(suggested));
+        QCOMPARE(title, u"Export to Web"_s);
+        QCOMPARE(opened, QDir(under(folder)).absolutePath());
+        QVERIFY(opened != QDir::currentPath());
+        QCOMPARE(offered, name);
         QCOMPARE(filters, QStringList {u"Web pages (*.htm)"_s});
         QCOMPARE(suffix, u"htm"_s);
         QVERIFY(confirmsOverwrite);
-        QCOMPARE(offered, u"cross.htm"_s);
-        QCOMPARE(chosen, dir.filePath(u"mycrossword.htm"_s));
+        QCOMPARE(chosen, QDir(under(folder)).filePath(u"mycrossword.htm"_s));
+    }
 
+    void saveDialogCancelled()
+    {
         testing::whenModal([](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-        QCOMPARE(QtDialogs().saveFile(nullptr, {u"Web pages (*.htm)"_s, u"htm"_s}, previous), QString());
+        QCOMPARE(QtDialogs().saveFile(nullptr, {u"Web pages (*.htm)"_s, u"htm"_s}, u"Export to Web"_s, QString()),
+            QString());
     }
 
     void openDialog()
@@ -186,17 +217,27 @@ private Q_SLOTS:
         QVERIFY(puzzle.open(QIODevice::WriteOnly));
         puzzle.close();
         QStringList filters;
+        QString title;
+        QString opened;
+        QString offered;
         testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
+            title = dialog->windowTitle();
+            opened = dialog->directory().absolutePath();
             filters = dialog->nameFilters();
             auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
             QVERIFY(name);
+            offered = name->text();
             QVERIFY(dialog->fileMode() == QFileDialog::ExistingFile);
             name->setText(u"monday.ipuz"_s);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        const QString chosen = QtDialogs().openFile(nullptr, u"Crossword puzzles (*.ipuz)"_s, dir.filePath(u"x"_s));
+        const QString chosen = QtDialogs().openFile(
+            nullptr, u"Crossword puzzles (*.ipuz)"_s, u"Open Puzzle"_s, dir.filePath(u"monday.ipuz"_s));
+        QCOMPARE(title, u"Open Puzzle"_s);
+        QCOMPARE(opened, QDir(dir.path()).absolutePath());
+        QCOMPARE(offered, u"monday.ipuz"_s);
         QCOMPARE(filters, QStringList {u"Crossword puzzles (*.ipuz)"_s});
         QCOMPARE(chosen, puzzle.fileName());
     }

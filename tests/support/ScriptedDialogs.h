@@ -32,8 +32,11 @@ public:
 
     QList<Question> asked;
     QStringList errors;
-    QStringList savePrompts; // the name each save dialog opened with
+    QStringList savePrompts; // the path each save dialog opened at
+    QStringList saveTitles; // the title of each save dialog
     QStringList saveFilters; // the name filter of each save dialog
+    QStringList openPrompts; // the path each open dialog opened at
+    QStringList openTitles; // the title of each open dialog
     QStringList openFilters; // the name filter of each open dialog
     QStringList opened; // each document opened: a file's path, or a URL as it goes to the browser (percent-encoded)
     QList<PrintChoice> printDefaults; // what each print choice offered
@@ -51,15 +54,18 @@ public:
 
     void showError(QWidget*, const QString& message) override { errors.append(message); }
 
-    QString saveFile(QWidget*, const FileType& type, const QString& previousPath) override
+    QString saveFile(QWidget*, const FileType& type, const QString& title, const QString& suggestedPath) override
     {
-        savePrompts.append(previousPath);
+        savePrompts.append(suggestedPath);
+        saveTitles.append(title);
         saveFilters.append(type.filter);
         return saveNames.isEmpty() ? QString() : saveNames.takeFirst();
     }
 
-    QString openFile(QWidget*, const QString& filter, const QString&) override
+    QString openFile(QWidget*, const QString& filter, const QString& title, const QString& suggestedPath) override
     {
+        openPrompts.append(suggestedPath);
+        openTitles.append(title);
         openFilters.append(filter);
         return openNames.isEmpty() ? QString() : openNames.takeFirst();
     }

@@ -16,6 +16,15 @@ void fillClues(ClueTable& table)
         row.clue = row.word.toLower() + u'?';
 }
 
+/* the table's rows as "number word: clue" */
+QStringList rowsOf(const ClueTable& table)
+{
+    QStringList rows;
+    for (const ClueRow& row : table)
+        rows.append(row.number + u' ' + row.word + u": "_s + row.clue);
+    return rows;
+}
+
 QString clueOf(const ClueTable& table, const QString& word)
 {
     for (const ClueRow& row : table) {
@@ -203,6 +212,71 @@ private Q_SLOTS:
         QCOMPARE(clueOf(across, u"IK"_s), u"ik?"_s);
         QCOMPARE(clueOf(across, u"JM"_s), u"last"_s);
         QVERIFY(stored.ClueWords.isEmpty());
+    }
+
+    void cluesStayWithTheirSlots_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("acrossClues");
+        QTest::addColumn<QStringList>("downClues");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("across");
+        QTest::addColumn<QStringList>("down");
+        const QStringList cat {u"CAT"_s, u"O#O"_s, u"WET"_s};
+        const QStringList catClues {u"Pet"_s, u"Damp"_s};
+        const QStringList cowClues {u"Milk giver"_s, u"Small child"_s};
+        QTest::newRow("a letter changes two words")
+            << cat << catClues << cowClues << QStringList {u"CAR"_s, u"O#O"_s, u"WET"_s}
+            << QStringList {u"1 CAR: Pet"_s, u"3 WET: Damp"_s}
+            << QStringList {u"1 COW: Milk giver"_s, u"2 ROT: Small child"_s};
+        QTest::newRow("white squares filled in") << QStringList {u"C.."_s, u"O#."_s, u"W.."_s} << catClues << cowClues
+                                                 << cat << QStringList {u"1 CAT: Pet"_s, u"3 WET: Damp"_s}
+                                                 << QStringList {u"1 COW: Milk giver"_s, u"2 TOT: Small child"_s};
+        QTest::newRow("letters emptied") << cat << catClues << cowClues << QStringList {u"..."_s, u".#."_s, u"..."_s}
+                                         << QStringList {u"1 ...: Pet"_s, u"3 ...: Damp"_s}
+                                         << QStringList {u"1 ...: Milk giver"_s, u"2 ...: Small child"_s};
+        // Blocks in two corners: every number changes; the words that start where one started keep its clue.
+        const QStringList open {u"...."_s, u"...."_s, u"...."_s, u"...."_s};
+        QTest::newRow("blocks renumber and move starts")
+            << open << QStringList {u"a1"_s, u"a5"_s, u"a6"_s, u"a7"_s}
+            << QStringList {u"d1"_s, u"d2"_s, u"d3"_s, u"d4"_s}
+            << QStringList {u"#..."_s, u"...."_s, u"...."_s, u"...#"_s}
+            << QStringList {u"1 ...: "_s, u"4 ....: a5"_s, u"5 ....: a6"_s, u"6 ...: a7"_s}
+            << QStringList {u"1 ....: d2"_s, u"2 ....: d3"_s, u"3 ...: d4"_s, u"4 ...: "_s};
+        QTest::newRow("the grid grows") << cat << catClues << cowClues << QStringList {u"CAT."_s, u"O#O."_s, u"WET."_s}
+                                        << QStringList {u"1 CAT.: Pet"_s, u"4 O.: "_s, u"5 WET.: Damp"_s}
+                                        << QStringList {u"1 COW: Milk giver"_s, u"2 TOT: Small child"_s, u"3 ...: "_s};
+        QTest::newRow("the grid shrinks")
+            << QStringList {u"CAT."_s, u"O#O."_s, u"WET."_s} << QStringList {u"Pet"_s, u"Gone"_s, u"Damp"_s}
+            << QStringList {u"Milk giver"_s, u"Small child"_s, u"Gone"_s} << cat
+            << QStringList {u"1 CAT: Pet"_s, u"3 WET: Damp"_s}
+            << QStringList {u"1 COW: Milk giver"_s, u"2 TOT: Small child"_s};
+    }
+
+    /* a blocked grid's tables after a change: a clue belongs to the cell its word starts at and its direction */
+    void cluesStayWithTheirSlots()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, acrossClues);
+        QFETCH(QStringList, downClues);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, across);
+        QFETCH(QStringList, down);
+        const LetterGrid first = LetterGrid::fromPicture(before);
+        ClueTable acrossTable;
+        ClueTable downTable;
+        StoredClues none;
+        GenerateClues(first, acrossTable, downTable, none);
+        QCOMPARE(acrossTable.size(), std::size_t(acrossClues.size()));
+        QCOMPARE(downTable.size(), std::size_t(downClues.size()));
+        for (std::size_t i = 0; i < acrossTable.size(); ++i)
+            acrossTable[i].clue = acrossClues[qsizetype(i)];
+        for (std::size_t i = 0; i < downTable.size(); ++i)
+            downTable[i].clue = downClues[qsizetype(i)];
+
+        GenerateCluesBySlot(first, LetterGrid::fromPicture(after), acrossTable, downTable);
+        QCOMPARE(rowsOf(acrossTable), across);
+        QCOMPARE(rowsOf(downTable), down);
     }
 };
 

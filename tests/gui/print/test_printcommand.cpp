@@ -192,7 +192,9 @@ private Q_SLOTS:
             else
                 m_command->exportPdf(nullptr, monday());
         });
-        QCOMPARE(m_dialogs->errors, QStringList {u"I/O error 28: No space left on device: "_s + path});
+        QCOMPARE(m_dialogs->errors,
+            QStringList {u"Velmora could not write monday.pdf in %1: the disk is full. Make room on it, or choose "
+                         "another disk. (I/O error 28: No space left on device)"_s.arg(disk.path())});
         QCOMPARE(readBytes(path), older);
         QCOMPARE(entries(disk.path()), before);
     }

@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(captionsOf(m_window->mnuGrid),
             (QStringList {
                 u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Autofill"_s, u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
-        QCOMPARE(captionsOf(m_window->mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s}));
+        QCOMPARE(captionsOf(m_window->mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s}));
     }
 
     /* a blocked grid takes no key pressed with Ctrl or Alt: those are shortcuts, not letters or blocks */

@@ -1,4 +1,5 @@
 #include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/PuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
@@ -197,18 +198,33 @@ private Q_SLOTS:
         QCOMPARE(window.CWGrid->cellText(0, 0), expected);
     }
 
+    void questionNamesTheFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("question");
+        QTest::newRow(".ipuz") << u"dog.ipuz"_s << u"Save changes to dog.ipuz?"_s;
+        // Save makes an .ipuz file beside a .puz file, which it never writes over
+        QTest::newRow(".puz") << u"cat.puz"_s << u"Save changes to cat.puz as a new .ipuz file?"_s;
+    }
+
     void questionNamesTheFile()
     {
-        writeDogFile(m_fixture->filePath(u"dog.ipuz"_s));
-        QVERIFY(m_fixture->window().openFile(m_fixture->filePath(u"dog.ipuz"_s)));
+        QFETCH(QString, name);
+        QFETCH(QString, question);
+        const QString path = m_fixture->filePath(name);
+        if (name.endsWith(u".puz"))
+            writePuzFile(path, testing::catPuzzle());
+        else
+            writeDogFile(path);
+        QVERIFY(m_fixture->window().openFile(path));
         QVERIFY(m_fixture->window().close()); // nothing changed: no question
         QVERIFY(m_fixture->dialogs.asked.isEmpty());
 
         m_fixture->restart(m_fixture->settingsPath());
-        QVERIFY(m_fixture->window().openFile(m_fixture->filePath(u"dog.ipuz"_s)));
+        QVERIFY(m_fixture->window().openFile(path));
         m_fixture->typeAt(3, 0, u"s"_s);
         QVERIFY(!m_fixture->window().close());
-        QCOMPARE(m_fixture->dialogs.askedTexts(), QStringList {u"Save changes to dog.ipuz?"_s});
+        QCOMPARE(m_fixture->dialogs.askedTexts(), QStringList {question});
     }
 
     void failedSave_data()
@@ -248,9 +264,11 @@ private Q_SLOTS:
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QCOMPARE(m_fixture->dialogs.errors.size(), 1);
-        const QString error
-            = fault == u"disk" ? u"I/O error 28: No space left on device: "_s : u"I/O error 13: Permission denied: "_s;
-        QCOMPARE(m_fixture->dialogs.errors[0], error + path);
+        const QString why = fault == u"disk"
+            ? u"the disk is full. Make room on it, or choose another disk. (I/O error 28: No space left on device)"_s
+            : u"you may not write in that folder. Choose a folder of your own, such as your Documents folder. (I/O "
+              "error 13: Permission denied)"_s;
+        QCOMPARE(m_fixture->dialogs.errors[0], u"Velmora could not save cat.ipuz in %1: "_s.arg(folder) + why);
         QCOMPARE(testing::readBytes(path), before);
         QVERIFY(window.isWindowModified());
     }

@@ -1,4 +1,5 @@
 #include "core/Error.h"
+#include "core/shell/SuggestedFile.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/webexport/ExportCommand.h"
@@ -24,6 +25,12 @@ namespace {
 const QString GridChanged = u"You have modified the grid since you entered the clues. Do you still want to continue?"_s;
 const QString CluesMissing = u"You haven't entered all of the clues. Do you still want to continue?"_s;
 using Answer = Dialogs::Answer;
+
+/* where the first save dialog of a run opens for a puzzle without a file or a title: the Documents folder */
+QString newPuzzlePrompt()
+{
+    return SuggestedFile {documentsFolder(), {}}.path();
+}
 
 QByteArray contentsOf(const QString& path)
 {
@@ -113,7 +120,7 @@ private Q_SLOTS:
 
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
-        QCOMPARE(m_dialogs->savePrompts, QStringList {QString()});
+        QCOMPARE(m_dialogs->savePrompts, QStringList {newPuzzlePrompt()});
         QCOMPARE(m_dialogs->asked.size(), 1);
         QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Information);
         QCOMPARE(m_dialogs->asked[0].buttons, Dialogs::Buttons::YesNoCancel);
@@ -169,7 +176,7 @@ private Q_SLOTS:
         m_window->document().load(bat);
         QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
 
-        QCOMPARE(m_dialogs->savePrompts, (QStringList {QString(), root}));
+        QCOMPARE(m_dialogs->savePrompts, (QStringList {newPuzzlePrompt(), root}));
         const QByteArray second = contentsOf(m_dir->filePath(u"crossq.htm"_s));
         QVERIFY(first.contains("Letters[0] = 'C';"));
         QVERIFY(second.contains("Letters[0] = 'B';"));

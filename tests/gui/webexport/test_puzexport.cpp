@@ -139,7 +139,9 @@ private Q_SLOTS:
         QVERIFY(disk.fillLeaving(0));
         m_fixture->dialogs.saveNames = {path};
         m_fixture->window().actExportPuz->trigger();
-        QCOMPARE(m_fixture->dialogs.errors, QStringList {u"I/O error 28: No space left on device: "_s + path});
+        QCOMPARE(m_fixture->dialogs.errors,
+            QStringList {u"Velmora could not write cat.puz in %1: the disk is full. Make room on it, or choose another "
+                         "disk. (I/O error 28: No space left on device)"_s.arg(disk.path())});
         QCOMPARE(testing::readBytes(path), QByteArray("older file"));
     }
 

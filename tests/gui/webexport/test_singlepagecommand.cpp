@@ -126,8 +126,9 @@ private Q_SLOTS:
         m_dialogs.saveNames = {path};
         QCOMPARE(m_command->run(&m_parent, catPuzzle(EveryAcross, EveryDown), TheMessages), QString());
         QCOMPARE(m_dialogs.errors,
-            QStringList {u"I/O error %1: %2: %3"_s.arg(
-                QString::number(ENOTDIR), QString::fromLocal8Bit(std::strerror(ENOTDIR)), path)});
+            QStringList {u"Velmora could not write pets.html in %1: a file stands where a folder of its path should "
+                         "be. Choose another folder. (I/O error 20: Not a directory)"_s.arg(
+                             m_folder->filePath(u"notafolder"_s))});
         QCOMPARE(testing::entries(m_folder->path()), QStringList {u"notafolder"_s});
     }
 

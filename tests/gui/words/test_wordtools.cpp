@@ -254,9 +254,11 @@ private Q_SLOTS:
         QVERIFY(!panel->model()->isDeadEnd(1));
         QCOMPARE(
             panel->model()->data(panel->model()->index(0, 0), Qt::ForegroundRole).value<QColor>(), look::DeadEndText);
-        QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton);
+        // a click on the box, at the check box's left
+        const QPoint box(8, panel->chkHideDeadEnds->height() / 2);
+        QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton, {}, box);
         QCOMPARE(listedWords(*panel->model()), QStringList {u"CARER"_s});
-        QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton);
+        QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton, {}, box);
         QTest::keyClicks(panel->edtFilter, u"an"_s);
         QCOMPARE(listedWords(*panel->model()), QStringList {u"CRANE"_s});
     }

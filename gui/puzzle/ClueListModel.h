@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/puzzle/ClueTables.h"
+#include "core/puzzle/GridEditing.h"
+
+#include <QAbstractListModel>
+
+#include <optional>
+
+namespace velmora {
+
+class PuzzleDocument;
+
+/* The clues of one direction as the clue panel lists them: one row per word of the grid as it is now, with the clue
+   each word gets in the puzzle's files and exports (PuzzleDocument::filePuzzle), and the word under the document's
+   cursor marked as the current one. Read-only: clues are typed in the panel's current-clue box. */
+class ClueListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role {
+        MarkupRole = Qt::UserRole, // the row as rich text: the number, then the clue's own mark-up (or the word, grey)
+        WordRole, // the word's letters, a white square as "."
+        ClueRole, // the clue as typed
+        CurrentRole, // whether it is the word at the cursor
+    };
+
+    /* lists the direction's words of the document, which must outlive the model */
+    ClueListModel(Direction direction, PuzzleDocument& document, QObject* parent = nullptr);
+
+    Direction direction() const { return m_direction; }
+    /* the rows as they are now */
+    const ClueTable& table() const { return m_table; }
+    /* the row of the word at the document's cursor, or -1 when that word runs the other way or there is none */
+    int currentRow() const { return m_current; }
+    /* where the cursor goes for the word of row: its first cell, in the model's direction */
+    std::optional<GridCursor> cursorFor(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    /* the document changed: the rows are read anew, rows coming and going at the end */
+    void documentChanged();
+    /* the cursor moved: the current row follows it */
+    void cursorChanged();
+    int rowAtCursor() const;
+
+    Direction m_direction;
+    PuzzleDocument& m_document;
+    ClueTable m_table;
+    int m_current = -1;
+};
+
+/* the text shown for a word of a direction: "12 Across" */
+QString wordCaption(const QString& number, Direction direction);
+
+} // namespace velmora

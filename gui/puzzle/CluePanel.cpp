@@ -1,0 +1,313 @@
+#include "gui/puzzle/CluePanel.h"
+
+#include "core/puzzle/PuzzleDocument.h"
+#include "gui/Look.h"
+#include "gui/puzzle/ClueListModel.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QBoxLayout>
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMainWindow>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+namespace {
+// the room around a clue's text in its list, in pixels
+constexpr int Margin = 3;
+
+/* Rich text that shows the author's mark-up and loads nothing it names: no picture, no style sheet. */
+class MarkupDocument : public QTextDocument {
+public:
+    MarkupDocument(const QString& html, const QFont& font, int width)
+    {
+        setDocumentMargin(0);
+        setDefaultFont(font);
+        setHtml(html);
+        setTextWidth(std::max(1, width));
+    }
+
+protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+/* Paints a list row's MarkupRole as rich text, wrapped to the width of the list. */
+class ClueDelegate : public QStyledItemDelegate {
+public:
+    explicit ClueDelegate(QListView* view)
+        : QStyledItemDelegate(view)
+        , m_view(view)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        const QVariant background = index.data(Qt::BackgroundRole);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette = option.palette;
+        if (background.isValid()) {
+            painter->fillRect(option.rect, background.value<QBrush>());
+            context.palette.setColor(QPalette::Text, Qt::black);
+        }
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            m_view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_view);
+        }
+        const MarkupDocument text(index.data(ClueListModel::MarkupRole).toString(), option.font, textWidth());
+        painter->translate(option.rect.topLeft() + QPoint(Margin, Margin));
+        painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
+        text.documentLayout()->draw(painter, context);
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const MarkupDocument text(index.data(ClueListModel::MarkupRole).toString(), option.font, textWidth());
+        return {textWidth() + 2 * Margin, static_cast<int>(std::ceil(text.size().height())) + 2 * Margin};
+    }
+
+private:
+    int textWidth() const { return m_view->viewport()->width() - 2 * Margin; }
+
+    QListView* m_view;
+};
+
+/* returns whether the key is a modifier pressed alone or one of the clue box's own editing keys (Undo, Copy,
+   Select All, ...) */
+bool isEditingKey(const QKeyEvent* key)
+{
+    for (const int modifier :
+        {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Meta, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Super_L, Qt::Key_Super_R}) {
+        if (key->key() == modifier)
+            return true;
+    }
+    for (const QKeySequence::StandardKey editing : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+             QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::Deselect,
+             QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextWord,
+             QKeySequence::SelectPreviousWord, QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine,
+             QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine, QKeySequence::DeleteStartOfWord,
+             QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::Backspace}) {
+        if (key->matches(editing))
+            return true;
+    }
+    return false;
+}
+
+QLabel* heading(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setFont(look::arial(13, true));
+    look::setColour(label, QPalette::WindowText, look::Maroon);
+    return label;
+}
+} // namespace
+
+CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* grid)
+    : QObject(&window)
+    , m_document(document)
+    , m_grid(grid)
+{
+    dckCurrentClue = new QDockWidget(u"Current clue"_s, &window);
+    dckCurrentClue->setObjectName(u"dckCurrentClue"_s);
+    dckCurrentClue->setWidget(createCurrentClue(window));
+    dckClues = new QDockWidget(u"Clues"_s, &window);
+    dckClues->setObjectName(u"dckClues"_s);
+    dckClues->setWidget(createLists(window));
+    for (QDockWidget* dock : {dckCurrentClue, dckClues}) {
+        dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+        dock->setTitleBarWidget(new QWidget(dock));
+    }
+    // the lists take the whole height on the right; the clue box stands above the client area only
+    window.setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    window.addDockWidget(Qt::TopDockWidgetArea, dckCurrentClue);
+    window.addDockWidget(Qt::RightDockWidgetArea, dckClues);
+
+    actClues = new QAction(u"&Clues"_s, this);
+    actClues->setCheckable(true);
+    connect(actClues, &QAction::toggled, this, [this](bool shown) {
+        (m_document.grid().isBlocked() ? m_shownForBlocked : m_shownForFreeForm) = shown;
+        setShown(shown);
+    });
+    const auto showForKind = [this] {
+        const bool shown = m_document.grid().isBlocked() ? m_shownForBlocked : m_shownForFreeForm;
+        actClues->setChecked(shown);
+        setShown(shown);
+    };
+    showForKind();
+    connect(&m_document, &PuzzleDocument::loaded, this, showForKind);
+    connect(&m_document, &PuzzleDocument::changed, this, &CluePanel::showCurrentWord);
+    connect(&m_document, &PuzzleDocument::cursorChanged, this, &CluePanel::showCurrentWord);
+    m_grid->installEventFilter(this);
+    window.installEventFilter(this);
+    showCurrentWord();
+}
+
+QWidget* CluePanel::createCurrentClue(QMainWindow& window)
+{
+    auto* bar = new QWidget(&window);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(8, 4, 8, 4);
+    lblCurrentWord = heading(QString(), bar);
+    lblCurrentWord->setMinimumWidth(lblCurrentWord->fontMetrics().horizontalAdvance(u"000 Across"_s));
+    edtClue = new QLineEdit(bar);
+    edtClue->setObjectName(u"edtClue"_s);
+    edtClue->setPlaceholderText(u"Type the clue for this word, then press Enter"_s);
+    lblCurrentWord->setBuddy(edtClue);
+    layout->addWidget(lblCurrentWord);
+    layout->addWidget(edtClue, 1);
+    edtClue->installEventFilter(this);
+    connect(edtClue, &QLineEdit::returnPressed, this, [this] {
+        storeClue();
+        goToNextWord();
+    });
+    return bar;
+}
+
+QWidget* CluePanel::createLists(QMainWindow& window)
+{
+    auto* lists = new QWidget(&window);
+    // narrow enough that the window with its panels fits a small screen; it is wider when there is room
+    lists->setMinimumWidth(200);
+    auto* layout = new QVBoxLayout(lists);
+    layout->setContentsMargins(8, 4, 8, 8);
+    m_acrossModel = new ClueListModel(Direction::Across, m_document, this);
+    m_downModel = new ClueListModel(Direction::Down, m_document, this);
+    lblAcross = heading(u"Across"_s, lists);
+    lstAcross = createList(m_acrossModel, lists);
+    lstAcross->setAccessibleName(u"Across clues"_s);
+    lblDown = heading(u"Down"_s, lists);
+    lstDown = createList(m_downModel, lists);
+    lstDown->setAccessibleName(u"Down clues"_s);
+    layout->addWidget(lblAcross);
+    layout->addWidget(lstAcross, 1);
+    layout->addWidget(lblDown);
+    layout->addWidget(lstDown, 1);
+    return lists;
+}
+
+QListView* CluePanel::createList(ClueListModel* model, QWidget* parent)
+{
+    auto* view = new QListView(parent);
+    view->setModel(model);
+    view->setItemDelegate(new ClueDelegate(view));
+    view->setSelectionMode(QAbstractItemView::NoSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setResizeMode(QListView::Adjust);
+    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(view, &QListView::clicked, this, [this, model](const QModelIndex& index) { goToWord(model, index.row()); });
+    connect(
+        view, &QListView::activated, this, [this, model](const QModelIndex& index) { goToWord(model, index.row()); });
+    return view;
+}
+
+bool CluePanel::isShown() const
+{
+    return actClues->isChecked();
+}
+
+void CluePanel::setShown(bool shown)
+{
+    dckCurrentClue->setVisible(shown);
+    dckClues->setVisible(shown);
+}
+
+void CluePanel::showCurrentWord()
+{
+    const Puzzle current = m_document.filePuzzle();
+    m_word = cursorSlot(current.grid, m_document.cursor());
+    std::optional<ClueRow> row;
+    if (m_word) {
+        const ClueTable& table = m_word->direction == Direction::Across ? current.across : current.down;
+        const auto found = std::find_if(table.begin(), table.end(),
+            [this](const ClueRow& entry) { return entry.number == QString::number(m_word->number); });
+        if (found != table.end()) {
+            m_row = static_cast<std::size_t>(found - table.begin());
+            row = *found;
+        }
+    }
+    if (!row)
+        m_word.reset();
+    lblCurrentWord->setText(m_word ? wordCaption(row->number, m_word->direction) : u"No word"_s);
+    edtClue->setEnabled(m_word.has_value());
+    edtClue->setText(row ? row->clue : QString());
+    edtClue->setModified(false);
+    edtClue->setToolTip(row ? row->word : QString());
+    for (const auto& [view, model] : {std::pair {lstAcross, m_acrossModel}, std::pair {lstDown, m_downModel}}) {
+        if (model->currentRow() >= 0)
+            view->scrollTo(model->index(model->currentRow()));
+    }
+}
+
+void CluePanel::storeClue()
+{
+    if (m_word && edtClue->isModified())
+        m_document.storeClue(m_word->direction, m_row, edtClue->text());
+    edtClue->setModified(false);
+}
+
+void CluePanel::goToNextWord()
+{
+    const std::vector<Slot> slots = wordSlots(m_document.grid());
+    if (slots.empty())
+        return;
+    const std::optional<Slot> current = cursorSlot(m_document.grid(), m_document.cursor());
+    const auto at = current ? std::find(slots.begin(), slots.end(), *current) : slots.end();
+    const Slot& next = at == slots.end() || at + 1 == slots.end() ? slots.front() : *(at + 1);
+    m_document.setCursor({next.col, next.row, next.direction});
+}
+
+void CluePanel::goToWord(const ClueListModel* model, int row)
+{
+    if (const std::optional<GridCursor> cursor = model->cursorFor(row)) {
+        m_document.setCursor(*cursor);
+        m_grid->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool CluePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edtClue && event->type() == QEvent::FocusOut) {
+        storeClue();
+    } else if (watched == edtClue && event->type() == QEvent::ShortcutOverride) {
+        // the window's shortcuts (Save, Quit, a menu) act on the clue typed so far
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !isEditingKey(key))
+            storeClue();
+    } else if (watched == edtClue->window() && event->type() == QEvent::Close) {
+        // before the window asks whether to save
+        storeClue();
+    } else if (watched == edtClue && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        showCurrentWord();
+        m_grid->setFocus(Qt::OtherFocusReason);
+        return true;
+    } else if (watched == m_grid && event->type() == QEvent::KeyPress && m_document.grid().isBlocked() && isShown()
+        && edtClue->isEnabled()) {
+        // a free-form grid's key rule takes Enter as a character that empties the cell; a blocked grid has no use
+        // for it
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            edtClue->setFocus(Qt::OtherFocusReason);
+            edtClue->selectAll();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace velmora
