@@ -70,7 +70,7 @@ std::vector<Slot> wordSlots(const LetterGrid& grid);
 std::optional<Slot> slotAt(const LetterGrid& grid, int col, int row, Direction direction);
 
 /* The letters of the grid in row-major order and the smallest rectangle holding them (in a blocked grid: holding
-   its open cells); each bound is -1 when there is none. */
+   its open cells and its blocks, so that only void cells are left out); each bound is -1 when there is none. */
 struct GridSize {
     QStringList LetterList;
     int TopRow = -1;

@@ -145,8 +145,12 @@ private Q_SLOTS:
         }
         QTest::newRow("void cells are blocks")
             << QStringList {u"_CAT_"_s, u"TOE#A"_s, u"_W#B_"_s} << QStringList {u".CAT."_s, u"TOE.A"_s, u".W.B."_s};
-        QTest::newRow("edges of nothing but blocks and void cells are left out") << QStringList {
-            u"#####"_s, u"#CAT_"_s, u"#A#O_"_s, u"#BOW_"_s, u"#____"_s} << QStringList {u"CAT"_s, u"A.O"_s, u"BOW"_s};
+        // found by the fuzzer: a 2 x 3 file, padded to 3 columns with void cells, with a row of blocks at its foot
+        QTest::newRow("a narrow grid with blocks at its foot")
+            << QStringList {u"CA_"_s, u"TA_"_s, u"##_"_s} << QStringList {u"CA"_s, u"TA"_s, u".."_s};
+        // blocks at the edge are the grid's own; void cells there are no part of it
+        QTest::newRow("edges of void cells are left out, edges of blocks kept") << QStringList {u"#####"_s, u"#CAT_"_s,
+            u"#A#O_"_s, u"#BOW_"_s, u"_____"_s} << QStringList {u"....."_s, u".CAT."_s, u".A.O."_s, u".BOW."_s};
     }
 
     /* a blocked grid is its whole size, blocks and void cells ".", and it opens as the same grid and clues */
