@@ -117,8 +117,7 @@ GridSize FindGridSize(const LetterGrid& grid)
     GridSize size;
     for (int row = 0; row < grid.height(); ++row) {
         for (int col = 0; col < grid.width(); ++col) {
-            const bool counted
-                = grid.isBlocked() ? grid.kindAt(col, row) != CellKind::Void : grid.isLetter(col, row);
+            const bool counted = grid.isBlocked() ? grid.kindAt(col, row) != CellKind::Void : grid.isLetter(col, row);
             if (!counted)
                 continue;
             if (grid.isLetter(col, row))

@@ -292,8 +292,13 @@ void LetterGridWidget::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    // A free-form grid: every character typed reaches the key rule. Delete produces no character here, while
-    // Backspace, Enter and Escape do even when the event carries no text.
+    // A free-form grid: every character typed reaches the key rule (a control character too). Alt and Meta type no
+    // character: with a letter they are the menus' keys, even where no menu took them. Delete produces no character
+    // here, while Backspace, Enter and Escape do even when the event carries no text.
+    if ((event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier) {
+        event->ignore();
+        return;
+    }
     switch (key) {
     case Qt::Key_Delete:
         event->accept();

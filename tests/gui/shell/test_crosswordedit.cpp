@@ -94,6 +94,12 @@ private Q_SLOTS:
         QTest::keyClick(m_window->CWGrid, Qt::Key_Q, Qt::AltModifier);
         QCOMPARE(m_window->document().grid(), before);
         QVERIFY(!m_window->document().canUndo());
+
+        // nor does a free-form grid with Alt: a letter with Alt is a menu's key, even one no menu has
+        m_window->document().load(Puzzle());
+        QTest::keyClick(m_window->CWGrid, Qt::Key_J, Qt::AltModifier);
+        QCOMPARE(m_window->document().grid(), LetterGrid());
+        QVERIFY(!m_window->document().state().GridModified);
     }
 
     /* Alt and one letter reach exactly one item of each menu, whatever the undo step's name */
