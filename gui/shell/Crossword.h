@@ -41,7 +41,11 @@ public:
     PuzzleDocument& document() { return m_document; }
     const PuzzleDocument& document() const { return m_document; }
 
+    /* the main window's three messages, which velmora.ini keeps */
     Messages messages() const;
+    /* the messages every export of the puzzle uses: its own (File > Properties), the main window's for each it has
+       not */
+    Messages puzzleMessages() const;
     /* what an export of the puzzle reads: the grid, the clue editor's tables and the messages */
     ExportInput exportInput() const;
     /* the puzzle as its file would hold it now */

@@ -95,7 +95,7 @@ void TfrmCrossword::savePuzzleAs()
 void TfrmCrossword::editProperties()
 {
     guarded(m_dialogs, this, [this] {
-        TfrmProperties properties(m_document.puzzle().properties, this);
+        TfrmProperties properties(m_document.puzzle().properties, messages(), this);
         if (properties.exec() == QDialog::Accepted)
             m_document.setProperties(properties.properties());
     });
@@ -108,7 +108,7 @@ void TfrmCrossword::exportPuz()
 
 void TfrmCrossword::exportSinglePage()
 {
-    m_singlePage.run(this, puzzle(), messages());
+    m_singlePage.run(this, puzzle(), puzzleMessages());
 }
 
 void TfrmCrossword::printPuzzle()
