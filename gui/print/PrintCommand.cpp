@@ -4,17 +4,30 @@
 #include "core/FileWriter.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "gui/Dialogs.h"
+#include "gui/Guard.h"
 #include "gui/print/PuzzlePrint.h"
 
+#include <QPaintEngine>
 #include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-void writePuzzlePdf(const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout)
+namespace {
+/* a printer for choice: its paper preset, the document named after the puzzle */
+void setUp(QPrinter& printer, const PrintChoice& choice, const Puzzle& puzzle)
 {
-    const QByteArray pdf = puzzlePdf(puzzle, parts, layout);
+    printer.setPageLayout(pageLayoutFor(choice.paper));
+    printer.setDocName(printedTitle(puzzle));
+    printer.setCreator(u"Velmora"_s);
+}
+} // namespace
+
+void writePuzzlePdf(
+    const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout, bool nameLine)
+{
+    const QByteArray pdf = puzzlePdf(puzzle, parts, layout, nameLine);
     if (const WriteResult result = writeFileWhole(path, {pdf}, LinkAtName::Replace); !result)
         throw Error(ioErrorMessage(result.error, path));
 }
@@ -28,18 +41,42 @@ void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)
         return;
 
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(pageLayoutFor(choice->paper));
-    printer.setDocName(printedTitle(puzzle));
-    printer.setCreator(u"Velmora"_s);
+    setUp(printer, *choice, puzzle);
     if (!m_dialogs.choosePrinter(parent, printer))
         return;
+    printOn(printer, puzzle, *choice);
+}
 
+void PrintCommand::preview(QWidget* parent, const Puzzle& puzzle)
+{
+    if (!hasLetters(parent, puzzle))
+        return;
+    const std::optional<PrintChoice> choice = ask(parent);
+    if (!choice)
+        return;
+
+    QPrinter printer(QPrinter::HighResolution);
+    setUp(printer, *choice, puzzle);
+    m_dialogs.showPrintPreview(parent, printer, [&](QPrinter& target) {
+        guarded(m_dialogs, parent, [&] {
+            // While the preview makes its pages, a paint engine of Qt's that records pictures stands in for the
+            // printer's; otherwise the author pressed Print and chose a printer.
+            if (target.paintEngine() && target.paintEngine()->type() == QPaintEngine::Picture)
+                PuzzlePrint(puzzle, choice->parts, choice->nameLine).paint(target);
+            else
+                printOn(target, puzzle, *choice);
+        });
+    });
+}
+
+void PrintCommand::printOn(QPrinter& printer, const Puzzle& puzzle, const PrintChoice& choice)
+{
     // Printing to a file makes a file like any other that Velmora writes.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        writePuzzlePdf(printer.outputFileName(), puzzle, choice->parts, printer.pageLayout());
+        writePuzzlePdf(printer.outputFileName(), puzzle, choice.parts, printer.pageLayout(), choice.nameLine);
         return;
     }
-    PuzzlePrint(puzzle, choice->parts).paint(printer);
+    PuzzlePrint(puzzle, choice.parts, choice.nameLine).paint(printer);
     if (printer.printerState() == QPrinter::Error)
         throw Error(u"The printer \"%1\" could not print the puzzle"_s.arg(printer.printerName()));
 }
@@ -56,7 +93,7 @@ void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QStrin
     if (path.isEmpty())
         return;
     m_previousPdf = path;
-    writePuzzlePdf(path, puzzle, choice->parts, pageLayoutFor(choice->paper));
+    writePuzzlePdf(path, puzzle, choice->parts, pageLayoutFor(choice->paper), choice->nameLine);
 }
 
 bool PrintCommand::hasLetters(QWidget* parent, const Puzzle& puzzle)

@@ -83,6 +83,7 @@ public:
     QAction* actExportPuz = nullptr;
     QAction* actExportPage = nullptr;
     QAction* actPrint = nullptr;
+    QAction* actPrintPreview = nullptr;
     QAction* actExportPdf = nullptr;
     QAction* actInfo = nullptr;
     QAction* actQuit = nullptr;
@@ -115,6 +116,7 @@ public Q_SLOTS:
     void exportPuz();
     void exportSinglePage();
     void printPuzzle();
+    void previewPuzzle();
     void exportPdf();
 
     void undo();

@@ -39,6 +39,7 @@ void TfrmCrossword::createMenu()
     actExportPage = item(u"Export Single Web Pa&ge\u2026"_s, {}, &TfrmCrossword::exportSinglePage);
     mnuFile->addSeparator();
     actPrint = item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle);
+    actPrintPreview = item(u"Print Pre&view\u2026"_s, {}, &TfrmCrossword::previewPuzzle);
     actExportPdf = item(u"Export P&DF\u2026"_s, {}, &TfrmCrossword::exportPdf);
     mnuFile->addSeparator();
     actInfo = item(u"Informa&tion"_s, {}, &TfrmCrossword::btnInfoClick);
@@ -114,6 +115,11 @@ void TfrmCrossword::exportSinglePage()
 void TfrmCrossword::printPuzzle()
 {
     guarded(m_dialogs, this, [this] { m_print.print(this, puzzle()); });
+}
+
+void TfrmCrossword::previewPuzzle()
+{
+    guarded(m_dialogs, this, [this] { m_print.preview(this, puzzle()); });
 }
 
 void TfrmCrossword::exportPdf()
