@@ -316,9 +316,13 @@ describe('the single web page of a school puzzle', () => {
             const notes = page.getByRole('region', { name: 'Notes' });
             assert.ok(await notes.isVisible());
             assert.equal(await notes.locator('p').innerText(), SCHOOL.notes);
-            const below = await page.evaluate(() => document.getElementById('notes').getBoundingClientRect().top
-                - document.querySelector('.clues').getBoundingClientRect().bottom);
+            const [below, aside] = await page.evaluate(() => {
+                const notes = document.getElementById('notes').getBoundingClientRect();
+                const clues = document.querySelector('.clues').getBoundingClientRect();
+                return [notes.top - clues.bottom, notes.left - clues.left];
+            });
             assert.ok(below >= 0, `the notes stand ${below} px below the clues`);
+            assert.equal(aside, 0, 'the notes begin where the clues do');
             await page.emulateMedia({ media: 'print' });
             assert.ok(await notes.isVisible());
         }, { viewport: { width: 1280, height: 800 } });
