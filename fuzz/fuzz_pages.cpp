@@ -2,8 +2,9 @@
 // arbitrary messages and root file name (PageInput.h gives the layout of an input). Every page must be ASCII, the
 // answer grid must hold one text box per letter, in LetterList order, and show the same numbers as the clue tables.
 // The single web page of the same puzzle (the root file name as its title, the welcome message as its author and
-// copyright) must be the same page around its data block, whose JSON holds no character that could end it and reads
-// back as the texts, the bounding box and the words of the grid.
+// copyright, the correct message as its notes) must be the same page around its data block, whose JSON holds no
+// character that could end it and reads back as the texts, the bounding box, the grid's letters (unscrambled) and the
+// words of the grid.
 #include "PageChecks.h"
 #include "PageInput.h"
 #include "Reference.h"
@@ -11,6 +12,7 @@
 #include "core/Error.h"
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/GridAnalysis.h"
+#include "core/webexport/AnswerScramble.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
 #include "core/webexport/SinglePage.h"
@@ -239,19 +241,30 @@ void checkSinglePage(const PageInput& input, const ClueTable& across, const Clue
     FUZZ_CHECK(error.error == QJsonParseError::NoError);
     FUZZ_CHECK(read[u"title"_s].toString() == (input.rootFile.trimmed().isEmpty() ? u"Crossword"_s : input.rootFile));
     FUZZ_CHECK(read[u"author"_s].toString() == input.intro && read[u"copyright"_s].toString() == input.intro);
+    FUZZ_CHECK(read[u"notes"_s].toString() == input.correct);
     FUZZ_CHECK(read[u"intro"_s].toString() == input.intro && read[u"incorrect"_s].toString() == input.incorrect
         && read[u"correct"_s].toString() == input.correct);
     FUZZ_CHECK(read[u"key"_s].toString() == progressKey(puzzle));
     const QJsonArray rows = read[u"rows"_s].toArray();
+    QList<int> codes;
+    for (const QJsonValue& code : read[u"answers"_s].toArray()) {
+        FUZZ_CHECK(code.isDouble() && code.toInt(-1) >= 0 && code.toInt(-1) < 26);
+        codes.append(code.toInt());
+    }
+    const QString answers = unscrambleAnswers(codes, static_cast<quint32>(read[u"seed"_s].toInteger()));
+    qsizetype next = 0;
     FUZZ_CHECK(rows.size() == size.BottomRow - size.TopRow + 1);
     for (qsizetype r = 0; r < rows.size(); ++r) {
         const QString text = rows[r].toString();
         FUZZ_CHECK(text.size() == size.RightCol - size.LeftCol + 1);
         for (qsizetype c = 0; c < text.size(); ++c) {
             const QString cell = input.grid.cell(size.LeftCol + static_cast<int>(c), size.TopRow + static_cast<int>(r));
-            FUZZ_CHECK(text.mid(c, 1) == (cell.isEmpty() ? u"."_s : cell));
+            FUZZ_CHECK(text.mid(c, 1) == (cell.isEmpty() ? u"."_s : u"*"_s));
+            if (!cell.isEmpty())
+                FUZZ_CHECK(answers.mid(next++, 1) == cell);
         }
     }
+    FUZZ_CHECK(next == answers.size());
     checkSingleWords(read[u"across"_s].toArray(), across, input.grid, size, Direction::Across);
     checkSingleWords(read[u"down"_s].toArray(), down, input.grid, size, Direction::Down);
 }

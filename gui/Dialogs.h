@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -57,6 +58,11 @@ public:
     /* the system's print dialog for printer, which opens with the printer's settings (its paper); returns whether
        the author chose to print, printer then holding what was chosen (a printer, or a file to print to) */
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
+    /* Qt's print preview of the pages paint puts on printer (which holds the paper), for as long as the author looks;
+       its Print button opens the system's print dialog for printer and, when the author prints, calls paint again
+       for the printer chosen. paint is called inside the preview's event loop: it must not throw. Returns whether
+       the author printed. */
+    virtual bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 /* The real boxes and dialogs. */
@@ -73,6 +79,7 @@ public:
     std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) override;
     std::optional<QSize> askGridSize(QWidget* parent, const QSize& current) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 };
 
 /* the error box's text: the message followed by a full stop, unless it already ends with one */

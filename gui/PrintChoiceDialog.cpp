@@ -1,5 +1,6 @@
 #include "gui/PrintChoiceDialog.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -42,7 +43,12 @@ PrintChoiceDialog::PrintChoiceDialog(const PrintChoice& defaults, QWidget* paren
     m_both = addOption(parts, u"The puzzle &and its answer key"_s, u"both"_s);
     m_puzzle = addOption(parts, u"The &puzzle only"_s, u"puzzle"_s);
     m_answerKey = addOption(parts, u"The answer &key only"_s, u"answerKey"_s);
+    m_nameLine = new QCheckBox(u"Name and date line"_s, parts);
+    m_nameLine->setObjectName(u"nameLine"_s);
+    parts->layout()->addWidget(m_nameLine);
     layout->addWidget(parts);
+    // the line belongs to the puzzle page, which the answer key alone has not
+    connect(m_answerKey, &QRadioButton::toggled, m_nameLine, &QCheckBox::setDisabled);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -62,6 +68,7 @@ PrintChoiceDialog::PrintChoiceDialog(const PrintChoice& defaults, QWidget* paren
         m_answerKey->setChecked(true);
         break;
     }
+    m_nameLine->setChecked(defaults.nameLine);
 }
 
 PrintChoice PrintChoiceDialog::choice() const
@@ -71,6 +78,7 @@ PrintChoice PrintChoiceDialog::choice() const
     choice.parts = m_puzzle->isChecked() ? PrintParts::Puzzle
         : m_answerKey->isChecked()       ? PrintParts::AnswerKey
                                          : PrintParts::Both;
+    choice.nameLine = m_nameLine->isChecked();
     return choice;
 }
 

@@ -4,12 +4,14 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QRadioButton;
 
 namespace velmora {
 
-/* The question before printing or exporting a PDF: the paper (A4 or Letter) and what to print (the puzzle and its
-   answer key, the puzzle only, the answer key only), with OK and Cancel. */
+/* The question before printing or exporting a PDF: the paper (A4 or Letter), what to print (the puzzle and its
+   answer key, the puzzle only, the answer key only) and whether the puzzle page has a name and date line (not for
+   the answer key alone), with OK and Cancel. */
 class PrintChoiceDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,6 +27,7 @@ private:
     QRadioButton* m_both;
     QRadioButton* m_puzzle;
     QRadioButton* m_answerKey;
+    QCheckBox* m_nameLine;
 };
 
 } // namespace velmora

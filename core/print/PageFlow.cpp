@@ -59,14 +59,18 @@ double columnWidth(double width, int columns)
     return std::max(0.0, (width - paper::ColumnGap * (columns - 1)) / columns);
 }
 
-GridPage gridPage(const PageSpace& space, QSize cells, double cell)
+GridPage gridPage(const PageSpace& space, QSize cells, double cell, ClueArea area)
 {
     GridPage page;
     page.cell = cell;
     const QSizeF size(cells.width() * cell, cells.height() * cell);
     page.grid = QRectF(QPointF((space.area.width() - size.width()) / 2, space.heading + paper::Gap), size);
     const double cluesTop = page.grid.bottom() + paper::Gap;
-    page.clues = QRectF(0, cluesTop, space.area.width(), std::max(0.0, space.area.height() - space.footer - cluesTop));
+    const double width = area == ClueArea::FullWidth
+        ? space.area.width()
+        : std::min(space.area.width(), std::max(size.width(), paper::NarrowestClues));
+    page.clues = QRectF((space.area.width() - width) / 2, cluesTop, width,
+        std::max(0.0, space.area.height() - space.footer - cluesTop));
     return page;
 }
 
@@ -93,33 +97,57 @@ void balanceLastPage(std::vector<FlowPlace>& places, const std::vector<FlowBlock
     for (std::size_t i = 0; i < again.size(); ++i)
         places[static_cast<std::size_t>(from) + i] = {last, again[i].column, again[i].top};
 }
+
+/* the blocks with no block starting a column */
+std::vector<FlowBlock> anywhere(std::vector<FlowBlock> blocks)
+{
+    for (FlowBlock& block : blocks)
+        block.startsColumn = false;
+    return blocks;
+}
 } // namespace
 
-PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const std::vector<FlowBlock>& blocks)
+PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const MeasureBlocks& measure)
 {
-    std::vector<FlowBlock> anywhere = blocks;
-    for (FlowBlock& block : anywhere)
-        block.startsColumn = false;
     const double largest = largestCell(first, cells);
     // Whole steps down from the largest cell, so that rounding never skips the smallest.
     const int steps = std::max(0, static_cast<int>((largest - paper::SmallestCell) / paper::CellStep + 1e-9));
     PuzzlePlan plan;
-    for (int step = 0; step <= steps; ++step) {
-        plan.first = gridPage(first, cells, largest - step * paper::CellStep);
-        const double height = plan.first.clues.height();
-        plan.places = flowColumns(blocks, height, nextHeight);
-        if (pagesOf(plan.places) == 1)
-            return plan;
-        if (pagesOf(flowColumns(anywhere, height, nextHeight)) == 1) {
-            plan.places = flowColumns(anywhere, balancedHeight(anywhere, height), nextHeight);
-            return plan;
+    double measuredWidth = -1;
+    std::vector<FlowBlock> blocks;
+    const auto planFor = [&](double cell, ClueArea area) {
+        plan.first = gridPage(first, cells, cell, area);
+        plan.columnWidth = columnWidth(plan.first.clues.width());
+        if (plan.columnWidth != measuredWidth) {
+            blocks = measure(plan.columnWidth);
+            measuredWidth = plan.columnWidth;
+        }
+    };
+    for (const ClueArea area : {ClueArea::UnderGrid, ClueArea::FullWidth}) {
+        for (int step = 0; step <= steps; ++step) {
+            planFor(largest - step * paper::CellStep, area);
+            const double height = plan.first.clues.height();
+            plan.places = flowColumns(blocks, height, nextHeight);
+            if (pagesOf(plan.places) == 1)
+                return plan;
+            const std::vector<FlowBlock> free = anywhere(blocks);
+            if (pagesOf(flowColumns(free, height, nextHeight)) == 1) {
+                plan.places = flowColumns(free, balancedHeight(free, height), nextHeight);
+                return plan;
+            }
         }
     }
-    plan.first = gridPage(first, cells, largest);
-    plan.places = flowColumns(anywhere, plan.first.clues.height(), nextHeight);
+    planFor(largest, ClueArea::FullWidth);
+    const std::vector<FlowBlock> free = anywhere(blocks);
+    plan.places = flowColumns(free, plan.first.clues.height(), nextHeight);
     plan.pages = pagesOf(plan.places);
-    balanceLastPage(plan.places, anywhere, nextHeight);
+    balanceLastPage(plan.places, free, nextHeight);
     return plan;
+}
+
+PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const std::vector<FlowBlock>& blocks)
+{
+    return planPuzzle(first, nextHeight, cells, [&blocks](double) { return blocks; });
 }
 
 } // namespace velmora

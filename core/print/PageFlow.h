@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QSizeF>
 
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -17,6 +18,7 @@ inline constexpr double CellStep = 0.5;
 inline constexpr double Gap = 6; // under the heading, and between the grid and the clues
 inline constexpr double ColumnGap = 8;
 inline constexpr int ClueColumns = 2;
+inline constexpr double NarrowestClues = 120; // the clue columns and their gaps together, unless the page is narrower
 } // namespace paper
 
 /* One block of the clue lists, measured at the column width: a heading ("Across", "Down") or one clue. */
@@ -61,30 +63,44 @@ struct PageSpace {
 };
 
 /* The places on a page with a grid: its cell size, the grid centred across the area Gap under the heading, and the
-   area under it, Gap below, down to the footer. Coordinates from the top left of the printable area. */
+   clue area under it, Gap below, down to the footer. Coordinates from the top left of the printable area. */
 struct GridPage {
     double cell = 0;
     QRectF grid;
     QRectF clues;
 };
 
+/* How wide the clue area is: under the grid (as wide as the grid, but NarrowestClues at least and the page's width at
+   most, centred as the grid is), or the page's whole width. */
+enum class ClueArea { UnderGrid, FullWidth };
+
 /* the page for a grid of cells (columns, rows) at cell mm a cell */
-GridPage gridPage(const PageSpace& space, QSize cells, double cell);
+GridPage gridPage(const PageSpace& space, QSize cells, double cell, ClueArea area = ClueArea::UnderGrid);
 
 /* the largest cell, at most LargestCell, at which a grid of cells fits into space */
 double largestCell(const PageSpace& space, QSize cells);
 
-/* The puzzle's pages: the first with the grid, and where each clue block goes. */
+/* The puzzle's pages: the first with the grid, the width of each clue column (the next pages' columns stand where
+   the first page's do), and where each clue block goes. */
 struct PuzzlePlan {
     GridPage first;
+    double columnWidth = 0;
     std::vector<FlowPlace> places;
     int pages = 1;
 };
 
+/* the clue blocks measured for columns of the width given, in mm */
+using MeasureBlocks = std::function<std::vector<FlowBlock>(double columnWidth)>;
+
 /* the plan with the largest cell, from largestCell down to SmallestCell in steps of CellStep, at which the grid and
-   every block fit on the first page: with each block that starts a column at the top of one where they fit so,
-   else in balanced columns regardless of those starts. When none does, the largest cell, with the blocks flowing
-   on over the next pages, whose clue areas are nextHeight tall, and balanced on the last. */
+   every block, measured for that cell's clue columns, fit on the first page with the clues under the grid: with each
+   block that starts a column at the top of one where they fit so, else in balanced columns regardless of those
+   starts. When none does, the same with the clues across the page's width. When that fails too, the largest cell,
+   with the clues across the page's width flowing on over the next pages, whose clue areas are nextHeight tall, and
+   balanced on the last. */
+PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const MeasureBlocks& measure);
+
+/* the same for blocks whose heights are the same at any column width */
 PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const std::vector<FlowBlock>& blocks);
 
 } // namespace velmora

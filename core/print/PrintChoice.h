@@ -10,10 +10,12 @@ enum class PaperSize { A4, Letter };
 /* What goes on paper: the puzzle (grid and clues), its answer key (the grid with its letters), or both. */
 enum class PrintParts { Both, Puzzle, AnswerKey };
 
-/* The author's choice before printing or exporting a PDF. */
+/* The author's choice before printing or exporting a PDF. nameLine: a line for the solver's name and the date under
+   the puzzle's heading, as a worksheet has. */
 struct PrintChoice {
     PaperSize paper = PaperSize::A4;
     PrintParts parts = PrintParts::Both;
+    bool nameLine = false;
 
     bool operator==(const PrintChoice&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/FileWriter.h"
 #include "core/puzzle/ClueMarkup.h"
+#include "core/puzzle/IpuzMessages.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,6 +79,8 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin)
         if (!text->isEmpty())
             file.insert(QString::fromUtf16(key), clueTextToMarkup(*text));
     }
+    if (const QJsonObject messages = messagesExtension(puzzle.properties.messages); !messages.isEmpty())
+        file.insert(QString::fromUtf16(VelmoraMessagesExtension), messages);
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/FileGrid.h"
+#include "core/puzzle/IpuzMessages.h"
 
 #include <QLocale>
 
@@ -334,6 +335,7 @@ PuzzleRead readIpuz(const QByteArray& bytes)
     }
     const auto text = [&file](const QString& key) { return clueMarkupToText(file.value(key).toString()); };
     puzzle.properties = {text(u"title"_s), text(u"author"_s), text(u"copyright"_s), text(u"notes"_s)};
+    puzzle.properties.messages = messagesOfFile(file);
     read.puzzle = std::move(puzzle);
     return read;
 }

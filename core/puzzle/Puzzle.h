@@ -3,17 +3,20 @@
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/LetterGrid.h"
 #include "core/puzzle/Symmetry.h"
+#include "core/shell/Messages.h"
 
 #include <QString>
 
 namespace velmora {
 
-/* What the author tells about a puzzle (File > Properties): each is plain text, "" when not set. */
+/* What the author tells about a puzzle (File > Properties): the four texts are plain text, "" when not set; the
+   puzzle's own feedback messages are the author's mark-up, each blank one standing for the main window's. */
 struct PuzzleProperties {
     QString title;
     QString author;
     QString copyright;
     QString notes;
+    Messages messages {};
 
     bool operator==(const PuzzleProperties&) const = default;
 };

@@ -12,9 +12,18 @@ struct Messages {
 
     bool operator==(const Messages&) const = default;
 
+    /* each of these messages that is not blank (empty, or only spaces and line breaks), else fallback's */
+    Messages orElse(const Messages& fallback) const;
+
     /* the built-in texts, used where the settings file has no value */
     static Messages defaults();
 };
+
+inline Messages Messages::orElse(const Messages& fallback) const
+{
+    const auto either = [](const QString& own, const QString& other) { return own.trimmed().isEmpty() ? other : own; };
+    return {either(Intro, fallback.Intro), either(Incorrect, fallback.Incorrect), either(Correct, fallback.Correct)};
+}
 
 inline Messages Messages::defaults()
 {

@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/FileWriter.h"
 #include "core/puzzle/GridAnalysis.h"
+#include "core/webexport/AnswerScramble.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -90,7 +91,38 @@ QJsonArray gridRows(const LetterGrid& grid, const GridSize& size)
     return rows;
 }
 
-QString keyFor(const LetterGrid& grid, const GridSize& size, const PageWords& words)
+/* the page's shape of the grid: its rows with "*" for each letter cell, the letters in reading order apart */
+struct PageShape {
+    QJsonArray rows;
+    QString letters;
+};
+
+PageShape pageShape(const LetterGrid& grid, const GridSize& size)
+{
+    PageShape shape;
+    for (const QJsonValue& row : gridRows(grid, size)) {
+        QString text = row.toString();
+        for (QChar& cell : text) {
+            if (cell != u'.' && cell != u'_') {
+                shape.letters += cell;
+                cell = u'*';
+            }
+        }
+        shape.rows.append(text);
+    }
+    return shape;
+}
+
+QJsonArray numberArray(const QList<int>& numbers)
+{
+    QJsonArray array;
+    for (const int number : numbers)
+        array.append(number);
+    return array;
+}
+
+/* SHA-256 of the grid's letters and the page's clues: what tells one puzzle from another */
+QByteArray puzzleHash(const LetterGrid& grid, const GridSize& size, const PageWords& words)
 {
     QJsonArray across;
     for (const PageWord& word : words.across)
@@ -99,8 +131,22 @@ QString keyFor(const LetterGrid& grid, const GridSize& size, const PageWords& wo
     for (const PageWord& word : words.down)
         down.append(word.clue);
     const QByteArray puzzleText = QJsonDocument(QJsonArray {gridRows(grid, size), across, down}).toJson();
-    const QByteArray hash = QCryptographicHash::hash(puzzleText, QCryptographicHash::Sha256).toHex().left(16);
-    return u"velmora-crossword-"_s + QString::fromLatin1(hash);
+    return QCryptographicHash::hash(puzzleText, QCryptographicHash::Sha256);
+}
+
+/* the hash's first 8 bytes, in hex */
+QString keyOf(const QByteArray& hash)
+{
+    return u"velmora-crossword-"_s + QString::fromLatin1(hash.left(8).toHex());
+}
+
+/* the hash's next 4 bytes, as the puzzle's own scramble: another puzzle scrambles its letters otherwise */
+quint32 seedOf(const QByteArray& hash)
+{
+    quint32 seed = 0;
+    for (int i = 8; i < 12; ++i)
+        seed = seed << 8 | static_cast<quint8>(hash.at(i));
+    return seed == 0 ? 1 : seed; // the stream never leaves 0
 }
 
 /* JSON text made safe to stand inside a script element; the characters replaced occur only inside its strings */
@@ -158,7 +204,7 @@ const PageFrame& pageFrame()
 
 QString progressKey(const Puzzle& puzzle)
 {
-    return keyFor(puzzle.grid, FindGridSize(puzzle.grid), pageWords(puzzle));
+    return keyOf(puzzleHash(puzzle.grid, FindGridSize(puzzle.grid), pageWords(puzzle)));
 }
 
 QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages)
@@ -166,15 +212,21 @@ QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages)
     const GridSize size = FindGridSize(puzzle.grid);
     const PageWords words = pageWords(puzzle);
     const PuzzleProperties& properties = puzzle.properties;
+    const QByteArray hash = puzzleHash(puzzle.grid, size, words);
+    const PageShape shape = pageShape(puzzle.grid, size);
+    const quint32 seed = seedOf(hash);
     const QJsonObject data {
         {u"title"_s, properties.title.trimmed().isEmpty() ? u"Crossword"_s : properties.title},
         {u"author"_s, properties.author},
         {u"copyright"_s, properties.copyright},
+        {u"notes"_s, properties.notes},
         {u"intro"_s, messages.Intro},
         {u"incorrect"_s, messages.Incorrect},
         {u"correct"_s, messages.Correct},
-        {u"key"_s, keyFor(puzzle.grid, size, words)},
-        {u"rows"_s, gridRows(puzzle.grid, size)},
+        {u"key"_s, keyOf(hash)},
+        {u"rows"_s, shape.rows},
+        {u"seed"_s, static_cast<qint64>(seed)},
+        {u"answers"_s, numberArray(scrambleAnswers(shape.letters, seed))},
         {u"across"_s, wordArray(words.across, size)},
         {u"down"_s, wordArray(words.down, size)},
     };

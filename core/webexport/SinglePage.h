@@ -21,11 +21,14 @@ namespace velmora {
 QString progressKey(const Puzzle& puzzle);
 
 /* The data block, compact JSON (UTF-8), as it stands between the page's <script type="application/json"> tags:
-     title      the puzzle's title, "Crossword" when it is blank; author, copyright as set ("" when not): plain text
-     intro, incorrect, correct   the messages as typed (the author's mark-up, CR LF breaks kept)
+     title      the puzzle's title, "Crossword" when it is blank; author, copyright, notes as set ("" when not):
+                plain text
+     intro, incorrect, correct   the messages as given (the author's mark-up, CR LF breaks kept)
      key        progressKey(puzzle)
-     rows       the grid's bounding box, one string a row: a letter is a cell, "." a block (or a free-form gap),
+     rows       the grid's bounding box, one string a row: "*" a letter cell, "." a block (or a free-form gap),
                 "_" a void cell (no part of the puzzle)
+     seed, answers   the letters of the "*" cells in reading order, scrambled (AnswerScramble.h) under seed, which
+                the puzzle's letters and clues choose: no letter of an answer stands in the block
      across, down   the words in clue order: {number, row, col, length, clue}, row and col counted in rows
    Every <, > and & is written \u003c, \u003e, \u0026 and U+2028, U+2029 as \u2028, \u2029, so no text of the
    author can end the block or the script. */

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace velmora {
@@ -30,6 +31,10 @@ public:
        failure to show. */
     void print(QWidget* parent, const Puzzle& puzzle);
 
+    /* File > Print Preview: the choice, then Qt's preview of the same pages as print and exportPdf with the chosen
+       paper; printing from the preview prints as print does after its dialog. Throws Error for a failure to show. */
+    void preview(QWidget* parent, const Puzzle& puzzle);
+
     /* writes puzzle as a PDF: the choice, then the save dialog ("PDF files (*.pdf)"), opening at the file chosen
        last in this run or else at suggestedPath. Throws Error(plainFileMessage(...)) when the file cannot be written;
        the file that was there stays as it was. */
@@ -41,6 +46,9 @@ public:
 private:
     bool hasLetters(QWidget* parent, const Puzzle& puzzle);
     std::optional<PrintChoice> ask(QWidget* parent);
+    /* the pages of puzzle for choice on printer, as the print dialog left it: a PDF file written whole when it
+       prints to one, else painted for the printer; throws Error */
+    static void printOn(QPrinter& printer, const Puzzle& puzzle, const PrintChoice& choice);
 
     Dialogs& m_dialogs;
     PrintChoice m_choice;
@@ -49,6 +57,7 @@ private:
 
 /* creates or replaces the file at path with the PDF of puzzle, whole or not at all (a symbolic link there is
    replaced); throws Error(plainFileMessage(FileAction::Write, error, path)) */
-void writePuzzlePdf(const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout);
+void writePuzzlePdf(
+    const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout, bool nameLine = false);
 
 } // namespace velmora

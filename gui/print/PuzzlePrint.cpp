@@ -3,17 +3,15 @@
 #include "core/Error.h"
 #include "core/print/PageFlow.h"
 #include "core/puzzle/GridAnalysis.h"
+#include "gui/print/PrintSheet.h"
+#include "gui/print/PrintedClues.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
-#include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
 
 #include <functional>
-#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -22,147 +20,10 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-// Type sizes, in points.
-constexpr double TitlePoints = 18;
-constexpr double BylinePoints = 11;
-constexpr double HeadingPoints = 12;
-constexpr double CluePoints = 10;
-constexpr double NumberPoints = 6.5;
-constexpr double FooterPoints = 8;
-constexpr double PointsPerMm = 72 / 25.4;
-// Measures, in millimetres.
-constexpr double NumberColumn = 7; // before each clue's text: its number, right-aligned
-constexpr double NumberGap = 1.5; // between a clue's number and its text
-constexpr double ClueSpacing = 1; // under each clue
-constexpr double HeadingSpace = 3; // above a list's heading
+using namespace printing;
+
 constexpr double FooterSpace = 3; // above the footer
-constexpr double ThinLine = 0.25;
-constexpr double FrameLine = 0.6;
 constexpr double NumberInset = 0.6; // of a cell's number from the cell's corner
-
-QFont printFont(double points, bool bold = false)
-{
-    QFont font(u"Arial"_s);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-/* Millimetres on a device whose painter has its origin at the top left of the printable area. */
-class Sheet {
-public:
-    explicit Sheet(QPagedPaintDevice& device)
-        : m_device(device)
-        , m_dotsPerMm(device.logicalDpiY() / 25.4)
-    {
-    }
-
-    QPaintDevice& device() const { return m_device; }
-    double px(double mm) const { return mm * m_dotsPerMm; }
-    double mm(double px) const { return px / m_dotsPerMm; }
-    QRectF px(const QRectF& mm) const { return {px(mm.x()), px(mm.y()), px(mm.width()), px(mm.height())}; }
-
-    /* the height of text in font, wrapped to width */
-    double textHeight(const QString& text, const QFont& font, double width) const
-    {
-        const QFontMetricsF metrics(font, &m_device);
-        return mm(metrics.boundingRect(QRectF(0, 0, px(width), px(1000)), Qt::TextWordWrap, text).height());
-    }
-
-private:
-    QPagedPaintDevice& m_device;
-    double m_dotsPerMm;
-};
-
-/* Lines of text centred one under the other, each wrapped to the width. */
-class TextStack {
-public:
-    void add(const QString& text, const QFont& font)
-    {
-        if (!text.isEmpty())
-            m_lines.emplace_back(text, font);
-    }
-
-    double height(const Sheet& sheet, double width) const
-    {
-        double height = 0;
-        for (const auto& [text, font] : m_lines)
-            height += sheet.textHeight(text, font, width);
-        return height;
-    }
-
-    void paint(QPainter& painter, const Sheet& sheet, double top, double width) const
-    {
-        for (const auto& [text, font] : m_lines) {
-            const double height = sheet.textHeight(text, font, width);
-            painter.setFont(font);
-            painter.drawText(sheet.px(QRectF(0, top, width, height)), Qt::AlignHCenter | Qt::TextWordWrap, text);
-            top += height;
-        }
-    }
-
-private:
-    std::vector<std::pair<QString, QFont>> m_lines;
-};
-
-/* A block of the clue lists: a heading, or a clue's number and its text laid out for the column. */
-struct ClueBlock {
-    QString heading;
-    QString number;
-    std::unique_ptr<QTextDocument> text;
-    FlowBlock flow;
-};
-
-std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle, const Sheet& sheet, double width)
-{
-    std::vector<ClueBlock> blocks;
-    const QFont headingFont = printFont(HeadingPoints, true);
-    for (const auto& [heading, table] :
-        {std::pair {u"Across"_s, &puzzle.across}, std::pair {u"Down"_s, &puzzle.down}}) {
-        bool headed = false;
-        for (const ClueRow& row : *table) {
-            if (row.word.isEmpty())
-                continue;
-            if (!headed) {
-                ClueBlock block;
-                block.heading = heading;
-                block.flow = {HeadingSpace + sheet.textHeight(heading, headingFont, width) + ClueSpacing, true, true};
-                blocks.push_back(std::move(block));
-                headed = true;
-            }
-            ClueBlock block;
-            block.number = row.number;
-            block.text = std::make_unique<QTextDocument>();
-            block.text->documentLayout()->setPaintDevice(&sheet.device());
-            block.text->setDocumentMargin(0);
-            block.text->setDefaultFont(printFont(CluePoints));
-            block.text->setHtml(row.clue);
-            block.text->setTextWidth(sheet.px(width - NumberColumn));
-            block.flow = {sheet.mm(block.text->size().height()) + ClueSpacing, false};
-            blocks.push_back(std::move(block));
-        }
-    }
-    return blocks;
-}
-
-void paintClue(QPainter& painter, const Sheet& sheet, const ClueBlock& block, QPointF at, double width)
-{
-    if (!block.heading.isEmpty()) {
-        painter.setFont(printFont(HeadingPoints, true));
-        painter.drawText(sheet.px(QRectF(at.x(), at.y() + HeadingSpace, width, block.flow.height)),
-            Qt::AlignLeft | Qt::AlignTop, block.heading);
-        return;
-    }
-    painter.setFont(printFont(CluePoints, true));
-    painter.drawText(sheet.px(QRectF(at.x(), at.y(), NumberColumn - NumberGap, block.flow.height)),
-        Qt::AlignRight | Qt::AlignTop, block.number);
-    painter.save();
-    painter.translate(sheet.px(at.x() + NumberColumn), sheet.px(at.y()));
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    block.text->documentLayout()->draw(&painter, context);
-    painter.restore();
-}
 
 /* returns whether the rectangle of the grid holds a void cell (no part of the puzzle) */
 bool hasVoid(const LetterGrid& grid, const CellRect& used)
@@ -311,20 +172,22 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         heading.add(m_puzzle.properties.author.trimmed(), printFont(BylinePoints));
         TextStack continued;
         continued.add(title + u" (continued)"_s, printFont(BylinePoints, true));
-        space.heading = heading.height(sheet, width);
+        const double headingHeight = heading.height(sheet, width);
+        space.heading = headingHeight + (m_nameLine ? nameLineHeight(sheet) : 0);
         const double continuedTop = continued.height(sheet, width) + paper::Gap;
 
-        const double column = columnWidth(width);
-        const std::vector<ClueBlock> blocks = clueBlocks(m_puzzle, sheet, column);
-        std::vector<FlowBlock> flow;
-        for (const ClueBlock& block : blocks)
-            flow.push_back(block.flow);
-        const PuzzlePlan plan = planPuzzle(space, printable.height() - space.footer - continuedTop, cells, flow);
+        std::vector<ClueBlock> blocks = clueBlocks(m_puzzle, sheet);
+        const PuzzlePlan plan = planPuzzle(space, printable.height() - space.footer - continuedTop, cells,
+            [&](double columnWidth) { return measureBlocks(blocks, sheet, columnWidth); });
+        const double column = plan.columnWidth;
+        measureBlocks(blocks, sheet, column);
 
         for (int page = 0; page < plan.pages; ++page) {
             startPage(device, first);
             if (page == 0) {
                 heading.paint(painter, sheet, 0, width);
+                if (m_nameLine)
+                    paintNameLine(painter, sheet, headingHeight, width);
                 paintGrid(painter, sheet, m_puzzle.grid, size.rect(), plan.first, false);
             } else {
                 continued.paint(painter, sheet, 0, width);
@@ -337,13 +200,15 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
                     continue;
                 if (place.top == 0)
                     above = blocks[i].heading.isEmpty() ? 0 : HeadingSpace;
-                const QPointF at(place.column * (column + paper::ColumnGap), cluesTop + place.top - above);
+                const QPointF at(
+                    plan.first.clues.left() + place.column * (column + paper::ColumnGap), cluesTop + place.top - above);
                 paintClue(painter, sheet, blocks[i], at, column);
             }
             footer.paint(painter, sheet, footerTop, width);
         }
         printed.puzzlePages = plan.pages;
         printed.puzzleGrid = plan.first.grid.translated(printable.topLeft());
+        printed.clues = plan.first.clues.translated(printable.topLeft());
     }
 
     if (printsAnswerKey(m_parts)) {
@@ -365,7 +230,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
     return printed;
 }
 
-QByteArray puzzlePdf(const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout)
+QByteArray puzzlePdf(const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout, bool nameLine)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -374,7 +239,7 @@ QByteArray puzzlePdf(const Puzzle& puzzle, PrintParts parts, const QPageLayout& 
     writer.setPageLayout(layout);
     writer.setTitle(printedTitle(puzzle));
     writer.setCreator(u"Velmora"_s);
-    PuzzlePrint(puzzle, parts).paint(writer);
+    PuzzlePrint(puzzle, parts, nameLine).paint(writer);
     return bytes;
 }
 

@@ -179,6 +179,11 @@ Messages TfrmCrossword::messages() const
     return {mmoIntro->message(), mmoIncorrect->message(), mmoCorrect->message()};
 }
 
+Messages TfrmCrossword::puzzleMessages() const
+{
+    return m_document.puzzle().properties.messages.orElse(messages());
+}
+
 void TfrmCrossword::FormClose()
 {
     guarded(m_dialogs, this, [this] { saveMessages(m_settings.writePath, messages()); });
@@ -222,12 +227,12 @@ void TfrmCrossword::btnAddCluesClick()
 ExportInput TfrmCrossword::exportInput() const
 {
     const Puzzle& shown = m_document.puzzle();
-    return {shown.grid, shown.across, shown.down, messages()};
+    return {shown.grid, shown.across, shown.down, puzzleMessages()};
 }
 
 void TfrmCrossword::btnExportClick()
 {
-    guarded(m_dialogs, this, [this] { m_export.run(this, m_document.state(), messages()); });
+    guarded(m_dialogs, this, [this] { m_export.run(this, m_document.state(), puzzleMessages()); });
 }
 
 void TfrmCrossword::btnInfoClick()

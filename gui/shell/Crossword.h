@@ -46,7 +46,11 @@ public:
     /* the word lists, the suggestions panel and Autofill */
     WordTools& wordTools() { return *m_words; }
 
+    /* the main window's three messages, which velmora.ini keeps */
     Messages messages() const;
+    /* the messages every export of the puzzle uses: its own (File > Properties), the main window's for each it has
+       not */
+    Messages puzzleMessages() const;
     /* what an export of the puzzle reads: the grid, the clue editor's tables and the messages */
     ExportInput exportInput() const;
     /* the puzzle as its file would hold it now */
@@ -86,6 +90,7 @@ public:
     QAction* actExportPuz = nullptr;
     QAction* actExportPage = nullptr;
     QAction* actPrint = nullptr;
+    QAction* actPrintPreview = nullptr;
     QAction* actExportPdf = nullptr;
     QAction* actInfo = nullptr;
     QAction* actQuit = nullptr;
@@ -118,6 +123,7 @@ public Q_SLOTS:
     void exportPuz();
     void exportSinglePage();
     void printPuzzle();
+    void previewPuzzle();
     void exportPdf();
 
     void undo();

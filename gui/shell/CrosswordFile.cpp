@@ -39,6 +39,7 @@ void TfrmCrossword::createMenu()
     actExportPage = item(u"Export Single Web Pa&ge\u2026"_s, {}, &TfrmCrossword::exportSinglePage);
     mnuFile->addSeparator();
     actPrint = item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle);
+    actPrintPreview = item(u"Print Pre&view\u2026"_s, {}, &TfrmCrossword::previewPuzzle);
     actExportPdf = item(u"Export P&DF\u2026"_s, {}, &TfrmCrossword::exportPdf);
     mnuFile->addSeparator();
     actInfo = item(u"Informa&tion"_s, {}, &TfrmCrossword::btnInfoClick);
@@ -95,7 +96,7 @@ void TfrmCrossword::savePuzzleAs()
 void TfrmCrossword::editProperties()
 {
     guarded(m_dialogs, this, [this] {
-        TfrmProperties properties(m_document.puzzle().properties, this);
+        TfrmProperties properties(m_document.puzzle().properties, messages(), this);
         if (properties.exec() == QDialog::Accepted)
             m_document.setProperties(properties.properties());
     });
@@ -108,12 +109,17 @@ void TfrmCrossword::exportPuz()
 
 void TfrmCrossword::exportSinglePage()
 {
-    m_singlePage.run(this, puzzle(), messages());
+    m_singlePage.run(this, puzzle(), puzzleMessages());
 }
 
 void TfrmCrossword::printPuzzle()
 {
     guarded(m_dialogs, this, [this] { m_print.print(this, puzzle()); });
+}
+
+void TfrmCrossword::previewPuzzle()
+{
+    guarded(m_dialogs, this, [this] { m_print.preview(this, puzzle()); });
 }
 
 void TfrmCrossword::exportPdf()

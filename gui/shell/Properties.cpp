@@ -2,6 +2,7 @@
 
 #include "gui/Look.h"
 #include "gui/WindowPlacement.h"
+#include "gui/shell/MessageEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,17 +14,25 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-TfrmProperties::TfrmProperties(const PuzzleProperties& properties, QWidget* parent)
+TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Messages& fallback, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(u"Properties"_s);
-    setFixedSize(420, 292);
+    setFixedSize(420, 556);
     const auto label = [this](const QRect& place, const QString& text, QWidget* buddy) {
         auto* result = new QLabel(text, this);
         result->setGeometry(place);
         result->setFont(look::arial(13, true));
         look::setColour(result, QPalette::WindowText, look::Maroon);
         result->setBuddy(buddy);
+        return result;
+    };
+    const auto message = [this](const QRect& place, const QString& own, const QString& shown) {
+        auto* result = new MessageEdit(this);
+        result->setGeometry(place);
+        result->setMessage(own);
+        result->setPlaceholderText(shown);
+        return result;
     };
     const auto line = [this](const QRect& place, const QString& text) {
         auto* result = new QLineEdit(text, this);
@@ -41,12 +50,23 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, QWidget* pare
     label({16, 88, 90, 25}, u"&Copyright:"_s, edtCopyright);
     label({16, 124, 90, 25}, u"&Notes:"_s, mmoNotes);
 
+    // This puzzle's messages, below the four properties across the dialog's width.
+    const Messages& own = properties.messages;
+    mmoIntro = message({16, 262, 388, 58}, own.Intro, fallback.Intro);
+    mmoIncorrect = message({16, 350, 388, 46}, own.Incorrect, fallback.Incorrect);
+    mmoCorrect = message({16, 426, 388, 46}, own.Correct, fallback.Correct);
+    label({16, 238, 388, 22}, u"&Welcome message:"_s, mmoIntro);
+    label({16, 326, 388, 22}, u"\"&Incorrect\" message:"_s, mmoIncorrect);
+    label({16, 402, 388, 22}, u"\"C&orrect\" message:"_s, mmoCorrect);
+    auto* hint = new QLabel(u"A message left empty is the main window's."_s, this);
+    hint->setGeometry(16, 476, 388, 20);
+
     btnOK = new QPushButton(u"OK"_s, this);
-    btnOK->setGeometry(196, 244, 100, 33);
+    btnOK->setGeometry(196, 508, 100, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, {});
     btnCancel = new QPushButton(u"Cancel"_s, this);
-    btnCancel->setGeometry(304, 244, 100, 33);
+    btnCancel->setGeometry(304, 508, 100, 33);
     look::styleCommandButton(btnCancel, {});
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -54,7 +74,10 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, QWidget* pare
     setTabOrder(edtTitle, edtAuthor);
     setTabOrder(edtAuthor, edtCopyright);
     setTabOrder(edtCopyright, mmoNotes);
-    setTabOrder(mmoNotes, btnOK);
+    setTabOrder(mmoNotes, mmoIntro);
+    setTabOrder(mmoIntro, mmoIncorrect);
+    setTabOrder(mmoIncorrect, mmoCorrect);
+    setTabOrder(mmoCorrect, btnOK);
     setTabOrder(btnOK, btnCancel);
 }
 
@@ -63,7 +86,8 @@ PuzzleProperties TfrmProperties::properties() const
     // the notes as typed: toPlainText() would turn a no-break space into a space
     QString notes = mmoNotes->document()->toRawText();
     notes.replace(QChar::ParagraphSeparator, u'\n');
-    return {edtTitle->text(), edtAuthor->text(), edtCopyright->text(), notes};
+    return {edtTitle->text(), edtAuthor->text(), edtCopyright->text(), notes,
+        {mmoIntro->message(), mmoIncorrect->message(), mmoCorrect->message()}};
 }
 
 void TfrmProperties::showEvent(QShowEvent* event)

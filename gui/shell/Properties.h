@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/puzzle/Puzzle.h"
+#include "core/shell/Messages.h"
 
 #include <QDialog>
 
@@ -10,19 +11,26 @@ class QPushButton;
 
 namespace velmora {
 
-/* File > Properties: the puzzle's title, author, copyright and notes, as plain text. */
+class MessageEdit;
+
+/* File > Properties: the puzzle's title, author, copyright and notes, as plain text, and its own three messages.
+   A message box left empty shows, greyed, the main window's message (fallback) that the puzzle then uses. */
 class TfrmProperties : public QDialog {
     Q_OBJECT
 public:
-    explicit TfrmProperties(const PuzzleProperties& properties, QWidget* parent = nullptr);
+    explicit TfrmProperties(
+        const PuzzleProperties& properties, const Messages& fallback = {}, QWidget* parent = nullptr);
 
-    /* the four fields as they stand */
+    /* the fields as they stand */
     PuzzleProperties properties() const;
 
     QLineEdit* edtTitle = nullptr;
     QLineEdit* edtAuthor = nullptr;
     QLineEdit* edtCopyright = nullptr;
     QPlainTextEdit* mmoNotes = nullptr;
+    MessageEdit* mmoIntro = nullptr;
+    MessageEdit* mmoIncorrect = nullptr;
+    MessageEdit* mmoCorrect = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 

@@ -78,4 +78,10 @@ bool PuzzleDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
     return m_dialogs.choosePrinter(parent, printer);
 }
 
+bool PuzzleDialogs::showPrintPreview(
+    QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint)
+{
+    return m_dialogs.showPrintPreview(parent, printer, paint);
+}
+
 } // namespace velmora

@@ -31,6 +31,7 @@ public:
     std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) override;
     std::optional<QSize> askGridSize(QWidget* parent, const QSize& current) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer) override;
+    bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     /* path was chosen in a file dialog ("" when it was cancelled) */

@@ -1,9 +1,14 @@
 #include "gui/webexport/SinglePageCommand.h"
 
 #include "core/FileMessages.h"
+#include "core/Error.h"
 #include "core/webexport/SinglePage.h"
 #include "gui/Guard.h"
 #include "gui/webexport/ExportChecks.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -29,8 +34,23 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
         m_previousFile = path;
         withPlainFileMessage(FileAction::Write, path, [&] { writeSinglePage(path, puzzle, messages); });
         written = path;
+
+        if (m_dialogs.ask(parent, Dialogs::Kind::Information, viewQuestion(path), Dialogs::Buttons::YesNoCancel)
+            != Dialogs::Answer::Yes)
+            return;
+        if (const QString why = m_dialogs.openDocument(QUrl::fromLocalFile(path)); !why.isEmpty()) {
+            throw Error(
+                u"Velmora could not open the page in your browser. Open %1 in your browser yourself. (%2)"_s.arg(
+                    QDir::toNativeSeparators(path), why));
+        }
     });
     return written;
+}
+
+QString SinglePageCommand::viewQuestion(const QString& path)
+{
+    return u"Velmora has created the web page %1.\r\n\r\nWould you like to view the page now?"_s.arg(
+        QFileInfo(path).fileName());
 }
 
 } // namespace velmora

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace velmora {
 
-/* File > "Export Single Web Page…": the warning when a word has no clue, the save dialog for a web page, and the
-   page written through writeSinglePage. Every failure is shown in the application's error box. */
+/* File > "Export Single Web Page…": the warning when a word has no clue, the save dialog for a web page, the page
+   written through writeSinglePage, then the question whether to view it: Yes opens the file from the disk, where
+   every button of the page works. Every failure is shown in the application's error box. */
 class SinglePageCommand {
 public:
     explicit SinglePageCommand(Dialogs& dialogs)
@@ -25,6 +26,9 @@ public:
 
     /* what the save dialog offers: "Web page (*.html)", suffix "html" */
     static FileType fileType();
+
+    /* the question after the page at path was written */
+    static QString viewQuestion(const QString& path);
 
 private:
     Dialogs& m_dialogs;

@@ -4,8 +4,8 @@
 //
 // PUZZLE.json holds a JSON object: "rows" (the grid drawn as rows of letters and dots), "across" and "down" (clue i of
 // each direction's list goes to row i of its table, as "Add Clues" fills them), and any of "title", "author",
-// "copyright", "intro", "incorrect", "correct" (absent messages are the built-in ones). Exits 1 with the error's
-// text on stderr when the page cannot be made or written.
+// "copyright", "notes", "intro", "incorrect", "correct" (absent messages are the built-in ones). Exits 1 with the
+// error's text on stderr when the page cannot be made or written.
 
 #include "core/Error.h"
 #include "core/puzzle/Puzzle.h"
@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
         strings(description.value(u"across"_s)), strings(description.value(u"down"_s)), messages);
     velmora::Puzzle puzzle {tables.grid, tables.across, tables.down,
         {description.value(u"title"_s).toString(), description.value(u"author"_s).toString(),
-            description.value(u"copyright"_s).toString(), QString()}};
+            description.value(u"copyright"_s).toString(), description.value(u"notes"_s).toString()}};
 
     try {
         velmora::writeSinglePage(args.at(2), puzzle, messages);

@@ -36,3 +36,23 @@ export const WIDE = {
     down: Array.from({ length: 6 }, (_, i) => `Down clue ${i + 1}: Donaudampfschifffahrtsgesellschaftskapit\u00e4n`),
     title: 'A crossword with a title long enough to need more than one line on a phone',
 };
+
+// A teacher's 10 x 10 for a class (tests/support/SchoolPuzzle.h): nine words about nature, none of them in a clue or
+// in the page's own text, and notes for the pupils.
+export const SCHOOL = {
+    rows: ['VOLCANO...', 'A.....C...', 'L..FOREST.', 'L.....A.H.', 'E...CANYON', 'Y.......R.', '....ISLAND',
+        '.....N....', '.MEADOW...', '.....W....'],
+    across: ['A mountain that can erupt with hot <i>lava</i>', 'A large area covered with trees',
+        'A deep gorge cut by a river, like the Grand ...', 'Land with water all around it',
+        'A field of grass and wild flowers'],
+    down: ['Low land between hills or mountains', 'The Pacific is the largest one', 'A sharp point on the stem of a rose',
+        'It falls in winter as white flakes'],
+    title: 'The natural world',
+    author: 'Ms Rivera, Class 4B',
+    copyright: '\u00a9 2026 Greenhill Primary',
+    notes: 'Every answer is a word about nature.\nStuck? Cheat gives you one letter.',
+    intro: 'Welcome, Class 4B! Click a square and type.',
+    incorrect: 'Not yet: the wrong letters are gone. Try again!',
+    correct: '<b>Well done!</b> You know your nature words.',
+};
+export const SCHOOL_WORDS = ['VOLCANO', 'FOREST', 'CANYON', 'ISLAND', 'MEADOW', 'VALLEY', 'OCEAN', 'THORN', 'SNOW'];

@@ -1,6 +1,7 @@
 // The single web page against the standards: axe-core finds no accessibility violation in Chromium (as loaded,
-// and with a word highlighted and a message shown, at a phone's and a desktop's width), and the Nu Html Checker
-// (vnu.jar, run by Debian's Java) finds no error in the file as written nor in the page the script has built.
+// and with a word highlighted and a message shown, at a phone's and a desktop's width, in the light and the dark
+// colour scheme), and the Nu Html Checker (vnu.jar, run by Debian's Java) finds no error in the file as written nor
+// in the page the script has built.
 
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -10,11 +11,11 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { HOSTILE, PUZZLE, WIDE } from './single-page-puzzles.mjs';
+import { HOSTILE, PUZZLE, SCHOOL, WIDE } from './single-page-puzzles.mjs';
 import { WAIT_MS, exportSinglePage, findOnPath, launchChromium, temporaryFolder } from './support.mjs';
 
 const require = createRequire(import.meta.url);
-const PAGES = { plain: PUZZLE, hostile: HOSTILE, wide: WIDE };
+const PAGES = { plain: PUZZLE, hostile: HOSTILE, wide: WIDE, school: SCHOOL };
 
 let browser;
 let temp;
@@ -71,9 +72,10 @@ function checkHtml(paths) {
 }
 
 describe('the single web page against the standards', () => {
-    for (const [width, height] of [[375, 667], [1280, 800]]) {
-        test(`axe-core finds no violation at ${width} px`, async () => {
-            const context = await browser.newContext({ viewport: { width, height } });
+    for (const [width, height, colorScheme] of [[375, 667, 'light'], [1280, 800, 'light'], [375, 667, 'dark'],
+        [1280, 800, 'dark']]) {
+        test(`axe-core finds no violation at ${width} px in the ${colorScheme} scheme`, async () => {
+            const context = await browser.newContext({ viewport: { width, height }, colorScheme });
             context.setDefaultTimeout(WAIT_MS);
             try {
                 for (const name of Object.keys(PAGES)) {

@@ -1,13 +1,16 @@
 // The single web page in Chromium, opened from disk at a phone's size: solving with the keyboard alone, Check,
 // Cheat, progress kept over a reload and Clear, the moves of the keyboard and the mouse, no request leaving the
-// page, no sideways scrolling, and the author's hostile texts. The puzzle is STAR and ASK across, ROSE down.
+// page, no sideways scrolling, and the author's hostile texts. The puzzle is STAR and ASK across, ROSE down. A
+// teacher's 10 x 10 shows what a pupil cannot find in the source (its answers), the notes under the clues, a grid
+// that stays put while the messages change, and the dark scheme.
 
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { ANSWERS, HOSTILE, PUZZLE, SHOWN, WIDE } from './single-page-puzzles.mjs';
+import { ANSWERS, HOSTILE, PUZZLE, SCHOOL, SCHOOL_WORDS, SHOWN, WIDE } from './single-page-puzzles.mjs';
 import { WAIT_MS, exportSinglePage, launchChromium, temporaryFolder } from './support.mjs';
 
 const EMPTY = ANSWERS.map(() => '');
@@ -18,7 +21,10 @@ const files = {};
 
 before(async () => {
     temp = await temporaryFolder();
-    for (const [name, description] of [['plain', PUZZLE], ['hostile', HOSTILE], ['wide', WIDE]]) {
+    // the school puzzle once with its own messages, once with the built-in ones (a long welcome, a short "Well done!")
+    const { intro, incorrect, correct, ...builtIn } = SCHOOL;
+    for (const [name, description] of [['plain', PUZZLE], ['hostile', HOSTILE], ['wide', WIDE], ['school', SCHOOL],
+        ['school-built-in', builtIn]]) {
         files[name] = path.join(temp.folder, `${name}.html`);
         await exportSinglePage(description, files[name]);
     }
@@ -230,5 +236,118 @@ describe('the single web page', () => {
             await expectStatus(page, SHOWN.incorrect);
             assert.equal(await page.evaluate(() => window.hacked), undefined);
         });
+    });
+});
+
+/* the school puzzle's letters in reading order: one a box */
+const SCHOOL_LETTERS = SCHOOL.rows.join('').replace(/\./g, '').split('');
+
+/* types every box's letter into it, each box focused in turn */
+async function answerEveryBox(page, letters = SCHOOL_LETTERS) {
+    const boxes = page.locator('#grid input');
+    assert.equal(await boxes.count(), letters.length);
+    for (const [i, letter] of letters.entries()) {
+        await boxes.nth(i).focus();
+        await page.keyboard.type(letter.toLowerCase());
+    }
+}
+
+describe('the single web page of a school puzzle', () => {
+    test('holds none of its answers in its source, nor in the page built, yet Check and Cheat work', async () => {
+        const source = (await readFile(files.school, 'utf8')).toLowerCase();
+        for (const word of SCHOOL_WORDS.filter((each) => each.length >= 4))
+            assert.ok(!source.includes(word.toLowerCase()), `${word} is in the page's source`);
+        await withPage('school', async (page) => {
+            const built = (await page.content()).toLowerCase();
+            for (const word of SCHOOL_WORDS)
+                assert.ok(!built.includes(word.toLowerCase()), `${word} is in the page as built`);
+
+            await page.getByRole('button', { name: 'Cheat' }).click();
+            assert.deepEqual(await values(page), ['V', ...SCHOOL_LETTERS.slice(1).map(() => '')]);
+            await answerEveryBox(page);
+            assert.deepEqual(await values(page), SCHOOL_LETTERS);
+            await page.getByRole('button', { name: 'Check my answers' }).click();
+            await expectStatus(page, 'Well done! You know your nature words.');
+
+            // one wrong letter: Check blanks it alone, Cheat gives it back
+            const wrong = SCHOOL_LETTERS.length - 1;
+            await page.locator('#grid input').nth(wrong).focus();
+            await page.keyboard.type('q');
+            await page.getByRole('button', { name: 'Check my answers' }).click();
+            await expectStatus(page, SCHOOL.incorrect);
+            const expected = SCHOOL_LETTERS.map((letter, i) => (i === wrong ? '' : letter));
+            assert.deepEqual(await values(page), expected);
+            await page.getByRole('button', { name: 'Cheat' }).click();
+            assert.deepEqual(await values(page), SCHOOL_LETTERS);
+        });
+    });
+
+    for (const [width, height] of [[375, 667], [1280, 800]]) {
+        for (const name of ['school', 'school-built-in']) {
+            test(`${name}: the grid stays where it is while the message above it changes, at ${width} px`,
+                async () => {
+                    await withPage(name, async (page) => {
+                        const place = () => page.locator('#grid').evaluate((grid) => {
+                            const box = grid.getBoundingClientRect();
+                            return [box.left + window.scrollX, box.top + window.scrollY];
+                        });
+                        const message = () => page.locator('#message').evaluate((element) => element.innerText);
+                        const shown = [await message()];
+                        const first = await place();
+                        await page.getByRole('button', { name: 'Check my answers' }).click(); // all empty: wrong
+                        shown.push(await message());
+                        assert.deepEqual(await place(), first, 'after the incorrect message');
+                        await answerEveryBox(page);
+                        await page.getByRole('button', { name: 'Check my answers' }).click();
+                        shown.push(await message());
+                        assert.deepEqual(await place(), first, 'after the correct message');
+                        page.once('dialog', (dialog) => dialog.accept());
+                        await page.getByRole('button', { name: 'Clear' }).click();
+                        shown.push(await message());
+                        assert.deepEqual(await place(), first, 'after Clear, the welcome message again');
+                        assert.equal(new Set(shown).size, 3, `three different messages: ${shown.join(' | ')}`);
+                    }, { viewport: { width, height } });
+                });
+        }
+    }
+
+    test('shows the notes below the clues, on the screen and on paper', async () => {
+        await withPage('school', async (page) => {
+            const notes = page.getByRole('region', { name: 'Notes' });
+            assert.ok(await notes.isVisible());
+            assert.equal(await notes.locator('p').innerText(), SCHOOL.notes);
+            const [below, aside] = await page.evaluate(() => {
+                const notes = document.getElementById('notes').getBoundingClientRect();
+                const clues = document.querySelector('.clues').getBoundingClientRect();
+                return [notes.top - clues.bottom, notes.left - clues.left];
+            });
+            assert.ok(below >= 0, `the notes stand ${below} px below the clues`);
+            assert.equal(aside, 0, 'the notes begin where the clues do');
+            await page.emulateMedia({ media: 'print' });
+            assert.ok(await notes.isVisible());
+        }, { viewport: { width: 1280, height: 800 } });
+        await withPage('plain', async (page) => {
+            assert.equal(await page.locator('#notes').isVisible(), false, 'no notes, no heading');
+        });
+    });
+
+    test("follows the system's dark scheme on the screen, and prints black on white", async () => {
+        const colours = (page) => page.evaluate(() => {
+            const style = (selector, property) => getComputedStyle(document.querySelector(selector))[property];
+            return { page: style(':root', 'backgroundColor'), text: style('body', 'color'),
+                box: style('#grid .cell:not(.in-word):not(.current)', 'backgroundColor'),
+                block: style('#grid .block', 'backgroundColor') };
+        });
+        await withPage('school', async (page) => {
+            assert.deepEqual(await colours(page), { page: 'rgb(18, 20, 23)', text: 'rgb(232, 234, 237)',
+                box: 'rgb(35, 38, 43)', block: 'rgb(0, 0, 0)' });
+            await page.emulateMedia({ media: 'print' });
+            assert.deepEqual(await colours(page), { page: 'rgb(255, 255, 255)', text: 'rgb(17, 17, 17)',
+                box: 'rgb(255, 255, 255)', block: 'rgb(17, 17, 17)' });
+        }, { colorScheme: 'dark' });
+        await withPage('school', async (page) => {
+            assert.deepEqual(await colours(page), { page: 'rgb(255, 255, 255)', text: 'rgb(17, 17, 17)',
+                box: 'rgb(255, 255, 255)', block: 'rgb(17, 17, 17)' });
+        }, { colorScheme: 'light' });
     });
 });

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -276,6 +277,11 @@ private Q_SLOTS:
                                     << std::optional(PrintChoice {PaperSize::A4, PrintParts::Puzzle});
         QTest::newRow("Escape cancels") << letterPuzzle << QStringList {u"a4"_s, u"Escape"_s}
                                         << std::optional<PrintChoice>();
+        QTest::newRow("a name and date line") << both << QStringList {u"nameLine"_s, u"OK"_s}
+                                              << std::optional(PrintChoice {PaperSize::A4, PrintParts::Both, true});
+        QTest::newRow("the name line offered again, and taken off")
+            << PrintChoice {PaperSize::A4, PrintParts::Puzzle, true} << QStringList {u"nameLine"_s, u"OK"_s}
+            << std::optional(PrintChoice {PaperSize::A4, PrintParts::Puzzle, false});
     }
 
     void printChoice()
@@ -305,7 +311,7 @@ private Q_SLOTS:
                     QVERIFY(buttons);
                     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
                 } else {
-                    auto* option = dialog->findChild<QRadioButton*>(click);
+                    auto* option = dialog->findChild<QAbstractButton*>(click);
                     QVERIFY2(option, qPrintable(click));
                     QTest::mouseClick(option, Qt::LeftButton);
                 }
@@ -324,6 +330,21 @@ private Q_SLOTS:
                                                                  : u"answerKey"_s;
         QCOMPARE(checked, (QStringList {paper, parts}));
         QCOMPARE(got, answer);
+    }
+
+    /* "Name and date line" belongs to the puzzle page: it cannot be chosen for the answer key alone */
+    void nameLineIsForThePuzzlePage()
+    {
+        PrintChoiceDialog dialog({PaperSize::A4, PrintParts::Both, true});
+        auto* nameLine = dialog.findChild<QCheckBox*>(u"nameLine"_s);
+        QVERIFY(nameLine);
+        QCOMPARE(nameLine->text(), u"Name and date line"_s);
+        QVERIFY(nameLine->isChecked() && nameLine->isEnabled());
+        dialog.findChild<QRadioButton*>(u"answerKey"_s)->setChecked(true);
+        QVERIFY(!nameLine->isEnabled());
+        dialog.findChild<QRadioButton*>(u"puzzle"_s)->setChecked(true);
+        QVERIFY(nameLine->isEnabled());
+        QVERIFY(dialog.choice().nameLine);
     }
 
     void printDialog()

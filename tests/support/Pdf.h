@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMap>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -81,6 +82,29 @@ inline QStringList pdfImages(const QString& path)
 {
     QStringList rows = QString::fromUtf8(poppler(u"pdfimages"_s, {u"-list"_s, path})).split(u'\n', Qt::SkipEmptyParts);
     return rows.mid(2);
+}
+
+/* A word on a page as pdftotext -bbox finds it: its text and its box, in millimetres from the sheet's top left. */
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+
+/* the words of one page (1 is the first), in pdftotext's reading order */
+inline QList<PdfWord> pdfWords(const QString& path, int page)
+{
+    const QString number = QString::number(page);
+    const QString html = QString::fromUtf8(
+        poppler(u"pdftotext"_s, {u"-bbox"_s, u"-enc"_s, u"UTF-8"_s, u"-f"_s, number, u"-l"_s, number, path, u"-"_s}));
+    static const QRegularExpression word(
+        u"<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"_s);
+    constexpr double MmPerPoint = 25.4 / 72;
+    QList<PdfWord> words;
+    for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+        const auto at = [&](int i) { return match.captured(i).toDouble() * MmPerPoint; };
+        words.append({match.captured(5), QRectF(QPointF(at(1), at(2)), QPointF(at(3), at(4)))});
+    }
+    return words;
 }
 
 } // namespace velmora::testing

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPageSize>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QStringList>
 
@@ -43,6 +44,7 @@ public:
     QList<QPageSize::PageSizeId> printerPapers; // the paper each print dialog opened with
     QList<GridShape> newPuzzleDefaults; // what each File > New offered
     QList<QSize> gridSizeDefaults; // what each Grid > Size offered
+    QList<int> previewPages; // the pages each print preview showed
 
     Answer ask(QWidget*, Kind kind, const QString& text, Buttons buttons) override
     {
@@ -103,6 +105,21 @@ public:
             return false;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
+        return true;
+    }
+
+    /* shows the pages in Qt's own preview widget (the one of Qt's preview dialog), then presses its Print button:
+       the next of printFiles answers the print dialog as choosePrinter does */
+    bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        QPrintPreviewWidget preview(&printer);
+        QObject::connect(
+            &preview, &QPrintPreviewWidget::paintRequested, [&paint](QPrinter* target) { paint(*target); });
+        preview.updatePreview();
+        previewPages.append(preview.pageCount());
+        if (!choosePrinter(parent, printer))
+            return false;
+        preview.print();
         return true;
     }
 

@@ -1,6 +1,7 @@
 // The single-page crossword: builds the grid and the clue lists from the data block, then lets the solver fill,
-// check and keep the answers. Clues and messages are the author's mark-up; the title, author and copyright are
-// plain text. This script must never hold the characters that end a script element or open a comment.
+// check and keep the answers. Clues and messages are the author's mark-up; the title, author, copyright and notes
+// are plain text. The answers come scrambled and are undone here, so that the page's source shows none of them.
+// This script must never hold the characters that end a script element or open a comment.
 'use strict';
 (() => {
     const data = JSON.parse(document.getElementById('puzzle-data').textContent);
@@ -23,18 +24,55 @@
             element.textContent = data[name];
             element.hidden = data[name].trim() === '';
         }
+        byId('notes-text').textContent = data.notes.trim();
+        byId('notes').hidden = data.notes.trim() === '';
+    }
+
+    /* the letters of the cells in reading order: each code is its letter's place in the alphabet shifted on by the
+       next number of a stream (xorshift32) that the seed starts */
+    function answers() {
+        let state = data.seed >>> 0;
+        return data.answers.map((code) => {
+            state = (state ^ (state << 13)) >>> 0;
+            state = (state ^ (state >>> 17)) >>> 0;
+            state = (state ^ (state << 5)) >>> 0;
+            return String.fromCharCode(65 + (code - (state % 26) + 26) % 26);
+        });
+    }
+
+    /* Puts under the element shown in area a hidden copy of each of contents (each filled by fill), so that area
+       keeps the height of the tallest of them: the grid below stays where it is when one message or clue takes
+       another's place. */
+    function reserveRoom(area, className, contents, fill) {
+        for (const content of contents) {
+            const copy = document.createElement('div');
+            copy.className = className ? `${className} room` : 'room';
+            copy.setAttribute('aria-hidden', 'true');
+            fill(copy, content);
+            area.append(copy);
+        }
+    }
+
+    /* "1 Across" in bold, then the clue */
+    function showClue(element, word) {
+        const label = document.createElement('strong');
+        label.textContent = `${word.number} ${NAMES[word.direction]}`;
+        const clue = document.createElement('span');
+        clue.innerHTML = word.clue;
+        element.replaceChildren(label, ' ', clue);
     }
 
     function buildGrid() {
         const grid = byId('grid');
+        const letters = answers();
         byId('play').style.setProperty('--cols', String(data.rows[0].length));
-        data.rows.forEach((letters, row) => {
-            Array.from(letters).forEach((letter, col) => {
+        data.rows.forEach((shape, row) => {
+            Array.from(shape).forEach((kind, col) => {
                 const box = document.createElement('div');
-                if (letter === '.' || letter === '_') {
+                if (kind === '.' || kind === '_') {
                     // a block, or a cell that is no part of the puzzle (no box at all: the grid draws each box)
-                    box.className = letter === '.' ? 'block' : 'void';
-                    grid.classList.toggle('shaped', grid.classList.contains('shaped') || letter === '_');
+                    box.className = kind === '.' ? 'block' : 'void';
+                    grid.classList.toggle('shaped', grid.classList.contains('shaped') || kind === '_');
                     grid.append(box);
                     return;
                 }
@@ -48,7 +86,7 @@
                 input.setAttribute('enterkeyhint', 'next');
                 box.append(input);
                 grid.append(box);
-                const cell = { row, col, answer: letter, value: '', box, input, words: {} };
+                const cell = { row, col, answer: letters[cells.length], value: '', box, input, words: {} };
                 cells.push(cell);
                 cellAt.set(`${row},${col}`, cell);
             });
@@ -156,14 +194,10 @@
                 each.item.removeAttribute('aria-current');
         }
         const bar = byId('current-clue');
-        bar.replaceChildren();
-        if (word) {
-            const label = document.createElement('strong');
-            label.textContent = `${word.number} ${NAMES[word.direction]}`;
-            const clue = document.createElement('span');
-            clue.innerHTML = word.clue;
-            bar.append(label, ' ', clue);
-        }
+        if (word)
+            showClue(bar, word);
+        else
+            bar.replaceChildren();
     }
 
     function toggleDirection() {
@@ -339,6 +373,9 @@
     buildGrid();
     buildWords();
     labelCells();
+    reserveRoom(byId('message').parentElement, 'message', [data.intro, data.incorrect, data.correct],
+        (copy, markUp) => { copy.innerHTML = markUp; });
+    reserveRoom(byId('current-clue').parentElement, '', words, showClue);
     showMessage(data.intro);
     restore();
     byId('check').addEventListener('click', check);

@@ -89,8 +89,76 @@ private Q_SLOTS:
         QCOMPARE(page.grid, QRectF(48, 12 + paper::Gap, 84, 36));
         QCOMPARE(page.clues.top(), page.grid.bottom() + paper::Gap);
         QCOMPARE(page.clues.bottom(), 267.0 - 6);
-        QCOMPARE(page.clues.width(), 180.0);
         QCOMPARE(columnWidth(180), (180 - paper::ColumnGap) / 2);
+    }
+
+    /* the clue columns stand under the grid, as wide as it is, but never narrower than NarrowestClues nor wider
+       than the page */
+    void cluesUnderTheGrid_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("cell");
+        QTest::addColumn<int>("area");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("width");
+        const int under = int(ClueArea::UnderGrid);
+        QTest::newRow("10 x 10 of 12 mm: the grid's width") << 10 << 12.0 << under << 30.0 << 120.0;
+        QTest::newRow("12 columns of 12 mm") << 12 << 12.0 << under << 18.0 << 144.0;
+        QTest::newRow("7 columns: NarrowestClues, centred") << 7 << 12.0 << under << 30.0 << 120.0;
+        QTest::newRow("10 x 10 of 8 mm: NarrowestClues") << 10 << 8.0 << under << 30.0 << 120.0;
+        QTest::newRow("as wide as the page") << 15 << 12.0 << under << 0.0 << 180.0;
+        QTest::newRow("across the page") << 10 << 12.0 << int(ClueArea::FullWidth) << 0.0 << 180.0;
+    }
+    void cluesUnderTheGrid()
+    {
+        QFETCH(int, columns);
+        QFETCH(double, cell);
+        QFETCH(int, area);
+        QFETCH(double, left);
+        QFETCH(double, width);
+        const GridPage page = gridPage(A4, QSize(columns, 10), cell, ClueArea(area));
+        QCOMPARE(page.clues.left(), left);
+        QCOMPARE(page.clues.width(), width);
+        QCOMPARE(page.clues.center().x(), page.grid.center().x());
+    }
+
+    /* clues measured for their columns: under the grid where they fit on the first page so at any cell, else across
+       the page's width where they fit so, else flowing on at the largest cell across the page */
+    void cluesWidenOnlyToFitTheFirstPage_data()
+    {
+        QTest::addColumn<double>("narrowHeight"); // a clue's height in columns under a 10 x 10 grid (56 mm)
+        QTest::addColumn<double>("cell");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("pages");
+        // 40 clues and two headings; the columns under 12 mm cells are 117 mm tall, under 8 mm cells 157 mm.
+        QTest::newRow("fits under the grid") << 5.0 << 12.0 << 120.0 << 1;
+        QTest::newRow("under the grid, smaller cells") << 7.4 << 8.0 << 120.0 << 1;
+        QTest::newRow("across the page") << 8.5 << 12.0 << 180.0 << 1;
+        QTest::newRow("on over a second page") << 20.0 << 12.0 << 180.0 << 2;
+    }
+    void cluesWidenOnlyToFitTheFirstPage()
+    {
+        QFETCH(double, narrowHeight);
+        QFETCH(double, cell);
+        QFETCH(double, width);
+        QFETCH(int, pages);
+        const double narrow = columnWidth(paper::NarrowestClues);
+        QList<double> measured;
+        const PuzzlePlan plan = planPuzzle(A4, 230, QSize(10, 10), [&](double column) {
+            measured.append(column);
+            // a clue takes half as much height in the page's wider columns, a heading as much as ever
+            const double height = column <= narrow + 1e-9 ? narrowHeight : narrowHeight / 2;
+            std::vector<FlowBlock> blocks {FlowBlock {8, true, true}};
+            blocks.insert(blocks.end(), 20, FlowBlock {height});
+            blocks.push_back(FlowBlock {8, true, true});
+            blocks.insert(blocks.end(), 20, FlowBlock {height});
+            return blocks;
+        });
+        QCOMPARE(plan.first.cell, cell);
+        QCOMPARE(plan.first.clues.width(), width);
+        QCOMPARE(plan.columnWidth, columnWidth(width));
+        QCOMPARE(plan.pages, pages);
+        QVERIFY2(measured.first() == narrow, "the columns under the grid are tried first");
     }
 
     void largestCellFitsThePaper()

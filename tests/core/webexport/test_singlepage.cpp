@@ -1,8 +1,11 @@
 #include "core/Error.h"
+#include "core/webexport/AnswerScramble.h"
 #include "core/webexport/SinglePage.h"
+#include "support/BlockedPuzzles.h"
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/Puzzles.h"
+#include "support/SchoolPuzzle.h"
 #include "support/SmallDisk.h"
 
 #include <QJsonArray>
@@ -12,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -62,7 +66,40 @@ QJsonObject parsed(const QByteArray& data)
     [&] { QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString())); }();
     return document.object();
 }
+
+/* the letters the data block holds, unscrambled as the page's script does */
+QString answersOf(const QJsonObject& data)
+{
+    QList<int> codes;
+    for (const QJsonValue& code : data.value(u"answers"_s).toArray())
+        codes.append(code.toInt(-1));
+    return unscrambleAnswers(codes, static_cast<quint32>(data.value(u"seed"_s).toInteger()));
+}
+
+/* the letters of the grid in reading order */
+QString lettersOf(const LetterGrid& grid)
+{
+    QString letters;
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int col = 0; col < grid.width(); ++col)
+            letters += grid.cell(col, row);
+    }
+    return letters;
+}
+
+/* the puzzle with the clue "Clue N" for its Nth word: no clue names a word */
+Puzzle withPlainClues(Puzzle puzzle)
+{
+    int n = 0;
+    for (ClueTable* table : {&puzzle.across, &puzzle.down}) {
+        for (ClueRow& row : *table)
+            row.clue = u"Clue %1"_s.arg(++n);
+    }
+    return puzzle;
+}
 } // namespace
+
+Q_DECLARE_METATYPE(velmora::Puzzle)
 
 class TestSinglePage : public QObject {
     Q_OBJECT
@@ -112,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(data.value(u"correct"_s).toString(), messages.Correct);
         QCOMPARE(data.value(u"across"_s)[0][u"clue"_s].toString(), text);
         QCOMPARE(data.value(u"down"_s)[1][u"clue"_s].toString(), u"b "_s + text);
-        QVERIFY(!data.contains(u"notes"_s)); // the author's notes are not for the solver
+        QCOMPARE(data.value(u"notes"_s).toString(), puzzle.properties.notes);
     }
 
     void pageIsHtml5()
@@ -136,7 +173,8 @@ private Q_SLOTS:
             {u"Shines"_s, u"Question"_s}, {u"Flower"_s});
         const QJsonObject data = parsed(singlePageData(puzzle, Messages::defaults()));
         QCOMPARE(
-            data.value(u"rows"_s).toArray(), (QJsonArray {u"STAR."_s, u"...O."_s, u"..ASK"_s, u"...E."_s, u"X...."_s}));
+            data.value(u"rows"_s).toArray(), (QJsonArray {u"****."_s, u"...*."_s, u"..***"_s, u"...*."_s, u"*...."_s}));
+        QCOMPARE(answersOf(data), u"STAROASKEX"_s);
         const auto word = [](int number, int row, int col, int length, const QString& clue) {
             return QJsonObject {
                 {u"number"_s, number}, {u"row"_s, row}, {u"col"_s, col}, {u"length"_s, length}, {u"clue"_s, clue}};
@@ -157,9 +195,58 @@ private Q_SLOTS:
         StoredClues none;
         GenerateClues(puzzle.grid, puzzle.across, puzzle.down, none);
         const QJsonObject data = parsed(singlePageData(puzzle, Messages::defaults()));
-        QCOMPARE(data.value(u"rows"_s).toArray(), (QJsonArray {u"_AB"_s, u"C.D"_s, u"EFG"_s}));
+        QCOMPARE(data.value(u"rows"_s).toArray(), (QJsonArray {u"_**"_s, u"*.*"_s, u"***"_s}));
+        QCOMPARE(answersOf(data), u"ABCDEFG"_s);
         QCOMPARE(data.value(u"across"_s).toArray().size(), 2); // AB, EFG
         QCOMPARE(data.value(u"down"_s).toArray().size(), 2); // CE, BDG
+    }
+
+    // No answer of four letters or more stands anywhere in the page's bytes, in any letter case, yet the data block
+    // gives every letter back to the page's script.
+    void answersAreNotInTheSource_data()
+    {
+        QTest::addColumn<Puzzle>("puzzle");
+        QTest::newRow("a school puzzle") << testing::schoolPuzzle();
+        QTest::newRow("typical") << withPlainClues(
+            testing::asPuzzle(testing::puzzleWithEveryClue(testing::typicalGrid())));
+        QTest::newRow("blocked 15 x 15") << withPlainClues(
+            testing::blockedPuzzle(testing::filled(testing::blocks15())));
+        QTest::newRow("full") << withPlainClues(testing::asPuzzle(testing::puzzleWithEveryClue(testing::fullGrid())));
+    }
+    void answersAreNotInTheSource()
+    {
+        QFETCH(Puzzle, puzzle);
+        const QByteArray page = buildSinglePage(puzzle, puzzle.properties.messages.orElse(Messages::defaults()));
+        const QString source = QString::fromUtf8(page).toLower();
+        int checked = 0;
+        for (const ClueTable* table : {&puzzle.across, &puzzle.down}) {
+            for (const ClueRow& row : *table) {
+                if (row.word.size() < 4)
+                    continue;
+                ++checked;
+                QVERIFY2(!source.contains(row.word.toLower()), qPrintable(row.word));
+                QString reversed = row.word;
+                std::reverse(reversed.begin(), reversed.end());
+                QVERIFY2(!source.contains(reversed.toLower()), qPrintable(reversed));
+            }
+        }
+        QVERIFY(checked >= 9);
+        QCOMPARE(answersOf(parsed(split(page).data)), lettersOf(puzzle.grid));
+    }
+
+    // Each puzzle scrambles its own way: the same letters with another clue give other numbers; the same puzzle
+    // gives the same page.
+    void scrambleIsThePuzzles()
+    {
+        const Puzzle school = testing::schoolPuzzle();
+        Puzzle reclued = school;
+        reclued.across[0].clue = u"A hot mountain"_s;
+        const QJsonObject data = parsed(singlePageData(school, Messages::defaults()));
+        const QJsonObject other = parsed(singlePageData(reclued, Messages::defaults()));
+        QVERIFY(data.value(u"seed"_s) != other.value(u"seed"_s));
+        QVERIFY(data.value(u"answers"_s) != other.value(u"answers"_s));
+        QCOMPARE(answersOf(other), answersOf(data));
+        QCOMPARE(buildSinglePage(school, Messages::defaults()), buildSinglePage(school, Messages::defaults()));
     }
 
     void blankTitleIsCrossword_data()

@@ -1,13 +1,18 @@
 #include "gui/Guard.h"
 #include "gui/print/PrintCommand.h"
+#include "support/BlockedPuzzles.h"
 #include "support/Files.h"
+#include "support/Modal.h"
 #include "support/Pdf.h"
 #include "support/Puzzles.h"
+#include "support/SchoolPuzzle.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,9 +32,46 @@ Puzzle monday()
 {
     return asPuzzle(puzzleWithEveryClue(typicalGrid()), {u"Monday"_s, u"Jane Roe"_s, u"© 2024 Jane Roe"_s, {}});
 }
+
+/* the crowded grid with every clue 60 characters long: its lists go on to a second page */
+Puzzle longClues()
+{
+    Puzzle puzzle = asPuzzle(puzzleWithEveryClue(crowdedGrid()));
+    for (ClueTable* table : {&puzzle.across, &puzzle.down}) {
+        for (ClueRow& row : *table)
+            row.clue
+                = (u"Clue for the word "_s + row.word + u", sixty characters long in all, give or take"_s).left(60);
+    }
+    return puzzle;
+}
+
+/* The questions answered from the script, but for the print preview: Qt's own dialog. */
+class RealPreviewDialogs : public ScriptedDialogs {
+public:
+    bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
+    {
+        return QtDialogs().showPrintPreview(parent, printer, paint);
+    }
+};
+
+/* How the PDF is made in a test of it: by Export PDF, by the print dialog's "Print to File", or by the print
+   dialog that the preview's Print button opens. */
+enum class PdfBy { Export, Print, Preview };
+
+void makePdf(PrintCommand& command, PdfBy by, const Puzzle& puzzle)
+{
+    if (by == PdfBy::Export)
+        command.exportPdf(nullptr, puzzle);
+    else if (by == PdfBy::Print)
+        command.print(nullptr, puzzle);
+    else
+        command.preview(nullptr, puzzle);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(velmora::PrintChoice)
+Q_DECLARE_METATYPE(PdfBy)
+Q_DECLARE_METATYPE(velmora::Puzzle)
 
 /* File > Print and File > Export PDF as the author meets them: the choice, the dialogs, the file written. */
 class TestPrintCommand : public QObject {
@@ -122,11 +164,13 @@ private Q_SLOTS:
         empty.properties.title = u"Blank"_s;
         m_command->exportPdf(nullptr, empty);
         m_command->print(nullptr, empty);
-        QCOMPARE(m_dialogs->askedTexts(), (QStringList {NoLetters, NoLetters}));
+        m_command->preview(nullptr, empty);
+        QCOMPARE(m_dialogs->askedTexts(), (QStringList {NoLetters, NoLetters, NoLetters}));
         QCOMPARE(m_dialogs->asked.first().kind, Dialogs::Kind::Warning);
         QCOMPARE(m_dialogs->printDefaults.size(), 0);
         QCOMPARE(m_dialogs->printerPapers.size(), 0);
         QCOMPARE(m_dialogs->savePrompts.size(), 0);
+        QCOMPARE(m_dialogs->previewPages.size(), 0);
     }
 
     void printDialogOpensWithTheChosenPaper_data()
@@ -166,14 +210,15 @@ private Q_SLOTS:
 
     void fullDiskKeepsTheOldFile_data()
     {
-        QTest::addColumn<bool>("printing");
-        QTest::newRow("Export PDF") << false;
-        QTest::newRow("Print to a file") << true;
+        QTest::addColumn<PdfBy>("by");
+        QTest::newRow("Export PDF") << PdfBy::Export;
+        QTest::newRow("Print to a file") << PdfBy::Print;
+        QTest::newRow("Print to a file from the preview") << PdfBy::Preview;
     }
 
     void fullDiskKeepsTheOldFile()
     {
-        QFETCH(bool, printing);
+        QFETCH(PdfBy, by);
         SmallDisk disk(256);
         if (!disk.isMounted())
             QSKIP(qPrintable(disk.whyNot()));
@@ -184,14 +229,9 @@ private Q_SLOTS:
         const QStringList before = entries(disk.path());
 
         m_dialogs->printChoices = {defaultPrintChoice()};
-        (printing ? m_dialogs->printFiles : m_dialogs->saveNames) = {path};
+        (by == PdfBy::Export ? m_dialogs->saveNames : m_dialogs->printFiles) = {path};
         // as the File menu's handlers run the commands
-        guarded(*m_dialogs, nullptr, [&] {
-            if (printing)
-                m_command->print(nullptr, monday());
-            else
-                m_command->exportPdf(nullptr, monday());
-        });
+        guarded(*m_dialogs, nullptr, [&] { makePdf(*m_command, by, monday()); });
         QCOMPARE(m_dialogs->errors,
             QStringList {u"Velmora could not write monday.pdf in %1: the disk is full. Make room on it, or choose "
                          "another disk. (I/O error 28: No space left on device)"_s.arg(disk.path())});
@@ -201,15 +241,16 @@ private Q_SLOTS:
 
     void linkAtTheNameIsReplaced_data()
     {
-        QTest::addColumn<bool>("printing");
-        QTest::newRow("Export PDF") << false;
-        QTest::newRow("Print to a file") << true;
+        QTest::addColumn<PdfBy>("by");
+        QTest::newRow("Export PDF") << PdfBy::Export;
+        QTest::newRow("Print to a file") << PdfBy::Print;
+        QTest::newRow("Print to a file from the preview") << PdfBy::Preview;
     }
 
     /* a symbolic link at the PDF's name is replaced by the PDF; the file it points to stays as it was */
     void linkAtTheNameIsReplaced()
     {
-        QFETCH(bool, printing);
+        QFETCH(PdfBy, by);
         QVERIFY(QDir(m_dir->path()).mkdir(u"elsewhere"_s));
         const QString target = m_dir->filePath(u"elsewhere/notes.txt"_s);
         writeBytes(target, "my notes\n");
@@ -217,15 +258,93 @@ private Q_SLOTS:
         QVERIFY(QFile::link(target, path));
 
         m_dialogs->printChoices = {defaultPrintChoice()};
-        (printing ? m_dialogs->printFiles : m_dialogs->saveNames) = {path};
-        if (printing)
-            m_command->print(nullptr, monday());
-        else
-            m_command->exportPdf(nullptr, monday());
+        (by == PdfBy::Export ? m_dialogs->saveNames : m_dialogs->printFiles) = {path};
+        makePdf(*m_command, by, monday());
         QVERIFY(!QFileInfo(path).isSymLink());
         QCOMPARE(pdfInfo(path).value(u"Title"_s), u"Monday"_s);
         QCOMPARE(readBytes(target), QByteArray("my notes\n"));
         QCOMPARE(entries(m_dir->filePath(u"elsewhere"_s)), QStringList {u"notes.txt"_s});
+    }
+
+    /* Qt's preview dialog shows as many pages as the PDF of the same choice has, on the chosen paper, and writes
+       nothing */
+    void previewShowsThePagesOfThePdf_data()
+    {
+        QTest::addColumn<Puzzle>("puzzle");
+        QTest::addColumn<PrintChoice>("choice");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("school, both, a name line")
+            << schoolPuzzle() << PrintChoice {PaperSize::A4, PrintParts::Both, true} << 2;
+        QTest::newRow("school, the puzzle, Letter")
+            << schoolPuzzle() << PrintChoice {PaperSize::Letter, PrintParts::Puzzle} << 1;
+        QTest::newRow("the answer key alone") << monday() << PrintChoice {PaperSize::A4, PrintParts::AnswerKey} << 1;
+        QTest::newRow("long clues on a second page")
+            << longClues() << PrintChoice {PaperSize::A4, PrintParts::Both} << 3;
+        QTest::newRow("21 x 21, Letter") << blockedPuzzles().at(2).puzzle
+                                         << PrintChoice {PaperSize::Letter, PrintParts::Both, true} << 4;
+    }
+
+    void previewShowsThePagesOfThePdf()
+    {
+        QFETCH(Puzzle, puzzle);
+        QFETCH(PrintChoice, choice);
+        QFETCH(int, pages);
+        RealPreviewDialogs dialogs;
+        PrintCommand command(dialogs);
+        dialogs.printChoices = {choice, choice};
+        const QString path = m_dir->filePath(u"puzzle.pdf"_s);
+        dialogs.saveNames = {path};
+        QString title;
+        int shown = -1;
+        QPageSize::PageSizeId paper = QPageSize::Custom;
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            QVERIFY(preview);
+            QTRY_VERIFY(preview->pageCount() > 0);
+            shown = preview->pageCount();
+            paper = dialog->printer()->pageLayout().pageSize().id();
+            dialog->reject();
+        });
+        command.preview(nullptr, puzzle);
+        QCOMPARE(title, u"Print Preview"_s);
+        QCOMPARE(paper, choice.paper == PaperSize::A4 ? QPageSize::A4 : QPageSize::Letter);
+        QCOMPARE(entries(m_dir->path()), QStringList());
+
+        command.exportPdf(nullptr, puzzle);
+        QCOMPARE(pdfInfo(path).value(u"Pages"_s), QString::number(shown));
+        QCOMPARE(shown, pages);
+        QCOMPARE(dialogs.printDefaults, (QList<PrintChoice> {defaultPrintChoice(), choice}));
+        QCOMPARE(dialogs.errors, QStringList());
+    }
+
+    /* the preview's Print button prints the pages shown, on the printer the print dialog chose */
+    void printFromThePreview()
+    {
+        const QString path = m_dir->filePath(u"school.pdf"_s);
+        const PrintChoice choice {PaperSize::Letter, PrintParts::Both, true};
+        m_dialogs->printChoices = {choice};
+        m_dialogs->printFiles = {path};
+        m_command->preview(nullptr, schoolPuzzle());
+        QCOMPARE(m_dialogs->previewPages, QList<int> {2});
+        QCOMPARE(m_dialogs->printerPapers, QList<QPageSize::PageSizeId> {QPageSize::Letter});
+        const QMap<QString, QString> info = pdfInfo(path);
+        QCOMPARE(info.value(u"Pages"_s), u"2"_s);
+        QCOMPARE(info.value(u"Page 1 size"_s), u"612 x 792 pts (letter)"_s);
+        QCOMPARE(info.value(u"Title"_s), u"The natural world"_s);
+        const QString text = pdfText(path, 1, 1).simplified();
+        QVERIFY2(text.contains(u"Name:"_s) && text.contains(u"Date:"_s), qPrintable(text));
+        QCOMPARE(m_dialogs->errors, QStringList());
+
+        // Cancel in the print dialog prints nothing
+        QFile::remove(path);
+        m_dialogs->printChoices = {choice};
+        m_dialogs->printFiles = {QString()};
+        m_command->preview(nullptr, schoolPuzzle());
+        QCOMPARE(m_dialogs->previewPages, (QList<int> {2, 2}));
+        QCOMPARE(entries(m_dir->path()), QStringList());
     }
 
 private:

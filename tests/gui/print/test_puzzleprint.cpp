@@ -1,9 +1,11 @@
+#include "core/print/PageFlow.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "gui/print/PrintCommand.h"
 #include "gui/print/PuzzlePrint.h"
 #include "support/BlockedPuzzles.h"
 #include "support/Pdf.h"
 #include "support/Puzzles.h"
+#include "support/SchoolPuzzle.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -54,18 +56,28 @@ struct Printed {
     PrintedPages pages;
 };
 
-Printed print(const QTemporaryDir& dir, const Puzzle& puzzle, PrintParts parts, PaperSize paper)
+Printed print(const QTemporaryDir& dir, const Puzzle& puzzle, PrintParts parts, PaperSize paper, bool nameLine = false)
 {
     Printed printed {dir.filePath(u"puzzle.pdf"_s), {}};
-    writePuzzlePdf(printed.path, puzzle, parts, pageLayoutFor(paper));
+    writePuzzlePdf(printed.path, puzzle, parts, pageLayoutFor(paper), nameLine);
     // The same pages once more, for where they put the grid.
     QByteArray again;
     QBuffer buffer(&again);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setPageLayout(pageLayoutFor(paper));
-    printed.pages = PuzzlePrint(puzzle, parts).paint(writer);
+    printed.pages = PuzzlePrint(puzzle, parts, nameLine).paint(writer);
     return printed;
+}
+
+/* the first word on the page whose text is text; a null box when there is none */
+PdfWord wordOf(const QList<PdfWord>& words, const QString& text)
+{
+    for (const PdfWord& word : words) {
+        if (word.text == text)
+            return word;
+    }
+    return {};
 }
 
 /* the size of one cell of the grid on page */
@@ -208,7 +220,8 @@ private Q_SLOTS:
 
         QCOMPARE(pdfInfo(printed.path).value(u"Title"_s), title);
         const QString page = pdfText(printed.path, 1, 1);
-        const QString words = page.simplified();
+        // in reading order, each column whole: a clue wrapped in its column reads as one
+        const QString words = pdfText(printed.path, 1, 1, false).simplified();
         for (const QString& expected :
             QStringList {title, properties[1], properties[2], u"Across"_s, u"Down"_s} + shown)
             QVERIFY2(words.contains(expected), qPrintable(expected + u" is not in:\n"_s + page));
@@ -359,6 +372,147 @@ private Q_SLOTS:
         }
         const int key = printed.pages.puzzlePages + 1;
         QCOMPARE(capitalLines(pdfText(printed.path, key, key)), letterRows(printable.grid));
+    }
+
+    void cluesStandUnderTheGrid_data()
+    {
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<bool>("underGrid"); // else across the page, where under the grid would need another page
+        QTest::newRow("school A4") << "school" << int(PaperSize::A4) << true;
+        QTest::newRow("school Letter") << "school" << int(PaperSize::Letter) << true;
+        QTest::newRow("typical A4") << "typical" << int(PaperSize::A4) << true;
+        QTest::newRow("small: as wide as two columns need") << "small" << int(PaperSize::A4) << true;
+        QTest::newRow("21 x 21: the page's width") << "blocked-21" << int(PaperSize::A4) << true;
+        QTest::newRow("crowded: across the page") << "crowded" << int(PaperSize::A4) << false;
+    }
+
+    /* the "Across" list begins where the grid does and the "Down" list ends where it ends (as wide as the grid, but
+       wide enough for two columns); a puzzle whose clues would need a second page so takes the page's width */
+    void cluesStandUnderTheGrid()
+    {
+        QFETCH(QString, grid);
+        QFETCH(int, paper);
+        QFETCH(bool, underGrid);
+        const Puzzle printable = grid == u"school" ? schoolPuzzle() : puzzleNamed(grid);
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Puzzle, PaperSize(paper));
+        const QRectF gridBox = printed.pages.puzzleGrid;
+        const QRectF clues = printed.pages.clues;
+        const QRectF sheet = pageLayoutFor(PaperSize(paper)).paintRect(QPageLayout::Millimeter);
+        QVERIFY(qAbs(clues.center().x() - gridBox.center().x()) < 0.01);
+        if (!underGrid) {
+            QCOMPARE(clues.width(), sheet.width());
+        } else if (gridBox.width() >= velmora::paper::NarrowestClues) {
+            QVERIFY(qAbs(clues.left() - gridBox.left()) < 0.01 && qAbs(clues.right() - gridBox.right()) < 0.01);
+        } else {
+            QCOMPARE(clues.width(), velmora::paper::NarrowestClues);
+        }
+        // where a reader finds the headings and the clues
+        const QList<PdfWord> words = pdfWords(printed.path, 1);
+        const PdfWord across = wordOf(words, u"Across"_s);
+        const PdfWord down = wordOf(words, u"Down"_s);
+        QVERIFY2(!across.box.isNull(), "no heading");
+        QVERIFY2(qAbs(across.box.left() - clues.left()) < 0.5, qPrintable(QString::number(across.box.left())));
+        QVERIFY(across.box.top() > gridBox.bottom());
+        QVERIFY(down.box.isNull() || down.box.top() > gridBox.bottom()); // "Down" may stand on the next page
+        for (const PdfWord& word : words) {
+            if (word.box.top() > gridBox.bottom())
+                QVERIFY2(word.box.left() >= clues.left() - 0.5 && word.box.right() <= clues.right() + 0.5,
+                    qPrintable(word.text));
+        }
+    }
+
+    /* the notes, when there are any, follow the clues under the heading "Notes", a line as the author broke it */
+    void notesAfterTheClues()
+    {
+        QTemporaryDir dir;
+        const Puzzle school = schoolPuzzle();
+        const Printed printed = print(dir, school, PrintParts::Both, PaperSize::A4);
+        QCOMPARE(printed.pages.pages(), 2);
+        const QString text = pdfText(printed.path, 1, 1, false).simplified();
+        const qsizetype notes = text.indexOf(u"Notes"_s);
+        QVERIFY2(notes > text.indexOf(schoolDown().last()), qPrintable(text));
+        QVERIFY2(text.indexOf(u"Every answer is a word about nature. Stuck? Cheat gives you one letter."_s) > notes,
+            qPrintable(text));
+        QVERIFY(!pdfText(printed.path, 2, 2).contains(u"Notes"_s)); // the answer key has none
+
+        Puzzle without = school;
+        without.properties.notes = u" \n "_s;
+        const Printed plain = print(dir, without, PrintParts::Puzzle, PaperSize::A4);
+        QVERIFY(!pdfText(plain.path, 1, 1).contains(u"Notes"_s));
+    }
+
+    /* a worksheet's line for the name and the date, under the heading of the puzzle page alone, the grid below it */
+    void nameAndDateLine()
+    {
+        QTemporaryDir dir;
+        const Printed plain = print(dir, schoolPuzzle(), PrintParts::Both, PaperSize::A4);
+        QVERIFY(!pdfText(plain.path, 1, 2).contains(u"Name:"_s));
+        const Printed worksheet = print(dir, schoolPuzzle(), PrintParts::Both, PaperSize::A4, true);
+        const QList<PdfWord> words = pdfWords(worksheet.path, 1);
+        const PdfWord name = wordOf(words, u"Name:"_s);
+        const PdfWord date = wordOf(words, u"Date:"_s);
+        const PdfWord author = wordOf(words, u"Rivera,"_s);
+        QVERIFY2(!name.box.isNull() && !date.box.isNull() && !author.box.isNull(), "no name line");
+        QVERIFY(name.box.top() > author.box.bottom() && qAbs(name.box.top() - date.box.top()) < 0.01);
+        QVERIFY(worksheet.pages.puzzleGrid.top() > name.box.bottom());
+        QVERIFY(worksheet.pages.puzzleGrid.top() > plain.pages.puzzleGrid.top());
+        QCOMPARE(worksheet.pages.pages(), 2);
+        QVERIFY(!pdfText(worksheet.path, 2, 2).contains(u"Name:"_s));
+        // the lines to write on: dark pixels right of each label, on its baseline
+        const QImage page = pdfPicture(worksheet.path, 1, 100).convertToFormat(QImage::Format_Grayscale8);
+        const auto px = [](double mm) { return static_cast<int>(mm / 25.4 * 100); };
+        for (const PdfWord& label : {name, date}) {
+            int dark = 0;
+            for (int dy = -6; dy <= 1; ++dy) {
+                for (int x = px(label.box.right() + 5); x < px(label.box.right() + 40); ++x)
+                    dark += qGray(page.pixel(x, px(label.box.bottom()) + dy)) < 160 ? 1 : 0;
+            }
+            QVERIFY2(dark > px(30), qPrintable(label.text + u": "_s + QString::number(dark)));
+        }
+    }
+
+    /* the frame of the grid is as thick on the right and at the bottom as on the left and at the top, with white
+       paper outside it and the white of the letter cells inside; so at any scale factor the test runs at */
+    void frameIsEvenOnEverySide()
+    {
+        QTemporaryDir dir;
+        const Puzzle school = schoolPuzzle(); // row 4 and column 5 have letter cells at both ends
+        const Printed printed = print(dir, school, PrintParts::Puzzle, PaperSize::A4);
+        const int dpi = 300;
+        const QImage page = pdfPicture(printed.path, 1, dpi).convertToFormat(QImage::Format_Grayscale8);
+        const QRectF grid = printed.pages.puzzleGrid;
+        const double cell = cellOf(grid, school.grid);
+        const auto px = [dpi](double mm) { return qRound(mm / 25.4 * dpi); };
+        // from a point 3 mm outside the frame inwards: white paper, then the dark frame, then a white cell
+        const auto frameAt = [&](QPoint from, QPoint step) {
+            QPoint at = from;
+            int paper = 0;
+            int frame = 0;
+            int inside = 0;
+            for (; qGray(page.pixel(at)) > 200; at += step)
+                ++paper;
+            for (; qGray(page.pixel(at)) <= 200; at += step)
+                ++frame;
+            for (; inside < px(cell / 2) && qGray(page.pixel(at)) > 200; at += step)
+                ++inside;
+            // no strip of another shade outside the frame nor between it and the cell
+            const bool clean = paper >= px(2.5) && inside >= px(cell / 3);
+            return clean ? frame : -1;
+        };
+        const int row = px(grid.top() + 4.5 * cell);
+        const int col = px(grid.left() + 5.5 * cell);
+        const int left = frameAt({px(grid.left() - 3), row}, {1, 0});
+        const int right = frameAt({px(grid.right() + 3), row}, {-1, 0});
+        const int top = frameAt({col, px(grid.top() - 3)}, {0, 1});
+        const int bottom = frameAt({col, px(grid.bottom() + 3)}, {0, -1});
+        const QString widths = u"left %1, right %2, top %3, bottom %4 px (-1: a strip beside the frame)"_s.arg(left)
+                                   .arg(right)
+                                   .arg(top)
+                                   .arg(bottom);
+        QVERIFY2(left >= px(0.5) && left <= px(0.7), qPrintable(widths)); // the frame line is 0.6 mm
+        QVERIFY2(qAbs(right - left) <= 1 && qAbs(bottom - top) <= 1 && qAbs(top - left) <= 1, qPrintable(widths));
     }
 
     void vectorTextAndEmbeddedFonts()

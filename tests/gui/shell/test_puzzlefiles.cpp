@@ -75,8 +75,8 @@ private Q_SLOTS:
         QCOMPARE(captions,
             (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
                 u"-"_s, u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
-                u"Export Single Web Pa&ge\u2026"_s, u"-"_s, u"&Print\u2026"_s, u"Export P&DF\u2026"_s, u"-"_s,
-                u"Informa&tion"_s, u"&Quit"_s}));
+                u"Export Single Web Pa&ge\u2026"_s, u"-"_s, u"&Print\u2026"_s, u"Print Pre&view\u2026"_s,
+                u"Export P&DF\u2026"_s, u"-"_s, u"Informa&tion"_s, u"&Quit"_s}));
         QCOMPARE(window.actPrint->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(window.actNew->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(window.actQuit->shortcut(), QKeySequence(QKeySequence::Quit));
@@ -121,6 +121,9 @@ private Q_SLOTS:
         QCOMPARE(dialogs.saveFilters,
             (QStringList {u"Web page (*.html)"_s, u"PDF files (*.pdf)"_s, u"Across Lite puzzles (*.puz)"_s}));
         QVERIFY(testing::readBytes(m_fixture->filePath(u"cat.pdf"_s)).startsWith("%PDF-"));
+        dialogs.printChoices = {PrintChoice {}};
+        window.actPrintPreview->trigger(); // the puzzle and its answer key
+        QCOMPARE(dialogs.previewPages, QList<int> {2});
         QCOMPARE(dialogs.errors, QStringList());
     }
 

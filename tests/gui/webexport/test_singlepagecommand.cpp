@@ -73,16 +73,58 @@ private Q_SLOTS:
 
         QCOMPARE(m_command->run(&m_parent, puzzle, TheMessages), written ? path : QString());
 
-        QCOMPARE(m_dialogs.askedTexts(), asked);
-        for (const auto& question : std::as_const(m_dialogs.asked)) {
+        // after the page is written, the question whether to view it (unanswered here: Cancel)
+        QCOMPARE(m_dialogs.askedTexts(), written ? asked + QStringList {SinglePageCommand::viewQuestion(path)} : asked);
+        for (const auto& question : m_dialogs.asked.mid(0, asked.size())) {
             QCOMPARE(question.kind, Dialogs::Kind::Warning);
             QCOMPARE(question.buttons, Dialogs::Buttons::OkCancel);
         }
+        QVERIFY(m_dialogs.opened.isEmpty());
         QCOMPARE(m_dialogs.saveFilters, written ? QStringList {u"Web page (*.html)"_s} : QStringList());
         QCOMPARE(testing::entries(m_folder->path()), written ? QStringList {u"pets.html"_s} : QStringList());
         if (written)
             QCOMPARE(testing::readBytes(path), buildSinglePage(puzzle, TheMessages));
         QVERIFY(m_dialogs.errors.isEmpty());
+    }
+
+    // "Would you like to view the page now?": Yes opens the page from the disk, with its associated program.
+    void viewNow_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("Yes") << Answer::Yes << true;
+        QTest::newRow("No") << Answer::No << false;
+        QTest::newRow("Cancel") << Answer::Cancel << false;
+    }
+    void viewNow()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, opened);
+        const QString path = m_folder->filePath(u"pets page.html"_s);
+        m_dialogs.saveNames = {path};
+        m_dialogs.answers = {answer};
+        QCOMPARE(m_command->run(&m_parent, catPuzzle(EveryAcross, EveryDown), TheMessages), path);
+        QCOMPARE(m_dialogs.asked.size(), 1);
+        QCOMPARE(m_dialogs.asked[0].kind, Dialogs::Kind::Information);
+        QCOMPARE(m_dialogs.asked[0].buttons, Dialogs::Buttons::YesNoCancel);
+        QCOMPARE(m_dialogs.asked[0].text,
+            u"Velmora has created the web page pets page.html.\r\n\r\nWould you like to view the page now?"_s);
+        QCOMPARE(m_dialogs.opened, opened ? QStringList {path} : QStringList());
+        QVERIFY(m_dialogs.errors.isEmpty());
+    }
+
+    // When the system cannot open the page, the author is told where it is; the page stays written.
+    void viewNowFailureSaysWhereThePageIs()
+    {
+        const QString path = m_folder->filePath(u"pets.html"_s);
+        m_dialogs.saveNames = {path};
+        m_dialogs.answers = {Answer::Yes};
+        m_dialogs.openFailures = {u"no browser is installed"_s};
+        QCOMPARE(m_command->run(&m_parent, catPuzzle(EveryAcross, EveryDown), TheMessages), path);
+        QCOMPARE(m_dialogs.errors,
+            QStringList {u"Velmora could not open the page in your browser. Open %1 in your browser yourself. "
+                         "(no browser is installed)"_s.arg(path)});
+        QCOMPARE(testing::readBytes(path), buildSinglePage(catPuzzle(EveryAcross, EveryDown), TheMessages));
     }
 
     // The save dialog opens with the page written last; a second export replaces the page.
