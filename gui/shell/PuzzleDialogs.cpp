@@ -78,8 +78,7 @@ bool PuzzleDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
     return m_dialogs.choosePrinter(parent, printer);
 }
 
-bool PuzzleDialogs::showPrintPreview(
-    QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint)
+bool PuzzleDialogs::showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint)
 {
     return m_dialogs.showPrintPreview(parent, printer, paint);
 }

@@ -1,7 +1,7 @@
 #include "gui/webexport/SinglePageCommand.h"
 
-#include "core/FileMessages.h"
 #include "core/Error.h"
+#include "core/FileMessages.h"
 #include "core/webexport/SinglePage.h"
 #include "gui/Guard.h"
 #include "gui/webexport/ExportChecks.h"
