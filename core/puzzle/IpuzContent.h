@@ -83,6 +83,7 @@ struct WriteBase {
     std::optional<Content> opened; // what Velmora read of it
     QJsonValue block; // the value of a block: the file's "block", else "#"
     QJsonValue empty; // of a white cell without a number: the file's "empty", else 0
+    bool numbersAsText = false; // the file writes its cells' numbers as text ("12"), as its first numbered cell does
 };
 
 /* the base of the puzzle's file: its original as Velmora read it */

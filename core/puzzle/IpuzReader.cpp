@@ -239,6 +239,7 @@ Content readContent(const QJsonObject& file)
                 : notACrosswordFileReason());
     }
 
+    const bool diagramless = isKind(u"ipuz.org/crossword/diagramless"_s);
     const GridShape shape = gridShapeOf(file);
     if (!shape.error.isEmpty())
         return refuse(shape.error);
@@ -262,12 +263,21 @@ Content readContent(const QJsonObject& file)
             const QJsonObject style = styleOf(file, cell);
             puzzle.styles.set(col, row, CellMark::Circle, styleCircles(style));
             puzzle.styles.set(col, row, CellMark::Shade, styleShades(style));
-            std::optional<QString> answer
-                = solution.isEmpty() ? std::nullopt : cellText(solution.at(row).toArray().at(col), u"value"_s);
+            // a number is no letter: some tools write a cell's number into a solution they do not give
+            const QJsonValue given = solution.isEmpty() ? QJsonValue() : solution.at(row).toArray().at(col);
+            const QJsonValue value = given.isObject() ? given.toObject().value(u"value"_s) : given;
+            std::optional<QString> answer = value.isDouble() ? std::nullopt : cellText(given, u"value"_s);
             if (answer)
                 *answer = answer->trimmed();
             if (!answer || answer->isEmpty() || *answer == empty) {
                 ++unsolved; // a white square
+                continue;
+            }
+            if (*answer == block && diagramless) {
+                // a diagramless puzzle shows no blocks: its solution has them
+                grid.setKindAt(col, row, CellKind::Block);
+                puzzle.styles.set(col, row, CellMark::Circle, false);
+                puzzle.styles.set(col, row, CellMark::Shade, false);
                 continue;
             }
             if (*answer == block) {

@@ -26,10 +26,13 @@ QJsonValue numberLike(const QJsonValue& given, int number)
     return given.isString() ? QJsonValue(QString::number(number)) : QJsonValue(number);
 }
 
+/* returns whether an entry's number may stay for the number: that whole number, or a label of the file's own
+   ("2-3", "F-7"), which Velmora leaves as it is */
 bool givesNumber(const QJsonValue& value, int number)
 {
     bool whole = false;
-    return cellText(value, QString()).value_or(QString()).trimmed().toInt(&whole) == number && whole;
+    const int given = cellText(value, QString()).value_or(QString()).trimmed().toInt(&whole);
+    return !whole || given == number;
 }
 
 /* the entry with its clue text, and its number where it gives one, set as given; all else kept */
@@ -93,6 +96,8 @@ void writeDirection(Direction direction, const ClueTable& table, const std::vect
             continue;
         if (firstKey.isEmpty())
             firstKey = list.key();
+        if (!list.value().isArray())
+            continue; // not a list: kept as it is
         const QJsonArray entries = list.value().toArray();
         QJsonArray out;
         for (qsizetype index = 0; index < entries.size(); ++index) {
@@ -132,7 +137,7 @@ void writeDirection(Direction direction, const ClueTable& table, const std::vect
             ++at;
         out.insert(at, newEntry(out, number, table[row].clue));
     }
-    if (!out.isEmpty() || given.contains(key))
+    if ((!out.isEmpty() || given.contains(key)) && (!given.contains(key) || given.value(key).isArray()))
         lists.insert(key, out);
 }
 
@@ -149,6 +154,8 @@ QJsonObject clueListsOf(const Puzzle& saved, const WriteBase& base)
     writeDirection(Direction::Down, saved.down, down, base, lists);
 
     for (const ExtraClueList& extra : saved.extraClues) {
+        if (!lists.value(extra.key).isArray())
+            continue;
         QJsonArray entries = lists.value(extra.key).toArray();
         for (std::size_t i = 0; i < extra.clues.size() && static_cast<qsizetype>(i) < entries.size(); ++i) {
             const QJsonValue entry = entries.at(static_cast<qsizetype>(i));

@@ -7,20 +7,37 @@ namespace velmora::ipuz {
 
 namespace {
 
-/* a white cell's number as the file writes numbers: 0 as the file's empty value, others as text or as numbers */
-QJsonValue numberValue(int number, bool asText, const WriteBase& base)
+/* the number a cell value gives, or 0 for none */
+int numberOf(const QJsonValue& value)
 {
-    if (number == 0)
-        return base.empty;
+    bool whole = false;
+    const int number = cellText(value, QString()).value_or(QString()).trimmed().toInt(&whole);
+    return whole && number > 0 ? number : 0;
+}
+
+/* a white cell's number as the file writes numbers: as like, the value it replaces, where that was a number, else in
+   the file's way; 0 as the file's empty value, or as 0 in like's type where the file names none */
+QJsonValue numberValue(int number, const QJsonValue& like, const WriteBase& base)
+{
+    if (number == 0) {
+        if (base.file.contains(u"empty"_s) || !base.opened)
+            return base.empty;
+        return like.isString() || (like.isUndefined() && base.numbersAsText) ? QJsonValue(u"0"_s) : QJsonValue(0);
+    }
+    const bool asText = numberOf(like) > 0 ? like.isString() : base.numbersAsText;
     return asText ? QJsonValue(QString::number(number)) : QJsonValue(number);
 }
 
-/* returns whether a cell value gives the number: its text that whole number, or for 0 no number above 0 */
+/* returns whether a cell value may stay for the number: its text that whole number, for 0 no number above 0, or a
+   label of the file's own ("A", "M1"), which Velmora leaves where it is */
 bool givesNumber(const QJsonValue& value, int number)
 {
     bool whole = false;
-    const int given = cellText(value, QString()).value_or(QString()).trimmed().toInt(&whole);
-    return number == 0 ? !whole || given <= 0 : whole && given == number;
+    const QString text = cellText(value, QString()).value_or(QString()).trimmed();
+    const int given = text.toInt(&whole);
+    if (!whole)
+        return true; // empty, the empty value, or a label
+    return number == 0 ? given <= 0 : given == number;
 }
 
 /* the value as a cell with a style that shows the marks; the value alone without them */
@@ -35,26 +52,29 @@ QJsonValue withMarks(const QJsonValue& value, bool circle, bool shade)
 QJsonValue puzzleCell(const QJsonValue& old, const Puzzle& saved, int col, int row, int number, const WriteBase& base)
 {
     const LetterGrid& grid = saved.grid;
-    const bool present = !old.isUndefined();
-    const CellKind was = present ? cellKindOf(old, blockOf(base.file)) : CellKind::Void;
+    const LetterGrid* opened = base.opened && !old.isUndefined() ? &base.opened->puzzle.grid : nullptr;
     if (grid.kindAt(col, row) == CellKind::Void)
-        return present && was == CellKind::Void ? old : QJsonValue(QJsonValue::Null);
-    if (!grid.isWordCell(col, row)) // a block, or a gap of a free-form grid
-        return present && was == CellKind::Block ? old : base.block;
+        return opened && opened->kindAt(col, row) == CellKind::Void ? old : QJsonValue(QJsonValue::Null);
+    if (!grid.isWordCell(col, row)) { // a block, or a gap of a free-form grid
+        const bool was = opened && opened->kindAt(col, row) != CellKind::Void && !opened->isWordCell(col, row);
+        return was ? old : base.block;
+    }
 
     const bool circle = saved.styles.has(col, row, CellMark::Circle);
     const bool shade = saved.styles.has(col, row, CellMark::Shade);
-    if (!present || was != CellKind::Open)
-        return withMarks(numberValue(number, base.empty.isString(), base), circle, shade);
-    if (!old.isObject())
-        return withMarks(givesNumber(old, number) ? old : numberValue(number, old.isString(), base), circle, shade);
+    if (!opened || !opened->isWordCell(col, row))
+        return withMarks(numberValue(number, QJsonValue(QJsonValue::Undefined), base), circle, shade);
+    if (!old.isObject()) {
+        const QJsonValue value = givesNumber(old, number) ? old : numberValue(number, old, base);
+        return withMarks(value, circle, shade);
+    }
     QJsonObject cell = old.toObject();
     if (cell.contains(u"cell"_s)) {
         const QJsonValue given = cell.value(u"cell"_s);
         if (!givesNumber(given, number))
-            cell.insert(u"cell"_s, numberValue(number, given.isString(), base));
+            cell.insert(u"cell"_s, numberValue(number, given, base));
     } else if (number != 0) {
-        cell.insert(u"cell"_s, numberValue(number, base.empty.isString(), base));
+        cell.insert(u"cell"_s, numberValue(number, QJsonValue(QJsonValue::Undefined), base));
     }
     const QJsonObject style = styleOf(base.file, old);
     if (styleCircles(style) != circle || styleShades(style) != shade) {
@@ -79,7 +99,7 @@ QJsonValue givenCell(const QJsonArray& rows, const WriteBase& base, int col, int
 
 WriteBase writeBaseOf(const Puzzle& puzzle)
 {
-    WriteBase base {{}, std::nullopt, QJsonValue(u"#"_s), QJsonValue(0)};
+    WriteBase base {{}, std::nullopt, QJsonValue(u"#"_s), QJsonValue(0), false};
     if (puzzle.original.isEmpty())
         return base;
     Content opened = readContent(puzzle.original);
@@ -91,6 +111,16 @@ WriteBase writeBaseOf(const Puzzle& puzzle)
     if (base.file.contains(u"empty"_s))
         base.empty = base.file.value(u"empty"_s);
     base.opened = std::move(opened);
+    for (const QJsonValue& row : base.file.value(u"puzzle"_s).toArray()) {
+        for (const QJsonValue& cell : row.toArray()) {
+            const QJsonValue number = cell.isObject() ? cell.toObject().value(u"cell"_s) : cell;
+            if (numberOf(number) > 0) {
+                base.numbersAsText = number.isString();
+                return base;
+            }
+        }
+    }
+    base.numbersAsText = base.empty.isString();
     return base;
 }
 
