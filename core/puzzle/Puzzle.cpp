@@ -27,7 +27,7 @@ Puzzle withTablesFromGrid(const Puzzle& puzzle)
     }
     StoredClues carried;
     commitClues(puzzle.across, puzzle.down, carried);
-    GenerateClues(result.grid, result.across, result.down, carried);
+    RefillClues(result.grid, puzzle.across, puzzle.down, result.across, result.down, carried);
     return result;
 }
 

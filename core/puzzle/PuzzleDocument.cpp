@@ -184,7 +184,9 @@ void PuzzleDocument::addClues()
     m_beforeClues = before;
     m_editing = before;
     m_editing.CluesComplete = false;
-    GenerateClues(m_editing.puzzle.grid, m_editing.puzzle.across, m_editing.puzzle.down, m_editing.Clues);
+    // a word only filled in since the last visit keeps its clue (a white square's "." is no letter of it)
+    RefillClues(m_editing.puzzle.grid, before.puzzle.across, before.puzzle.down, m_editing.puzzle.across,
+        m_editing.puzzle.down, m_editing.Clues);
     Q_EMIT changed();
 }
 
