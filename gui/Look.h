@@ -26,6 +26,9 @@ inline constexpr QColor CurrentCell = Navy;
 inline constexpr QColor CurrentBlock(0x3A, 0x3A, 0x9A);
 inline constexpr QColor SelectedCells(0xF3, 0xE2, 0x9B);
 inline constexpr QColor CellNumber(0x30, 0x30, 0x30);
+/* a cell the author shaded, and the circle of a circled one (Grid > Shade, Circle) */
+inline constexpr QColor ShadedCell(0xCC, 0xCC, 0xCC);
+inline constexpr QColor CircleLine(0x50, 0x50, 0x50);
 
 QFont arial(int pixelSize, bool bold = false);
 

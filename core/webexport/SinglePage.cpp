@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/FileWriter.h"
 #include "core/puzzle/GridAnalysis.h"
+#include "core/webexport/SinglePageMarks.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -166,7 +167,7 @@ QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages)
     const GridSize size = FindGridSize(puzzle.grid);
     const PageWords words = pageWords(puzzle);
     const PuzzleProperties& properties = puzzle.properties;
-    const QJsonObject data {
+    QJsonObject data {
         {u"title"_s, properties.title.trimmed().isEmpty() ? u"Crossword"_s : properties.title},
         {u"author"_s, properties.author},
         {u"copyright"_s, properties.copyright},
@@ -178,6 +179,9 @@ QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages)
         {u"across"_s, wordArray(words.across, size)},
         {u"down"_s, wordArray(words.down, size)},
     };
+    const QJsonObject marks = singlePageMarks(puzzle, size);
+    for (auto part = marks.begin(); part != marks.end(); ++part)
+        data.insert(part.key(), part.value());
     return scriptSafe(QJsonDocument(data).toJson(QJsonDocument::Compact));
 }
 

@@ -39,6 +39,8 @@ constexpr double FooterSpace = 3; // above the footer
 constexpr double ThinLine = 0.25;
 constexpr double FrameLine = 0.6;
 constexpr double NumberInset = 0.6; // of a cell's number from the cell's corner
+// the grey of a shaded cell on paper
+constexpr QColor ShadedCell(0xD0, 0xD0, 0xD0);
 
 QFont printFont(double points, bool bold = false)
 {
@@ -117,12 +119,24 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle, const Sheet& sheet, doub
 {
     std::vector<ClueBlock> blocks;
     const QFont headingFont = printFont(HeadingPoints, true);
+    // the lists in print: Across, Down, then the puzzle's other lists under their names; (number, clue) of each
+    std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> lists;
     for (const auto& [heading, table] :
         {std::pair {u"Across"_s, &puzzle.across}, std::pair {u"Down"_s, &puzzle.down}}) {
-        bool headed = false;
+        lists.emplace_back(heading, std::vector<std::pair<QString, QString>>());
         for (const ClueRow& row : *table) {
-            if (row.word.isEmpty())
-                continue;
+            if (!row.word.isEmpty())
+                lists.back().second.emplace_back(row.number, row.clue);
+        }
+    }
+    for (const ExtraClueList& list : puzzle.extraClues) {
+        lists.emplace_back(list.name(), std::vector<std::pair<QString, QString>>());
+        for (const ExtraClue& clue : list.clues)
+            lists.back().second.emplace_back(clue.number, clue.clue);
+    }
+    for (const auto& [heading, clues] : lists) {
+        bool headed = false;
+        for (const auto& [number, clue] : clues) {
             if (!headed) {
                 ClueBlock block;
                 block.heading = heading;
@@ -131,12 +145,12 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle, const Sheet& sheet, doub
                 headed = true;
             }
             ClueBlock block;
-            block.number = row.number;
+            block.number = number;
             block.text = std::make_unique<QTextDocument>();
             block.text->documentLayout()->setPaintDevice(&sheet.device());
             block.text->setDocumentMargin(0);
             block.text->setDefaultFont(printFont(CluePoints));
-            block.text->setHtml(row.clue);
+            block.text->setHtml(clue);
             block.text->setTextWidth(sheet.px(width - NumberColumn));
             block.flow = {sheet.mm(block.text->size().height()) + ClueSpacing, false};
             blocks.push_back(std::move(block));
@@ -208,12 +222,34 @@ void paintShapedLines(QPainter& painter, const Sheet& sheet, const LetterGrid& g
     }
 }
 
-/* The used area of the grid in place: black blocks for its cells without a letter (nothing for a void cell), thin
-   lines between the cells, a frame around them, the numbers in the corners of their cells and, for the answer key,
-   the letters. */
-void paintGrid(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, const CellRect& used,
-    const GridPage& page, bool letters)
+/* the shading of the shaded word cells (a light grey) and the circles of the circled ones (a thin line inside the
+   cell's lines) */
+void paintMarks(QPainter& painter, const Sheet& sheet, const Puzzle& puzzle, const CellRect& used,
+    const std::function<QRectF(int, int)>& cellRect, bool circles)
 {
+    const CellMark mark = circles ? CellMark::Circle : CellMark::Shade;
+    for (const QPoint& cell : puzzle.styles.cellsWith(mark)) {
+        if (!used.contains(cell.x(), cell.y()) || !puzzle.grid.isWordCell(cell.x(), cell.y()))
+            continue;
+        const QRectF box = sheet.px(cellRect(cell.x(), cell.y()));
+        if (circles) {
+            painter.setPen(QPen(Qt::black, sheet.px(ThinLine)));
+            painter.setBrush(Qt::NoBrush);
+            const double inset = sheet.px(ThinLine) * 2;
+            painter.drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+        } else {
+            painter.fillRect(box, ShadedCell);
+        }
+    }
+}
+
+/* The used area of the grid in place: black blocks for its cells without a letter (nothing for a void cell), the
+   shaded cells grey, thin lines between the cells, a frame around them, the circles of circled cells, the numbers in
+   the corners of their cells and, for the answer key, the letters. */
+void paintGrid(QPainter& painter, const Sheet& sheet, const Puzzle& puzzle, const CellRect& used, const GridPage& page,
+    bool letters)
+{
+    const LetterGrid& grid = puzzle.grid;
     const double cell = page.cell;
     auto cellRect = [&](int col, int row) {
         return QRectF(
@@ -225,6 +261,7 @@ void paintGrid(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, co
                 painter.fillRect(sheet.px(cellRect(col, row)), Qt::black);
         }
     }
+    paintMarks(painter, sheet, puzzle, used, cellRect, false);
 
     if (hasVoid(grid, used)) {
         paintShapedLines(painter, sheet, grid, used, cellRect);
@@ -243,6 +280,7 @@ void paintGrid(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, co
         painter.drawRect(frame);
     }
 
+    paintMarks(painter, sheet, puzzle, used, cellRect, true);
     painter.setPen(Qt::black);
     painter.setFont(printFont(NumberPoints));
     for (const WordStart& start : numberedScan(grid, used)) {
@@ -325,7 +363,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
             startPage(device, first);
             if (page == 0) {
                 heading.paint(painter, sheet, 0, width);
-                paintGrid(painter, sheet, m_puzzle.grid, size.rect(), plan.first, false);
+                paintGrid(painter, sheet, m_puzzle, size.rect(), plan.first, false);
             } else {
                 continued.paint(painter, sheet, 0, width);
             }
@@ -354,7 +392,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         space.heading = heading.height(sheet, width);
         const GridPage page = gridPage(space, cells, largestCell(space, cells));
         heading.paint(painter, sheet, 0, width);
-        paintGrid(painter, sheet, m_puzzle.grid, size.rect(), page, true);
+        paintGrid(painter, sheet, m_puzzle, size.rect(), page, true);
         footer.paint(painter, sheet, footerTop, width);
         printed.answerKey = true;
         printed.answerGrid = page.grid.translated(printable.topLeft());

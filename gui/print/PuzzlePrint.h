@@ -28,8 +28,9 @@ struct PrintedPages {
 };
 
 /* The puzzle on paper. The puzzle page: the title, the author, the used area of the grid (cells without a letter
-   black, void cells without a box, the numbers in the corners of their cells) and the "Across" and "Down" lists with
-   each clue's mark-up rendered, the copyright at its foot; the lists go on to further pages only when they do not
+   black, void cells without a box, shaded cells grey, circled cells with a circle, the numbers in the corners of
+   their cells) and the "Across" and "Down" lists, then the puzzle's other lists under their names, with each clue's
+   mark-up rendered, the copyright at its foot; the lists go on to further pages only when they do not
    fit. The answer key: the same grid with its letters, on a page of its own. Everything is drawn as vector lines and
    text. */
 class PuzzlePrint {

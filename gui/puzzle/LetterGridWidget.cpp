@@ -111,11 +111,15 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
             painter.fillRect(outer, look::GridLine);
             const bool current = col == cursor.col && row == cursor.row;
             const bool selected = selection.width() * selection.height() > 1 && selection.contains(col, row);
+            const bool wordCell = cells.isWordCell(col, row);
+            const CellStyles& styles = m_document.puzzle().styles;
             QColor background = look::LetterCell;
             if (kind == CellKind::Block)
                 background = look::BlockCell;
             else if (!cells.isBlocked() && !cells.isLetter(col, row))
                 background = look::GapCell;
+            else if (styles.has(col, row, CellMark::Shade))
+                background = look::ShadedCell;
             if (kind == CellKind::Open && word && word->indexOf(col, row) >= 0)
                 background = look::CurrentWord;
             if (selected)
@@ -123,6 +127,13 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
             if (current)
                 background = kind == CellKind::Block ? look::CurrentBlock : look::CurrentCell;
             painter.fillRect(field, background);
+            if (wordCell && styles.has(col, row, CellMark::Circle)) {
+                painter.save();
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(QPen(current ? QColor(Qt::white) : look::CircleLine, std::max(1, step / 16)));
+                painter.drawEllipse(QRectF(field).adjusted(1, 1, -1, -1));
+                painter.restore();
+            }
             const int number = numbers[static_cast<std::size_t>(row * cells.width() + col)];
             if (number > 0 && step >= 14) {
                 painter.setFont(numberFont);
@@ -268,7 +279,9 @@ void LetterGridWidget::mouseMoveEvent(QMouseEvent* event)
     const QPoint cell = cellAt(event->position().toPoint());
     if (cell.x() < 0)
         return;
-    m_selection = QRect(m_anchor, cell).normalized();
+    // from corner to corner whichever way the drag went (QRect::normalized() loses a cell of a backward drag)
+    m_selection = QRect(QPoint(std::min(m_anchor.x(), cell.x()), std::min(m_anchor.y(), cell.y())),
+        QPoint(std::max(m_anchor.x(), cell.x()), std::max(m_anchor.y(), cell.y())));
     update();
 }
 
