@@ -218,6 +218,12 @@ void TfrmAddClues::makeExtraTables()
         auto* model = new ClueTableModel(static_cast<std::size_t>(i), m_document, this);
         QTableView* view = createTable(model, {16, 328 + static_cast<int>(i) * ExtraTableStep, 561, 153});
         formatTable(view);
+        // the list's name heads its first column, which takes from the Words column what the name needs
+        const int name
+            = std::clamp(view->fontMetrics().horizontalAdvance(model->headerData(0, Qt::Horizontal).toString()) + 16,
+                ColumnWidths[0], ColumnWidths[0] + ColumnWidths[1] / 2);
+        view->setColumnWidth(ClueTableModel::NumberColumn, name);
+        view->setColumnWidth(ClueTableModel::WordColumn, ColumnWidths[1] - (name - ColumnWidths[0]));
         m_extraModels.push_back(model);
         m_extraGrids.push_back(view);
         m_extraDelegates.push_back(new ClueDelegate(view));
