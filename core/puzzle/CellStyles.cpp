@@ -17,6 +17,8 @@ bool CellStyles::has(int col, int row, CellMark mark) const
 
 void CellStyles::set(int col, int row, CellMark mark, bool on)
 {
+    if (!on && m_marks.find({row, col}) == m_marks.end())
+        return;
     std::uint8_t& marks = m_marks[{row, col}];
     marks = static_cast<std::uint8_t>(on ? marks | bit(mark) : marks & ~bit(mark));
     if (marks == 0)

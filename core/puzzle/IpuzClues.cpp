@@ -35,14 +35,12 @@ std::optional<std::vector<QPoint>> givenCells(const QJsonValue& value)
     return cells;
 }
 
-/* returns whether two clue numbers are the same: as whole numbers where both are, else as text */
-bool sameNumber(const QString& a, const QString& b)
+/* a clue number as a whole number, or nothing for one that is not ("2-3", "A") */
+std::optional<int> wholeNumber(const QString& number)
 {
-    bool aWhole = false;
-    bool bWhole = false;
-    const int x = a.trimmed().toInt(&aWhole);
-    const int y = b.trimmed().toInt(&bWhole);
-    return aWhole && bWhole ? x == y : a.trimmed() == b.trimmed();
+    bool whole = false;
+    const int value = QStringView(number).trimmed().toInt(&whole);
+    return whole ? std::optional<int>(value) : std::nullopt;
 }
 
 /* the cells of a word, from its start */
@@ -71,11 +69,12 @@ void placeList(const QString& key, const QJsonArray& entries, Direction directio
             // a clue without a number belongs to the word at its place in the list
             if (static_cast<std::size_t>(place) < table.size())
                 row = static_cast<std::size_t>(place);
-        } else {
+        } else if (const std::optional<int> number = wholeNumber(clue.number)) {
+            // the table's rows are the words in the order of their numbers
             const auto found = std::find_if(
-                table.begin(), table.end(), [&clue](const ClueRow& r) { return sameNumber(r.number, clue.number); });
-            if (found != table.end())
-                row = static_cast<std::size_t>(found - table.begin());
+                slots.begin(), slots.end(), [number](const Slot& slot) { return slot.number == *number; });
+            if (found != slots.end())
+                row = static_cast<std::size_t>(found - slots.begin());
         }
         if (!row || given[*row]) {
             content.unmatched.append({clue.number, direction, clue.text});

@@ -260,9 +260,13 @@ Content readContent(const QJsonObject& file)
             grid.setKindAt(col, row, kind);
             if (kind != CellKind::Open)
                 continue;
-            const QJsonObject style = styleOf(file, cell);
-            puzzle.styles.set(col, row, CellMark::Circle, styleCircles(style));
-            puzzle.styles.set(col, row, CellMark::Shade, styleShades(style));
+            if (cell.isObject()) {
+                const QJsonObject style = styleOf(file, cell);
+                if (styleCircles(style))
+                    puzzle.styles.set(col, row, CellMark::Circle, true);
+                if (styleShades(style))
+                    puzzle.styles.set(col, row, CellMark::Shade, true);
+            }
             // a number is no letter: some tools write a cell's number into a solution they do not give
             const QJsonValue given = solution.isEmpty() ? QJsonValue() : solution.at(row).toArray().at(col);
             const QJsonValue value = given.isObject() ? given.toObject().value(u"value"_s) : given;

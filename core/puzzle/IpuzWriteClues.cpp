@@ -99,11 +99,16 @@ void writeDirection(Direction direction, const ClueTable& table, const std::vect
         if (!list.value().isArray())
             continue; // not a list: kept as it is
         const QJsonArray entries = list.value().toArray();
+        // where the reader put each entry of this list, by its index
+        std::vector<const PlacedEntry*> places(static_cast<std::size_t>(entries.size()), nullptr);
+        for (const PlacedEntry& entry : base.opened->entries) {
+            if (entry.list == list.key() && entry.index < entries.size())
+                places[static_cast<std::size_t>(entry.index)] = &entry;
+        }
         QJsonArray out;
         for (qsizetype index = 0; index < entries.size(); ++index) {
-            const auto placed = std::find_if(base.opened->entries.begin(), base.opened->entries.end(),
-                [&](const PlacedEntry& e) { return e.list == list.key() && e.index == index; });
-            if (placed == base.opened->entries.end() || !placed->word) {
+            const PlacedEntry* placed = places[static_cast<std::size_t>(index)];
+            if (!placed || !placed->word) {
                 out.append(entries.at(index)); // a clue no word took is kept as it came
                 continue;
             }
