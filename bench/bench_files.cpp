@@ -1,8 +1,10 @@
 // Saving and opening a puzzle file: a full 10 x 10 grid and a blocked 21 x 21 with a clue for every word, as bytes
 // and as a file. The file benchmarks write into a temporary folder of their own, so the disk under $TMPDIR decides
 // their figures; the 21 x 21 is also saved without the sync to disk (QSaveFile's commit on /dev/shm, a tmpfs,
-// where a sync costs nothing), for the time beyond the disk's sync.
+// where a sync costs nothing), for the time beyond the disk's sync. Save of an opened file writes over it (what it
+// keeps is read again); a scrambled .puz file opens after all 10 000 keys were tried.
 #include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/PuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
 #include "support/BlockedPuzzles.h"
 #include "support/PuzzleTable.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 
 #include <cstdlib>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -109,6 +112,28 @@ void BM_OpenIpuzFile_21x21(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(velmora::openPuzzleFile(path));
 }
+/* Save of the 21 x 21 opened from its file: written over the opened file, kept from it what Velmora does not show */
+void BM_IpuzBytesOverOpened_21x21(benchmark::State& state)
+{
+    const std::optional<velmora::Puzzle> opened
+        = velmora::readIpuz(velmora::ipuzBytes(sundayPuzzle(), u"Velmora"_s)).puzzle;
+    if (!opened)
+        std::abort();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(velmora::ipuzBytes(*opened, u"Velmora"_s));
+}
+
+/* Open of a scrambled 15 x 15 .puz file: every key tried against its checksum */
+void BM_OpenScrambledPuz_15x15(benchmark::State& state)
+{
+    const QString path = QString::fromUtf8(VELMORA_PUZ_DATA "/scrambled-large.puz");
+    for (auto _ : state) {
+        const velmora::PuzOpened opened = velmora::readPuzFile(path);
+        if (opened.scrambleKey != 42)
+            std::abort();
+        benchmark::DoNotOptimize(opened);
+    }
+}
 } // namespace
 
 BENCHMARK(BM_IpuzBytes_Full);
@@ -119,3 +144,5 @@ BENCHMARK(BM_IpuzBytes_21x21);
 BENCHMARK(BM_SaveIpuzFile_21x21)->UseRealTime();
 BENCHMARK(BM_SaveIpuzFile_21x21_Tmpfs)->UseRealTime();
 BENCHMARK(BM_OpenIpuzFile_21x21)->UseRealTime();
+BENCHMARK(BM_IpuzBytesOverOpened_21x21);
+BENCHMARK(BM_OpenScrambledPuz_15x15);

@@ -28,7 +28,7 @@ std::optional<PuzOpened> opened(QByteArrayView bytes)
     try {
         return readPuz(bytes, Name);
     } catch (const Error& error) {
-        FUZZ_CHECK(error.message().startsWith(u"Cannot open fuzz.puz: "_s));
+        FUZZ_CHECK(error.message().startsWith(u"fuzz.puz "_s));
         return std::nullopt;
     }
 }

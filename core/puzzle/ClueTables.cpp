@@ -34,7 +34,80 @@ void appendTable(const ClueTable& table, StoredClues& stored)
         stored.ClueTexts.append(row.clue);
     }
 }
+/* returns whether a word is the other filled in or emptied: as long, the same letter wherever both have one */
+bool filledIn(const QString& was, const QString& is)
+{
+    if (was.size() != is.size() || (!was.contains(u'.') && !is.contains(u'.')))
+        return false;
+    for (qsizetype i = 0; i < was.size(); ++i) {
+        if (was[i] != u'.' && is[i] != u'.' && was[i].toUpper() != is[i].toUpper())
+            return false;
+    }
+    return true;
+}
+
+/* the previous row of the word numbered number that word fills in, or nullptr */
+const ClueRow* filledRow(const ClueTable& previous, int number, const QString& word)
+{
+    const QString text = QString::number(number);
+    for (const ClueRow& row : previous) {
+        if (row.number == text)
+            return filledIn(row.word, word) ? &row : nullptr;
+    }
+    return nullptr;
+}
+
+/* takes the stored clue of word with that text out of stored, if there is one */
+void takeStored(StoredClues& stored, const QString& word, const QString& clue)
+{
+    for (qsizetype i = 0; i < stored.ClueWords.size(); ++i) {
+        if (stored.ClueWords[i].compare(word, Qt::CaseInsensitive) == 0 && stored.ClueTexts.value(i) == clue) {
+            stored.ClueWords.removeAt(i);
+            if (i < stored.ClueTexts.size())
+                stored.ClueTexts.removeAt(i);
+            return;
+        }
+    }
+}
 } // namespace
+
+void RefillClues(const LetterGrid& grid, const ClueTable& previousAcross, const ClueTable& previousDown,
+    ClueTable& across, ClueTable& down, StoredClues& stored)
+{
+    // the rows filled in take their clues first, so that no other word takes them by its letters
+    const std::vector<WordStart> starts = numberedScan(grid);
+    std::vector<std::pair<const ClueRow*, const ClueRow*>> kept; // (down, across) of each start
+    for (const WordStart& start : starts) {
+        const auto filled = [&](bool starts, Direction direction) -> const ClueRow* {
+            if (!starts)
+                return nullptr;
+            const QString word = wordText(grid, start.col, start.row, direction);
+            const ClueRow* row
+                = filledRow(direction == Direction::Across ? previousAcross : previousDown, start.number, word);
+            if (row)
+                takeStored(stored, row->word, row->clue);
+            return row;
+        };
+        kept.emplace_back(filled(start.down, Direction::Down), filled(start.across, Direction::Across));
+    }
+    down.clear();
+    across.clear();
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const WordStart& start = starts[i];
+        const std::pair<ClueTable*, const ClueRow*> words[]
+            = {{start.down ? &down : nullptr, kept[i].first}, {start.across ? &across : nullptr, kept[i].second}};
+        for (const auto& [table, row] : words) {
+            if (!table)
+                continue;
+            const Direction direction = table == &down ? Direction::Down : Direction::Across;
+            const QString word = wordText(grid, start.col, start.row, direction);
+            if (row)
+                table->push_back({QString::number(start.number), word, row->clue});
+            else
+                addWord(*table, start.number, word, stored);
+        }
+    }
+}
 
 void GenerateClues(const LetterGrid& grid, ClueTable& across, ClueTable& down, StoredClues& stored)
 {

@@ -39,6 +39,12 @@ void GenerateClues(const LetterGrid& grid, ClueTable& across, ClueTable& down, S
    direction, so a clue stays with its place when letters of its word change or the words are renumbered; a word
    that starts where none did has none. */
 void GenerateCluesBySlot(const LetterGrid& before, const LetterGrid& grid, ClueTable& across, ClueTable& down);
+/* GenerateClues, except that a word only filled in or emptied since previousAcross and previousDown were made (a row of
+   its direction with its number whose word agrees with it wherever both have a letter; a white square reads ".")
+   keeps that row's clue, taking one stored clue of the row's word out of stored. In a grid without white squares
+   this is GenerateClues. */
+void RefillClues(const LetterGrid& grid, const ClueTable& previousAcross, const ClueTable& previousDown,
+    ClueTable& across, ClueTable& down, StoredClues& stored);
 
 /* Rebuilds stored from the across table, then the down table; returns whether every word has a clue. */
 bool commitClues(const ClueTable& across, const ClueTable& down, StoredClues& stored);

@@ -5,14 +5,29 @@
 
 #include <QString>
 
-// What the readers of .ipuz and .puz files share: the size Velmora holds, the grid a file's cells go into, and the
-// symmetry a file without Velmora's own note of it keeps.
+// What the readers of .ipuz and .puz files share: the size Velmora holds, the grid a file's cells go into, the
+// symmetry a file without Velmora's own note of it keeps, and the sentences that refuse a file. Each refusal
+// follows the file's name ("cat.puz is damaged: ..."), one sentence for each reason whatever the format.
 namespace velmora {
 
 /* returns whether a file's grid of width x height cells is larger than Velmora holds (MaximumSize each way) */
 bool tooLargeForVelmora(double width, double height);
-/* "This puzzle is 30 × 30; Velmora's grids are at most 25 × 25.", each size as the file gives it */
+/* "is a 30 × 30 puzzle; Velmora's grids are at most 25 × 25.", each size as the file gives it */
 QString tooLargeReason(const QString& width, const QString& height);
+
+/* "is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file." */
+QString notACrosswordFileReason();
+/* "is not a crossword file Velmora reads: it is larger than 1 MB, far larger than any crossword." */
+QString fileTooLargeReason();
+/* "cannot be opened. This puzzle has rebus squares (several letters in one square), which Velmora cannot hold
+   yet." */
+QString rebusReason();
+/* "holds "É" in row 3, column 4; Velmora's grids hold the letters A to Z only." (row and col from 0) */
+QString letterReason(const QString& text, int row, int col);
+/* "holds no grid: <detail>." */
+QString noGridReason(const QString& detail);
+/* "is damaged: <detail>. Open a copy saved before it was damaged, or ask its maker for the file again." */
+QString damagedReason(const QString& detail);
 
 /* a blocked grid for a file's width x height cells (each 1 to MaximumSize), every cell open and empty; where the file
    is narrower or lower than MinimumSize, the cells past its own are void (no part of the puzzle) */

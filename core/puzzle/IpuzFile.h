@@ -37,22 +37,31 @@ inline constexpr qsizetype MaximumPuzzleFileSize = 1024 * 1024;
    ("#") for them. */
 inline constexpr char16_t VelmoraExtension[] = u"http://velmora.invalid/ipuz/grid";
 
-/* The puzzle as an ipuz file (http://ipuz.org/v2, a crossword) as UTF-8 JSON with its keys in a fixed order: its
-   dimensions, the puzzle with Velmora's numbers (0 for another white cell), blocks and the gaps of a free-form grid
-   as "#", void cells as null; the solution with each letter, "#" for a block or a gap, null for a void cell and for
-   a white square without a letter yet; every word's clue in table order ("" for none); the properties that are set;
-   VelmoraExtension. origin names the program that wrote it. */
+/* The puzzle as an ipuz file (http://ipuz.org/v2, a crossword) as UTF-8 JSON with its keys in a fixed order.
+   A puzzle of Velmora's own (its original {}): its dimensions, the puzzle with Velmora's numbers (0 for another
+   white cell), blocks and the gaps of a free-form grid as "#", void cells as null, a circled or shaded cell as
+   {"cell": number, "style": {"shapebg": "circle", "highlight": true}}; the solution with each letter, "#" for a block
+   or a gap, null for a void cell and for a white square without a letter yet; every word's clue in table order
+   ("" for none); the properties that are set; VelmoraExtension. origin names the program that wrote it.
+   A puzzle opened from an .ipuz file is written over that file: every key, cell, style and clue entry stays as it
+   was where Velmora shows the same; what Velmora shows otherwise is written in the file's own forms (its block
+   and empty values, numbers as text where it wrote text, objects where it wrote objects). Only origin,
+   VelmoraExtension and the numbers Velmora gives the cells and their words change when nothing else did; a grid
+   that void cells made up to MinimumSize is written at the file's own size. */
 QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
 
 /* Reads an ipuz file as other tools write them (a JSONP wrapper, cells as numbers, strings or objects, clues as
    pairs, objects or strings, direction names with a display name after a colon, grids up to MaximumSize each way,
-   a grid under MinimumSize padded with void cells); its tables are those "Add Clues" makes of its grid, with the
-   file's clues carried over by number and direction. A file that VelmoraExtension marks free-form, or that Velmora
-   wrote before the mark (its origin "Velmora ..." and 10 x 10), opens free-form when every white cell has its
-   letter; every other file opens blocked: "block" cells blocks, null cells void, other cells white squares with the
-   solution's letter where it has one. Refuses, with the reason, what Velmora cannot hold, and a grid it could only
-   hold in part: dimensions that are not whole numbers above 0 (a JSON number or a string of digits), or a puzzle or
-   solution array of another size. */
+   a grid under MinimumSize padded with void cells); its tables are those "Add Clues" makes of its grid. An Across or
+   Down clue that names its cells goes to the word of those cells, any other to the word of its number and
+   direction; every other list becomes an extra list of the puzzle, kept with its name. The cells' circles
+   ("shapebg": "circle") and shading ("highlight", a "color" other than white) become the puzzle's styles, and the
+   file's JSON object its original. A file that VelmoraExtension marks free-form, or that Velmora wrote before the
+   mark (its origin "Velmora ..." and 10 x 10), opens free-form when every white cell has its letter; every other
+   file opens blocked: "block" cells blocks, null cells void, other cells white squares with the solution's letter
+   where it has one. Refuses, with the reason (a sentence that follows the file's name), what Velmora cannot hold,
+   and a grid it could only hold in part: dimensions that are not whole numbers above 0 (a JSON number or a string
+   of digits), or a puzzle or solution array of another size. */
 PuzzleRead readIpuz(const QByteArray& bytes);
 
 /* writes ipuzBytes(puzzle, origin) to path, whole or not at all (a link there is replaced, not followed);

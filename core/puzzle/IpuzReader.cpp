@@ -2,6 +2,7 @@
 
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/FileGrid.h"
+#include "core/puzzle/IpuzContent.h"
 #include "core/puzzle/IpuzMessages.h"
 
 #include <QLocale>
@@ -18,14 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-namespace {
+namespace ipuz {
 
-const QString Block = u"#"_s;
-const QString CrosswordKind = u"http://ipuz.org/crossword"_s;
-const QString TooLarge = u"The file is larger than 1 MB, far larger than any crossword."_s;
-
-/* a cell of the puzzle or solution array as text: a number or a string as it is, an object's "cell" (puzzle) or
-   "value" (solution); nothing for null, a missing cell or an object without it */
 std::optional<QString> cellText(const QJsonValue& cell, const QString& objectKey)
 {
     if (cell.isObject())
@@ -38,10 +33,33 @@ std::optional<QString> cellText(const QJsonValue& cell, const QString& objectKey
     return std::nullopt;
 }
 
-QString cellName(int row, int col)
+QString blockOf(const QJsonObject& file)
 {
-    return u"cell (row %1, column %2)"_s.arg(row + 1).arg(col + 1);
+    return cellText(file.value(u"block"_s), QString()).value_or(u"#"_s);
 }
+
+QString emptyOf(const QJsonObject& file)
+{
+    return cellText(file.value(u"empty"_s), QString()).value_or(u"0"_s);
+}
+
+CellKind cellKindOf(const QJsonValue& cell, const QString& block)
+{
+    if (cell.isObject()) {
+        const QJsonObject object = cell.toObject();
+        return object.contains(u"cell"_s) ? cellKindOf(object.value(u"cell"_s), block) : CellKind::Open;
+    }
+    const std::optional<QString> text = cellText(cell, QString());
+    if (!text || *text == u"null")
+        return CellKind::Void;
+    return *text == block ? CellKind::Block : CellKind::Open;
+}
+
+} // namespace ipuz
+
+namespace {
+
+const QString CrosswordKind = u"http://ipuz.org/crossword"_s;
 
 /* the JSON object in the file: plain, or in a JSONP wrapper "ipuz({...})" with an optional ";", after an
    optional UTF-8 byte order mark; white space may stand around each part */
@@ -94,48 +112,6 @@ Dimension dimensionOf(const QJsonValue& value)
     return {0, value.isNull() ? u"null"_s : value.isArray() ? u"a list"_s : u"an object"_s, false};
 }
 
-/* the direction a clue list's name gives ("Across", "Down", or either with a display name after a colon) */
-std::optional<Direction> directionOf(const QString& name)
-{
-    const QString direction = name.section(u':', 0, 0).trimmed();
-    if (direction.compare(u"Across"_s, Qt::CaseInsensitive) == 0)
-        return Direction::Across;
-    if (direction.compare(u"Down"_s, Qt::CaseInsensitive) == 0)
-        return Direction::Down;
-    return std::nullopt;
-}
-
-/* gives the file's clues of one direction to the rows of table with their numbers (a clue without a number to
-   the row at its place in the list); the rest go to unmatched */
-void loadClues(const QJsonArray& clues, Direction direction, ClueTable& table, QList<UnmatchedClue>& unmatched)
-{
-    std::vector<bool> given(table.size(), false);
-    for (qsizetype place = 0; place < clues.size(); ++place) {
-        const QJsonValue clue = clues.at(place);
-        QString number;
-        QString text;
-        if (clue.isArray()) {
-            number = cellText(clue.toArray().at(0), QString()).value_or(QString());
-            text = clue.toArray().at(1).toString();
-        } else if (clue.isObject()) {
-            number = cellText(clue.toObject().value(u"number"_s), QString()).value_or(QString());
-            text = clue.toObject().value(u"clue"_s).toString();
-        } else if (clue.isString()) {
-            text = clue.toString();
-            if (static_cast<std::size_t>(place) < table.size())
-                number = table[static_cast<std::size_t>(place)].number;
-        }
-        auto row = std::find_if(table.begin(), table.end(), [&](const ClueRow& r) { return r.number == number; });
-        const std::size_t index = static_cast<std::size_t>(row - table.begin());
-        if (row == table.end() || given[index]) {
-            unmatched.append({number, direction, text});
-            continue;
-        }
-        row->clue = text;
-        given[index] = true;
-    }
-}
-
 /* "1 row", "2 rows" */
 QString counted(qsizetype count, const QString& noun)
 {
@@ -165,7 +141,7 @@ GridShape gridShapeOf(const QJsonObject& file)
     const QJsonArray cells = grid.toArray();
     const QJsonValue given = file.value(u"dimensions"_s);
     if (!given.isUndefined() && !given.isObject())
-        return refuse(u"Its dimensions are not a width and a height."_s);
+        return refuse(damagedReason(u"its dimensions are not a width and a height"_s));
     const QJsonObject dimensions = given.toObject();
     const double rowCells = cells.isEmpty() ? 0 : double(cells.at(0).toArray().size());
     Dimension width {rowCells, numberText(rowCells), true};
@@ -175,56 +151,43 @@ GridShape gridShapeOf(const QJsonObject& file)
             continue;
         *dimension = dimensionOf(dimensions.value(key));
         if (!dimension->valid) {
-            return refuse(
-                u"Its dimensions give the %1 as %2, not as a whole number above 0."_s.arg(key, dimension->text));
+            return refuse(damagedReason(
+                u"its dimensions give the %1 as %2, not as a whole number above 0"_s.arg(key, dimension->text)));
         }
     }
     if (tooLargeForVelmora(width.cells, height.cells))
         return refuse(tooLargeReason(width.text, height.text));
 
     if (grid.isNull())
-        return refuse(u"The file holds no grid: its \"puzzle\" is null."_s);
+        return refuse(noGridReason(u"its \"puzzle\" is null"_s));
     if (grid.isUndefined())
-        return refuse(u"The file holds no grid: it has no \"puzzle\"."_s);
+        return refuse(noGridReason(u"it has no \"puzzle\""_s));
     if (!grid.isArray())
-        return refuse(u"The file holds no grid: its \"puzzle\" is not a list of rows."_s);
+        return refuse(noGridReason(u"its \"puzzle\" is not a list of rows"_s));
     if (width.cells < 1 || height.cells < 1)
-        return refuse(u"The file holds no grid: its \"puzzle\" has no cells."_s);
+        return refuse(noGridReason(u"its \"puzzle\" has no cells"_s));
     const GridShape shape {int(width.cells), int(height.cells), QString()};
     const QJsonValue solution = file.value(u"solution"_s);
     if (!hasSolution(file) && !solution.isUndefined() && !solution.isNull() && !solution.isArray())
-        return refuse(u"Its solution is not a list of rows."_s);
-    const QString size = (dimensions.isEmpty() ? u"Its puzzle is %1 \u00d7 %2"_s : u"Its dimensions say %1 \u00d7 %2"_s)
+        return refuse(damagedReason(u"its solution is not a list of rows"_s));
+    const QString size = (dimensions.isEmpty() ? u"its puzzle is %1 \u00d7 %2"_s : u"its dimensions say %1 \u00d7 %2"_s)
                              .arg(width.text, height.text);
     for (const QString& key : {u"puzzle"_s, u"solution"_s}) {
         if (key == u"solution" && !hasSolution(file))
             continue;
         const QJsonArray rows = file.value(key).toArray();
         if (rows.size() != shape.height)
-            return refuse(size + u", but its %1 has %2."_s.arg(key, counted(rows.size(), u"row"_s)));
+            return refuse(damagedReason(size + u", but its %1 has %2"_s.arg(key, counted(rows.size(), u"row"_s))));
         for (int row = 0; row < shape.height; ++row) {
             if (!rows.at(row).isArray())
-                return refuse(size + u", but row %1 of its %2 is not a list of cells."_s.arg(row + 1).arg(key));
-            if (const qsizetype length = rows.at(row).toArray().size(); length != shape.width)
                 return refuse(
-                    size + u", but row %1 of its %2 has %3."_s.arg(row + 1).arg(key, counted(length, u"cell"_s)));
+                    damagedReason(size + u", but row %1 of its %2 is not a list of cells"_s.arg(row + 1).arg(key)));
+            if (const qsizetype length = rows.at(row).toArray().size(); length != shape.width)
+                return refuse(damagedReason(
+                    size + u", but row %1 of its %2 has %3"_s.arg(row + 1).arg(key, counted(length, u"cell"_s))));
         }
     }
     return shape;
-}
-
-/* what a cell of the puzzle array is: the file's block value a block; null, "null" or no cell at all (true, a list)
-   void; any other number, string or object (with or without a "cell") a white cell */
-CellKind cellKindOf(const QJsonValue& cell, const QString& block)
-{
-    if (cell.isObject()) {
-        const QJsonObject object = cell.toObject();
-        return object.contains(u"cell"_s) ? cellKindOf(object.value(u"cell"_s), block) : CellKind::Open;
-    }
-    const std::optional<QString> text = cellText(cell, QString());
-    if (!text || *text == u"null")
-        return CellKind::Void;
-    return *text == block ? CellKind::Block : CellKind::Open;
 }
 
 /* Velmora's own note in the file, {} when it has none */
@@ -255,88 +218,131 @@ Symmetry symmetryOf(const QJsonObject& file, const LetterGrid& grid)
 
 } // namespace
 
-PuzzleRead readIpuz(const QByteArray& bytes)
+namespace ipuz {
+
+Content readContent(const QJsonObject& file)
 {
-    PuzzleRead read;
-    const auto refuse = [&read](const QString& reason) {
-        read.error = reason;
-        return read;
+    Content content;
+    const auto refuse = [&content](const QString& reason) {
+        content.error = reason;
+        return content;
     };
-    if (bytes.size() > MaximumPuzzleFileSize)
-        return refuse(TooLarge);
-    QJsonParseError parseError {};
-    const QJsonDocument document = QJsonDocument::fromJson(jsonOf(bytes), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return refuse(u"It is not an ipuz puzzle: the file is not JSON."_s);
-    const QJsonObject file = document.object();
-
     const QJsonArray kinds = file.value(u"kind"_s).toArray();
-    if (std::none_of(kinds.begin(), kinds.end(), [](const QJsonValue& kind) {
-            return kind.toString().startsWith(CrosswordKind)
-                || kind.toString().startsWith(u"https://ipuz.org/crossword"_s);
-        }))
-        return refuse(u"It is an ipuz file, but not of a crossword."_s);
+    const auto isKind = [&kinds](const QString& prefix) {
+        return std::any_of(kinds.begin(), kinds.end(), [&prefix](const QJsonValue& kind) {
+            return kind.toString().startsWith(u"http://"_s + prefix)
+                || kind.toString().startsWith(u"https://"_s + prefix);
+        });
+    };
+    if (!isKind(u"ipuz.org/crossword"_s)) {
+        return refuse(isKind(u"ipuz.org/"_s)
+                ? u"is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only."_s
+                : notACrosswordFileReason());
+    }
 
+    const bool diagramless = isKind(u"ipuz.org/crossword/diagramless"_s);
     const GridShape shape = gridShapeOf(file);
     if (!shape.error.isEmpty())
         return refuse(shape.error);
+    content.width = shape.width;
+    content.height = shape.height;
     const QJsonArray cells = file.value(u"puzzle"_s).toArray();
     const QJsonArray solution = file.value(u"solution"_s).toArray();
-    const QString block = cellText(file.value(u"block"_s), QString()).value_or(Block);
-    const QString empty = cellText(file.value(u"empty"_s), QString()).value_or(u"0"_s);
+    const QString block = blockOf(file);
+    const QString empty = emptyOf(file);
 
+    Puzzle& puzzle = content.puzzle;
     LetterGrid grid = blockedGridOfSize(shape.width, shape.height);
     int unsolved = 0;
     for (int row = 0; row < shape.height; ++row) {
         for (int col = 0; col < shape.width; ++col) {
-            const CellKind kind = cellKindOf(cells.at(row).toArray().at(col), block);
+            const QJsonValue cell = cells.at(row).toArray().at(col);
+            const CellKind kind = cellKindOf(cell, block);
             grid.setKindAt(col, row, kind);
             if (kind != CellKind::Open)
                 continue;
-            std::optional<QString> answer
-                = solution.isEmpty() ? std::nullopt : cellText(solution.at(row).toArray().at(col), u"value"_s);
+            if (cell.isObject()) {
+                const QJsonObject style = styleOf(file, cell);
+                if (styleCircles(style))
+                    puzzle.styles.set(col, row, CellMark::Circle, true);
+                if (styleShades(style))
+                    puzzle.styles.set(col, row, CellMark::Shade, true);
+            }
+            // a number is no letter: some tools write a cell's number into a solution they do not give
+            const QJsonValue given = solution.isEmpty() ? QJsonValue() : solution.at(row).toArray().at(col);
+            const QJsonValue value = given.isObject() ? given.toObject().value(u"value"_s) : given;
+            std::optional<QString> answer = value.isDouble() ? std::nullopt : cellText(given, u"value"_s);
             if (answer)
                 *answer = answer->trimmed();
             if (!answer || answer->isEmpty() || *answer == empty) {
                 ++unsolved; // a white square
                 continue;
             }
+            if (*answer == block && diagramless) {
+                // a diagramless puzzle shows no blocks: its solution has them
+                grid.setKindAt(col, row, CellKind::Block);
+                puzzle.styles.set(col, row, CellMark::Circle, false);
+                puzzle.styles.set(col, row, CellMark::Shade, false);
+                continue;
+            }
             if (*answer == block) {
-                return refuse(
-                    u"%1 is a white cell in the puzzle but a block in the solution."_s.arg(cellName(row, col)));
+                return refuse(damagedReason(
+                    u"row %1, column %2 is a white cell in its puzzle but a block in its solution"_s.arg(row + 1).arg(
+                        col + 1)));
             }
+            // several letters or digits in one square: a rebus
+            const QList<uint> characters = answer->toUcs4();
+            if (characters.size() > 1 && std::all_of(characters.begin(), characters.end(), [](uint ch) {
+                    return QChar::isLetterOrNumber(ch);
+                }))
+                return refuse(rebusReason());
             // only A to Z and a to z: no letter that becomes one by a change of case (U+0131 dotless i to I)
-            const QString letter = answer->size() == 1 ? cellAfterKey(answer->at(0)) : QString();
-            if (letter.isEmpty()) {
-                return refuse(
-                    u"Velmora grids hold the letters A to Z; %1 holds \"%2\"."_s.arg(cellName(row, col), *answer));
-            }
+            const QString letter = cellAfterKey(answer->at(0));
+            if (letter.isEmpty())
+                return refuse(letterReason(*answer, row, col));
             grid.setCell(col, row, letter);
         }
     }
 
     // A free-form grid has no white squares: a file of one that has some is taken for the blocked grid it shows.
-    Puzzle puzzle;
     if (unsolved == 0 && isFreeFormFile(file, shape)) {
         puzzle.grid = grid.withKind(GridKind::FreeForm);
     } else {
         puzzle.grid = grid;
         puzzle.symmetry = symmetryOf(file, grid);
     }
-
     StoredClues none;
     GenerateClues(puzzle.grid, puzzle.across, puzzle.down, none);
-    const QJsonObject clues = file.value(u"clues"_s).toObject();
-    for (auto list = clues.begin(); list != clues.end(); ++list) {
-        if (const std::optional<Direction> direction = directionOf(list.key())) {
-            loadClues(list.value().toArray(), *direction, *direction == Direction::Across ? puzzle.across : puzzle.down,
-                read.unmatched);
-        }
-    }
+    readClues(file, shape.width, shape.height, content);
     const auto text = [&file](const QString& key) { return clueMarkupToText(file.value(key).toString()); };
     puzzle.properties = {text(u"title"_s), text(u"author"_s), text(u"copyright"_s), text(u"notes"_s)};
     puzzle.properties.messages = messagesOfFile(file);
-    read.puzzle = std::move(puzzle);
+    return content;
+}
+
+} // namespace ipuz
+
+PuzzleRead readIpuz(const QByteArray& bytes)
+{
+    PuzzleRead read;
+    if (bytes.size() > MaximumPuzzleFileSize) {
+        read.error = fileTooLargeReason();
+        return read;
+    }
+    QJsonParseError parseError {};
+    const QJsonDocument document = QJsonDocument::fromJson(jsonOf(bytes), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        read.error = notACrosswordFileReason();
+        return read;
+    }
+    ipuz::Content content = ipuz::readContent(document.object());
+    if (!content.error.isEmpty()) {
+        read.error = content.error;
+        return read;
+    }
+    read.unmatched = content.unmatched;
+    read.puzzle = std::move(content.puzzle);
+    read.puzzle->original = document.object();
     return read;
 }
 

@@ -176,6 +176,19 @@ QByteArray puzBytes(const Puzzle& puzzle)
     for (const QByteArray& clue : strings.clues)
         file.append(clue).append('\0');
     file.append(strings.notes).append('\0');
+
+    // the circled cells, a byte a cell of the box: 0x80 a circle (shading has no place in the format)
+    QByteArray circles(width * height, '\0');
+    for (const QPoint& cell : puzzle.styles.cellsWith(CellMark::Circle)) {
+        if (size.rect().contains(cell.x(), cell.y()) && puzzle.grid.isWordCell(cell.x(), cell.y()))
+            circles[(cell.y() - size.TopRow) * width + cell.x() - size.LeftCol] = '\x80';
+    }
+    if (circles.count('\x80') > 0) {
+        file.append("GEXT");
+        puz::appendUint16(file, static_cast<std::uint16_t>(circles.size()));
+        puz::appendUint16(file, puz::checksum(circles));
+        file.append(circles).append('\0');
+    }
     return file;
 }
 

@@ -14,6 +14,7 @@ constexpr qsizetype MagicAt = 0x02; // from the start of the header
 constexpr qsizetype HeaderChecksumAt = 0x0E;
 constexpr qsizetype MaskedAt = 0x10;
 constexpr qsizetype VersionAt = 0x18;
+constexpr qsizetype ScrambledChecksumAt = 0x1E; // of the solution's letters before they were scrambled
 constexpr qsizetype InfoAt = 0x2C; // width, height, number of clues, puzzle type, solution state: the CIB
 constexpr qsizetype InfoSize = 8;
 constexpr qsizetype HeaderSize = 0x34;

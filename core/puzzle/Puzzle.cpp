@@ -10,7 +10,9 @@ namespace velmora {
 
 Puzzle withTablesFromGrid(const Puzzle& puzzle)
 {
-    Puzzle result {puzzle.grid, {}, {}, puzzle.properties, puzzle.symmetry};
+    Puzzle result = puzzle;
+    result.across.clear();
+    result.down.clear();
     StoredClues none;
     GenerateClues(result.grid, result.across, result.down, none);
     const auto sameWords = [](const ClueTable& a, const ClueTable& b) {
@@ -25,7 +27,7 @@ Puzzle withTablesFromGrid(const Puzzle& puzzle)
     }
     StoredClues carried;
     commitClues(puzzle.across, puzzle.down, carried);
-    GenerateClues(result.grid, result.across, result.down, carried);
+    RefillClues(result.grid, puzzle.across, puzzle.down, result.across, result.down, carried);
     return result;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/puzzle/CellStyles.h"
 #include "core/puzzle/ClueTables.h"
+#include "core/puzzle/ExtraClues.h"
 #include "core/puzzle/LetterGrid.h"
 #include "core/puzzle/Symmetry.h"
 #include "core/shell/Messages.h"
 
+#include <QJsonObject>
 #include <QString>
 
 namespace velmora {
@@ -22,13 +25,20 @@ struct PuzzleProperties {
 };
 
 /* A puzzle as its files hold it: the grid, its clue tables as "Add Clues" fills them (a clue of each word, as the
-   author typed it: HTML mark-up), its properties, and the symmetry its blocks keep (None for free-form grids). */
+   author typed it: HTML mark-up), its properties, the symmetry its blocks keep (None for free-form grids), the
+   circles and shading of its cells, the clue lists of another tool's file that are neither Across nor Down, and the
+   .ipuz file it was opened from. */
 struct Puzzle {
     LetterGrid grid {};
     ClueTable across {};
     ClueTable down {};
     PuzzleProperties properties {};
     Symmetry symmetry = Symmetry::None;
+    CellStyles styles {};
+    ExtraClueLists extraClues {};
+    /* the opened .ipuz file's JSON object, {} for a new puzzle or one from a .puz file: Save writes what Velmora
+       shows over it and keeps everything else (ipuzBytes) */
+    QJsonObject original {};
 
     bool operator==(const Puzzle&) const = default;
 };

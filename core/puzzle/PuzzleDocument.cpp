@@ -130,6 +130,7 @@ void PuzzleDocument::resize(int width, int height)
 {
     PuzzleState next = state();
     next.puzzle.grid = grid().resized(width, height);
+    next.puzzle.styles = next.puzzle.styles.within(next.puzzle.grid.width(), next.puzzle.grid.height());
     if (!symmetryFits(next.puzzle.symmetry, next.puzzle.grid.width(), next.puzzle.grid.height()))
         next.puzzle.symmetry = Symmetry::None;
     if (next.puzzle.grid != grid())
@@ -137,6 +138,24 @@ void PuzzleDocument::resize(int width, int height)
     apply(next, u"Size"_s);
     keepCursorInside();
     Q_EMIT cursorChanged();
+}
+
+void PuzzleDocument::toggleMark(CellMark mark, const QRect& cells)
+{
+    const LetterGrid& shown = grid();
+    std::vector<QPoint> words;
+    for (int row = cells.top(); row <= cells.bottom(); ++row) {
+        for (int col = cells.left(); col <= cells.right(); ++col) {
+            if (shown.isWordCell(col, row))
+                words.emplace_back(col, row);
+        }
+    }
+    const bool all = std::all_of(
+        words.begin(), words.end(), [&](const QPoint& cell) { return puzzle().styles.has(cell.x(), cell.y(), mark); });
+    PuzzleState next = state();
+    for (const QPoint& cell : words)
+        next.puzzle.styles.set(cell.x(), cell.y(), mark, !all);
+    apply(next, mark == CellMark::Circle ? u"Circle"_s : u"Shade"_s);
 }
 
 void PuzzleDocument::placeLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label)
@@ -202,6 +221,21 @@ void PuzzleDocument::storeClue(Direction direction, std::size_t index, const QSt
     next.CluesComplete = velmora::commitClues(next.puzzle.across, next.puzzle.down, next.Clues);
     next.GridModified = false;
     apply(next, u"Clue"_s);
+}
+
+void PuzzleDocument::setExtraClue(std::size_t list, std::size_t index, const QString& clue)
+{
+    PuzzleState next = state();
+    ExtraClueLists& lists = next.puzzle.extraClues;
+    if (list >= lists.size() || index >= lists[list].clues.size() || lists[list].clues[index].clue == clue)
+        return;
+    lists[list].clues[index].clue = clue;
+    if (!m_beforeClues) {
+        apply(next, u"Clue"_s);
+        return;
+    }
+    m_editing = std::move(next);
+    Q_EMIT changed();
 }
 
 void PuzzleDocument::commitClues()

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <optional>
@@ -60,6 +61,9 @@ public:
     void setSymmetry(Symmetry symmetry);
     /* the grid becomes width x height, each cell kept where it still fits */
     void resize(int width, int height);
+    /* Grid > Circle and Shade: the word cells of cells (inclusive, column x and row y) all get the mark, or all lose
+       it when every one has it already; one step ("Circle", "Shade") */
+    void toggleMark(CellMark mark, const QRect& cells);
     /* letters placed into open cells (a suggestion, a fill), one step named label; a letter already there stays */
     void placeLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label);
     /* File > Properties OK */
@@ -77,6 +81,8 @@ public:
        grid's, then the stored clues, CluesComplete and GridModified are what its commit makes them); while the clue
        editor is open, as setClue */
     void storeClue(Direction direction, std::size_t index, const QString& clue);
+    /* the clue of entry index of the puzzle's extra list number list, as typed in the clue editor; like setClue */
+    void setExtraClue(std::size_t list, std::size_t index, const QString& clue);
     /* the clue editor closed: the tables' clues become the stored clues, CluesComplete records whether every word
        has one, GridModified is cleared; with addClues one step */
     void commitClues();

@@ -5,6 +5,7 @@
 #include "core/puzzle/PuzFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,24 +42,13 @@ int readAtMost(const QString& path, qsizetype limit, QByteArray& bytes)
     ::close(fd);
     return error;
 }
-
-/* the .ipuz reader's clues that matched no word, named as the information box lists them ("7 Across") */
-std::vector<UnloadedClue> unloaded(const QList<UnmatchedClue>& clues)
-{
-    std::vector<UnloadedClue> named;
-    for (const UnmatchedClue& clue : clues) {
-        named.push_back({(clue.number.isEmpty() ? u"?"_s : clue.number)
-                + (clue.direction == Direction::Across ? u" Across"_s : u" Down"_s),
-            clue.text});
-    }
-    return named;
-}
 } // namespace
 
 OpenedPuzzle openPuzzleFile(const QString& path)
 {
     OpenedPuzzle opened;
     const QString cannot = u"Cannot open "_s + path + u": "_s;
+    const QString name = QFileInfo(path).fileName();
     QByteArray bytes;
     if (const int error = readAtMost(path, MaximumPuzzleFileSize + 1, bytes)) {
         opened.ioError = error;
@@ -74,6 +64,8 @@ OpenedPuzzle openPuzzleFile(const QString& path)
                 opened.damaged = puzDamagedWarning(path);
             if (!puz.unloadedClues.empty())
                 opened.unmatched = unloadedCluesMessage(puz.unloadedClues) + u'.';
+            if (puz.scrambleKey)
+                opened.unscrambled = unscrambledMessage(name, *puz.scrambleKey);
         } catch (const Error& error) {
             opened.error = error.message();
         }
@@ -82,14 +74,32 @@ OpenedPuzzle openPuzzleFile(const QString& path)
 
     const PuzzleRead read = readIpuz(bytes);
     if (!read) {
-        opened.error = cannot + read.error;
+        opened.error = name + u' ' + read.error;
         return opened;
     }
     opened.puzzle = read.puzzle;
     opened.ipuz = true;
     if (!read.unmatched.isEmpty())
-        opened.unmatched = unloadedCluesMessage(unloaded(read.unmatched)) + u'.';
+        opened.unmatched = unplacedCluesMessage(read.unmatched);
     return opened;
+}
+
+QString unscrambledMessage(const QString& name, int key)
+{
+    return u"%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are "
+           "not scrambled."_s.arg(name, u"%1"_s.arg(key, 4, 10, QChar(u'0')));
+}
+
+QString unplacedCluesMessage(const QList<UnmatchedClue>& clues)
+{
+    QStringList items;
+    for (const UnmatchedClue& clue : clues) {
+        items.append((clue.number.isEmpty() ? u"?"_s : clue.number)
+            + (clue.direction == Direction::Across ? u" Across \""_s : u" Down \""_s) + clue.text + u'"');
+    }
+    const QString count = clues.size() == 1 ? u"1 clue matches"_s : u"%1 clues match"_s.arg(clues.size());
+    return count + u" no word of the grid: "_s + items.join(u", "_s)
+        + u". Save keeps them in the file as they are; the clue editor and the exports leave them out."_s;
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/FileWriter.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/webexport/AnswerScramble.h"
+#include "core/webexport/SinglePageMarks.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -215,7 +216,7 @@ QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages)
     const QByteArray hash = puzzleHash(puzzle.grid, size, words);
     const PageShape shape = pageShape(puzzle.grid, size);
     const quint32 seed = seedOf(hash);
-    const QJsonObject data {
+    QJsonObject data {
         {u"title"_s, properties.title.trimmed().isEmpty() ? u"Crossword"_s : properties.title},
         {u"author"_s, properties.author},
         {u"copyright"_s, properties.copyright},
@@ -230,6 +231,9 @@ QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages)
         {u"across"_s, wordArray(words.across, size)},
         {u"down"_s, wordArray(words.down, size)},
     };
+    const QJsonObject marks = singlePageMarks(puzzle, size);
+    for (auto part = marks.begin(); part != marks.end(); ++part)
+        data.insert(part.key(), part.value());
     return scriptSafe(QJsonDocument(data).toJson(QJsonDocument::Compact));
 }
 

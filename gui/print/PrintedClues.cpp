@@ -38,18 +38,30 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle, const Sheet& sheet)
         block.flow = {0, true, startsColumn};
         blocks.push_back(std::move(block));
     };
+    // the lists in print: Across, Down, then the puzzle's other lists under their names; (number, clue) of each
+    std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> lists;
     for (const auto& [heading, table] :
         {std::pair {u"Across"_s, &puzzle.across}, std::pair {u"Down"_s, &puzzle.down}}) {
-        bool headed = false;
+        lists.emplace_back(heading, std::vector<std::pair<QString, QString>>());
         for (const ClueRow& row : *table) {
-            if (row.word.isEmpty())
-                continue;
+            if (!row.word.isEmpty())
+                lists.back().second.emplace_back(row.number, row.clue);
+        }
+    }
+    for (const ExtraClueList& list : puzzle.extraClues) {
+        lists.emplace_back(list.name(), std::vector<std::pair<QString, QString>>());
+        for (const ExtraClue& clue : list.clues)
+            lists.back().second.emplace_back(clue.number, clue.clue);
+    }
+    for (const auto& [heading, clues] : lists) {
+        bool headed = false;
+        for (const auto& [number, clue] : clues) {
             if (!headed)
                 addHeading(heading, true);
             headed = true;
             ClueBlock block;
-            block.number = row.number;
-            block.text = clueText(sheet, row.clue, true);
+            block.number = number;
+            block.text = clueText(sheet, clue, true);
             blocks.push_back(std::move(block));
         }
     }

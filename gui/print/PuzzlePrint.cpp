@@ -24,6 +24,8 @@ using namespace printing;
 
 constexpr double FooterSpace = 3; // above the footer
 constexpr double NumberInset = 0.6; // of a cell's number from the cell's corner
+// the grey of a shaded cell on paper
+constexpr QColor ShadedCell(0xD0, 0xD0, 0xD0);
 
 /* returns whether the rectangle of the grid holds a void cell (no part of the puzzle) */
 bool hasVoid(const LetterGrid& grid, const CellRect& used)
@@ -69,12 +71,34 @@ void paintShapedLines(QPainter& painter, const Sheet& sheet, const LetterGrid& g
     }
 }
 
-/* The used area of the grid in place: black blocks for its cells without a letter (nothing for a void cell), thin
-   lines between the cells, a frame around them, the numbers in the corners of their cells and, for the answer key,
-   the letters. */
-void paintGrid(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, const CellRect& used,
-    const GridPage& page, bool letters)
+/* the shading of the shaded word cells (a light grey) and the circles of the circled ones (a thin line inside the
+   cell's lines) */
+void paintMarks(QPainter& painter, const Sheet& sheet, const Puzzle& puzzle, const CellRect& used,
+    const std::function<QRectF(int, int)>& cellRect, bool circles)
 {
+    const CellMark mark = circles ? CellMark::Circle : CellMark::Shade;
+    for (const QPoint& cell : puzzle.styles.cellsWith(mark)) {
+        if (!used.contains(cell.x(), cell.y()) || !puzzle.grid.isWordCell(cell.x(), cell.y()))
+            continue;
+        const QRectF box = sheet.px(cellRect(cell.x(), cell.y()));
+        if (circles) {
+            painter.setPen(QPen(Qt::black, sheet.px(ThinLine)));
+            painter.setBrush(Qt::NoBrush);
+            const double inset = sheet.px(ThinLine) * 2;
+            painter.drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+        } else {
+            painter.fillRect(box, ShadedCell);
+        }
+    }
+}
+
+/* The used area of the grid in place: black blocks for its cells without a letter (nothing for a void cell), the
+   shaded cells grey, thin lines between the cells, a frame around them, the circles of circled cells, the numbers in
+   the corners of their cells and, for the answer key, the letters. */
+void paintGrid(QPainter& painter, const Sheet& sheet, const Puzzle& puzzle, const CellRect& used, const GridPage& page,
+    bool letters)
+{
+    const LetterGrid& grid = puzzle.grid;
     const double cell = page.cell;
     auto cellRect = [&](int col, int row) {
         return QRectF(
@@ -86,6 +110,7 @@ void paintGrid(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, co
                 painter.fillRect(sheet.px(cellRect(col, row)), Qt::black);
         }
     }
+    paintMarks(painter, sheet, puzzle, used, cellRect, false);
 
     if (hasVoid(grid, used)) {
         paintShapedLines(painter, sheet, grid, used, cellRect);
@@ -104,6 +129,7 @@ void paintGrid(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, co
         painter.drawRect(frame);
     }
 
+    paintMarks(painter, sheet, puzzle, used, cellRect, true);
     painter.setPen(Qt::black);
     painter.setFont(printFont(NumberPoints));
     for (const WordStart& start : numberedScan(grid, used)) {
@@ -188,7 +214,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
                 heading.paint(painter, sheet, 0, width);
                 if (m_nameLine)
                     paintNameLine(painter, sheet, headingHeight, width);
-                paintGrid(painter, sheet, m_puzzle.grid, size.rect(), plan.first, false);
+                paintGrid(painter, sheet, m_puzzle, size.rect(), plan.first, false);
             } else {
                 continued.paint(painter, sheet, 0, width);
             }
@@ -219,7 +245,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         space.heading = heading.height(sheet, width);
         const GridPage page = gridPage(space, cells, largestCell(space, cells));
         heading.paint(painter, sheet, 0, width);
-        paintGrid(painter, sheet, m_puzzle.grid, size.rect(), page, true);
+        paintGrid(painter, sheet, m_puzzle, size.rect(), page, true);
         footer.paint(painter, sheet, footerTop, width);
         printed.answerKey = true;
         printed.answerGrid = page.grid.translated(printable.topLeft());

@@ -1,5 +1,7 @@
 #include "gui/puzzle/AddClues.h"
 
+#include "core/puzzle/PuzzleDocument.h"
+
 #include "gui/Look.h"
 #include "gui/puzzle/ClueTableModel.h"
 #include "gui/resources/Pictures.h"
@@ -22,6 +24,7 @@ namespace velmora {
 namespace {
 constexpr int RowHeight = 24;
 constexpr int ColumnWidths[] = {63, 164, 306};
+constexpr int ExtraTableStep = 160; // from one table to the next below it
 
 /* Paints the model's heading row (row 0) as a flat row of cells with grid lines, so that it stays in place
    while the word rows scroll under it. */
@@ -114,6 +117,7 @@ private:
 
 TfrmAddClues::TfrmAddClues(PuzzleDocument& document, QWidget* parent)
     : QDialog(parent)
+    , m_document(document)
 {
     setWindowTitle(u"Add Clues"_s);
     setFixedSize(592, 378);
@@ -153,31 +157,35 @@ QTableView* TfrmAddClues::createTable(ClueTableModel* model, const QRect& place)
 
 void TfrmAddClues::FormCreate()
 {
-    for (QTableView* view : {AcrossGrid, DownGrid}) {
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setMinimumSectionSize(1);
-        view->verticalHeader()->setDefaultSectionSize(RowHeight);
-        view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        QHeaderView* heading = view->horizontalHeader();
-        heading->setMinimumSectionSize(1);
-        heading->setSectionResizeMode(QHeaderView::Fixed);
-        heading->setSectionsClickable(false);
-        heading->setHighlightSections(false);
-        heading->setFixedHeight(RowHeight);
-        for (int column = 0; column < ClueTableModel::ColumnCount; ++column)
-            view->setColumnWidth(column, ColumnWidths[column]);
-        view->setShowGrid(true);
-        view->setWordWrap(false);
-        view->setTabKeyNavigation(false);
-        view->setSelectionMode(QAbstractItemView::ContiguousSelection);
-        view->setSelectionBehavior(QAbstractItemView::SelectItems);
-        view->setEditTriggers(
-            QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-        view->setFocusPolicy(Qt::StrongFocus);
-        // The heading row is shown by the header, which does not scroll.
-        view->setRowHidden(ClueTableModel::HeadingRow, true);
-        view->setCurrentIndex(view->model()->index(1, ClueTableModel::NumberColumn));
-    }
+    for (QTableView* view : {AcrossGrid, DownGrid})
+        formatTable(view);
+}
+
+void TfrmAddClues::formatTable(QTableView* view)
+{
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setMinimumSectionSize(1);
+    view->verticalHeader()->setDefaultSectionSize(RowHeight);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* heading = view->horizontalHeader();
+    heading->setMinimumSectionSize(1);
+    heading->setSectionResizeMode(QHeaderView::Fixed);
+    heading->setSectionsClickable(false);
+    heading->setHighlightSections(false);
+    heading->setFixedHeight(RowHeight);
+    for (int column = 0; column < ClueTableModel::ColumnCount; ++column)
+        view->setColumnWidth(column, ColumnWidths[column]);
+    view->setShowGrid(true);
+    view->setWordWrap(false);
+    view->setTabKeyNavigation(false);
+    view->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    view->setFocusPolicy(Qt::StrongFocus);
+    // The heading row is shown by the header, which does not scroll.
+    view->setRowHidden(ClueTableModel::HeadingRow, true);
+    view->setCurrentIndex(view->model()->index(1, ClueTableModel::NumberColumn));
 }
 
 void TfrmAddClues::showTable(QTableView* view, ClueTableModel* model)
@@ -190,10 +198,52 @@ void TfrmAddClues::showTable(QTableView* view, ClueTableModel* model)
     view->setCurrentIndex(model->index(std::min(row, model->rowCount() - 1), column));
 }
 
+void TfrmAddClues::makeExtraTables()
+{
+    QStringList keys;
+    for (const ExtraClueList& list : m_document.puzzle().extraClues)
+        keys.append(list.key);
+    if (keys == m_extraKeys)
+        return;
+    for (QTableView* view : m_extraGrids)
+        delete view; // its delegate with it
+    for (ClueTableModel* model : m_extraModels)
+        delete model;
+    m_extraGrids.clear();
+    m_extraModels.clear();
+    m_extraDelegates.clear();
+    m_extraKeys = keys;
+    QWidget* previous = DownGrid;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        auto* model = new ClueTableModel(static_cast<std::size_t>(i), m_document, this);
+        QTableView* view = createTable(model, {16, 328 + static_cast<int>(i) * ExtraTableStep, 561, 153});
+        formatTable(view);
+        // the list's name heads its first column, which takes from the Words column what the name needs
+        const int name
+            = std::clamp(view->fontMetrics().horizontalAdvance(model->headerData(0, Qt::Horizontal).toString()) + 16,
+                ColumnWidths[0], ColumnWidths[0] + ColumnWidths[1] / 2);
+        view->setColumnWidth(ClueTableModel::NumberColumn, name);
+        view->setColumnWidth(ClueTableModel::WordColumn, ColumnWidths[1] - (name - ColumnWidths[0]));
+        m_extraModels.push_back(model);
+        m_extraGrids.push_back(view);
+        m_extraDelegates.push_back(new ClueDelegate(view));
+        view->show();
+        setTabOrder(previous, view);
+        previous = view;
+    }
+    setTabOrder(previous, btnOK);
+    const int taller = static_cast<int>(keys.size()) * ExtraTableStep;
+    btnOK->move(243, 336 + taller);
+    setFixedSize(592, 378 + taller);
+}
+
 void TfrmAddClues::showTables()
 {
+    makeExtraTables();
     showTable(AcrossGrid, m_acrossModel);
     showTable(DownGrid, m_downModel);
+    for (std::size_t i = 0; i < m_extraGrids.size(); ++i)
+        showTable(m_extraGrids[i], m_extraModels[i]);
 }
 
 void TfrmAddClues::btnOKClick()
@@ -205,6 +255,8 @@ void TfrmAddClues::FormClose()
 {
     m_acrossDelegate->storeOpenEditor();
     m_downDelegate->storeOpenEditor();
+    for (ClueDelegate* delegate : m_extraDelegates)
+        delegate->storeOpenEditor();
 }
 
 void TfrmAddClues::done(int result)

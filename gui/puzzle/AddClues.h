@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+
+#include <vector>
 
 class QPushButton;
 class QTableView;
@@ -12,15 +15,16 @@ class ClueDelegate;
 class PuzzleDocument;
 
 /* The modal "Add Clues" window: the document's across and down clue tables, with a clue typed per word in the
-   Definitions column, which goes into the document's table. However it closes (OK, Enter, the close box, Escape),
-   the clue being typed is stored first. */
+   Definitions column, which goes into the document's table, and below them a table for each of the puzzle's other
+   clue lists (a file's "Jelly Rolls"), the window as much taller. However it closes (OK, Enter, the close box,
+   Escape), the clue being typed is stored first. */
 class TfrmAddClues : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmAddClues(PuzzleDocument& document, QWidget* parent = nullptr);
 
     /* shows the document's tables anew after they were refilled; each table's current cell stays where the
-       author left it */
+       author left it. The tables of other lists are made anew when the puzzle's lists are other ones. */
     void showTables();
 
     /* the closing step, run however the window closes: stores the clue still being typed */
@@ -30,6 +34,8 @@ public:
     QTableView* AcrossGrid = nullptr;
     QTableView* DownGrid = nullptr;
     QPushButton* btnOK = nullptr;
+    /* the tables of the puzzle's other clue lists, in its order */
+    const std::vector<QTableView*>& extraGrids() const { return m_extraGrids; }
 
 public Q_SLOTS:
     void btnOKClick();
@@ -37,12 +43,20 @@ public Q_SLOTS:
 private:
     void FormCreate();
     QTableView* createTable(ClueTableModel* model, const QRect& place);
+    static void formatTable(QTableView* view);
     static void showTable(QTableView* view, ClueTableModel* model);
+    /* makes the tables of the puzzle's other lists when they are not those shown, and sizes the window to them */
+    void makeExtraTables();
 
     ClueTableModel* m_acrossModel = nullptr;
     ClueTableModel* m_downModel = nullptr;
     ClueDelegate* m_acrossDelegate = nullptr;
     ClueDelegate* m_downDelegate = nullptr;
+    PuzzleDocument& m_document;
+    std::vector<QTableView*> m_extraGrids;
+    std::vector<ClueTableModel*> m_extraModels;
+    std::vector<ClueDelegate*> m_extraDelegates;
+    QStringList m_extraKeys; // the lists the extra tables show
 };
 
 } // namespace velmora

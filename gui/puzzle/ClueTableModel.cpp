@@ -17,26 +17,36 @@ ClueTableModel::ClueTableModel(Direction direction, PuzzleDocument& document, QO
     , m_direction(direction)
     , m_document(document)
 {
-    m_rows = 1 + std::max(MinimumWordRows, static_cast<int>(table().size()));
+    m_rows = 1 + std::max(MinimumWordRows, words());
     connect(&m_document, &PuzzleDocument::changed, this, &ClueTableModel::documentChanged);
 }
 
-const ClueTable& ClueTableModel::table() const
+ClueTableModel::ClueTableModel(std::size_t list, PuzzleDocument& document, QObject* parent)
+    : ClueTableModel(Direction::Across, document, parent)
 {
-    return m_direction == Direction::Across ? m_document.puzzle().across : m_document.puzzle().down;
+    m_list = list;
+    reload();
+}
+
+int ClueTableModel::words() const
+{
+    const Puzzle& puzzle = m_document.puzzle();
+    if (m_list)
+        return *m_list < puzzle.extraClues.size() ? static_cast<int>(puzzle.extraClues[*m_list].clues.size()) : 0;
+    return static_cast<int>((m_direction == Direction::Across ? puzzle.across : puzzle.down).size());
 }
 
 void ClueTableModel::reload()
 {
     beginResetModel();
-    m_rows = 1 + std::max(MinimumWordRows, static_cast<int>(table().size()));
+    m_rows = 1 + std::max(MinimumWordRows, words());
     endResetModel();
 }
 
 void ClueTableModel::documentChanged()
 {
     // Rows come and go at the end, so that a view keeps its current cell where it is.
-    const int rows = 1 + std::max(MinimumWordRows, static_cast<int>(table().size()));
+    const int rows = 1 + std::max(MinimumWordRows, words());
     if (rows > m_rows) {
         beginInsertRows({}, m_rows, rows - 1);
         m_rows = rows;
@@ -51,7 +61,7 @@ void ClueTableModel::documentChanged()
 
 bool ClueTableModel::isWordRow(int row) const
 {
-    return row > HeadingRow && static_cast<std::size_t>(row) <= table().size();
+    return row > HeadingRow && row <= words();
 }
 
 int ClueTableModel::rowCount(const QModelIndex& parent) const
@@ -70,6 +80,9 @@ QString ClueTableModel::heading(int column) const
 {
     switch (column) {
     case NumberColumn:
+        if (m_list)
+            return *m_list < m_document.puzzle().extraClues.size() ? m_document.puzzle().extraClues[*m_list].name()
+                                                                   : QString();
         return m_direction == Direction::Across ? u"Across"_s : u"Down"_s;
     case WordColumn:
         return u"Words"_s;
@@ -85,7 +98,15 @@ QString ClueTableModel::text(int row, int column) const
         return heading(column);
     if (!isWordRow(row))
         return {};
-    const ClueRow& word = table()[static_cast<std::size_t>(row - 1)];
+    const Puzzle& puzzle = m_document.puzzle();
+    const auto index = static_cast<std::size_t>(row - 1);
+    if (m_list) {
+        const ExtraClue& clue = puzzle.extraClues[*m_list].clues[index];
+        return column == NumberColumn ? clue.number
+            : column == WordColumn    ? extraClueWord(puzzle.grid, clue)
+                                      : clue.clue;
+    }
+    const ClueRow& word = (m_direction == Direction::Across ? puzzle.across : puzzle.down)[index];
     switch (column) {
     case NumberColumn:
         return word.number;
@@ -143,7 +164,10 @@ bool ClueTableModel::setData(const QModelIndex& index, const QVariant& value, in
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid) || index.column() != ClueColumn
         || !isWordRow(index.row()))
         return false;
-    m_document.setClue(m_direction, static_cast<std::size_t>(index.row() - 1), value.toString());
+    if (m_list)
+        m_document.setExtraClue(*m_list, static_cast<std::size_t>(index.row() - 1), value.toString());
+    else
+        m_document.setClue(m_direction, static_cast<std::size_t>(index.row() - 1), value.toString());
     return true;
 }
 

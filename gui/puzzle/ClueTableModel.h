@@ -5,14 +5,17 @@
 
 #include <QAbstractTableModel>
 
+#include <optional>
+
 namespace velmora {
 
 class PuzzleDocument;
 
-/* One clue table as the editor shows it: row 0 is the heading ("Across" or "Down", "Words", "Definitions"),
-   then one row per word of the table, then empty rows up to at least MinimumWordRows word rows.
-   Only the Definitions cell of a word row can be edited, and the clue typed there goes into the document's table;
-   rows after the last word hold nothing. */
+/* One clue table as the editor shows it: row 0 is the heading ("Across" or "Down", or the name of one of the
+   puzzle's other clue lists; "Words", "Definitions"), then one row per word of the table (a clue of the list), then
+   empty rows up to at least MinimumWordRows word rows. Only the Definitions cell of a word row can be edited, and the
+   clue typed there goes into the document's table; rows after the last word hold nothing. A clue of another list
+   shows its number or label as the file gives it and the letters of the cells it names. */
 class ClueTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -22,6 +25,8 @@ public:
 
     /* shows and edits the document's table of the direction; the document must outlive the model */
     ClueTableModel(Direction direction, PuzzleDocument& document, QObject* parent = nullptr);
+    /* shows and edits the puzzle's other clue list of index list (Puzzle::extraClues) */
+    ClueTableModel(std::size_t list, PuzzleDocument& document, QObject* parent = nullptr);
 
     /* the table's rows were replaced: views are reset */
     void reload();
@@ -41,11 +46,13 @@ public:
 private:
     QString heading(int column) const;
     QString text(int row, int column) const;
-    const ClueTable& table() const;
+    /* the number of word rows: the table's words, or the list's clues */
+    int words() const;
     /* the document changed: the rows it shows are told, or the view reset when their number changed */
     void documentChanged();
 
     Direction m_direction;
+    std::optional<std::size_t> m_list; // the other list shown, instead of a direction's table
     PuzzleDocument& m_document;
     int m_rows = 0;
 };

@@ -122,11 +122,15 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
             const QRect outer = cellRect(col, row);
             painter.fillRect(outer, look::GridLine);
             const bool selected = selection.width() * selection.height() > 1 && selection.contains(col, row);
+            const bool wordCell = cells.isWordCell(col, row);
+            const CellStyles& styles = m_document.puzzle().styles;
             QColor background = look::LetterCell;
             if (kind == CellKind::Block)
                 background = look::BlockCell;
             else if (!cells.isBlocked() && !cells.isLetter(col, row))
                 background = look::GapCell;
+            else if (styles.has(col, row, CellMark::Shade))
+                background = look::ShadedCell;
             if (kind == CellKind::Open && word && word->indexOf(col, row) >= 0)
                 background = look::CurrentWord;
             if (kind == CellKind::Open && std::any_of(m_deadEnds.begin(), m_deadEnds.end(), [&](const Slot& slot) {
@@ -137,7 +141,16 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
                 background = look::SelectedCells;
             if (isCurrent(col, row))
                 background = kind == CellKind::Block ? look::CurrentBlock : look::CurrentCell;
-            painter.fillRect(outer.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth), background);
+            const QRect field = outer.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth);
+            painter.fillRect(field, background);
+            if (wordCell && styles.has(col, row, CellMark::Circle)) {
+                painter.save();
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(
+                    QPen(isCurrent(col, row) ? QColor(Qt::white) : look::CircleLine, std::max(1, step / 16)));
+                painter.drawEllipse(QRectF(field).adjusted(1, 1, -1, -1));
+                painter.restore();
+            }
         }
     }
     const auto textPass = [&](const QFont& font, const QColor& colour, auto&& draw) {
@@ -353,7 +366,9 @@ void LetterGridWidget::mouseMoveEvent(QMouseEvent* event)
     const QPoint cell = cellAt(event->position().toPoint());
     if (cell.x() < 0)
         return;
-    m_selection = QRect(m_anchor, cell).normalized();
+    // from corner to corner whichever way the drag went (QRect::normalized() loses a cell of a backward drag)
+    m_selection = QRect(QPoint(std::min(m_anchor.x(), cell.x()), std::min(m_anchor.y(), cell.y())),
+        QPoint(std::max(m_anchor.x(), cell.x()), std::max(m_anchor.y(), cell.y())));
     update();
 }
 

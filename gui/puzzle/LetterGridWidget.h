@@ -16,10 +16,11 @@ namespace velmora {
 class PuzzleDocument;
 
 /* The letter grid control: draws the document's grid as the solver will see it (blocks dark, white squares white,
-   the gaps of a free-form grid shaded, numbers in the corners, the current word highlighted around the current
-   cell) and hands the author's keys and clicks to the document. Its cells scale with its size. It has no in-place
-   editor: in a free-form grid every character typed while it has the focus is reported through characterTyped, one
-   character at a time, for the owner to apply the key rule; a blocked grid's keys go to the document directly. */
+   the gaps of a free-form grid shaded, the author's shaded cells grey and circled cells with a circle, numbers in the
+   corners, the current word highlighted around the current cell) and hands the author's keys and clicks to the
+   document. Its cells scale with its size. It has no in-place editor: in a free-form grid every character typed while
+   it has the focus is reported through characterTyped, one character at a time, for the owner to apply the key rule; a
+   blocked grid's keys go to the document directly. */
 class LetterGridWidget : public QWidget {
     Q_OBJECT
 public:

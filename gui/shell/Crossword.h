@@ -104,6 +104,8 @@ public:
     QAction* actSize = nullptr;
     QMenu* mnuSymmetry = nullptr;
     QActionGroup* grpSymmetry = nullptr;
+    QAction* actCircle = nullptr; // circles the selected cells, or takes their circles away
+    QAction* actShade = nullptr; // shades the selected cells, or takes their shading away
     // The View menu.
     QMenu* mnuView = nullptr;
     QAction* actStatistics = nullptr;
@@ -129,6 +131,8 @@ public Q_SLOTS:
     void undo();
     void redo();
     void changeSize();
+    void toggleCircle();
+    void toggleShade();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

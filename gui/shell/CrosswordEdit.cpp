@@ -3,6 +3,7 @@
 
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/puzzle/LetterGridWidget.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,6 +48,12 @@ void TfrmCrossword::createEditMenus()
             [this, symmetry] { guarded(m_dialogs, this, [&] { m_document.setSymmetry(symmetry); }); });
     }
 
+    mnuGrid->addSeparator();
+    actCircle = mnuGrid->addAction(u"&Circle"_s);
+    connect(actCircle, &QAction::triggered, this, &TfrmCrossword::toggleCircle);
+    actShade = mnuGrid->addAction(u"S&hade"_s);
+    connect(actShade, &QAction::triggered, this, &TfrmCrossword::toggleShade);
+
     mnuView = menuBar()->addMenu(u"&View"_s);
     actStatistics = mnuView->addAction(u"S&tatistics"_s);
     actStatistics->setCheckable(true);
@@ -71,6 +78,16 @@ void TfrmCrossword::changeSize()
         if (const std::optional<QSize> size = m_dialogs.askGridSize(this, {grid.width(), grid.height()}))
             m_document.resize(size->width(), size->height());
     });
+}
+
+void TfrmCrossword::toggleCircle()
+{
+    guarded(m_dialogs, this, [this] { m_document.toggleMark(CellMark::Circle, CWGrid->selectedCells()); });
+}
+
+void TfrmCrossword::toggleShade()
+{
+    guarded(m_dialogs, this, [this] { m_document.toggleMark(CellMark::Shade, CWGrid->selectedCells()); });
 }
 
 } // namespace velmora

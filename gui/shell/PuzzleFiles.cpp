@@ -102,8 +102,14 @@ std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QStr
         && m_dialogs.ask(parent, Dialogs::Kind::Warning, opened.damaged, Dialogs::Buttons::OkCancel)
             != Dialogs::Answer::Ok)
         return std::nullopt;
-    if (!opened.unmatched.isEmpty())
-        m_dialogs.ask(parent, Dialogs::Kind::Information, opened.unmatched, Dialogs::Buttons::Ok);
+    // what Velmora did to open the file, and the clues that went to no word, in one box
+    QStringList told;
+    for (const QString* text : {&opened.unscrambled, &opened.unmatched}) {
+        if (!text->isEmpty())
+            told.append(*text);
+    }
+    if (!told.isEmpty())
+        m_dialogs.ask(parent, Dialogs::Kind::Information, told.join(u"\n\n"_s), Dialogs::Buttons::Ok);
     return Opened {*opened.puzzle, opened.ipuz};
 }
 

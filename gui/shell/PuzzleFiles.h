@@ -36,7 +36,8 @@ public:
     /* the open dialog's choice of a puzzle file; "" when cancelled */
     QString choose(QWidget* parent);
     /* the puzzle in the file at path, .ipuz or .puz, or nothing when it cannot be opened (the error box says why)
-       or the author declines a damaged file; clues that matched no word are listed in an information box. The
+       or the author declines a damaged file; a solution unscrambled and clues that matched no word are told in an
+       information box. The
        document is not changed. */
     struct Opened {
         Puzzle puzzle;

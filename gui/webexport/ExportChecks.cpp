@@ -33,4 +33,10 @@ bool gridIsFinished(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)
     return false;
 }
 
+bool goOnLeavingOut(Dialogs& dialogs, QWidget* parent, const Puzzle& puzzle, const QString& format, FormatHolds holds)
+{
+    const QString question = leftOutQuestion(puzzle, format, holds);
+    return question.isEmpty() || askOkCancel(dialogs, parent, question);
+}
+
 } // namespace velmora

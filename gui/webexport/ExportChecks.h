@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/puzzle/ExportLosses.h"
 #include "core/puzzle/Puzzle.h"
 
 class QWidget;
@@ -17,5 +18,8 @@ bool goOnWithMissingClues(Dialogs& dialogs, QWidget* parent);
 /* a grid without letters, or with white squares that have none yet, cannot be exported: says why (OK) and returns
    false (unfinishedGridReason) */
 bool gridIsFinished(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid);
+/* what the format does not hold of the puzzle is left out: says so when there is any (leftOutQuestion, OK / Cancel);
+   returns whether the export goes on */
+bool goOnLeavingOut(Dialogs& dialogs, QWidget* parent, const Puzzle& puzzle, const QString& format, FormatHolds holds);
 
 } // namespace velmora

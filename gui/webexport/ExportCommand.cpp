@@ -34,6 +34,8 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
         return;
     if (!gridIsFinished(m_dialogs, parent, input.grid))
         return;
+    if (!goOnLeavingOut(m_dialogs, parent, puzzle.puzzle, u"The three web pages"_s, {}))
+        return;
 
     const QString rootFile
         = m_dialogs.saveFile(parent, {u"Web pages (*.htm)"_s, u"htm"_s}, u"Export to Web"_s, m_previousFile);

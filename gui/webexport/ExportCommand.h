@@ -13,7 +13,8 @@ namespace velmora {
 
 class Dialogs;
 
-/* The "Export to Web" command: warnings, the save dialog, the three pages, the summary and the browser. The browser
+/* The "Export to Web" command: warnings (and the question before circles, shading and other clue lists are left
+   out), the save dialog, the three pages, the summary and the browser. The browser
    is shown the pages through the command's preview server, which starts at the first "view now", runs as long as
    the command lives and serves the last export. */
 class ExportCommand {

@@ -10,8 +10,8 @@ namespace velmora {
 
 class Dialogs;
 
-/* File > Export as .puz: the missing-clue warning, the save dialog, the warning about characters a .puz file cannot
-   hold, then the file. */
+/* File > Export as .puz: the missing-clue warning, the question before shading and other clue lists are left out, the
+   save dialog, the warning about characters a .puz file cannot hold, then the file. */
 class PuzExportCommand {
 public:
     explicit PuzExportCommand(Dialogs& dialogs)

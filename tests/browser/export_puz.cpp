@@ -1,6 +1,7 @@
 // Writes and reads .puz files with the program's own code, for the test of another maker's reader (puz.test.mjs).
 //
-//   export_puz write FOLDER   writes FOLDER/cat.puz, FOLDER/typical.puz and FOLDER/sparse.puz (see below)
+//   export_puz write FOLDER   writes FOLDER/cat.puz, FOLDER/typical.puz, FOLDER/sparse.puz (see below) and
+//                             FOLDER/circles.puz: the cat with circles on its C and its W and a shaded A
 //   export_puz read FILE      prints what Velmora reads of FILE as JSON: {rows, blocked, across, down, properties,
 //                             damaged, unloaded}; rows are the grid's rows (a letter, "#" a block, "." a white
 //                             square, "_" a void cell), a table's entries {number, word, clue}
@@ -64,6 +65,11 @@ int main(int argc, char* argv[])
             writePuzFile(folder.filePath(u"cat.puz"_s), testing::catPuzzle(4, 2));
             writePuzFile(folder.filePath(u"typical.puz"_s), testing::typicalPuzzle());
             writePuzFile(folder.filePath(u"sparse.puz"_s), testing::sparsePuzzle());
+            Puzzle circled = testing::catPuzzle();
+            circled.styles.set(0, 0, CellMark::Circle, true);
+            circled.styles.set(2, 2, CellMark::Circle, true);
+            circled.styles.set(1, 0, CellMark::Shade, true);
+            writePuzFile(folder.filePath(u"circles.puz"_s), circled);
         } else {
             QTextStream(stdout) << QJsonDocument(openedJson(readPuzFile(args.at(2)))).toJson(QJsonDocument::Compact);
         }

@@ -164,6 +164,15 @@ describe('Velmora\'s .puz files in another maker\'s reader', () => {
     });
 });
 
+test('circled squares are GEXT circles to a second maker\'s reader, @xwordly/xword-parser; shading is left out',
+    async () => {
+        const { parsePuz } = await import('@xwordly/xword-parser');
+        const puz = parsePuz(await velmoraFile('circles'));
+        const circled = puz.grid.map((row) => row.map((cell) => (cell.isCircled ? 'O' : '-')).join(''));
+        assert.deepEqual(circled, ['O--', '---', '--O']);
+        assert.equal(PuzCrossword.from(await velmoraFile('circles')).solution, 'CATA.OBOW');
+    });
+
 test('Velmora reads a file of the other maker\'s writer', async () => {
     const file = path.join(temp.folder, 'theirs.puz');
     const rows = ['ROSE', 'A..X', 'NEAT'];

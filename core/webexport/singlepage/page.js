@@ -369,9 +369,44 @@
             cells.forEach((cell, i) => setValue(cell, saved[i] === '-' ? '' : saved[i]));
     }
 
+    /* the author's circles and shading, and the puzzle's other clue lists under their names after Across and Down;
+       a clue of such a list that names its cells takes the solver to its first one */
+    function showMarksAndLists() {
+        for (const [list, name] of [[data.circles ?? [], 'circled'], [data.shaded ?? [], 'shaded']]) {
+            for (const [row, col] of list)
+                cellAt.get(`${row},${col}`)?.box.classList.add(name);
+        }
+        const section = document.querySelector('.clues');
+        (data.lists ?? []).forEach((list, index) => {
+            const part = document.createElement('div');
+            const heading = document.createElement('h3');
+            heading.id = `list-${index}-heading`;
+            heading.textContent = list.name;
+            const items = document.createElement('ol');
+            items.className = 'other-list';
+            items.setAttribute('aria-labelledby', heading.id);
+            for (const clue of list.clues) {
+                const item = document.createElement('li');
+                const label = document.createElement('span');
+                label.className = 'label';
+                label.textContent = clue.number;
+                const text = document.createElement('span');
+                text.innerHTML = clue.clue;
+                item.append(label, ' ', text);
+                const first = clue.cells.length ? cellAt.get(`${clue.cells[0][0]},${clue.cells[0][1]}`) : undefined;
+                if (first)
+                    item.addEventListener('click', () => focusCell(first));
+                items.append(item);
+            }
+            part.append(heading, items);
+            section.append(part);
+        });
+    }
+
     showProperties();
     buildGrid();
     buildWords();
+    showMarksAndLists();
     labelCells();
     reserveRoom(byId('message').parentElement, 'message', [data.intro, data.incorrect, data.correct],
         (copy, markUp) => { copy.innerHTML = markUp; });

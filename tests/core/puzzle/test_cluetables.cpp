@@ -96,6 +96,53 @@ private Q_SLOTS:
         QCOMPARE(across[0].clue, QString());
     }
 
+    void refillKeepsFilledInWords_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("clues");
+        // a blocked 3 x 3 whose every word has a clue: "number direction: clue" after the grid changed
+        const QStringList empty {u"..."_s, u".#."_s, u"..."_s};
+        QTest::newRow("white squares filled in") << empty << QStringList {u"CAT"_s, u"A#O"_s, u"B.W"_s}
+                                                 << QStringList {u"1A: 1a"_s, u"3A: 3a"_s, u"1D: 1d"_s, u"2D: 2d"_s};
+        QTest::newRow("letters taken out again")
+            << QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s} << QStringList {u"C.T"_s, u"A#O"_s, u"..."_s}
+            << QStringList {u"1A: 1a"_s, u"3A: 3a"_s, u"1D: 1d"_s, u"2D: 2d"_s};
+        QTest::newRow("a letter changed: the word is another")
+            << QStringList {u"C.T"_s, u"A#O"_s, u"BOW"_s} << QStringList {u"C.T"_s, u"A#O"_s, u"BOY"_s}
+            << QStringList {u"1A: 1a"_s, u"3A: "_s, u"1D: 1d"_s, u"2D: "_s};
+        // 2 Down is the same word as before; 4 Across takes the first stored clue of "...", the one of 1 Across
+        QTest::newRow("a new block: a word of its number keeps its clue, the others go by their letters")
+            << empty << QStringList {u"#.."_s, u".#."_s, u"..."_s}
+            << QStringList {u"1A: "_s, u"4A: 1a"_s, u"2D: 2d"_s, u"3D: "_s};
+    }
+
+    /* a word only filled in or emptied (white squares read ".") keeps its clue by its number; others go by letters */
+    void refillKeepsFilledInWords()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, clues);
+        ClueTable across;
+        ClueTable down;
+        StoredClues stored;
+        GenerateClues(LetterGrid::fromPicture(before), across, down, stored);
+        for (ClueTable* table : {&across, &down}) {
+            for (ClueRow& row : *table)
+                row.clue = row.number + (table == &across ? u"a"_s : u"d"_s);
+        }
+        QVERIFY(commitClues(across, down, stored));
+        ClueTable newAcross;
+        ClueTable newDown;
+        RefillClues(LetterGrid::fromPicture(after), across, down, newAcross, newDown, stored);
+        QStringList got;
+        for (const auto& [table, name] : {std::pair {&newAcross, u"A"_s}, std::pair {&newDown, u"D"_s}}) {
+            for (const ClueRow& row : *table)
+                got.append(row.number + name + u": "_s + row.clue);
+        }
+        QCOMPARE(got.join(u", "_s), clues.join(u", "_s));
+    }
+
     void matchIgnoresCase()
     {
         ClueTable across;

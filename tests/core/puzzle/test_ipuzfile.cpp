@@ -77,8 +77,30 @@ QByteArray ownFileWith(const char* key, const QByteArray& json)
 /* the reason a file of width x height cells is refused as too large */
 QString tooLarge(const QString& width, const QString& height)
 {
-    return u"This puzzle is %1 \u00d7 %2; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width, height)
+    return u"is a %1 \u00d7 %2 puzzle; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width, height)
         .arg(LetterGrid::MaximumSize);
+}
+
+/* the reason a damaged file is refused */
+QString damaged(const QString& detail)
+{
+    return u"is damaged: "_s + detail
+        + u". Open a copy saved before it was damaged, or ask its maker for the file again."_s;
+}
+
+/* the reason a file is refused for a character that is no letter A to Z */
+QString noLetter(const QString& text, int row, int col)
+{
+    return u"holds \"%1\" in row %2, column %3; Velmora's grids hold the letters A to Z only."_s.arg(text).arg(row).arg(
+        col);
+}
+
+/* the puzzle without the file it was read from */
+std::optional<Puzzle> withoutOriginal(std::optional<Puzzle> puzzle)
+{
+    if (puzzle)
+        puzzle->original = {};
+    return puzzle;
 }
 
 /* the file of a blocked puzzle drawn by its picture (see LetterGrid::fromPicture) as Velmora saves it */
@@ -410,7 +432,8 @@ private Q_SLOTS:
         const PuzzleRead read = readIpuz(ownFileWith("width", width));
         QVERIFY2(read, qPrintable(read.error));
         QCOMPARE(rowsOf(read.puzzle->grid), rowsOf(testing::edgeGrid()));
-        QCOMPARE(read.puzzle, readIpuz(ipuzBytes(testing::filePuzzles().at(4).puzzle, Origin)).puzzle);
+        QCOMPARE(withoutOriginal(read.puzzle),
+            withoutOriginal(readIpuz(ipuzBytes(testing::filePuzzles().at(4).puzzle, Origin)).puzzle));
     }
 
     /* a clue numbered for another numbering is listed, not dropped; the others are loaded */
@@ -435,11 +458,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("reason");
         const QJsonObject none;
-        QTest::newRow("not JSON") << QByteArray("<html>puzzle</html>")
-                                  << u"It is not an ipuz puzzle: the file is not JSON."_s;
+        const QString notCrossword
+            = u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file."_s;
+        QTest::newRow("not JSON") << QByteArray("<html>puzzle</html>") << notCrossword;
+        QTest::newRow("JSON of no puzzle") << QByteArray("{\"name\": \"a list of things\"}") << notCrossword;
         QTest::newRow("a word search") << otherFile(
             {u"AB"_s}, {{u"kind"_s, QJsonArray {u"http://ipuz.org/wordsearch#1"_s}}})
-                                       << u"It is an ipuz file, but not of a crossword."_s;
+                                       << u"is an ipuz file of another kind of puzzle, not a crossword; Velmora "
+                                          "opens crosswords only."_s;
         QStringList thirty(30, QString(30, u'A'));
         thirty[0][29] = u'#';
         QTest::newRow("30 x 30") << otherFile(thirty, none) << tooLarge(u"30"_s, u"30"_s);
@@ -448,30 +474,29 @@ private Q_SLOTS:
         QTest::newRow("a white cell that is a block in the solution")
             << otherFile({u"AB"_s, u"CD"_s},
                    {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B"_s}, QJsonArray {u"C"_s, u"#"_s}}}})
-            << u"cell (row 2, column 2) is a white cell in the puzzle but a block in the solution."_s;
+            << damaged(u"row 2, column 2 is a white cell in its puzzle but a block in its solution"_s);
         QTest::newRow("solution as text")
-            << otherFile({u"AB"_s}, {{u"solution"_s, u"AB"_s}}) << u"Its solution is not a list of rows."_s;
-        QTest::newRow("two letters")
-            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"TH"_s}}}})
-            << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"TH\"."_s;
-        QTest::newRow("accented letter") << otherFile({u"ABCD"_s, u"AB#D"_s, u"ABC\u00c9"_s},
-            none) << u"Velmora grids hold the letters A to Z; cell (row 3, column 4) holds \"\u00c9\"."_s;
-        QTest::newRow("digit") << otherFile({u"A1"_s}, none)
-                               << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"1\"."_s;
-        QTest::newRow("dotless i") << otherFile({u"AB"_s, u"C\u0131"_s},
-            none) << u"Velmora grids hold the letters A to Z; cell (row 2, column 2) holds \"\u0131\"."_s;
-        QTest::newRow("long s") << otherFile({u"\u017fB"_s}, none)
-                                << u"Velmora grids hold the letters A to Z; cell (row 1, column 1) holds \"\u017f\"."_s;
-        QTest::newRow("Kelvin sign") << otherFile({u"A\u212a"_s},
-            none) << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"\u212a\"."_s;
-        QTest::newRow("sharp s") << otherFile({u"A\u00df"_s},
-            none) << u"Velmora grids hold the letters A to Z; cell (row 1, column 2) holds \"\u00df\"."_s;
-        QTest::newRow("full-width A") << otherFile({u"\uff21B"_s},
-            none) << u"Velmora grids hold the letters A to Z; cell (row 1, column 1) holds \"\uff21\"."_s;
+            << otherFile({u"AB"_s}, {{u"solution"_s, u"AB"_s}}) << damaged(u"its solution is not a list of rows"_s);
+        const QString rebus = u"cannot be opened. This puzzle has rebus squares (several letters in one square), which "
+                              "Velmora cannot hold yet."_s;
+        QTest::newRow("two letters: a rebus")
+            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"TH"_s}}}}) << rebus;
+        QTest::newRow("a letter and a digit: a rebus")
+            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B2"_s}}}}) << rebus;
+        QTest::newRow("two signs") << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"?!"_s}}}})
+                                   << noLetter(u"?!"_s, 1, 2);
+        QTest::newRow("accented letter") << otherFile({u"ABCD"_s, u"AB#D"_s, u"ABC\u00c9"_s}, none)
+                                         << noLetter(u"\u00c9"_s, 3, 4);
+        QTest::newRow("digit") << otherFile({u"A1"_s}, none) << noLetter(u"1"_s, 1, 2);
+        QTest::newRow("dotless i") << otherFile({u"AB"_s, u"C\u0131"_s}, none) << noLetter(u"\u0131"_s, 2, 2);
+        QTest::newRow("long s") << otherFile({u"\u017fB"_s}, none) << noLetter(u"\u017f"_s, 1, 1);
+        QTest::newRow("Kelvin sign") << otherFile({u"A\u212a"_s}, none) << noLetter(u"\u212a"_s, 1, 2);
+        QTest::newRow("sharp s") << otherFile({u"A\u00df"_s}, none) << noLetter(u"\u00df"_s, 1, 2);
+        QTest::newRow("full-width A") << otherFile({u"\uff21B"_s}, none) << noLetter(u"\uff21"_s, 1, 1);
 
         // the width or height, which an earlier reader took as 0 (an empty grid) or cut to a 32-bit number
         const auto notWhole = [](const QString& key, const QString& given) {
-            return u"Its dimensions give the %1 as %2, not as a whole number above 0."_s.arg(key, given);
+            return damaged(u"its dimensions give the %1 as %2, not as a whole number above 0"_s.arg(key, given));
         };
         const QString size = QString::number(LetterGrid::Size);
         QTest::newRow("width 10.5") << ownFileWith("width", "10.5") << notWhole(u"width"_s, u"10.5"_s);
@@ -490,40 +515,42 @@ private Q_SLOTS:
         QTest::newRow("width of 20 digits")
             << ownFileWith("width", "\"18446744073709551626\"") << tooLarge(u"18446744073709551626"_s, size);
         QTest::newRow("width 1e300") << ownFileWith("width", "1e300") << tooLarge(u"1e+300"_s, size);
-        QTest::newRow("dimensions not an object")
-            << otherFile({u"AB"_s}, {{u"dimensions"_s, u"2x1"_s}}) << u"Its dimensions are not a width and a height."_s;
+        QTest::newRow("dimensions not an object") << otherFile({u"AB"_s}, {{u"dimensions"_s, u"2x1"_s}})
+                                                  << damaged(u"its dimensions are not a width and a height"_s);
 
         // arrays of another size than the dimensions: no part of a grid is opened as the whole
-        const QString full = u"Its dimensions say %1 \u00d7 %1"_s.arg(LetterGrid::Size);
+        const QString full = u"its dimensions say %1 \u00d7 %1"_s.arg(LetterGrid::Size);
         QTest::newRow("2 x 2 of a full file") << [] {
             QByteArray file = ownFileWith("width", "2");
             return file.replace("\"height\": " + QByteArray::number(LetterGrid::Size), "\"height\": 2");
-        }() << u"Its dimensions say 2 \u00d7 2, but its puzzle has %1 rows."_s.arg(LetterGrid::Size);
+        }() << damaged(u"its dimensions say 2 \u00d7 2, but its puzzle has %1 rows"_s.arg(LetterGrid::Size));
         QTest::newRow("a narrower width")
             << ownFileWith("width", QByteArray::number(LetterGrid::Size - 1))
-            << u"Its dimensions say %1 \u00d7 %2, but row 1 of its puzzle has %2 cells."_s.arg(LetterGrid::Size - 1)
-                   .arg(LetterGrid::Size);
+            << damaged(
+                   u"its dimensions say %1 \u00d7 %2, but row 1 of its puzzle has %2 cells"_s.arg(LetterGrid::Size - 1)
+                       .arg(LetterGrid::Size));
         QTest::newRow("a lower height") << ownFileWith("height", QByteArray::number(LetterGrid::Size - 1))
-                                        << u"Its dimensions say %2 \u00d7 %1, but its puzzle has %2 rows."_s
-                                               .arg(LetterGrid::Size - 1)
-                                               .arg(LetterGrid::Size);
+                                        << damaged(u"its dimensions say %2 \u00d7 %1, but its puzzle has %2 rows"_s
+                                                       .arg(LetterGrid::Size - 1)
+                                                       .arg(LetterGrid::Size));
         QTest::newRow("arrays smaller than the dimensions") << otherFile({u"AB"_s, u"CD"_s},
             {{u"dimensions"_s, QJsonObject {{u"width"_s, LetterGrid::Size}, {u"height"_s, LetterGrid::Size}}}})
-                                                            << full + u", but its puzzle has 2 rows."_s;
+                                                            << damaged(full + u", but its puzzle has 2 rows"_s);
         QTest::newRow("a shorter solution")
             << otherFile({u"AB"_s, u"CD"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B"_s}}}})
-            << u"Its dimensions say 2 \u00d7 2, but its solution has 1 row."_s;
+            << damaged(u"its dimensions say 2 \u00d7 2, but its solution has 1 row"_s);
         QTest::newRow("a short row of the solution")
             << otherFile(
                    {u"AB"_s, u"CD"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B"_s}, QJsonArray {u"C"_s}}}})
-            << u"Its dimensions say 2 \u00d7 2, but row 2 of its solution has 1 cell."_s;
+            << damaged(u"its dimensions say 2 \u00d7 2, but row 2 of its solution has 1 cell"_s);
         QTest::newRow("a row of the solution as text")
             << otherFile({u"AB"_s, u"CD"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B"_s}, u"CD"_s}}})
-            << u"Its dimensions say 2 \u00d7 2, but row 2 of its solution is not a list of cells."_s;
+            << damaged(u"its dimensions say 2 \u00d7 2, but row 2 of its solution is not a list of cells"_s);
         QJsonObject ragged = QJsonDocument::fromJson(otherFile({u"ABC"_s, u"DE"_s}, none)).object();
         ragged.remove(u"dimensions"_s);
         QTest::newRow("no dimensions, rows of two lengths")
-            << QJsonDocument(ragged).toJson() << u"Its puzzle is 3 \u00d7 2, but row 2 of its puzzle has 2 cells."_s;
+            << QJsonDocument(ragged).toJson()
+            << damaged(u"its puzzle is 3 \u00d7 2, but row 2 of its puzzle has 2 cells"_s);
 
         // no grid
         const auto withPuzzle = [](const QJsonValue& puzzle) {
@@ -535,21 +562,19 @@ private Q_SLOTS:
             file.remove(u"dimensions"_s);
             return QJsonDocument(file).toJson();
         };
-        QTest::newRow("puzzle null") << withPuzzle(QJsonValue::Null)
-                                     << u"The file holds no grid: its \"puzzle\" is null."_s;
+        QTest::newRow("puzzle null") << withPuzzle(QJsonValue::Null) << u"holds no grid: its \"puzzle\" is null."_s;
         QTest::newRow("puzzle null in Velmora's own file") << [] {
             QJsonObject file = QJsonDocument::fromJson(ownFileWith("width", "10")).object();
             file.insert(u"puzzle"_s, QJsonValue::Null);
             return QJsonDocument(file).toJson();
-        }() << u"The file holds no grid: its \"puzzle\" is null."_s;
-        QTest::newRow("no puzzle") << withPuzzle(QJsonValue::Undefined)
-                                   << u"The file holds no grid: it has no \"puzzle\"."_s;
+        }() << u"holds no grid: its \"puzzle\" is null."_s;
+        QTest::newRow("no puzzle") << withPuzzle(QJsonValue::Undefined) << u"holds no grid: it has no \"puzzle\"."_s;
         QTest::newRow("puzzle as text") << withPuzzle(u"AB"_s)
-                                        << u"The file holds no grid: its \"puzzle\" is not a list of rows."_s;
-        QTest::newRow("puzzle empty") << withPuzzle(QJsonArray {})
-                                      << u"The file holds no grid: its \"puzzle\" has no cells."_s;
+                                        << u"holds no grid: its \"puzzle\" is not a list of rows."_s;
+        QTest::newRow("puzzle empty") << withPuzzle(QJsonArray {}) << u"holds no grid: its \"puzzle\" has no cells."_s;
         QTest::newRow("over 1 MB") << otherFile({u"AB"_s}, {{u"notes"_s, QString(MaximumPuzzleFileSize, u'x')}})
-                                   << u"The file is larger than 1 MB, far larger than any crossword."_s;
+                                   << u"is not a crossword file Velmora reads: it is larger than 1 MB, far larger "
+                                      "than any crossword."_s;
     }
 
     void refused()
@@ -572,11 +597,13 @@ private Q_SLOTS:
         const OpenedPuzzle opened = openPuzzleFile(path);
         QVERIFY(opened.ipuz && opened.error.isEmpty() && opened.damaged.isEmpty() && opened.unmatched.isEmpty());
         QCOMPARE(opened.puzzle, readIpuz(ipuzBytes(puzzle, Origin)).puzzle);
+        QCOMPARE(opened.puzzle->original, QJsonDocument::fromJson(ipuzBytes(puzzle, Origin)).object());
         const QString missing = dir.filePath(u"missing.ipuz"_s);
         QCOMPARE(openPuzzleFile(missing).error, u"Cannot open "_s + missing + u": No such file or directory."_s);
         testing::writeBytes(path, QByteArray(MaximumPuzzleFileSize + 1, ' '));
         QCOMPARE(openPuzzleFile(path).error,
-            u"Cannot open "_s + path + u": The file is larger than 1 MB, far larger than any crossword."_s);
+            u"monday.ipuz is not a crossword file Velmora reads: it is larger than 1 MB, far larger than any "
+            "crossword."_s);
     }
 
     /* tables that are the grid's stay as they are: a word that stands twice keeps each of its clues */
@@ -590,7 +617,7 @@ private Q_SLOTS:
         puzzle.across[0].clue = u"Across one"_s;
         puzzle.down[0].clue = u"Down one"_s;
         QCOMPARE(withTablesFromGrid(puzzle), puzzle);
-        QCOMPARE(readIpuz(ipuzBytes(puzzle, Origin)).puzzle, puzzle);
+        QCOMPARE(withoutOriginal(readIpuz(ipuzBytes(puzzle, Origin)).puzzle), puzzle);
     }
 };
 

@@ -71,6 +71,13 @@ private Q_SLOTS:
         QTest::newRow("cat with notes") << withNotes << u"cat-notes.puz"_s;
         QTest::newRow("empty strings") << sparsePuzzle() << u"sparse.puz"_s;
         QTest::newRow("10 x 10 in Windows-1252") << typicalPuzzle() << u"typical.puz"_s;
+        // circles in GEXT; shading has no place in the format, and a mark on a gap is no cell's
+        Puzzle circled = catPuzzle(2, 5);
+        circled.styles.set(2, 5, CellMark::Circle, true);
+        circled.styles.set(4, 7, CellMark::Circle, true);
+        circled.styles.set(3, 5, CellMark::Shade, true);
+        circled.styles.set(3, 6, CellMark::Circle, true);
+        QTest::newRow("cat with circles") << circled << u"cat-circles.puz"_s;
     }
 
     void writesTheGoldenFiles()

@@ -124,36 +124,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
 
         const QByteArray cat = fixture(u"cat.puz"_s);
-        QTest::newRow("scrambled") << fixture(u"scrambled.puz"_s)
-                                   << u"its solution is scrambled; unscramble it in Across Lite and save it again"_s;
+        QTest::newRow("scrambled, and no key unscrambles it")
+            << fixture(u"scrambled-damaged.puz"_s)
+            << u"is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged."_s;
+        QTest::newRow("scrambled, a digit in the solution") << changed(fixture(u"scrambled.puz"_s), SolutionAt,
+            '7') << u"is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged."_s;
         QTest::newRow("rebus") << fixture(u"rebus.puz"_s)
-                               << u"it has rebus cells (several letters in one cell), which Velmora's grid cannot "
-                                  "hold"_s;
+                               << u"cannot be opened. This puzzle has rebus squares (several letters in one square), "
+                                  "which Velmora cannot hold yet."_s;
         const auto tooLarge = [](int width, int height) {
-            return u"This puzzle is %1 \u00d7 %2; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width)
-                .arg(height)
-                .arg(LetterGrid::MaximumSize);
+            return u"is a %1 \u00d7 %2 puzzle; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width).arg(height).arg(
+                LetterGrid::MaximumSize);
         };
         const int most = LetterGrid::MaximumSize;
         QTest::newRow("30 x 30") << puzOfSize(30, 30) << tooLarge(30, 30);
         QTest::newRow("255 x 3") << changed(cat, 0x2C, char(255)) << tooLarge(255, 3);
         QTest::newRow("a row too many") << puzOfSize(3, most + 1) << tooLarge(3, most + 1);
         QTest::newRow("a column too many") << puzOfSize(most + 1, most) << tooLarge(most + 1, most);
-        QTest::newRow("0 x 0") << puzOfSize(0, 0) << u"the puzzle is 0 \u00d7 0 and has no cells"_s;
-        QTest::newRow("0 x 5") << puzOfSize(0, 5) << u"the puzzle is 0 \u00d7 5 and has no cells"_s;
-        QTest::newRow("5 x 0") << puzOfSize(5, 0) << u"the puzzle is 5 \u00d7 0 and has no cells"_s;
+        QTest::newRow("0 x 0") << puzOfSize(0, 0) << u"holds no grid: it is 0 \u00d7 0."_s;
+        QTest::newRow("0 x 5") << puzOfSize(0, 5) << u"holds no grid: it is 0 \u00d7 5."_s;
+        QTest::newRow("5 x 0") << puzOfSize(5, 0) << u"holds no grid: it is 5 \u00d7 0."_s;
         QTest::newRow("a cell that is no letter") << changed(cat, SolutionAt + 4,
-            '#') << u"row 2, column 2 of its solution holds \"#\", but Velmora's grid holds only the letters A to Z"_s;
+            '#') << u"holds \"#\" in row 2, column 2; Velmora's grids hold the letters A to Z only."_s;
 
-        const QString cut = u"the file is cut short: it ends inside its "_s;
-        QTest::newRow("cut in the header") << cat.left(0x30) << cut + u"header"_s;
-        QTest::newRow("cut in the solution") << cat.left(SolutionAt + 5) << cut + u"solution"_s;
-        QTest::newRow("cut in the player grid") << cat.left(TitleAt - 1) << cut + u"player grid"_s;
-        QTest::newRow("cut in the title") << cat.left(TitleAt + 3) << cut + u"title"_s;
-        QTest::newRow("cut in a clue") << cat.left(cat.indexOf("Archer") + 2) << cut + u"clues"_s;
-        QTest::newRow("without the notes") << cat.chopped(1) << cut + u"notes"_s;
+        const auto cut = [](const QString& part) {
+            return u"is damaged: it is cut short inside its %1. Open a copy saved before it was damaged, or ask its "
+                   "maker for the file again."_s.arg(part);
+        };
+        QTest::newRow("cut in the header") << cat.left(0x30) << cut(u"header"_s);
+        QTest::newRow("cut in the solution") << cat.left(SolutionAt + 5) << cut(u"solution"_s);
+        QTest::newRow("cut in the player grid") << cat.left(TitleAt - 1) << cut(u"player grid"_s);
+        QTest::newRow("cut in the title") << cat.left(TitleAt + 3) << cut(u"title"_s);
+        QTest::newRow("cut in a clue") << cat.left(cat.indexOf("Archer") + 2) << cut(u"clues"_s);
+        QTest::newRow("without the notes") << cat.chopped(1) << cut(u"notes"_s);
 
-        const QString notPuz = u"it is not an Across Lite puzzle (it has no \"ACROSS&DOWN\" header)"_s;
+        const QString notPuz
+            = u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file."_s;
         QTest::newRow("random bytes") << randomBytes(2024, 4096) << notPuz;
         QTest::newRow("empty") << QByteArray() << notPuz;
         QTest::newRow("no room for the checksum") << cat.mid(1) << notPuz;
@@ -163,12 +169,12 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
-        QCOMPARE(looksLikePuz(bytes), !reason.startsWith(u"it is not"_s));
+        QCOMPARE(looksLikePuz(bytes), !reason.startsWith(u"is not a crossword file"_s));
         try {
             readPuz(bytes, u"/home/ann/cat.puz"_s);
             QFAIL("the file was opened");
         } catch (const Error& error) {
-            QCOMPARE(error.message(), u"Cannot open /home/ann/cat.puz: "_s + reason);
+            QCOMPARE(error.message(), u"cat.puz "_s + reason);
         }
     }
 
@@ -189,6 +195,44 @@ private Q_SLOTS:
         const PuzOpened missing = readPuz(fixture(u"cat-missing-clue.puz"_s), u"missing.puz"_s);
         QCOMPARE(describePuzzle(missing.puzzle), describePuzzle(shortOfClues));
         QVERIFY(missing.unloadedClues.empty());
+    }
+
+    void unscrambles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("plain");
+        QTest::addColumn<int>("key");
+        // three keys give the 3 x 3's letters the checksum; the other two make words of "UHT/R.G/GOZ", "MIN/X.V/HNT"
+        QTest::newRow("3 x 3, key 1234") << u"scrambled.puz"_s << u"cat.puz"_s << 1234;
+        QTest::newRow("10 x 10, key 4071") << u"scrambled-typical.puz"_s << u"typical.puz"_s << 4071;
+        QTest::newRow("15 x 15, key 0042") << u"scrambled-large.puz"_s << u"large.puz"_s << 42;
+    }
+
+    /* a scrambled solution opens unscrambled, as the same file stored plainly opens, and says with which key */
+    void unscrambles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, plain);
+        QFETCH(int, key);
+        const PuzOpened opened = readPuz(fixture(name), name);
+        const PuzOpened expected = readPuz(fixture(plain), plain);
+        QCOMPARE(describePuzzle(opened.puzzle), describePuzzle(expected.puzzle));
+        QVERIFY(opened.puzzle == expected.puzzle);
+        QCOMPARE(opened.scrambleKey, std::optional<int>(key));
+        QVERIFY(!opened.damaged());
+        QCOMPARE(expected.scrambleKey, std::nullopt);
+    }
+
+    /* GEXT's circled cells are the puzzle's circles */
+    void readsCircles()
+    {
+        const PuzOpened opened = readPuz(fixture(u"cat-circles.puz"_s), u"cat-circles.puz"_s);
+        QVERIFY(!opened.damaged());
+        QCOMPARE(opened.puzzle.styles.cellsWith(CellMark::Circle), (std::vector<QPoint> {{0, 0}, {2, 2}}));
+        QVERIFY(!opened.puzzle.styles.any(CellMark::Shade));
+        Puzzle plain = opened.puzzle;
+        plain.styles = {};
+        QVERIFY(plain == catAsRead());
     }
 
     void namesTheDamagedFile()

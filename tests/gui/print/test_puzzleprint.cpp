@@ -340,6 +340,53 @@ private Q_SLOTS:
         }
     }
 
+    /* shaded cells print grey and circled ones with a circle, on both pages; the other lists follow Down under their
+       names */
+    void marksAndOtherLists()
+    {
+        Puzzle printable = blockedPuzzle({u"STARE"_s, u"H#L#V"_s, u"AROSE"_s, u"R#N#N"_s, u"EIGHT"_s});
+        for (ClueTable* table : {&printable.across, &printable.down}) {
+            for (ClueRow& row : *table)
+                row.clue = u"Clue of "_s + row.word;
+        }
+        printable.styles.set(2, 2, CellMark::Circle, true);
+        printable.styles.set(0, 4, CellMark::Shade, true);
+        printable.extraClues
+            = {{u"Hidden flower"_s, {{u"❀"_s, {{3, 0}, {2, 2}, {3, 2}, {4, 2}}, u"The <i>circled</i> squares"_s}}},
+                {u"Diagonal:Southeast"_s, {{u"1"_s, {}, u"Down the slope"_s}}}};
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Both, PaperSize::A4);
+
+        const QString words = pdfText(printed.path, 1, 1, false).simplified(); // in the order the page draws them
+        const qsizetype down = words.indexOf(u"Down"_s);
+        const qsizetype flower = words.indexOf(u"Hidden flower"_s);
+        QVERIFY2(down >= 0 && flower > down && words.indexOf(u"The circled squares"_s) > flower, qPrintable(words));
+        QVERIFY2(words.indexOf(u"Southeast"_s) > flower && words.contains(u"Down the slope"_s), qPrintable(words));
+
+        const int dpi = 150;
+        auto px = [dpi](double mm) { return static_cast<int>(mm / 25.4 * dpi); };
+        for (const auto& [page, place] : {std::pair {1, printed.pages.puzzleGrid},
+                 std::pair {printed.pages.puzzlePages + 1, printed.pages.answerGrid}}) {
+            const QImage picture = pdfPicture(printed.path, page, dpi).convertToFormat(QImage::Format_Grayscale8);
+            const double cell = cellOf(place, printable.grid);
+            const auto gray = [&](int col, int row, double x, double y) {
+                return qGray(picture.pixel(px(place.left() + (col + x) * cell), px(place.top() + (row + y) * cell)));
+            };
+            const QString where = u"page %1"_s.arg(page);
+            // a shaded cell's corner below its number, a plain cell's, and a circled cell's side and middle
+            QVERIFY2(gray(0, 4, 0.15, 0.85) > 170 && gray(0, 4, 0.15, 0.85) < 235, qPrintable(where));
+            QVERIFY2(gray(1, 4, 0.15, 0.85) > 245, qPrintable(where));
+            int side = 255;
+            for (double x = 0.02; x <= 0.12; x += 0.01)
+                side = std::min(side, gray(2, 2, x, 0.5));
+            QVERIFY2(side < 160, qPrintable(where + u": no circle"_s));
+            int plainSide = 255;
+            for (double x = 0.04; x <= 0.12; x += 0.01)
+                plainSide = std::min(plainSide, gray(1, 2, x, 0.5));
+            QVERIFY2(plainSide > 245, qPrintable(where + u": a circle in a plain cell"_s));
+        }
+    }
+
     void largeGridsOnOnePage_data()
     {
         QTest::addColumn<QString>("grid");

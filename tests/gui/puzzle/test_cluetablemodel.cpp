@@ -5,6 +5,7 @@
 #include "support/Pixels.h"
 #include "support/Puzzles.h"
 
+#include <QAbstractItemModelTester>
 #include <QBrush>
 #include <QColor>
 #include <QHeaderView>
@@ -121,6 +122,40 @@ private Q_SLOTS:
         QVERIFY(!model.setData(model.index(2, 2), u"orphan"_s));
         QCOMPARE(document.puzzle().across.size(), std::size_t(1));
         QCOMPARE(model.index(2, 2).data().toString(), QString());
+    }
+
+    /* another clue list of the puzzle: its name heads it, each clue shows its label and its cells' letters, and only
+       its clue is typed into, as a step of its own outside the clue editor */
+    void anotherList()
+    {
+        PuzzleDocument document;
+        Puzzle puzzle;
+        puzzle.grid = LetterGrid::fromPicture({u"CAT"_s, u"A#O"_s, u"BOW"_s});
+        puzzle.extraClues = {{u"Diagonal:Southeast"_s, {{u"1"_s, {{0, 0}, {1, 1}, {2, 2}}, u"Slant"_s}}},
+            {u"Jelly Rolls"_s, {{u"A"_s, {{0, 0}, {1, 0}, {2, 0}, {2, 1}}, u"Roll"_s}, {u"B"_s, {}, u"No cells"_s}}}};
+        document.load(puzzle);
+        ClueTableModel model(std::size_t(1), document);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 20);
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), u"Jelly Rolls"_s);
+        QCOMPARE(ClueTableModel(std::size_t(0), document).index(0, 0).data().toString(), u"Southeast"_s);
+        const auto row = [&model](int row) {
+            return QStringList {model.index(row, 0).data().toString(), model.index(row, 1).data().toString(),
+                model.index(row, 2).data().toString()};
+        };
+        QCOMPARE(row(1), (QStringList {u"A"_s, u"CATO"_s, u"Roll"_s}));
+        QCOMPARE(row(2), (QStringList {u"B"_s, QString(), u"No cells"_s}));
+        QCOMPARE(row(3), (QStringList {QString(), QString(), QString()}));
+        QVERIFY(!model.flags(model.index(1, 1)).testFlag(Qt::ItemIsEditable));
+        QVERIFY(model.flags(model.index(2, 2)).testFlag(Qt::ItemIsEditable));
+        QVERIFY(!model.flags(model.index(3, 2)).testFlag(Qt::ItemIsEditable));
+
+        QVERIFY(model.setData(model.index(2, 2), u"Some cells"_s));
+        QCOMPARE(document.puzzle().extraClues[1].clues[1].clue, u"Some cells"_s);
+        QCOMPARE(document.puzzle().extraClues[0].clues[0].clue, u"Slant"_s);
+        QCOMPARE(document.undoText(), u"Clue"_s);
+        document.undo();
+        QCOMPARE(row(2), (QStringList {u"B"_s, QString(), u"No cells"_s}));
     }
 };
 

@@ -287,38 +287,39 @@ private Q_SLOTS:
         QTest::newRow("30 x 30") << u"big.ipuz"_s
                                  << QByteArray("{\"kind\": [\"http://ipuz.org/crossword#1\"], \"dimensions\": "
                                                "{\"width\": 30, \"height\": 30}, \"solution\": []}")
-                                 << u"This puzzle is 30 \u00d7 30; Velmora's grids are at most 25 \u00d7 25."_s;
+                                 << u"is a 30 \u00d7 30 puzzle; Velmora's grids are at most 25 \u00d7 25."_s;
         QTest::newRow("width 0") << u"zero.ipuz"_s << fullWith("\"width\": " + size, "\"width\": 0")
-                                 << u"Its dimensions give the width as 0, not as a whole number above 0."_s;
+                                 << u"is damaged: its dimensions give the width as 0, not as a whole number above 0. "
+                                    "Open a copy saved before it was damaged, or ask its maker for the file again."_s;
         QTest::newRow("width 1e10")
             << u"huge.ipuz"_s << fullWith("\"width\": " + size, "\"width\": 1e10")
-            << u"This puzzle is 10000000000 \u00d7 %1; Velmora's grids are at most 25 \u00d7 25."_s.arg(
-                   LetterGrid::Size);
+            << u"is a 10000000000 \u00d7 %1 puzzle; Velmora's grids are at most 25 \u00d7 25."_s.arg(LetterGrid::Size);
         QTest::newRow("2 x 2 of a full file")
             << u"corner.ipuz"_s
             << fullWith("\"width\": " + size, "\"width\": 2").replace("\"height\": " + size, "\"height\": 2")
-            << u"Its dimensions say 2 \u00d7 2, but its puzzle has %1 rows."_s.arg(LetterGrid::Size);
+            << u"is damaged: its dimensions say 2 \u00d7 2, but its puzzle has %1 rows. Open a copy saved before it "
+               u"was "
+               "damaged, or ask its maker for the file again."_s.arg(LetterGrid::Size);
         const auto fullEdited = [&full](const QString& key, const QJsonValue& value) {
             QJsonObject file = QJsonDocument::fromJson(full).object();
             file.insert(key, value);
             return QJsonDocument(file).toJson();
         };
         QTest::newRow("puzzle null") << u"null.ipuz"_s << fullEdited(u"puzzle"_s, QJsonValue::Null)
-                                     << u"The file holds no grid: its \"puzzle\" is null."_s;
+                                     << u"holds no grid: its \"puzzle\" is null."_s;
         QJsonArray solution = QJsonDocument::fromJson(full).object().value(u"solution"_s).toArray();
         QJsonArray firstRow = solution.at(0).toArray();
         firstRow.replace(0, u"\u0131"_s);
         solution.replace(0, firstRow);
         QTest::newRow("dotless i") << u"dotless.ipuz"_s << fullEdited(u"solution"_s, solution)
-                                   << u"Velmora grids hold the letters A to Z; cell (row 1, column 1) holds "
-                                      "\"\u0131\"."_s;
+                                   << u"holds \"\u0131\" in row 1, column 1; Velmora's grids hold the letters A to Z "
+                                      "only."_s;
         QTest::newRow(".puz of 0 x 0") << u"empty.puz"_s << testing::puzOfSize(0, 0)
-                                       << u"the puzzle is 0 \u00d7 0 and has no cells"_s;
+                                       << u"holds no grid: it is 0 \u00d7 0."_s;
         QTest::newRow(".puz of 0 x 5") << u"thin.puz"_s << testing::puzOfSize(0, 5)
-                                       << u"the puzzle is 0 \u00d7 5 and has no cells"_s;
-        QTest::newRow(".puz a row too high")
-            << u"tall.puz"_s << testing::puzOfSize(3, LetterGrid::MaximumSize + 1)
-            << u"This puzzle is 3 \u00d7 26; Velmora's grids are at most 25 \u00d7 25."_s;
+                                       << u"holds no grid: it is 0 \u00d7 5."_s;
+        QTest::newRow(".puz a row too high") << u"tall.puz"_s << testing::puzOfSize(3, LetterGrid::MaximumSize + 1)
+                                             << u"is a 3 \u00d7 26 puzzle; Velmora's grids are at most 25 \u00d7 25."_s;
     }
 
     /* a refused file leaves the puzzle on screen, its file and its title as they were; Save writes that file */
@@ -337,7 +338,7 @@ private Q_SLOTS:
         m_fixture->dialogs.answers = {Answer::Discard};
         m_fixture->dialogs.openNames = {path};
         window.actOpen->trigger();
-        QCOMPARE(m_fixture->dialogs.errors, QStringList {u"Cannot open "_s + path + u": "_s + reason});
+        QCOMPARE(m_fixture->dialogs.errors, QStringList {name + u' ' + reason});
         const LetterGrid before = LetterGrid::fromRows({u"DOG"_s, u"O"_s, u"W"_s});
         QCOMPARE(window.CWGrid->grid(), before);
         QCOMPARE(window.windowTitle(), u"dog.ipuz[*] - Velmora"_s);
@@ -359,7 +360,9 @@ private Q_SLOTS:
         m_fixture->dialogs.openNames = {path};
         window.actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.askedTexts(),
-            QStringList {u"2 clues did not match a word and were not loaded: 2 Down \"Nowhere\", 3 Down \"Gone\"."_s});
+            QStringList {
+                u"2 clues match no word of the grid: 2 Down \"Nowhere\", 3 Down \"Gone\". Save keeps them in the "
+                "file as they are; the clue editor and the exports leave them out."_s});
         QCOMPARE(window.windowTitle(), u"cat.ipuz[*] - Velmora"_s);
         QVERIFY(!window.isWindowModified());
         const PuzzleState& session = window.document().state();

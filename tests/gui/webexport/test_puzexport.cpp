@@ -184,7 +184,9 @@ private Q_SLOTS:
         m_fixture->dialogs.openNames = {fixture(u"rebus.puz"_s)};
         m_fixture->window().actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.errors.size(), 1);
-        QVERIFY(m_fixture->dialogs.errors[0].startsWith(u"Cannot open "_s + fixture(u"rebus.puz"_s) + u": "_s));
+        QCOMPARE(m_fixture->dialogs.errors[0],
+            u"rebus.puz cannot be opened. This puzzle has rebus squares (several letters in one square), which Velmora "
+            "cannot hold yet."_s);
         QCOMPARE(m_fixture->window().CWGrid->cellText(5, 5), u"X"_s);
     }
 

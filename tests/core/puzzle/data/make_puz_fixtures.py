@@ -38,12 +38,44 @@ def word_starts(rows):
     return starts
 
 
+def column_letters(rows):
+    """the letters of the white cells column by column, the order scrambling works in"""
+    return "".join(rows[r][c] for c in range(len(rows[0])) for r in range(len(rows)) if rows[r][c] != ".")
+
+
+def scrambled_rows(rows, key):
+    """the solution scrambled with the four-digit key, as Across Lite's format describes it: for each digit in turn,
+    letter i shifts on by digit i mod 4, the sequence is cut after that many letters (not when it is shorter) and its
+    second half is riffled into its first"""
+    digits = [int(d) for d in "%04d" % key]
+    s = column_letters(rows)
+    for k in digits:
+        s = "".join(chr(65 + (ord(ch) - 65 + digits[i % 4]) % 26) for i, ch in enumerate(s))
+        if k <= len(s):
+            s = s[k:] + s[:k]
+        mid = len(s) // 2
+        s = "".join(a + b for a, b in zip(s[mid:], s[:mid])) + (s[-1] if len(s) % 2 else "")
+    cells = [list(row) for row in rows]
+    letters = iter(s)
+    for c in range(len(rows[0])):
+        for r in range(len(rows)):
+            if cells[r][c] != ".":
+                cells[r][c] = next(letters)
+    return ["".join(row) for row in cells]
+
+
 def puz(rows, title, author, copyright, clues, notes="", version=b"1.3", encoding="cp1252", state=0,
-        sections=b"", every_word=True):
+        sections=b"", every_word=True, scramble_key=None):
     """clues: for each numbered cell in reading order its across clue, then its down clue (one a word unless
-    every_word is False)"""
+    every_word is False); scramble_key: the solution is stored scrambled with it, and the header's scrambled
+    checksum is that of its letters"""
     width, height = len(rows[0]), len(rows)
     assert not every_word or len(clues) == sum(bool(a) + bool(d) for a, d in word_starts(rows))
+    scrambled_sum = 0
+    if scramble_key is not None:
+        scrambled_sum = cksum(column_letters(rows).encode("ascii"))
+        state |= 0x0004
+        rows = scrambled_rows(rows, scramble_key)
     solution = "".join(rows).encode("ascii")
     grid = solution.translate(bytes.maketrans(bytes(range(65, 91)), b"-" * 26))
     enc = lambda text: text.encode(encoding)
@@ -65,6 +97,7 @@ def puz(rows, title, author, copyright, clues, notes="", version=b"1.3", encodin
     masked = bytes(ord("ICHE"[i]) ^ (parts[i] & 0xFF) for i in range(4)) + \
         bytes(ord("ATED"[i]) ^ (parts[i] >> 8) for i in range(4))
     header = struct.pack("<H12sH8s4s", overall, b"ACROSS&DOWN\0", cib, masked, version + b"\0")
+    header += bytes(0x1E - len(header)) + struct.pack("<H", scrambled_sum)
     header += bytes(0x2C - len(header)) + info
     assert len(header) == 0x34
     strings = b"".join(enc(s) + b"\0" for s in [title, author, copyright, *clues, notes])
@@ -85,21 +118,21 @@ TYPICAL = ["SPARE.TOAD", "H..A..I..R", "ORBIT.MAZE", "P..S..E..A", "..CANDLE..",
            "A......N..", "TRUCK.ONYX", "S......Y.."]
 
 
-def typical():
+def typical(scramble_key=None):
     """typicalPuzzle() of tests/support/PuzFixtures.h, its clues as plain text"""
     clues = []
     for number, words in enumerate(word_starts(TYPICAL), 1):
         clues += ["%s \u2013 it\u2019s %d & \u00e7a, \u2026" % (word.lower(), number) for word in words if word]
     return puz(TYPICAL, "\u201cTypical\u201d \u2013 a crossword", "Zo\u00eb Setter", "\u00a9 2025 \u20ac Setter", clues,
-               notes="First line\r\nSecond line: \u00bd \u00e9t\u00e9")
+               notes="First line\r\nSecond line: \u00bd \u00e9t\u00e9", scramble_key=scramble_key)
 
 
-def large():
+def large(scramble_key=None):
     rows = ["".join(chr(65 + (r + c) % 26) for c in range(15)) for r in range(15)]
     clues = []
     for n, (across, down) in enumerate(word_starts(rows), 1):
         clues += ["%d Across" % n] * bool(across) + ["%d Down" % n] * bool(down)
-    return puz(rows, "Fifteen", "", "", clues)
+    return puz(rows, "Fifteen", "", "", clues, scramble_key=scramble_key)
 
 
 fixtures = {
@@ -113,7 +146,15 @@ fixtures = {
                              version=b"1.2"),
     "cat-sections.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES,
                             sections=section(b"LTIM", b"42,0") + section(b"GEXT", bytes(9))),
-    "scrambled.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES, state=0x0004),
+    # scrambled with a key, as Across Lite stores a locked solution; the one flagged scrambled whose letters no key
+    # unscrambles has a scrambled checksum of 0
+    "scrambled.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES, scramble_key=1234),
+    "scrambled-typical.puz": typical(scramble_key=4071),
+    "scrambled-large.puz": large(scramble_key=42),
+    "scrambled-damaged.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES, state=0x0004),
+    # circled cells: GEXT 0x80 on the C of CAT and the W of BOW
+    "cat-circles.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES,
+                           sections=section(b"GEXT", bytes([0x80, 0, 0, 0, 0, 0, 0, 0, 0x80]))),
     "rebus.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES,
                      sections=section(b"GRBS", bytes([0, 0, 0, 0, 2, 0, 0, 0, 0]))
                      + section(b"RTBL", b" 1:CAT;")),

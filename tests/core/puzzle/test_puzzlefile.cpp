@@ -1,0 +1,132 @@
+// File > Open's reading of a file, whichever its format: one sentence for each reason it is refused, naming the
+// file, and what it tells after opening.
+#include "core/puzzle/PuzzleFile.h"
+#include "support/Files.h"
+#include "support/IpuzText.h"
+#include "support/PuzFixtures.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+/* another tool's .ipuz file of the solution drawn by rows ("#" a block) */
+QByteArray ipuzOf(const QStringList& rows)
+{
+    QJsonArray puzzle;
+    QJsonArray solution;
+    for (const QString& line : rows) {
+        QJsonArray cells;
+        QJsonArray letters;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QString cell = line.mid(i, 1);
+            cells.append(cell == u"#" ? QJsonValue(cell) : QJsonValue(0));
+            letters.append(cell);
+        }
+        puzzle.append(cells);
+        solution.append(letters);
+    }
+    return QJsonDocument(QJsonObject {{u"version"_s, u"http://ipuz.org/v2"_s},
+                             {u"kind"_s, QJsonArray {u"http://ipuz.org/crossword#1"_s}}, {u"puzzle"_s, puzzle},
+                             {u"solution"_s, solution}})
+        .toJson();
+}
+} // namespace
+
+class TestPuzzleFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("refusal");
+
+        const QString neither = u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across "
+                                "Lite .puz file."_s;
+        QTest::newRow("a picture named .puz")
+            << u"photo.puz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << neither;
+        QTest::newRow("a picture named .ipuz")
+            << u"photo.ipuz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << neither;
+        QTest::newRow("JSON of something else") << u"list.ipuz"_s << QByteArray("[1, 2, 3]") << neither;
+
+        const QString tooLarge = u"is a 30 \u00d7 30 puzzle; Velmora's grids are at most 25 \u00d7 25."_s;
+        QTest::newRow(".ipuz 30 x 30") << u"big.ipuz"_s << ipuzOf(QStringList(30, QString(30, u'A'))) << tooLarge;
+        QTest::newRow(".puz 30 x 30") << u"big.puz"_s << puzOfSize(30, 30) << tooLarge;
+
+        const QString rebus = u"cannot be opened. This puzzle has rebus squares (several letters in one square), which "
+                              "Velmora cannot hold yet."_s;
+        QTest::newRow(".ipuz rebus") << u"rebus.ipuz"_s << ipuzOf({u"A"_s, u"B"_s}).replace("\"B\"", "\"BOW\"")
+                                     << rebus;
+        QTest::newRow(".puz rebus") << u"rebus.puz"_s << dataFile(u"rebus.puz"_s) << rebus;
+
+        const QString digit = u"holds \"7\" in row 2, column 1; Velmora's grids hold the letters A to Z only."_s;
+        QTest::newRow(".ipuz digit") << u"digit.ipuz"_s << ipuzOf({u"CAT"_s, u"7#O"_s, u"BOW"_s}) << digit;
+        QTest::newRow(".puz digit") << u"digit.puz"_s << puzOf({u"CAT"_s, u"7#O"_s, u"BOW"_s}) << digit;
+
+        QTest::newRow(".ipuz without cells")
+            << u"none.ipuz"_s << ipuzOf({}) << u"holds no grid: its \"puzzle\" has no cells."_s;
+        QTest::newRow(".puz without cells")
+            << u"none.puz"_s << puzOfSize(0, 5) << u"holds no grid: it is 0 \u00d7 5."_s;
+
+        const QString huge
+            = u"is not a crossword file Velmora reads: it is larger than 1 MB, far larger than any crossword."_s;
+        QTest::newRow(".ipuz over 1 MB") << u"huge.ipuz"_s << ipuzOf({u"AB"_s}) + QByteArray(1024 * 1024, ' ') << huge;
+        QTest::newRow(".puz over 1 MB") << u"huge.puz"_s << dataFile(u"cat.puz"_s) + QByteArray(1024 * 1024, '\0')
+                                        << huge;
+
+        QTest::newRow(".puz cut short")
+            << u"cut.puz"_s << dataFile(u"cat.puz"_s).left(0x40)
+            << u"is damaged: it is cut short inside its player grid. Open a copy saved before "
+               "it was damaged, or ask its maker for the file again."_s;
+        QTest::newRow(".puz scrambled, no key")
+            << u"locked.puz"_s << dataFile(u"scrambled-damaged.puz"_s)
+            << u"is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged."_s;
+    }
+
+    /* the refusal names the file, says what it is or is not, and is the same sentence in both formats */
+    void refusals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        writeBytes(path, bytes);
+        const OpenedPuzzle opened = openPuzzleFile(path);
+        QVERIFY(!opened.puzzle);
+        QCOMPARE(opened.error, name + u' ' + refusal);
+    }
+
+    void afterOpening_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unscrambled");
+        QTest::newRow("key 1234")
+            << u"scrambled.puz"_s
+            << u"scrambled.puz was scrambled: Velmora found its four-digit key, 1234, and unscrambled the solution. "
+               "Exports of it are not scrambled."_s;
+        QTest::newRow("key 0042")
+            << u"scrambled-large.puz"_s
+            << u"scrambled-large.puz was scrambled: Velmora found its four-digit key, 0042, and unscrambled the "
+               "solution. Exports of it are not scrambled."_s;
+        QTest::newRow("not scrambled") << u"cat.puz"_s << QString();
+    }
+
+    /* a scrambled file is told of after opening, with its key as four digits */
+    void afterOpening()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, unscrambled);
+        const OpenedPuzzle opened = openPuzzleFile(QString::fromUtf8(VELMORA_TEST_DATA "/") + name);
+        QVERIFY2(opened.puzzle, qPrintable(opened.error));
+        QCOMPARE(opened.unscrambled, unscrambled);
+        QVERIFY(opened.damaged.isEmpty() && opened.unmatched.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPuzzleFile)
+#include "test_puzzlefile.moc"

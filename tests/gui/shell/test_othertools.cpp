@@ -1,0 +1,202 @@
+// Another tool's puzzle in the real main window: it opens with its circles, its shading and a third clue list, which
+// the grid shows and the clue editor edits; Grid > Circle and Shade; Save keeps what Velmora does not show; the
+// exports that cannot hold it all say so first; a scrambled .puz file is told of after opening.
+#include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/PuzFile.h"
+#include "gui/Look.h"
+#include "support/Files.h"
+#include "support/JsonTree.h"
+#include "support/MainWindow.h"
+#include "support/Pixels.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+using namespace velmora;
+using namespace velmora::testing;
+using namespace Qt::StringLiterals;
+using Answer = Dialogs::Answer;
+
+namespace {
+const QString Flower = QString::fromUtf8(VELMORA_TEST_DATA "/hidden-flower.ipuz");
+const QString Scrambled = QString::fromUtf8(VELMORA_PUZ_DATA "/scrambled.puz");
+
+/* the cells of the document's grid that show the mark, as (column, row) */
+std::vector<QPoint> marked(const PuzzleDocument& document, CellMark mark)
+{
+    return document.puzzle().styles.cellsWith(mark);
+}
+
+/* drags the mouse over the grid from one cell to another, as the author selects a range */
+void drag(LetterGridWidget* grid, QPoint from, QPoint to)
+{
+    const QPoint start = grid->cellRect(from.x(), from.y()).center();
+    const QPoint end = grid->cellRect(to.x(), to.y()).center();
+    QTest::mousePress(grid, Qt::LeftButton, Qt::NoModifier, start);
+    QMouseEvent move(QEvent::MouseMove, end, grid->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid, &move);
+    QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, end);
+}
+
+/* the darkest pixel of the grid's picture in a little square around point */
+int darkestAround(const QImage& picture, QPoint point)
+{
+    int darkest = 255;
+    for (int y = point.y() - 2; y <= point.y() + 2; ++y) {
+        for (int x = point.x() - 2; x <= point.x() + 2; ++x)
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+    }
+    return darkest;
+}
+} // namespace
+
+class TestOtherTools : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_fixture = std::make_unique<MainWindowFixture>(); }
+    void cleanup() { m_fixture.reset(); }
+
+    /* the file opens without a question; the grid draws its circles and its shading */
+    void opensWithItsMarks()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        window.resize(900, 700);
+        QVERIFY(window.openFile(Flower));
+        QCOMPARE(m_fixture->dialogs.asked.size(), 0);
+        const PuzzleDocument& document = m_fixture->document();
+        QCOMPARE(marked(document, CellMark::Circle), (std::vector<QPoint> {{3, 0}, {2, 2}, {3, 2}, {4, 2}}));
+        QCOMPARE(marked(document, CellMark::Shade).size(), std::size_t(5));
+        QCOMPARE(document.puzzle().extraClues.size(), std::size_t(1));
+        QCOMPARE(document.puzzle().extraClues[0].name(), u"Hidden flower"_s);
+
+        const QImage picture = window.CWGrid->grab().toImage();
+        const auto field = [&](int col, int row) {
+            const int line = LetterGridWidget::LineWidth;
+            return window.CWGrid->cellRect(col, row).adjusted(line, line, -line, -line);
+        };
+        // a shaded cell's background, a plain one's; a circle's line at the middle of a circled cell's left side
+        QCOMPARE(lookOf(picture, field(0, 4)).background, look::ShadedCell);
+        QCOMPARE(lookOf(picture, field(0, 2)).background, look::LetterCell);
+        const QRect circled = field(2, 2);
+        const QRect plain = field(0, 2);
+        QVERIFY(darkestAround(picture, {circled.left() + 2, circled.center().y()}) < 160);
+        QCOMPARE(darkestAround(picture, {plain.left() + 2, plain.center().y()}), 255);
+    }
+
+    /* Grid > Circle and Shade work on the cells dragged over, as one undo step each */
+    void circleAndShadeTheSelectedCells()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        QVERIFY(window.openFile(Flower));
+        PuzzleDocument& document = m_fixture->document();
+        drag(window.CWGrid, {0, 0}, {2, 1}); // S T A, H and a block, L
+        window.actCircle->trigger();
+        QCOMPARE(marked(document, CellMark::Circle),
+            (std::vector<QPoint> {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {2, 1}, {2, 2}, {3, 2}, {4, 2}}));
+        QCOMPARE(window.actUndo->text(), u"&Undo Circle"_s);
+        QVERIFY(window.isWindowModified());
+
+        drag(window.CWGrid, {4, 4}, {0, 4}); // all of EIGHT: shaded already, so shading goes
+        QCOMPARE(window.CWGrid->selectedCells(), QRect(0, 4, 5, 1));
+        window.actShade->trigger();
+        QVERIFY(marked(document, CellMark::Shade).empty());
+        QCOMPARE(window.actUndo->text(), u"&Undo Shade"_s);
+        window.actShade->trigger();
+        QCOMPARE(marked(document, CellMark::Shade).size(), std::size_t(5));
+
+        window.actUndo->trigger();
+        window.actUndo->trigger();
+        QCOMPARE(marked(document, CellMark::Shade).size(), std::size_t(5));
+        window.actUndo->trigger();
+        QCOMPARE(marked(document, CellMark::Circle), (std::vector<QPoint> {{3, 0}, {2, 2}, {3, 2}, {4, 2}}));
+        QVERIFY(!window.isWindowModified());
+    }
+
+    /* the clue editor has a table of the third list; a clue typed there is saved into it, the rest of the file kept */
+    void theThirdListIsEditedAndSaved()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        const QString path = m_fixture->filePath(u"flower.ipuz"_s);
+        writeBytes(path, readBytes(Flower));
+        QVERIFY(window.openFile(path));
+        whenModal([this](QWidget*) {
+            TfrmAddClues& editor = m_fixture->editor();
+            QCOMPARE(editor.extraGrids().size(), std::size_t(1));
+            QTableView* table = editor.extraGrids()[0];
+            QVERIFY(table->isVisible());
+            QCOMPARE(editor.height(), 378 + 160);
+            QAbstractItemModel* model = table->model();
+            QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), u"Hidden flower"_s);
+            QCOMPARE(model->index(1, 0).data().toString(), u"\u2740"_s);
+            QCOMPARE(model->index(1, 1).data().toString(), u"ROSE"_s);
+            QCOMPARE(model->index(1, 2).data().toString(), u"The circled squares, read from the top"_s);
+            const QModelIndex clue = model->index(1, 2);
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(clue).center());
+            QTest::keyClick(table, 'A'); // the first key opens the cell's editor
+            auto* typing = qobject_cast<QLineEdit*>(table->indexWidget(clue));
+            QVERIFY2(typing, "no in-place editor opened");
+            QTest::keyClicks(typing, u" flower in the grid"_s);
+            QTest::keyClick(typing, Qt::Key_Return);
+        });
+        QTest::mouseClick(window.btnAddClues, Qt::LeftButton);
+        QCOMPARE(m_fixture->document().puzzle().extraClues[0].clues[0].clue, u"A flower in the grid"_s);
+
+        window.actSave->trigger();
+        QCOMPARE(m_fixture->dialogs.errors, QStringList());
+        QStringList changed;
+        const QJsonObject before = QJsonDocument::fromJson(readBytes(Flower)).object();
+        for (const JsonDifference& difference :
+            jsonDifferences(before, QJsonDocument::fromJson(readBytes(path)).object()))
+            changed.append(difference.path.join(u'/'));
+        QCOMPARE(changed,
+            (QStringList {u"clues/Hidden flower/0/clue"_s, QString::fromUtf16(VelmoraExtension), u"origin"_s}));
+    }
+
+    /* the three pages and the .puz say what they leave out before the save dialog: Cancel writes nothing */
+    void exportsSayWhatTheyLeaveOut()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        QVERIFY(window.openFile(Flower));
+        ScriptedDialogs& dialogs = m_fixture->dialogs;
+        dialogs.answers = {Answer::Cancel};
+        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QCOMPARE(dialogs.askedTexts(),
+            QStringList {
+                u"The three web pages cannot hold everything this puzzle has: the circles of 4 squares, the "
+                "shading of 5 squares and the clue list \"Hidden flower\" (1 clue) will be left out. Export it "
+                "all the same?"_s});
+        QCOMPARE(dialogs.savePrompts.size(), 0);
+
+        dialogs.asked.clear();
+        const QString puz = m_fixture->filePath(u"flower.puz"_s);
+        dialogs.answers = {Answer::Ok};
+        dialogs.saveNames = {puz};
+        window.actExportPuz->trigger();
+        QCOMPARE(dialogs.askedTexts(),
+            QStringList {u"A .puz file cannot hold everything this puzzle has: the shading of 5 squares and the clue "
+                         "list \"Hidden flower\" (1 clue) will be left out. Export it all the same?"_s});
+        QCOMPARE(readPuzFile(puz).puzzle.styles.cellsWith(CellMark::Circle),
+            marked(m_fixture->document(), CellMark::Circle));
+    }
+
+    /* a scrambled .puz file opens unscrambled, and the information box says so */
+    void scrambledFileIsToldOf()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        m_fixture->dialogs.openNames = {Scrambled};
+        window.actOpen->trigger();
+        QCOMPARE(m_fixture->dialogs.askedTexts(),
+            QStringList {u"scrambled.puz was scrambled: Velmora found its four-digit key, 1234, and unscrambled the "
+                         "solution. Exports of it are not scrambled."_s});
+        QCOMPARE(m_fixture->dialogs.asked[0].kind, Dialogs::Kind::Information);
+        QCOMPARE(window.CWGrid->grid().picture(), (QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s}));
+    }
+
+private:
+    std::unique_ptr<MainWindowFixture> m_fixture;
+};
+
+QTEST_MAIN(TestOtherTools)
+#include "test_othertools.moc"
