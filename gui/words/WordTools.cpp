@@ -26,7 +26,6 @@ namespace velmora {
 
 namespace {
 // a fill that ends sooner shows no progress dialog
-constexpr int ProgressDelay = 250;
 } // namespace
 
 WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, UserOptions& options,
@@ -177,7 +176,7 @@ void WordTools::autofill()
         dlgProgress = new QProgressDialog(u"Filling the grid\u2026"_s, u"Cancel"_s, 0, 0, &m_window);
         dlgProgress->setWindowTitle(u"Autofill"_s);
         dlgProgress->setWindowModality(Qt::WindowModal);
-        dlgProgress->setMinimumDuration(ProgressDelay);
+        dlgProgress->setMinimumDuration(m_progressDelay);
         dlgProgress->setAutoClose(false);
         dlgProgress->setAutoReset(false);
         dlgProgress->setValue(0);
@@ -211,6 +210,9 @@ void WordTools::fillFinished()
             dlgProgress->hide();
             dlgProgress->deleteLater();
             dlgProgress = nullptr;
+            // the keys go back to the grid, where the author was (a platform need not give them back by itself)
+            m_window.activateWindow();
+            m_grid.setFocus(Qt::OtherFocusReason);
         }
         update();
         const bool done = !m_fillCancelled && !m_filling.isCanceled() && m_filling.future().resultCount() > 0;

@@ -44,6 +44,8 @@ public:
     const WordChoices& choices() const { return m_choices; }
     /* reads the lists of the choices anew (the one running is stopped) */
     void readLists();
+    /* how long a fill runs before its progress box shows, in milliseconds (250 at first) */
+    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
 
     QAction* actAutofill = nullptr;
     QAction* actWordLists = nullptr;
@@ -88,6 +90,7 @@ private:
     std::shared_ptr<const WordIndex> m_index;
     std::vector<ListReport> m_reports;
     bool m_ready = false;
+    int m_progressDelay = 250;
     bool m_started = false;
     bool m_readAgain = false;
     std::shared_ptr<std::atomic<bool>> m_stopReading;

@@ -109,11 +109,21 @@ private Q_SLOTS:
     void init() { m_fixture = std::make_unique<testing::MainWindowFixture>(); }
     void cleanup() { m_fixture.reset(); }
 
-    /* As a new author: New 15 x 15 with blocks, the blocks placed, Autofill from SCOWL; Undo empties it again. */
+    /* As a new author: New 15 x 15 with blocks, the blocks placed, Autofill from SCOWL; Undo empties it again. On a
+       slow machine the progress box shows, and the keys come back to the grid after it. */
+    void newAuthorFillsA15x15_data()
+    {
+        QTest::addColumn<int>("progressDelay");
+        QTest::newRow("fill before the progress box") << 250;
+        QTest::newRow("progress box at once") << 0;
+    }
+
     void newAuthorFillsA15x15()
     {
+        QFETCH(int, progressDelay);
         useLists(*m_fixture, {{true, QString()}});
         TfrmCrossword& window = m_fixture->window();
+        window.wordTools().setProgressDelay(progressDelay);
         m_fixture->dialogs.newPuzzles = {GridShape {15, 15, GridKind::Blocked, Symmetry::Rotational}};
         window.actNew->trigger();
         QVERIFY(window.wordTools().pnlSuggestions->isVisible());
