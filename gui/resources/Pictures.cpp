@@ -1,34 +1,105 @@
 #include "gui/resources/Pictures.h"
 
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 namespace {
 
+/* the PNG picture of the resource at path, read as PNG without asking the other image formats' plugins */
+QPixmap readPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 /* adds :/pictures/<name>.png and its double-size twin <name>@2x.png as one state of the icon
    (as pixmaps: QIcon::addFile would add the twin a second time, under the small size) */
 void addPicture(QIcon& icon, const QString& name, QIcon::Mode mode)
 {
-    icon.addPixmap(QPixmap(u":/pictures/%1.png"_s.arg(name)), mode);
-    QPixmap twice(u":/pictures/%1@2x.png"_s.arg(name));
+    icon.addPixmap(readPng(u":/pictures/%1.png"_s.arg(name)), mode);
+    QPixmap twice = readPng(u":/pictures/%1@2x.png"_s.arg(name));
     twice.setDevicePixelRatio(2.0);
     icon.addPixmap(twice, mode);
 }
 
+/* An icon whose pictures are decoded the first time anything of it is asked for (a paint, a pixmap, its sizes),
+   by build; from then on it is the icon build made. Creating one reads no file. */
+class LazyIconEngine : public QIconEngine {
+public:
+    explicit LazyIconEngine(std::function<QIcon()> build)
+        : m_build(std::move(build))
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new LazyIconEngine(*this); }
+    QString key() const override { return u"velmora-lazy"_s; }
+
+private:
+    LazyIconEngine(const LazyIconEngine& other) = default;
+
+    const QIcon& icon()
+    {
+        if (!m_icon)
+            m_icon = std::make_shared<QIcon>(m_build());
+        return *m_icon;
+    }
+
+    std::function<QIcon()> m_build;
+    // shared by the engine's copies, so that the pictures are decoded once for all of them
+    std::shared_ptr<QIcon> m_icon;
+};
+
+QIcon lazyIcon(std::function<QIcon()> build)
+{
+    return QIcon(new LazyIconEngine(std::move(build)));
+}
+
 QIcon twoStatePicture(const QString& name)
 {
-    QIcon icon;
-    addPicture(icon, name, QIcon::Normal);
-    addPicture(icon, name + u"-disabled"_s, QIcon::Disabled);
-    return icon;
+    return lazyIcon([name] {
+        QIcon icon;
+        addPicture(icon, name, QIcon::Normal);
+        addPicture(icon, name + u"-disabled"_s, QIcon::Disabled);
+        return icon;
+    });
 }
 
 QIcon onePicture(const QString& name)
 {
-    QIcon icon;
-    addPicture(icon, name, QIcon::Normal);
-    return icon;
+    return lazyIcon([name] {
+        QIcon icon;
+        addPicture(icon, name, QIcon::Normal);
+        return icon;
+    });
 }
 
 } // namespace
@@ -52,20 +123,22 @@ QIcon buttonPicture(ButtonPicture picture)
 
 QIcon applicationIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(u":/icons/velmora-%1.png"_s.arg(size), QSize(size, size));
-    return icon;
+    return lazyIcon([] {
+        QIcon icon;
+        for (const int size : {16, 32, 48, 64, 128, 256})
+            icon.addPixmap(readPng(u":/icons/velmora-%1.png"_s.arg(size)));
+        return icon;
+    });
 }
 
 QPixmap splashPicture(qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1.0) {
-        QPixmap picture(u":/pictures/splash@2x.png"_s);
+        QPixmap picture = readPng(u":/pictures/splash@2x.png"_s);
         picture.setDevicePixelRatio(2.0);
         return picture;
     }
-    return QPixmap(u":/pictures/splash.png"_s);
+    return readPng(u":/pictures/splash.png"_s);
 }
 
 } // namespace velmora
