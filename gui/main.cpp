@@ -1,6 +1,7 @@
 #include "core/shell/Settings.h"
 #include "core/shell/UserOptions.h"
 #include "gui/Dialogs.h"
+#include "gui/StartupProbe.h"
 #include "gui/resources/Pictures.h"
 #include "gui/shell/Velmora.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 
     QApplication app(argc, argv);
+    velmora::StartupProbe::installIfAsked(app);
     QApplication::setApplicationName(velmora::applicationTitle());
     QApplication::setWindowIcon(velmora::applicationIcon());
 
