@@ -11,7 +11,7 @@
 #include "support/Puzzles.h"
 
 #include "core/webexport/WebExport.h"
-#include "gui/webexport/PreviewServer.h"
+#include "preview/PreviewServer.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>

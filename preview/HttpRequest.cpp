@@ -1,4 +1,4 @@
-#include "gui/webexport/HttpRequest.h"
+#include "preview/HttpRequest.h"
 
 #include <QByteArrayList>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
-#include "gui/webexport/PreviewClient.h"
+#include "preview/PreviewClient.h"
 
-#include "gui/webexport/HttpRequest.h"
+#include "preview/HttpRequest.h"
 
 #include <QDateTime>
 #include <QLocale>

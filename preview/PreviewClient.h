@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/webexport/PreviewServer.h"
+#include "preview/PreviewServer.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "gui/webexport/PreviewServer.h"
+#include "preview/PreviewServer.h"
 
-#include "gui/webexport/PreviewClient.h"
+#include "preview/PreviewClient.h"
 
 #include <QHostAddress>
 #include <QTcpServer>

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "gui/Dialogs.h"
+#include "gui/Modules.h"
 #include "gui/webexport/ExportChecks.h"
 
 #include <QCursor>
@@ -23,8 +24,20 @@ public:
 };
 } // namespace
 
+PreviewService* ExportCommand::preview()
+{
+    if (!m_triedModule) {
+        m_triedModule = true;
+        if (PreviewModule* module = velmora::module<PreviewModule>(u"preview"_s, &m_moduleError))
+            m_preview = module->createPreview();
+    }
+    return m_preview.get();
+}
+
 void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messages& messages)
 {
+    // Loaded before any question, while the program can still open files, as the server itself needs.
+    preview();
     const ExportInput input {puzzle.puzzle.grid, puzzle.puzzle.across, puzzle.puzzle.down, messages};
     if (input.grid.whiteSquareCount() > 0 && !gridIsFinished(m_dialogs, parent, input.grid))
         return;
@@ -48,8 +61,8 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
         BusyCursor busy;
         files = exportToWeb(input, rootFile);
     }
-    if (m_preview.isListening())
-        m_preview.serve(files); // the last export, whether it is viewed now or later
+    if (m_preview && m_preview->isListening())
+        m_preview->serve(files); // the last export, whether it is viewed now or later
 
     if (m_dialogs.ask(parent, Dialogs::Kind::Information, summaryText(files), Dialogs::Buttons::YesNoCancel)
         == Dialogs::Answer::Yes)
@@ -58,11 +71,17 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
 
 void ExportCommand::viewNow(QWidget* parent, const ExportFiles& files)
 {
-    if (m_preview.start()) {
-        m_preview.serve(files);
+    if (!m_preview) {
+        if (!m_toldNoModule) {
+            m_toldNoModule = true;
+            m_dialogs.showError(parent, moduleErrorText(u"preview"_s, m_moduleError));
+        }
+    } else if (m_preview->start()) {
+        m_preview->serve(files);
     } else if (!m_toldNoPreview) {
         m_toldNoPreview = true;
-        m_dialogs.ask(parent, Dialogs::Kind::Information, noPreviewText(m_preview.errorString()), Dialogs::Buttons::Ok);
+        m_dialogs.ask(
+            parent, Dialogs::Kind::Information, noPreviewText(m_preview->errorString()), Dialogs::Buttons::Ok);
     }
     LaunchFile(files.RootFile);
 }
@@ -90,7 +109,7 @@ void ExportCommand::LaunchFile(const QString& path)
         throw Error(u"Can't open the browser and display the file. Please start your browser program "
                     "manually and open the file  \"%1\"."_s.arg(path));
     }
-    const QUrl served = m_preview.urlOf(path);
+    const QUrl served = m_preview ? m_preview->urlOf(path) : QUrl();
     const QString why = m_dialogs.openDocument(served.isEmpty() ? QUrl::fromLocalFile(path) : served);
     if (!why.isEmpty()) {
         throw Error(u"Can't open the browser and display the file. Please start your browser program "

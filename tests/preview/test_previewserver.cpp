@@ -1,4 +1,4 @@
-#include "gui/webexport/PreviewServer.h"
+#include "preview/PreviewServer.h"
 #include "support/Files.h"
 #include "support/Hogs.h"
 #include "support/HttpClient.h"
@@ -477,5 +477,5 @@ private:
     std::unique_ptr<PreviewServer> m_server;
 };
 
-QTEST_MAIN(TestPreviewServer)
+QTEST_GUILESS_MAIN(TestPreviewServer)
 #include "test_previewserver.moc"
