@@ -2,6 +2,7 @@
 #include "core/shell/UserOptions.h"
 #include "gui/Dialogs.h"
 #include "gui/StartupProbe.h"
+#include "gui/resources/LazyIconStyle.h"
 #include "gui/resources/Pictures.h"
 #include "gui/shell/Velmora.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     velmora::StartupProbe::installIfAsked(app);
+    QApplication::setStyle(new velmora::LazyIconStyle);
     QApplication::setApplicationName(velmora::applicationTitle());
     QApplication::setWindowIcon(velmora::applicationIcon());
 

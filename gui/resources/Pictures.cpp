@@ -78,10 +78,14 @@ private:
     std::shared_ptr<QIcon> m_icon;
 };
 
+} // namespace
+
 QIcon lazyIcon(std::function<QIcon()> build)
 {
     return QIcon(new LazyIconEngine(std::move(build)));
 }
+
+namespace {
 
 QIcon twoStatePicture(const QString& name)
 {

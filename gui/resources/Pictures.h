@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QSize>
 
+#include <functional>
+
 namespace velmora {
 
 enum class ButtonPicture { AddClues, Export, Info, Quit, Ok };
@@ -14,6 +16,10 @@ inline constexpr QSize buttonPictureSize(24, 24);
 /* a button's picture, drawn at scales 1 and 2; AddClues, Export and Quit also carry a drawn disabled state,
    Info and Ok leave the disabled look to the style */
 QIcon buttonPicture(ButtonPicture picture);
+
+/* an icon that is build's, called the first time anything of the icon is asked for (a paint, a pixmap, its
+   sizes); making it costs no file read or decoding */
+QIcon lazyIcon(std::function<QIcon()> build);
 
 /* the application's icon, 16 to 256 pixels */
 QIcon applicationIcon();
