@@ -8,6 +8,7 @@
 #include "core/puzzle/GridShape.h"
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Dialogs.h"
+#include "gui/print/PrintDialogs.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Velmora.h"
@@ -69,7 +70,8 @@ protected:
 struct EditorWindow {
     QTemporaryDir dir;
     velmora::QtDialogs dialogs;
-    velmora::Velmora program {dialogs, dir.filePath(u"velmora.ini"_s)};
+    velmora::QtPrintDialogs printDialogs;
+    velmora::Velmora program {dialogs, printDialogs, dir.filePath(u"velmora.ini"_s)};
     velmora::TfrmCrossword& window = program.frmCrossword;
     velmora::LetterGridWidget* grid = window.CWGrid;
 

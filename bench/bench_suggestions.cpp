@@ -5,6 +5,7 @@
 
 #include "core/shell/UserOptions.h"
 #include "gui/Dialogs.h"
+#include "gui/print/PrintDialogs.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Velmora.h"
 #include "gui/words/SuggestionModel.h"
@@ -46,7 +47,9 @@ void BM_SuggestionsAfterKey(benchmark::State& state)
 {
     const QTemporaryDir dir;
     QtDialogs dialogs;
-    Velmora program(dialogs, dir.filePath(u"velmora.ini"_s), UserOptions(dir.filePath(u"options.json"_s)));
+    QtPrintDialogs printDialogs;
+    Velmora program(
+        dialogs, printDialogs, dir.filePath(u"velmora.ini"_s), UserOptions(dir.filePath(u"options.json"_s)));
     TfrmCrossword& window = program.frmCrossword;
     window.show();
     WordTools& tools = window.wordTools();

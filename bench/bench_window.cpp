@@ -6,6 +6,7 @@
 
 #include "core/shell/Settings.h"
 #include "gui/Dialogs.h"
+#include "gui/print/PrintDialogs.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/MessageEdit.h"
 #include "gui/shell/Velmora.h"
@@ -60,8 +61,9 @@ void BM_ShowWindow(benchmark::State& state)
     const QTemporaryDir dir;
     const QString path = settingsFileIn(dir, intro);
     velmora::QtDialogs dialogs;
+    velmora::QtPrintDialogs printDialogs;
     for (auto _ : state) {
-        auto program = std::make_unique<velmora::Velmora>(dialogs, path);
+        auto program = std::make_unique<velmora::Velmora>(dialogs, printDialogs, path);
         if (!showAndPaint(program->frmCrossword))
             state.SkipWithError("the welcome message was not laid out");
         state.PauseTiming();
@@ -76,7 +78,8 @@ void BM_TypeIntoLongMessage(benchmark::State& state)
     const QString intro = messageOf(state.range(0), Kind(state.range(1)));
     const QTemporaryDir dir;
     velmora::QtDialogs dialogs;
-    velmora::Velmora program(dialogs, settingsFileIn(dir, intro));
+    velmora::QtPrintDialogs printDialogs;
+    velmora::Velmora program(dialogs, printDialogs, settingsFileIn(dir, intro));
     velmora::TfrmCrossword& window = program.frmCrossword;
     showAndPaint(window);
     velmora::MessageEdit* box = window.mmoIntro;

@@ -2,18 +2,12 @@
 
 #include "core/shell/SuggestedFile.h"
 #include "gui/GridShapeDialogs.h"
-#include "gui/PrintChoiceDialog.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -159,14 +153,6 @@ QString QtDialogs::openDocument(const QUrl& document)
     return u"The system has no application that can open this document"_s;
 }
 
-std::optional<PrintChoice> QtDialogs::askPrintChoice(QWidget* parent, const PrintChoice& defaults)
-{
-    PrintChoiceDialog dialog(defaults, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.choice();
-}
-
 std::optional<GridShape> QtDialogs::askNewPuzzle(QWidget* parent, const GridShape& defaults)
 {
     NewPuzzleDialog dialog(defaults, parent);
@@ -181,27 +167,6 @@ std::optional<QSize> QtDialogs::askGridSize(QWidget* parent, const QSize& curren
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.gridSize();
-}
-
-bool QtDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
-{
-    QPrintDialog dialog(&printer, parent);
-    // What to print is the print choice's: the dialog picks the printer, the paper and the copies.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
-        | QAbstractPrintDialog::PrintCollateCopies);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-bool QtDialogs::showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint)
-{
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(u"Print Preview"_s);
-    // large enough to read a page by, as the preview first fits the page into its view
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        dialog.resize(screen->availableSize() * 3 / 4);
-    QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* target) { paint(*target); });
-    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace velmora

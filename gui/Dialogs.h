@@ -1,16 +1,13 @@
 #pragma once
 
-#include "core/print/PrintChoice.h"
 #include "core/puzzle/GridShape.h"
 
 #include <QSize>
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 
-class QPrinter;
 class QWidget;
 
 namespace velmora {
@@ -21,7 +18,8 @@ struct FileType {
     QString suffix; // added to a name typed without one, e.g. "htm"; "" for none
 };
 
-/* Every modal question the program asks, behind one interface so that tests can answer them. */
+/* The program's modal questions (but for those of printing: PrintDialogs), behind one interface so that tests can
+   answer them. */
 class Dialogs {
 public:
     enum class Kind { Warning, Information, Confirmation };
@@ -48,21 +46,10 @@ public:
     /* opens a document (a file, or a page at an http URL) with its associated application; returns an empty string
        on success, else a plain text of why the system could not open it */
     virtual QString openDocument(const QUrl& document) = 0;
-    /* asks for the paper and the parts to print, offering defaults; returns the choice, or nothing when the author
-       cancels */
-    virtual std::optional<PrintChoice> askPrintChoice(QWidget* parent, const PrintChoice& defaults) = 0;
     /* File > New: the size, kind and symmetry of the new grid, offering defaults; nothing when the author cancels */
     virtual std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) = 0;
     /* Grid > Size: the grid's new width and height, offering the current ones; nothing when the author cancels */
     virtual std::optional<QSize> askGridSize(QWidget* parent, const QSize& current) = 0;
-    /* the system's print dialog for printer, which opens with the printer's settings (its paper); returns whether
-       the author chose to print, printer then holding what was chosen (a printer, or a file to print to) */
-    virtual bool choosePrinter(QWidget* parent, QPrinter& printer) = 0;
-    /* Qt's print preview of the pages paint puts on printer (which holds the paper), for as long as the author looks;
-       its Print button opens the system's print dialog for printer and, when the author prints, calls paint again
-       for the printer chosen. paint is called inside the preview's event loop: it must not throw. Returns whether
-       the author printed. */
-    virtual bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 /* The real boxes and dialogs. */
@@ -75,11 +62,8 @@ public:
     QString openFile(
         QWidget* parent, const QString& filter, const QString& title, const QString& suggestedPath) override;
     QString openDocument(const QUrl& document) override;
-    std::optional<PrintChoice> askPrintChoice(QWidget* parent, const PrintChoice& defaults) override;
     std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) override;
     std::optional<QSize> askGridSize(QWidget* parent, const QSize& current) override;
-    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
-    bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 };
 
 /* the error box's text: the message followed by a full stop, unless it already ends with one */

@@ -53,7 +53,7 @@ QString moduleNotOfKind(const QString& name)
 
 QString moduleErrorText(const QString& name, const QString& reason)
 {
-    return u"Velmora could not load its %1 module (%2)."_s.arg(name, reason);
+    return u"Velmora could not load its %1 module (%2)"_s.arg(name, reason);
 }
 
 } // namespace velmora

@@ -26,7 +26,7 @@ template <class T> T* module(const QString& name, QString* error)
     return typed;
 }
 
-/* the error box's text when the module `name` cannot be loaded for reason */
+/* the error box's text when the module `name` cannot be loaded for reason (the box adds the full stop) */
 QString moduleErrorText(const QString& name, const QString& reason);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 #include "core/shell/UserOptions.h"
 #include "gui/Dialogs.h"
 #include "gui/StartupProbe.h"
+#include "gui/print/PrintDialogs.h"
 #include "gui/resources/LazyIconStyle.h"
 #include "gui/resources/Pictures.h"
 #include "gui/shell/Velmora.h"
@@ -25,7 +26,9 @@ int main(int argc, char* argv[])
     // "velmora [FILE]": a puzzle file to open, as a desktop's "open with" passes it
     const QStringList arguments = QApplication::arguments();
     velmora::QtDialogs dialogs;
-    velmora::Velmora program(dialogs, velmora::settingsFiles(), velmora::UserOptions(velmora::UserOptions::userFile()));
+    velmora::QtPrintDialogs printDialogs;
+    velmora::Velmora program(
+        dialogs, printDialogs, velmora::settingsFiles(), velmora::UserOptions(velmora::UserOptions::userFile()));
     program.start(arguments.size() > 1 ? arguments.at(1) : QString());
     return QApplication::exec();
 }

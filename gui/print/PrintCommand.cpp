@@ -6,6 +6,7 @@
 #include "core/puzzle/GridAnalysis.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/print/PrintDialogs.h"
 #include "gui/print/PuzzlePrint.h"
 
 #include <QPaintEngine>
@@ -43,7 +44,7 @@ void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)
 
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, *choice, puzzle);
-    if (!m_dialogs.choosePrinter(parent, printer))
+    if (!m_printDialogs.choosePrinter(parent, printer))
         return;
     printOn(printer, puzzle, *choice);
 }
@@ -58,7 +59,7 @@ void PrintCommand::preview(QWidget* parent, const Puzzle& puzzle)
 
     QPrinter printer(QPrinter::HighResolution);
     setUp(printer, *choice, puzzle);
-    m_dialogs.showPrintPreview(parent, printer, [&](QPrinter& target) {
+    m_printDialogs.showPrintPreview(parent, printer, [&](QPrinter& target) {
         guarded(m_dialogs, parent, [&] {
             // While the preview makes its pages, a paint engine of Qt's that records pictures stands in for the
             // printer's; otherwise the author pressed Print and chose a printer.
@@ -118,7 +119,7 @@ bool PrintCommand::hasLetters(QWidget* parent, const Puzzle& puzzle)
 
 std::optional<PrintChoice> PrintCommand::ask(QWidget* parent)
 {
-    const std::optional<PrintChoice> choice = m_dialogs.askPrintChoice(parent, m_choice);
+    const std::optional<PrintChoice> choice = m_printDialogs.askPrintChoice(parent, m_choice);
     if (choice)
         m_choice = *choice;
     return choice;

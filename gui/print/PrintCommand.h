@@ -14,14 +14,17 @@ class QWidget;
 namespace velmora {
 
 class Dialogs;
+class PrintDialogs;
 
 /* File > Print and File > Export PDF: the choice of paper and parts, then the system's print dialog or a save
-   dialog, then the pages. Each choice made is offered again the next time in this run. */
+   dialog, then the pages. Each choice made is offered again the next time in this run. The warnings, the errors
+   and the save dialog go to dialogs, the print questions to printDialogs. */
 class PrintCommand {
 public:
     /* the first choice offered: both parts on the system locale's paper */
-    explicit PrintCommand(Dialogs& dialogs)
+    PrintCommand(Dialogs& dialogs, PrintDialogs& printDialogs)
         : m_dialogs(dialogs)
+        , m_printDialogs(printDialogs)
         , m_choice(defaultPrintChoice())
     {
     }
@@ -51,6 +54,7 @@ private:
     static void printOn(QPrinter& printer, const Puzzle& puzzle, const PrintChoice& choice);
 
     Dialogs& m_dialogs;
+    PrintDialogs& m_printDialogs;
     PrintChoice m_choice;
     QString m_previousPdf;
 };

@@ -34,8 +34,8 @@ namespace {
 constexpr QSize DesignedSize(555, 433);
 } // namespace
 
-TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddClues& frmAddClues, QDialog& frmInfo,
-    QWidget* parent, UserOptions options)
+TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, SettingsFiles settings,
+    TfrmAddClues& frmAddClues, QDialog& frmInfo, QWidget* parent, UserOptions options)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(std::move(settings))
@@ -44,7 +44,7 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddCl
     , m_export(m_fileDialogs)
     , m_puzExport(m_fileDialogs)
     , m_singlePage(m_fileDialogs)
-    , m_print(m_fileDialogs)
+    , m_print(m_fileDialogs, printDialogs)
     , m_files(m_fileDialogs, m_document, u"Velmora "_s + QLatin1StringView(build::version))
     , frmAddClues(frmAddClues)
     , frmInfo(frmInfo)

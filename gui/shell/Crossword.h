@@ -27,6 +27,7 @@ class CluePanel;
 class Dialogs;
 class LetterGridWidget;
 class MessageEdit;
+class PrintDialogs;
 class TfrmAddClues;
 class WordTools;
 
@@ -38,8 +39,8 @@ class TfrmCrossword : public QMainWindow {
 public:
     /* frmAddClues (made on document()) and frmInfo are the windows its buttons show; they may be constructed after
        this window, as at start-up, but must be before it is shown. options: the user's own options file */
-    TfrmCrossword(Dialogs& dialogs, SettingsFiles settings, TfrmAddClues& frmAddClues, QDialog& frmInfo,
-        QWidget* parent = nullptr, UserOptions options = UserOptions());
+    TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, SettingsFiles settings, TfrmAddClues& frmAddClues,
+        QDialog& frmInfo, QWidget* parent = nullptr, UserOptions options = UserOptions());
 
     PuzzleDocument& document() { return m_document; }
     const PuzzleDocument& document() const { return m_document; }

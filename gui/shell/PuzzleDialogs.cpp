@@ -58,11 +58,6 @@ QString PuzzleDialogs::openDocument(const QUrl& document)
     return m_dialogs.openDocument(document);
 }
 
-std::optional<PrintChoice> PuzzleDialogs::askPrintChoice(QWidget* parent, const PrintChoice& defaults)
-{
-    return m_dialogs.askPrintChoice(parent, defaults);
-}
-
 std::optional<GridShape> PuzzleDialogs::askNewPuzzle(QWidget* parent, const GridShape& defaults)
 {
     return m_dialogs.askNewPuzzle(parent, defaults);
@@ -71,16 +66,6 @@ std::optional<GridShape> PuzzleDialogs::askNewPuzzle(QWidget* parent, const Grid
 std::optional<QSize> PuzzleDialogs::askGridSize(QWidget* parent, const QSize& current)
 {
     return m_dialogs.askGridSize(parent, current);
-}
-
-bool PuzzleDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
-{
-    return m_dialogs.choosePrinter(parent, printer);
-}
-
-bool PuzzleDialogs::showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint)
-{
-    return m_dialogs.showPrintPreview(parent, printer, paint);
 }
 
 } // namespace velmora

@@ -27,11 +27,8 @@ public:
     QString openFile(
         QWidget* parent, const QString& filter, const QString& title, const QString& suggestedPath) override;
     QString openDocument(const QUrl& document) override;
-    std::optional<PrintChoice> askPrintChoice(QWidget* parent, const PrintChoice& defaults) override;
     std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) override;
     std::optional<QSize> askGridSize(QWidget* parent, const QSize& current) override;
-    bool choosePrinter(QWidget* parent, QPrinter& printer) override;
-    bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override;
 
 private:
     /* path was chosen in a file dialog ("" when it was cancelled) */

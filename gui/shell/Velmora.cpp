@@ -2,8 +2,8 @@
 
 namespace velmora {
 
-Velmora::Velmora(Dialogs& dialogs, const SettingsFiles& settings, UserOptions options)
-    : frmCrossword(dialogs, settings, frmAddClues, frmInfo, nullptr, std::move(options))
+Velmora::Velmora(Dialogs& dialogs, PrintDialogs& printDialogs, const SettingsFiles& settings, UserOptions options)
+    : frmCrossword(dialogs, printDialogs, settings, frmAddClues, frmInfo, nullptr, std::move(options))
     , frmAddClues(frmCrossword.document())
 {
 }

@@ -8,6 +8,7 @@
 namespace velmora {
 
 class Dialogs;
+class PrintDialogs;
 
 /* The program's four windows, created in start-up order: main window, clue editor (on the main window's
    document), information dialog, splash. They live until the program ends; the secondary ones are only shown and
@@ -15,7 +16,8 @@ class Dialogs;
 class Velmora {
 public:
     /* options: the user's own options file (none: nothing is kept) */
-    Velmora(Dialogs& dialogs, const SettingsFiles& settings, UserOptions options = UserOptions());
+    Velmora(Dialogs& dialogs, PrintDialogs& printDialogs, const SettingsFiles& settings,
+        UserOptions options = UserOptions());
 
     /* shows the splash modally until its timer closes it, then the main window; then opens the puzzle file at
        puzzlePath when one is given (the program's argument) */

@@ -51,7 +51,7 @@ public:
     void restart(const SettingsFiles& settings)
     {
         m_program.reset();
-        m_program = std::make_unique<Velmora>(dialogs, settings, UserOptions(optionsPath()));
+        m_program = std::make_unique<Velmora>(dialogs, dialogs, settings, UserOptions(optionsPath()));
         window().show();
         // a desktop's window manager activates a new window; without one (a bare X server) the window asks itself
         window().activateWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/Dialogs.h"
+#include "gui/print/PrintDialogs.h"
 
 #include <QList>
 #include <QPageSize>
@@ -12,9 +13,10 @@
 
 namespace velmora::testing {
 
-/* Answers the program's modal questions from a script and records what was asked. A question without a
-   scripted answer is answered Cancel (or OK where that is the only button) and is still recorded. */
-class ScriptedDialogs : public Dialogs {
+/* Answers the program's modal questions, those of printing too, from a script and records what was asked. A
+   question without a scripted answer is answered Cancel (or OK where that is the only button) and is still
+   recorded. */
+class ScriptedDialogs : public Dialogs, public PrintDialogs {
 public:
     struct Question {
         Kind kind;

@@ -50,7 +50,7 @@ class RealPreviewDialogs : public ScriptedDialogs {
 public:
     bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
     {
-        return QtDialogs().showPrintPreview(parent, printer, paint);
+        return QtPrintDialogs().showPrintPreview(parent, printer, paint);
     }
 };
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        m_command = std::make_unique<PrintCommand>(*m_dialogs);
+        m_command = std::make_unique<PrintCommand>(*m_dialogs, *m_dialogs);
     }
 
     void exportWritesTheChoice_data()
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QFETCH(PrintChoice, choice);
         QFETCH(int, pages);
         RealPreviewDialogs dialogs;
-        PrintCommand command(dialogs);
+        PrintCommand command(dialogs, dialogs);
         dialogs.printChoices = {choice, choice};
         const QString path = m_dir->filePath(u"puzzle.pdf"_s);
         dialogs.saveNames = {path};

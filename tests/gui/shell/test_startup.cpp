@@ -22,7 +22,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         testing::ScriptedDialogs dialogs;
-        Velmora program(dialogs, dir.filePath(u"velmora.ini"_s));
+        Velmora program(dialogs, dialogs, dir.filePath(u"velmora.ini"_s));
         QVERIFY(program.frmSplash.Timer1->isActive());
         QCOMPARE(program.frmSplash.Timer1->interval(), 2000);
 
@@ -51,7 +51,7 @@ private Q_SLOTS:
         const Puzzle cat = testing::filePuzzle(LetterGrid::fromRows({u"CAT"_s}), {u"Pet"_s});
         writeIpuzFile(path, cat, u"Velmora"_s);
         testing::ScriptedDialogs dialogs;
-        Velmora program(dialogs, dir.filePath(u"velmora.ini"_s));
+        Velmora program(dialogs, dialogs, dir.filePath(u"velmora.ini"_s));
         bool gridEmptyDuringSplash = false;
         testing::whenModal([&](QWidget*) {
             gridEmptyDuringSplash = program.frmCrossword.CWGrid->grid() == LetterGrid();
@@ -68,7 +68,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         testing::ScriptedDialogs dialogs;
-        Velmora program(dialogs, dir.filePath(u"velmora.ini"_s));
+        Velmora program(dialogs, dialogs, dir.filePath(u"velmora.ini"_s));
         program.frmCrossword.show();
         for (int time = 0; time < 2; ++time) {
             bool shown = false;

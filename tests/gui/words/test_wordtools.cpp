@@ -407,7 +407,7 @@ private Q_SLOTS:
         list.close();
         choices.lists = {{false, list.fileName()}};
         choices.save(options);
-        Velmora program(dialogs, dir.filePath(u"velmora.ini"_s), UserOptions(dir.filePath(u"options.json"_s)));
+        Velmora program(dialogs, dialogs, dir.filePath(u"velmora.ini"_s), UserOptions(dir.filePath(u"options.json"_s)));
         WordTools& tools = program.frmCrossword.wordTools();
         bool readingDuringSplash = true;
         testing::whenModal([&](QWidget*) {

@@ -1,4 +1,4 @@
-#include "gui/PrintChoiceDialog.h"
+#include "gui/print/PrintChoiceDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
