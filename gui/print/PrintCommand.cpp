@@ -7,22 +7,23 @@
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 #include "gui/print/PrintDialogs.h"
+#include "gui/print/PrintService.h"
 #include "gui/print/PuzzlePrint.h"
-
-#include <QPaintEngine>
-#include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 namespace {
-/* a printer for choice: its paper preset, the document named after the puzzle */
-void setUp(QPrinter& printer, const PrintChoice& choice, const Puzzle& puzzle)
+/* the pages of puzzle for choice, as the print module asks for them */
+PrintPages pagesOf(const Puzzle& puzzle, const PrintChoice& choice)
 {
-    printer.setPageLayout(pageLayoutFor(choice.paper));
-    printer.setDocName(printedTitle(puzzle));
-    printer.setCreator(u"Velmora"_s);
+    return {pageLayoutFor(choice.paper), printedTitle(puzzle),
+        [&puzzle, choice](
+            QPagedPaintDevice& device) { PuzzlePrint(puzzle, choice.parts, choice.nameLine).paint(device); },
+        [&puzzle, choice](const QString& path, const QPageLayout& layout) {
+            writePuzzlePdf(path, puzzle, choice.parts, layout, choice.nameLine);
+        }};
 }
 } // namespace
 
@@ -42,11 +43,7 @@ void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)
     if (!choice)
         return;
 
-    QPrinter printer(QPrinter::HighResolution);
-    setUp(printer, *choice, puzzle);
-    if (!m_printDialogs.choosePrinter(parent, printer))
-        return;
-    printOn(printer, puzzle, *choice);
+    printModule().print(m_printDialogs, parent, pagesOf(puzzle, *choice));
 }
 
 void PrintCommand::preview(QWidget* parent, const Puzzle& puzzle)
@@ -57,36 +54,8 @@ void PrintCommand::preview(QWidget* parent, const Puzzle& puzzle)
     if (!choice)
         return;
 
-    QPrinter printer(QPrinter::HighResolution);
-    setUp(printer, *choice, puzzle);
-    m_printDialogs.showPrintPreview(parent, printer, [&](QPrinter& target) {
-        guarded(m_dialogs, parent, [&] {
-            // While the preview makes its pages, a paint engine of Qt's that records pictures stands in for the
-            // printer's; otherwise the author pressed Print and chose a printer.
-            if (target.paintEngine() && target.paintEngine()->type() == QPaintEngine::Picture)
-                PuzzlePrint(puzzle, choice->parts, choice->nameLine).paint(target);
-            else
-                printOn(target, puzzle, *choice);
-        });
-    });
-}
-
-void PrintCommand::printOn(QPrinter& printer, const Puzzle& puzzle, const PrintChoice& choice)
-{
-    // Printing to a file makes a file like any other that Velmora writes.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        writePuzzlePdf(printer.outputFileName(), puzzle, choice.parts, printer.pageLayout(), choice.nameLine);
-        return;
-    }
-    const QString cannotPrint = u"Velmora could not print the puzzle on the printer \"%1\". Check that it is switched "
-                                "on, connected and has paper, then print again."_s.arg(printer.printerName());
-    try {
-        PuzzlePrint(puzzle, choice.parts, choice.nameLine).paint(printer);
-    } catch (const Error& error) {
-        throw Error(cannotPrint + u" ("_s + error.message() + u')');
-    }
-    if (printer.printerState() == QPrinter::Error)
-        throw Error(cannotPrint);
+    printModule().preview(m_printDialogs, parent, pagesOf(puzzle, *choice),
+        [&](const std::function<void()>& paint) { guarded(m_dialogs, parent, paint); });
 }
 
 void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath)

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-class QPrinter;
 class QWidget;
 
 namespace velmora {
@@ -49,9 +48,6 @@ public:
 private:
     bool hasLetters(QWidget* parent, const Puzzle& puzzle);
     std::optional<PrintChoice> ask(QWidget* parent);
-    /* the pages of puzzle for choice on printer, as the print dialog left it: a PDF file written whole when it
-       prints to one, else painted for the printer; throws Error */
-    static void printOn(QPrinter& printer, const Puzzle& puzzle, const PrintChoice& choice);
 
     Dialogs& m_dialogs;
     PrintDialogs& m_printDialogs;

@@ -1,12 +1,9 @@
 #include "gui/print/PrintDialogs.h"
 
+#include "core/Error.h"
+#include "gui/Modules.h"
 #include "gui/print/PrintChoiceDialog.h"
-
-#include <QGuiApplication>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QScreen>
+#include "gui/print/PrintService.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,25 +17,23 @@ std::optional<PrintChoice> QtPrintDialogs::askPrintChoice(QWidget* parent, const
     return dialog.choice();
 }
 
+PrintModule& printModule()
+{
+    QString error;
+    if (PrintModule* loaded = module<PrintModule>(u"print"_s, &error))
+        return *loaded;
+    throw Error(moduleErrorText(u"print"_s, error));
+}
+
+// The system's dialogs are the print module's, with Qt Print Support.
 bool QtPrintDialogs::choosePrinter(QWidget* parent, QPrinter& printer)
 {
-    QPrintDialog dialog(&printer, parent);
-    // What to print is the print choice's: the dialog picks the printer, the paper and the copies.
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
-        | QAbstractPrintDialog::PrintCollateCopies);
-    return dialog.exec() == QDialog::Accepted;
+    return printModule().choosePrinter(parent, printer);
 }
 
 bool QtPrintDialogs::showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint)
 {
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(u"Print Preview"_s);
-    // large enough to read a page by, as the preview first fits the page into its view
-    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
-        dialog.resize(screen->availableSize() * 3 / 4);
-    QObject::connect(
-        &dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&paint](QPrinter* target) { paint(*target); });
-    return dialog.exec() == QDialog::Accepted;
+    return printModule().showPrintPreview(parent, printer, paint);
 }
 
 } // namespace velmora
