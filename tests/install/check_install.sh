@@ -12,6 +12,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "check_install: $*" >&2; exit 1; }
 
 [[ -x "$prefix/bin/velmora" ]] || fail "bin/velmora is missing"
+# the modules, in the library folder's velmora/ (lib/ or lib/<triplet>/, as GNUInstallDirs chose)
+for module in preview print; do
+    [[ -n "$(find "$prefix" -path "$prefix/lib*/velmora/libvelmora_$module.so" -type f)" ]] \
+        || fail "the module libvelmora_$module.so is not installed in lib/velmora"
+done
 desktop="$prefix/share/applications/velmora.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused velmora.desktop"
 grep -qx 'Exec=velmora %f' "$desktop" || fail "the desktop entry does not pass a file to velmora"
