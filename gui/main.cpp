@@ -21,7 +21,6 @@ int main(int argc, char* argv[])
     velmora::StartupProbe::installIfAsked(app);
     QApplication::setStyle(new velmora::LazyIconStyle);
     QApplication::setApplicationName(velmora::applicationTitle());
-    QApplication::setWindowIcon(velmora::applicationIcon());
 
     // "velmora [FILE]": a puzzle file to open, as a desktop's "open with" passes it
     const QStringList arguments = QApplication::arguments();
@@ -29,6 +28,9 @@ int main(int argc, char* argv[])
     velmora::QtPrintDialogs printDialogs;
     velmora::Velmora program(
         dialogs, printDialogs, velmora::settingsFiles(), velmora::UserOptions(velmora::UserOptions::userFile()));
+    // The application's icon is decoded once the splash is on the screen, for it and the windows after it.
+    QObject::connect(&program.frmSplash, &velmora::TfrmSplash::firstPainted, &app,
+        [] { QApplication::setWindowIcon(velmora::applicationIcon()); });
     program.start(arguments.size() > 1 ? arguments.at(1) : QString());
     return QApplication::exec();
 }

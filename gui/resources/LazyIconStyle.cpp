@@ -9,8 +9,10 @@ namespace velmora {
 
 QIcon LazyIconStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
-    // An option lives only as long as the call: an icon asked for with one is made at once.
-    if (option)
+    // Only the menu bar's extension buttons, which are never null; an option lives only as long as the call.
+    const bool extension
+        = standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton;
+    if (!extension || option)
         return QProxyStyle::standardIcon(standardIcon, option, widget);
     QPointer<QStyle> base(baseStyle());
     QPointer<const QWidget> asking(widget);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QTimer>
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -51,6 +53,13 @@ void TfrmSplash::showEvent(QShowEvent* event)
     // Shown again after the timer has fired: nothing would close it, so it closes at once.
     if (m_timerFired)
         QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
+}
+
+void TfrmSplash::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!std::exchange(m_painted, true))
+        QMetaObject::invokeMethod(this, &TfrmSplash::firstPainted, Qt::QueuedConnection);
 }
 
 } // namespace velmora

@@ -21,6 +21,10 @@ public:
     QLabel* imgSplash = nullptr;
     QTimer* Timer1 = nullptr; // the splash timer: 2000 ms
 
+Q_SIGNALS:
+    /* the splash has been painted for the first time and is on the screen (queued after that paint) */
+    void firstPainted();
+
 public Q_SLOTS:
     /* closes the splash; the modal showing returns */
     void Timer1Timer();
@@ -30,9 +34,11 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool m_timerFired = false;
+    bool m_painted = false;
 };
 
 } // namespace velmora

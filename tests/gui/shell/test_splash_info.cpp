@@ -1,3 +1,4 @@
+#include "gui/resources/LazyIconStyle.h"
 #include "gui/resources/Pictures.h"
 #include "gui/shell/Info.h"
 #include "gui/shell/Splash.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -135,6 +137,18 @@ private Q_SLOTS:
         QVERIFY(!stillOpen);
     }
 
+    void splashTellsItsFirstPaintOnce()
+    {
+        TfrmSplash splash;
+        QSignalSpy painted(&splash, &TfrmSplash::firstPainted);
+        splash.show();
+        QTRY_COMPARE(painted.count(), 1);
+        splash.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.count(), 1);
+        splash.done(0);
+    }
+
     void infoLayout()
     {
         TfrmInfo info;
@@ -230,6 +244,59 @@ private Q_SLOTS:
         QCOMPARE(disabled.size(), buttonPictureSize * scale);
         if (drawnDisabled)
             QVERIFY(isGrey(disabled.toImage()));
+    }
+
+    void lazyIconsAreBuiltOnceWhenFirstAskedFor()
+    {
+        int built = 0;
+        const QIcon icon = lazyIcon([&built] {
+            ++built;
+            return buttonPicture(ButtonPicture::Ok);
+        });
+        QIcon copy = icon;
+        QCOMPARE(built, 0);
+        QCOMPARE(copy.availableSizes(), (QList<QSize> {QSize(24, 24), QSize(48, 48)}));
+        QCOMPARE(built, 1);
+
+        // As the icon of the pictures decoded at once, at every scale.
+        QIcon decoded;
+        decoded.addPixmap(QPixmap(u":/pictures/ok.png"_s));
+        QPixmap twice(u":/pictures/ok@2x.png"_s);
+        twice.setDevicePixelRatio(2.0);
+        decoded.addPixmap(twice);
+        for (const qreal scale : {1.0, 1.5, 2.0, 3.0}) {
+            const QImage shown = icon.pixmap(buttonPictureSize, scale).toImage();
+            QCOMPARE(shown, decoded.pixmap(buttonPictureSize, scale).toImage());
+            QCOMPARE(shown.devicePixelRatio(), decoded.pixmap(buttonPictureSize, scale).devicePixelRatio());
+        }
+        QCOMPARE(icon.actualSize(buttonPictureSize), decoded.actualSize(buttonPictureSize));
+        QCOMPARE(icon.actualSize(QSize(16, 16)), decoded.actualSize(QSize(16, 16)));
+        QCOMPARE(built, 1);
+    }
+
+    void standardIconsLookAsTheStyles_data()
+    {
+        QTest::addColumn<QStyle::StandardPixmap>("standard");
+        QTest::newRow("menu bar extension") << QStyle::SP_ToolBarHorizontalExtensionButton;
+        QTest::newRow("tool bar extension") << QStyle::SP_ToolBarVerticalExtensionButton;
+        QTest::newRow("message box warning") << QStyle::SP_MessageBoxWarning;
+        QTest::newRow("dialog ok") << QStyle::SP_DialogOkButton;
+        QTest::newRow("none") << QStyle::SP_CustomBase;
+    }
+
+    void standardIconsLookAsTheStyles()
+    {
+        QFETCH(QStyle::StandardPixmap, standard);
+        LazyIconStyle lazy;
+        const QIcon own = QApplication::style()->standardIcon(standard);
+        const QIcon deferred = lazy.standardIcon(standard);
+        QCOMPARE(deferred.isNull(), own.isNull());
+        QCOMPARE(deferred.availableSizes(), own.availableSizes());
+        for (const QSize& size : own.availableSizes()) {
+            QCOMPARE(deferred.actualSize(size), own.actualSize(size));
+            QCOMPARE(deferred.pixmap(size).toImage(), own.pixmap(size).toImage());
+        }
+        QCOMPARE(deferred.pixmap(QSize(20, 20), 2.0).toImage(), own.pixmap(QSize(20, 20), 2.0).toImage());
     }
 
     void applicationIconSizes()
