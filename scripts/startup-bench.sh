@@ -11,6 +11,8 @@ build="${BUILD_DIR:-$root/build}"
 runs="${RUNS:-15}"
 
 if [[ -z "${STARTUP_BENCH_DISPLAY:-}" ]]; then
+    source "$root/scripts/packages.sh"
+    "$root/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" xvfb xauth time
     if [[ ! -f "$build/CMakeCache.txt" ]]; then
         cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     fi
