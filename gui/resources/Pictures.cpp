@@ -1,9 +1,13 @@
 #include "gui/resources/Pictures.h"
 
+#include <QFile>
 #include <QIconEngine>
 #include <QImageReader>
 #include <QPainter>
 
+#include <png.h>
+
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -138,14 +142,39 @@ QIcon applicationIcon()
     });
 }
 
+QImage readPalettePng(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    png_image png {};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.constData(), std::size_t(bytes.size())))
+        return {};
+    const bool palette = (png.format & PNG_FORMAT_FLAG_COLORMAP) && !(png.format & PNG_FORMAT_FLAG_ALPHA);
+    QImage image = palette ? QImage(int(png.width), int(png.height), QImage::Format_Indexed8) : QImage();
+    std::array<png_byte, PNG_MAX_PALETTE_LENGTH * 3> colours {};
+    png.format = PNG_FORMAT_RGB_COLORMAP;
+    if (image.isNull() || !png_image_finish_read(&png, nullptr, image.bits(), image.bytesPerLine(), colours.data())) {
+        png_image_free(&png);
+        return {};
+    }
+    QList<QRgb> table;
+    for (unsigned entry = 0; entry < png.colormap_entries; ++entry)
+        table.append(qRgb(colours[entry * 3], colours[entry * 3 + 1], colours[entry * 3 + 2]));
+    image.setColorTable(table);
+    return image;
+}
+
 QPixmap splashPicture(qreal devicePixelRatio)
 {
     if (devicePixelRatio > 1.0) {
-        QPixmap picture = readPng(u":/pictures/splash@2x.png"_s);
+        QPixmap picture = QPixmap::fromImage(readPalettePng(u":/pictures/splash@2x.png"_s));
         picture.setDevicePixelRatio(2.0);
         return picture;
     }
-    return readPng(u":/pictures/splash.png"_s);
+    return QPixmap::fromImage(readPalettePng(u":/pictures/splash.png"_s));
 }
 
 } // namespace velmora

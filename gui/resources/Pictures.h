@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -24,8 +25,13 @@ QIcon lazyIcon(std::function<QIcon()> build);
 /* the application's icon, 16 to 256 pixels */
 QIcon applicationIcon();
 
-/* the splash picture: 240 x 162 device-independent pixels in 16 colours, drawn with twice the pixels when
-   devicePixelRatio is above 1 */
+/* the picture of the PNG file at path with a palette of colours and no transparency, decoded by libpng without
+   Qt's image readers (which list every image format plugin first): the picture QImage reads from the file, in
+   QImage::Format_Indexed8; a null image for any other file */
+QImage readPalettePng(const QString& path);
+
+/* the splash picture, read by readPalettePng: 240 x 162 device-independent pixels in 16 colours, drawn with twice the
+   pixels when devicePixelRatio is above 1 */
 QPixmap splashPicture(qreal devicePixelRatio);
 
 } // namespace velmora

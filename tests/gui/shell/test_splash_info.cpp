@@ -63,6 +63,30 @@ private Q_SLOTS:
         QCOMPARE(picture.size(), size);
         QCOMPARE(picture.format(), QImage::Format_Indexed8);
         QVERIFY(picture.colorCount() <= 16);
+
+        // libpng's own reading, which the splash shows, gives the same picture as Qt's; the splash's pixmap is Qt's
+        // one of the file, with the pixels per point that Qt gives a file named @2x.
+        QImage read = readPalettePng(path);
+        QCOMPARE(read.format(), picture.format());
+        QCOMPARE(read.colorTable(), picture.colorTable());
+        read.setDevicePixelRatio(picture.devicePixelRatio());
+        QCOMPARE(read, picture);
+        QCOMPARE(splashPicture(picture.devicePixelRatio()).toImage(), QPixmap(path).toImage());
+    }
+
+    void onlyPalettePicturesAreReadByLibpng_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("button picture") << u":/pictures/ok.png"_s;
+        QTest::newRow("application icon") << u":/icons/velmora-16.png"_s;
+        QTest::newRow("no such file") << u":/pictures/none.png"_s;
+        QTest::newRow("not a picture") << u":/velmora/singlepage/page.css"_s;
+    }
+
+    void onlyPalettePicturesAreReadByLibpng()
+    {
+        QFETCH(QString, path);
+        QVERIFY(readPalettePng(path).isNull());
     }
 
     void splashWindow()
