@@ -1,4 +1,4 @@
-#include "gui/shell/PuzzleDialogs.h"
+#include "gui/puzzlefiles/PuzzleDialogs.h"
 
 #include "core/puzzle/PuzzleDocument.h"
 #include "core/shell/SuggestedFile.h"
