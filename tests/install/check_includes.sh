@@ -21,7 +21,7 @@ mkdir "$copy"
 done
 git -C "$copy" init -q
 git -C "$copy" add -A
-git -C "$copy" -c user.name=check -c user.email=check@localhost commit -qm tree
+git -C "$copy" -c user.name=check -c user.email=check@localhost -c commit.gpgsign=false commit -qm tree
 
 failures=0
 fail() {
