@@ -6,9 +6,9 @@
 
 #include "core/shell/Settings.h"
 #include "gui/Dialogs.h"
+#include "gui/controls/MessageEdit.h"
 #include "gui/print/PrintDialogs.h"
 #include "gui/shell/Crossword.h"
-#include "gui/shell/MessageEdit.h"
 #include "gui/shell/Velmora.h"
 
 #include <QApplication>

@@ -164,7 +164,7 @@ QString requestedPageName(const QByteArray& target, int& error)
     }
     // A page has a bare name: whatever names a folder or leaves the export's folder is none of them. Every byte of
     // the target but an escape is in name as it came, so this sees a plain slash and an encoded one (%2F) alike.
-    const QString decoded = QString::fromUtf8(name);
+    QString decoded = QString::fromUtf8(name);
     if (name.contains('/') || name.contains('\0') || decoded.toUtf8() != name) {
         error = 404;
         return {};

@@ -50,11 +50,11 @@ public:
        taken nothing for the longest); at most MaxClients + 1 connections hold a file of this program */
     static constexpr int MaxClients = 64;
     /* the largest page served, in bytes */
-    static constexpr qint64 MaxPageSize = 16 * 1024 * 1024;
+    static constexpr qint64 MaxPageSize = qint64(16) * 1024 * 1024;
     /* a page is sent in pieces of this many bytes, the next read from its file once the client has taken all but
        less than one: a connection holds at most two pieces, its page's file and a request head, whatever the
        page's size, and the server at most MaxClients times that */
-    static constexpr qint64 PieceSize = 64 * 1024;
+    static constexpr qint64 PieceSize = qint64(64) * 1024;
 
     explicit PreviewServer(QObject* parent = nullptr);
     ~PreviewServer() override;

@@ -26,7 +26,7 @@ std::optional<std::vector<QPoint>> givenCells(const QJsonValue& value)
     if (!value.isArray() || value.toArray().isEmpty())
         return std::nullopt;
     std::vector<QPoint> cells;
-    for (const QJsonValue& cell : value.toArray()) {
+    for (const QJsonValue cell : value.toArray()) {
         const QJsonArray pair = cell.toArray();
         if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
             return std::nullopt;
@@ -47,6 +47,7 @@ std::optional<int> wholeNumber(const QString& number)
 std::vector<QPoint> cellsOf(const Slot& slot)
 {
     std::vector<QPoint> cells;
+    cells.reserve(static_cast<std::size_t>(slot.length));
     for (int i = 0; i < slot.length; ++i)
         cells.emplace_back(slot.colAt(i), slot.rowAt(i));
     return cells;
@@ -107,7 +108,7 @@ FileClue fileClueOf(const QJsonValue& entry, bool zeroBased)
             clue.number = object.value(u"label"_s).toString();
         else if (object.value(u"numbers"_s).isArray()) {
             QStringList numbers;
-            for (const QJsonValue& number : object.value(u"numbers"_s).toArray())
+            for (const QJsonValue number : object.value(u"numbers"_s).toArray())
                 numbers.append(cellText(number, QString()).value_or(QString()));
             clue.number = numbers.join(u", "_s);
         }
@@ -125,7 +126,7 @@ bool countsCellsFromZero(const QJsonObject& file, int width, int height)
     bool zero = false;
     const QJsonObject lists = file.value(u"clues"_s).toObject();
     for (auto list = lists.begin(); list != lists.end(); ++list) {
-        for (const QJsonValue& entry : list.value().toArray()) {
+        for (const QJsonValue entry : list.value().toArray()) {
             const std::optional<std::vector<QPoint>> cells = givenCells(entry.toObject().value(u"cells"_s));
             for (const QPoint& cell : cells.value_or(std::vector<QPoint>())) {
                 if (cell.x() < 0 || cell.y() < 0 || cell.x() >= width || cell.y() >= height)
@@ -159,7 +160,7 @@ void readClues(const QJsonObject& file, int width, int height, Content& content)
             continue;
         }
         ExtraClueList extra {list.key(), {}};
-        for (const QJsonValue& entry : entries) {
+        for (const QJsonValue entry : entries) {
             FileClue clue = fileClueOf(entry, zeroBased);
             std::vector<QPoint> cells = clue.cells.value_or(std::vector<QPoint>());
             if (std::any_of(cells.begin(), cells.end(), [&](const QPoint& cell) {

@@ -30,7 +30,7 @@ struct PuzzleRead {
 };
 
 /* the largest puzzle file Velmora opens, in bytes */
-inline constexpr qsizetype MaximumPuzzleFileSize = 1024 * 1024;
+inline constexpr qsizetype MaximumPuzzleFileSize = qsizetype(1024) * 1024;
 
 /* The name of Velmora's own ipuz extension: an object {"kind": "free-form" or "blocked", "symmetry": a name of
    symmetryName} (the symmetry of blocked grids only). Other readers pass over it; a free-form grid's gaps are blocks

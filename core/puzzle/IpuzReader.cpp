@@ -166,7 +166,7 @@ GridShape gridShapeOf(const QJsonObject& file)
         return refuse(noGridReason(u"its \"puzzle\" is not a list of rows"_s));
     if (width.cells < 1 || height.cells < 1)
         return refuse(noGridReason(u"its \"puzzle\" has no cells"_s));
-    const GridShape shape {int(width.cells), int(height.cells), QString()};
+    GridShape shape {int(width.cells), int(height.cells), QString()};
     const QJsonValue solution = file.value(u"solution"_s);
     if (!hasSolution(file) && !solution.isUndefined() && !solution.isNull() && !solution.isArray())
         return refuse(damagedReason(u"its solution is not a list of rows"_s));

@@ -111,8 +111,8 @@ WriteBase writeBaseOf(const Puzzle& puzzle)
     if (base.file.contains(u"empty"_s))
         base.empty = base.file.value(u"empty"_s);
     base.opened = std::move(opened);
-    for (const QJsonValue& row : base.file.value(u"puzzle"_s).toArray()) {
-        for (const QJsonValue& cell : row.toArray()) {
+    for (const QJsonValue row : base.file.value(u"puzzle"_s).toArray()) {
+        for (const QJsonValue cell : row.toArray()) {
             const QJsonValue number = cell.isObject() ? cell.toObject().value(u"cell"_s) : cell;
             if (numberOf(number) > 0) {
                 base.numbersAsText = number.isString();
@@ -161,12 +161,11 @@ std::optional<QJsonArray> solutionArray(const Puzzle& saved, const WriteBase& ba
                 && opened->cell(col, row) == grid.cell(col, row);
             if (same) {
                 cells.append(old);
-            } else if (grid.kindAt(col, row) == CellKind::Void) {
-                cells.append(QJsonValue::Null);
+            } else if (grid.kindAt(col, row) == CellKind::Void
+                || (grid.isWordCell(col, row) && !grid.isLetter(col, row))) {
+                cells.append(QJsonValue::Null); // a void cell or a white square
             } else if (!grid.isWordCell(col, row)) {
                 cells.append(base.block);
-            } else if (!grid.isLetter(col, row)) {
-                cells.append(QJsonValue::Null); // a white square
             } else if (old.isObject()) {
                 QJsonObject cell = old.toObject();
                 cell.insert(u"value"_s, grid.cell(col, row));

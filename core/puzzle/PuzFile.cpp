@@ -178,7 +178,7 @@ QByteArray puzBytes(const Puzzle& puzzle)
     file.append(strings.notes).append('\0');
 
     // the circled cells, a byte a cell of the box: 0x80 a circle (shading has no place in the format)
-    QByteArray circles(width * height, '\0');
+    QByteArray circles(qsizetype(width) * height, '\0');
     for (const QPoint& cell : puzzle.styles.cellsWith(CellMark::Circle)) {
         if (size.rect().contains(cell.x(), cell.y()) && puzzle.grid.isWordCell(cell.x(), cell.y()))
             circles[(cell.y() - size.TopRow) * width + cell.x() - size.LeftCol] = '\x80';

@@ -61,7 +61,7 @@ QString fileNameFromTitle(const QString& title)
 
 QString documentsFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (isFolder(documents))
         return documents;
     if (isFolder(QDir::homePath()))

@@ -14,7 +14,7 @@ namespace velmora {
 
 namespace {
 // far larger than any options file Velmora writes
-constexpr qint64 MaximumSize = 1024 * 1024;
+constexpr qint64 MaximumSize = qint64(1024) * 1024;
 } // namespace
 
 UserOptions::UserOptions(QString path)

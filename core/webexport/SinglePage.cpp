@@ -101,7 +101,7 @@ struct PageShape {
 PageShape pageShape(const LetterGrid& grid, const GridSize& size)
 {
     PageShape shape;
-    for (const QJsonValue& row : gridRows(grid, size)) {
+    for (const QJsonValue row : gridRows(grid, size)) {
         QString text = row.toString();
         for (QChar& cell : text) {
             if (cell != u'.' && cell != u'_') {

@@ -63,7 +63,7 @@ ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)
     const GridSize size = FindGridSize(input.grid);
     if (size.isEmpty())
         throw Error(u"The grid holds no letters, so there is no crossword to export"_s);
-    const ExportFiles files = exportFilesFor(rootFile);
+    ExportFiles files = exportFilesFor(rootFile);
 
     const QByteArray puzzlePage = buildPuzzlePage(input);
     const QByteArray welcomePage = MakeWelcomePage(input.messages.Intro);

@@ -75,7 +75,7 @@ WordChoices WordChoices::fromOptions(const UserOptions& options, const QLocale& 
     choices.minimumScore = std::clamp(kept.value(MinimumScoreKey).toInt(choices.minimumScore), 0, 100);
     if (kept.contains(ListsKey)) {
         choices.lists.clear();
-        for (const QJsonValue& entry : kept.value(ListsKey).toArray()) {
+        for (const QJsonValue entry : kept.value(ListsKey).toArray()) {
             const QString path = entry.toString();
             if (path == ScowlEntry)
                 choices.lists.push_back({true, QString()});
@@ -83,7 +83,7 @@ WordChoices WordChoices::fromOptions(const UserOptions& options, const QLocale& 
                 choices.lists.push_back({false, path});
         }
     }
-    for (const QJsonValue& ban : kept.value(BansKey).toArray()) {
+    for (const QJsonValue ban : kept.value(BansKey).toArray()) {
         if (!ban.toString().isEmpty())
             choices.bans.append(ban.toString());
     }

@@ -168,7 +168,7 @@ WordIndex WordIndex::build(const std::vector<WordList>& lists)
 
         group.letters.resize(static_cast<qsizetype>(words.size()) * length);
         group.scores.resize(words.size());
-        group.bits.assign(static_cast<std::size_t>(length * 26 * group.words), 0);
+        group.bits.assign(static_cast<std::size_t>(length) * 26 * static_cast<std::size_t>(group.words), 0);
         group.letterCounts.assign(static_cast<std::size_t>(length * 26), 0);
         char* letters = group.letters.data();
         for (int number = 0; number < group.count; ++number) {

@@ -157,7 +157,7 @@ QString readListFile(const QString& path, QByteArray& text)
     if (!file.open(QIODevice::ReadOnly))
         return file.errorString();
     if (file.size() > MaximumListBytes)
-        return u"the file is larger than %1 MB"_s.arg(MaximumListBytes / (1024 * 1024));
+        return u"the file is larger than %1 MB"_s.arg(MaximumListBytes / (qint64(1024) * 1024));
     text = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return file.errorString();
@@ -180,7 +180,7 @@ QString addToOwnList(const QString& path, QByteArrayView word, int score)
 {
     QByteArray text;
     if (QFile::exists(path)) {
-        const QString error = readListFile(path, text);
+        QString error = readListFile(path, text);
         if (!error.isEmpty())
             return error;
     }

@@ -21,7 +21,7 @@ struct ReadList {
 /* The score of a word that its list gives none. */
 inline constexpr int DefaultScore = 50;
 /* Lists larger than this are refused rather than read into memory. */
-inline constexpr qint64 MaximumListBytes = 256 * 1024 * 1024;
+inline constexpr qint64 MaximumListBytes = qint64(256) * 1024 * 1024;
 
 /* A word of an author's list as the lists other crossword tools exchange write it: spaces and punctuation dropped,
    accents folded ("Café au lait" is CAFEAULAIT), upper case; nothing when any other character is left (a digit, a

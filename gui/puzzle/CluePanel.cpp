@@ -281,16 +281,15 @@ void CluePanel::goToWord(const ClueListModel* model, int row)
 
 bool CluePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtClue && event->type() == QEvent::FocusOut) {
+    if ((watched == edtClue && event->type() == QEvent::FocusOut)
+        || (watched == edtClue->window() && event->type() == QEvent::Close)) {
+        // on leaving the clue, and before the window asks whether to save
         storeClue();
     } else if (watched == edtClue && event->type() == QEvent::ShortcutOverride) {
         // the window's shortcuts (Save, Quit, a menu) act on the clue typed so far
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && !isEditingKey(key))
             storeClue();
-    } else if (watched == edtClue->window() && event->type() == QEvent::Close) {
-        // before the window asks whether to save
-        storeClue();
     } else if (watched == edtClue && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         showCurrentWord();

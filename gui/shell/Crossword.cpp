@@ -6,11 +6,11 @@
 #include "gui/Guard.h"
 #include "gui/Look.h"
 #include "gui/WindowPlacement.h"
+#include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/resources/Pictures.h"
-#include "gui/shell/MessageEdit.h"
 #include "gui/words/WordTools.h"
 
 #include "BuildInfo.h"

@@ -6,10 +6,10 @@
 #include "core/shell/UserOptions.h"
 #include "core/webexport/WebExport.h"
 #include "gui/print/PrintCommand.h"
-#include "gui/shell/PuzzleDialogs.h"
-#include "gui/shell/PuzzleFiles.h"
+#include "gui/puzzlefiles/PuzExportCommand.h"
+#include "gui/puzzlefiles/PuzzleDialogs.h"
+#include "gui/puzzlefiles/PuzzleFiles.h"
 #include "gui/webexport/ExportCommand.h"
-#include "gui/webexport/PuzExportCommand.h"
 #include "gui/webexport/SinglePageCommand.h"
 
 #include <QMainWindow>

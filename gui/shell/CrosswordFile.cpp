@@ -18,7 +18,7 @@ namespace velmora {
 void TfrmCrossword::createMenu()
 {
     mnuFile = menuBar()->addMenu(u"&File"_s);
-    const auto item = [this](const QString& caption, QKeySequence shortcut, auto slot) {
+    const auto item = [this](const QString& caption, const QKeySequence& shortcut, auto slot) {
         QAction* action = mnuFile->addAction(caption);
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, slot);

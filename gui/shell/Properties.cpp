@@ -2,7 +2,7 @@
 
 #include "gui/Look.h"
 #include "gui/WindowPlacement.h"
-#include "gui/shell/MessageEdit.h"
+#include "gui/controls/MessageEdit.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 // the address the browser was given, one line, then goes on serving the pages until its standard input closes.
 // Exits 1 with the reason on stderr when the export or the view failed.
 
-#include "gui/shell/MessageEdit.h"
+#include "gui/controls/MessageEdit.h"
 #include "support/MainWindow.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "gui/Look.h"
+#include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/LetterGridWidget.h"
-#include "gui/shell/MessageEdit.h"
 #include "support/GridKeys.h"
 #include "support/MainWindow.h"
 #include "support/Pixels.h"

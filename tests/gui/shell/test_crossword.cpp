@@ -1,7 +1,7 @@
 #include "core/shell/Settings.h"
+#include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
-#include "gui/shell/MessageEdit.h"
 #include "support/Layout.h"
 #include "support/MainWindow.h"
 #include "support/Pixels.h"

@@ -1,5 +1,5 @@
 #include "core/webexport/SinglePage.h"
-#include "gui/shell/MessageEdit.h"
+#include "gui/controls/MessageEdit.h"
 #include "gui/shell/Properties.h"
 #include "support/Files.h"
 #include "support/MainWindow.h"

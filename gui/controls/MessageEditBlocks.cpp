@@ -1,4 +1,4 @@
-#include "gui/shell/MessageEditBlocks.h"
+#include "gui/controls/MessageEditBlocks.h"
 
 #include <QTextBlock>
 #include <QTextBoundaryFinder>

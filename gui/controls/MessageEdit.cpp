@@ -1,6 +1,6 @@
-#include "gui/shell/MessageEdit.h"
+#include "gui/controls/MessageEdit.h"
 
-#include "gui/shell/MessageEditBlocks.h"
+#include "gui/controls/MessageEditBlocks.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

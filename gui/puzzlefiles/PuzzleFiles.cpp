@@ -1,4 +1,4 @@
-#include "gui/shell/PuzzleFiles.h"
+#include "gui/puzzlefiles/PuzzleFiles.h"
 
 #include "core/Error.h"
 #include "core/FileMessages.h"

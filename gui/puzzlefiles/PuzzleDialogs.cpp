@@ -1,4 +1,4 @@
-#include "gui/shell/PuzzleDialogs.h"
+#include "gui/puzzlefiles/PuzzleDialogs.h"
 
 #include "core/puzzle/PuzzleDocument.h"
 #include "core/shell/SuggestedFile.h"
@@ -30,7 +30,7 @@ void PuzzleDialogs::chosen(const QString& path)
 
 QString PuzzleDialogs::saveFile(QWidget* parent, const FileType& type, const QString& title, const QString& suggested)
 {
-    const QString path
+    QString path
         = m_dialogs.saveFile(parent, type, title, suggested.isEmpty() ? suggestedPath(type.suffix) : suggested);
     chosen(path);
     return path;
@@ -38,7 +38,7 @@ QString PuzzleDialogs::saveFile(QWidget* parent, const FileType& type, const QSt
 
 QString PuzzleDialogs::openFile(QWidget* parent, const QString& filter, const QString& title, const QString& suggested)
 {
-    const QString path = m_dialogs.openFile(parent, filter, title, suggested.isEmpty() ? suggestedPath({}) : suggested);
+    QString path = m_dialogs.openFile(parent, filter, title, suggested.isEmpty() ? suggestedPath({}) : suggested);
     chosen(path);
     return path;
 }

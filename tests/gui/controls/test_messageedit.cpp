@@ -1,6 +1,6 @@
+#include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
-#include "gui/shell/MessageEdit.h"
 #include "support/Files.h"
 #include "support/MainWindow.h"
 

@@ -41,7 +41,7 @@ public:
        document is not changed. */
     struct Opened {
         Puzzle puzzle;
-        bool saveable; // an .ipuz file, which Save may write back to
+        bool saveable = false; // an .ipuz file, which Save may write back to
     };
     std::optional<Opened> read(QWidget* parent, const QString& path);
 

@@ -1,4 +1,4 @@
-#include "gui/webexport/PuzExportCommand.h"
+#include "gui/puzzlefiles/PuzExportCommand.h"
 
 #include "core/FileMessages.h"
 #include "core/puzzle/PuzFile.h"
