@@ -156,12 +156,13 @@ QImage readPalettePng(const QString& path)
     QImage image = palette ? QImage(int(png.width), int(png.height), QImage::Format_Indexed8) : QImage();
     std::array<png_byte, PNG_MAX_PALETTE_LENGTH * 3> colours {};
     png.format = PNG_FORMAT_RGB_COLORMAP;
-    if (image.isNull() || !png_image_finish_read(&png, nullptr, image.bits(), image.bytesPerLine(), colours.data())) {
+    if (image.isNull()
+        || !png_image_finish_read(&png, nullptr, image.bits(), png_int_32(image.bytesPerLine()), colours.data())) {
         png_image_free(&png);
         return {};
     }
     QList<QRgb> table;
-    for (unsigned entry = 0; entry < png.colormap_entries; ++entry)
+    for (std::size_t entry = 0; entry < png.colormap_entries; ++entry)
         table.append(qRgb(colours[entry * 3], colours[entry * 3 + 1], colours[entry * 3 + 2]));
     image.setColorTable(table);
     return image;
