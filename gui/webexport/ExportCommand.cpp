@@ -26,8 +26,7 @@ public:
 
 PreviewService* ExportCommand::preview()
 {
-    if (!m_triedModule) {
-        m_triedModule = true;
+    if (!m_preview) {
         if (PreviewModule* module = velmora::module<PreviewModule>(u"preview"_s, &m_moduleError))
             m_preview = module->createPreview();
     }

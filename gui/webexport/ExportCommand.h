@@ -19,8 +19,8 @@ class Dialogs;
    out), the save dialog, the three pages, the summary and the browser. The browser
    is shown the pages through the command's preview server, which starts at the first "view now", runs as long as
    the command lives and serves the last export. The preview module that makes the server is loaded when the
-   command first runs; when it cannot be, the error box says so once and the browser opens the files from the
-   disk. */
+   command first runs; when it cannot be, the error box says so at the first "view now" and the browser opens the
+   files from the disk. */
 class ExportCommand {
 public:
     explicit ExportCommand(Dialogs& dialogs)
@@ -45,15 +45,14 @@ private:
     /* shows the export's root page in the browser, served by the preview server if it can start */
     void viewNow(QWidget* parent, const ExportFiles& files);
 
-    /* the preview, made by the preview module at the first run; nothing when the module could not be loaded
-       (m_moduleError says why) */
+    /* the preview, made by the preview module at the first run (tried again at each run until it loads); nothing
+       when the module could not be loaded (m_moduleError says why) */
     PreviewService* preview();
 
     Dialogs& m_dialogs;
     // the root page chosen in the last export of this run; the save dialog opens with it
     QString m_previousFile;
     std::unique_ptr<PreviewService> m_preview;
-    bool m_triedModule = false;
     QString m_moduleError;
     // whether the author has been told that the preview module could not be loaded
     bool m_toldNoModule = false;
