@@ -46,38 +46,27 @@ int readAtMost(const QString& path, qsizetype limit, QByteArray& bytes)
 
 OpenedPuzzle openPuzzleFile(const QString& path)
 {
-    OpenedPuzzle opened;
-    const QString cannot = u"Cannot open "_s + path + u": "_s;
-    const QString name = QFileInfo(path).fileName();
     QByteArray bytes;
     if (const int error = readAtMost(path, MaximumPuzzleFileSize + 1, bytes)) {
-        opened.ioError = error;
-        opened.error = cannot + QString::fromLocal8Bit(std::strerror(error)) + u'.';
-        return opened;
+        throw FileError(
+            u"Cannot open "_s + path + u": "_s + QString::fromLocal8Bit(std::strerror(error)) + u'.', error);
     }
 
+    OpenedPuzzle opened;
     if (looksLikePuz(bytes) && bytes.size() <= MaximumPuzzleFileSize) {
-        try {
-            const PuzOpened puz = readPuz(bytes, path);
-            opened.puzzle = puz.puzzle;
-            if (puz.damaged())
-                opened.damaged = puzDamagedWarning(path);
-            if (!puz.unloadedClues.empty())
-                opened.unmatched = unloadedCluesMessage(puz.unloadedClues) + u'.';
-            if (puz.scrambleKey)
-                opened.unscrambled = unscrambledMessage(name, *puz.scrambleKey);
-        } catch (const Error& error) {
-            opened.error = error.message();
-        }
+        const PuzOpened puz = readPuz(bytes, path);
+        opened.puzzle = puz.puzzle;
+        if (puz.damaged())
+            opened.damaged = puzDamagedWarning(path);
+        if (!puz.unloadedClues.empty())
+            opened.unmatched = unloadedCluesMessage(puz.unloadedClues) + u'.';
+        if (puz.scrambleKey)
+            opened.unscrambled = unscrambledMessage(QFileInfo(path).fileName(), *puz.scrambleKey);
         return opened;
     }
 
-    const PuzzleRead read = readIpuz(bytes);
-    if (!read) {
-        opened.error = name + u' ' + read.error;
-        return opened;
-    }
-    opened.puzzle = read.puzzle;
+    PuzzleRead read = readIpuz(bytes, path);
+    opened.puzzle = std::move(read.puzzle);
     opened.ipuz = true;
     if (!read.unmatched.isEmpty())
         opened.unmatched = unplacedCluesMessage(read.unmatched);
