@@ -150,14 +150,43 @@ quint32 seedOf(const QByteArray& hash)
     return seed == 0 ? 1 : seed; // the stream never leaves 0
 }
 
-/* JSON text made safe to stand inside a script element; the characters replaced occur only inside its strings */
-QByteArray scriptSafe(QByteArray json)
+/* JSON text made safe to stand inside a script element, in one pass; the characters replaced occur only inside its
+   strings */
+QByteArray scriptSafe(const QByteArray& json)
 {
-    return json.replace("<", "\\u003c")
-        .replace(">", "\\u003e")
-        .replace("&", "\\u0026")
-        .replace("\xE2\x80\xA8", "\\u2028")
-        .replace("\xE2\x80\xA9", "\\u2029");
+    QByteArray safe;
+    safe.reserve(json.size() + json.size() / 8 + 16);
+    const char* const end = json.constEnd();
+    const char* done = json.constBegin();
+    for (const char* at = done; at != end; ++at) {
+        const char* escape = nullptr;
+        qsizetype length = 1;
+        switch (*at) {
+        case '<':
+            escape = "\\u003c";
+            break;
+        case '>':
+            escape = "\\u003e";
+            break;
+        case '&':
+            escape = "\\u0026";
+            break;
+        case '\xE2': // U+2028 and U+2029 are E2 80 A8 and E2 80 A9 in UTF-8
+            if (end - at >= 3 && at[1] == '\x80' && (at[2] == '\xA8' || at[2] == '\xA9')) {
+                escape = at[2] == '\xA8' ? "\\u2028" : "\\u2029";
+                length = 3;
+            }
+            break;
+        default:
+            break;
+        }
+        if (!escape)
+            continue;
+        safe.append(done, at - done).append(escape, 6);
+        at += length - 1;
+        done = at + 1;
+    }
+    return safe.append(done, end - done);
 }
 
 QByteArray resource(const QString& path)
