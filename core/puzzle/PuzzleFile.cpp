@@ -1,53 +1,22 @@
 #include "core/puzzle/PuzzleFile.h"
 
 #include "core/Error.h"
+#include "core/Linux.h"
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-namespace {
-/* reads the first limit bytes of the file at path, or all of a shorter one, into bytes; returns the system's error
-   number, 0 when it was read */
-int readAtMost(const QString& path, qsizetype limit, QByteArray& bytes)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    char buffer[65536];
-    while (bytes.size() < limit) {
-        const ssize_t got
-            = ::read(fd, buffer, static_cast<size_t>(std::min<qsizetype>(sizeof buffer, limit - bytes.size())));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            error = errno;
-        if (got <= 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    ::close(fd);
-    return error;
-}
-} // namespace
-
 OpenedPuzzle openPuzzleFile(const QString& path)
 {
     QByteArray bytes;
-    if (const int error = readAtMost(path, MaximumPuzzleFileSize + 1, bytes)) {
+    if (const int error = os::readAtMost(path, MaximumPuzzleFileSize + 1, bytes)) {
         throw FileError(
             u"Cannot open "_s + path + u": "_s + QString::fromLocal8Bit(std::strerror(error)) + u'.', error);
     }
