@@ -1,5 +1,6 @@
 #include "core/FileWriter.h"
 
+#include "core/Error.h"
 #include "core/Linux.h"
 
 #include <QByteArray>
@@ -92,6 +93,12 @@ WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArray
             return {error};
     }
     return {ELOOP};
+}
+
+void writeFileOrThrow(const QString& path, std::initializer_list<QByteArrayView> parts)
+{
+    if (const WriteResult written = writeFileWhole(path, parts, LinkAtName::Replace); !written)
+        throw FileError(ioErrorMessage(written.error, path), written.error);
 }
 
 QString ioErrorMessage(int error, const QString& path)

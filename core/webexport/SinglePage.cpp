@@ -268,8 +268,7 @@ QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages)
 
 QByteArray buildSinglePage(const Puzzle& puzzle, const Messages& messages)
 {
-    if (FindGridSize(puzzle.grid).isEmpty())
-        throw Error(u"The grid holds no letters, so there is no crossword to export"_s);
+    requireLetters(puzzle.grid);
     const PageFrame& frame = pageFrame();
     const QByteArray data = singlePageData(puzzle, messages);
     QByteArray page;
@@ -280,9 +279,7 @@ QByteArray buildSinglePage(const Puzzle& puzzle, const Messages& messages)
 
 void writeSinglePage(const QString& path, const Puzzle& puzzle, const Messages& messages)
 {
-    const QByteArray page = buildSinglePage(puzzle, messages);
-    if (const WriteResult written = writeFileWhole(path, {page}, LinkAtName::Replace); !written)
-        throw Error(ioErrorMessage(written.error, path));
+    writeFileOrThrow(path, {buildSinglePage(puzzle, messages)});
 }
 
 } // namespace velmora
