@@ -1,6 +1,7 @@
 // The single web page of a full grid whose clues hold 100 KB and 1 MB of text, against writing the same number of
-// bytes to a file in the same run: the counter "ratio" is the page's build time over that floor's, which stays
-// about the same as the clues grow when the page is built in time linear in its size.
+// bytes to a file in the same run, whole, as the export writes its page (writeFileWhole, with its sync to disk): the
+// counter "ratio" is the page's build time over that floor's. A page built in time linear in its size keeps it
+// about the same as the clues grow; at 1 MB it should stay at or under 2.
 #include "support/Puzzles.h"
 
 #include "core/FileWriter.h"
