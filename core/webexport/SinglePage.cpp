@@ -69,7 +69,7 @@ void appendWords(QByteArray& out, const std::vector<PageWord>& words, const Grid
 {
     out.append('[');
     for (const PageWord& word : words) {
-        out.append(out.endsWith('[') ? "{\"clue\":" : ",{\"clue\":");
+        out.append(&word == &words.front() ? "{\"clue\":" : ",{\"clue\":");
         appendJsonString(out, word.clue, JsonText::ScriptSafe);
         out.append(",\"col\":").append(QByteArray::number(word.col - size.LeftCol));
         out.append(",\"length\":").append(QByteArray::number(word.length));
@@ -243,7 +243,7 @@ void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& messa
     std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     out.append('{');
     for (const auto& [name, write] : members) {
-        if (!out.endsWith('{'))
+        if (name != members.front().first)
             out.append(',');
         appendJsonString(out, name, JsonText::ScriptSafe);
         out.append(':');
