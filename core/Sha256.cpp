@@ -1,5 +1,6 @@
 #include "core/Sha256.h"
 
+#include <cstddef>
 #include <cstring>
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -37,7 +38,7 @@ __attribute__((target("sha,sse4.1"))) void compress(std::uint32_t* state, const 
         const __m128i abefBefore = abef;
         const __m128i cdghBefore = cdgh;
         __m128i words[16];
-        for (int group = 0; group < 16; ++group) {
+        for (std::ptrdiff_t group = 0; group < 16; ++group) {
             if (group < 4) {
                 words[group]
                     = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + 16 * group)), byteSwap);

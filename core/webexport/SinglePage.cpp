@@ -129,7 +129,7 @@ QJsonArray numberArray(const QList<int>& numbers)
 QByteArray puzzleHash(const LetterGrid& grid, const GridSize& size, const PageWords& words)
 {
     QStringList lists[3];
-    for (const QJsonValue& row : gridRows(grid, size))
+    for (const QJsonValue row : gridRows(grid, size))
         lists[0].append(row.toString());
     for (const PageWord& word : words.across)
         lists[1].append(word.clue);
