@@ -40,7 +40,7 @@ void BM_ReadIpuz_Full(benchmark::State& state)
 {
     const QByteArray bytes = velmora::ipuzBytes(fullPuzzle(), u"Velmora"_s);
     for (auto _ : state)
-        benchmark::DoNotOptimize(velmora::readIpuz(bytes));
+        benchmark::DoNotOptimize(velmora::readIpuz(bytes, u"puzzle.ipuz"_s));
 }
 
 void BM_SaveIpuzFile_Full(benchmark::State& state)
@@ -116,7 +116,7 @@ void BM_OpenIpuzFile_21x21(benchmark::State& state)
 void BM_IpuzBytesOverOpened_21x21(benchmark::State& state)
 {
     const std::optional<velmora::Puzzle> opened
-        = velmora::readIpuz(velmora::ipuzBytes(sundayPuzzle(), u"Velmora"_s)).puzzle;
+        = velmora::readIpuz(velmora::ipuzBytes(sundayPuzzle(), u"Velmora"_s), u"puzzle.ipuz"_s).puzzle;
     if (!opened)
         std::abort();
     for (auto _ : state)
@@ -128,8 +128,8 @@ void BM_OpenScrambledPuz_15x15(benchmark::State& state)
 {
     const QString path = QString::fromUtf8(VELMORA_PUZ_DATA "/scrambled-large.puz");
     for (auto _ : state) {
-        const velmora::PuzOpened opened = velmora::readPuzFile(path);
-        if (opened.scrambleKey != 42)
+        const velmora::OpenedPuzzle opened = velmora::openPuzzleFile(path);
+        if (!opened.unscrambled.contains(u"key, 0042,"))
             std::abort();
         benchmark::DoNotOptimize(opened);
     }

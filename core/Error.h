@@ -22,4 +22,18 @@ private:
     QByteArray m_utf8;
 };
 
+/* An Error from the system refusing a file, with the system's error number beside the message. */
+class FileError : public Error {
+public:
+    FileError(QString message, int error)
+        : Error(std::move(message))
+        , m_error(error)
+    {
+    }
+    int error() const noexcept { return m_error; }
+
+private:
+    int m_error;
+};
+
 } // namespace velmora

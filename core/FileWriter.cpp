@@ -1,44 +1,21 @@
 #include "core/FileWriter.h"
 
+#include "core/Error.h"
+#include "core/Linux.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 namespace {
-
-/* QSaveFile reports no error number, and errno after its failure may come from a later call or, when it refuses a
-   directory itself, from none. So the steps of its open are repeated here with plain system calls: the target must
-   not be a directory and must be writable if it exists, and a new file must be creatable beside it. Returns the
-   first step's errno, or 0 when none fails. */
-int probeOpenFailure(const QByteArray& native)
-{
-    struct stat status { };
-    if (::stat(native.constData(), &status) == 0) {
-        if (S_ISDIR(status.st_mode))
-            return EISDIR;
-        if (::access(native.constData(), W_OK) != 0)
-            return errno;
-    }
-    QByteArray probe = native + ".XXXXXX";
-    const int fd = ::mkstemp(probe.data());
-    if (fd < 0)
-        return errno;
-    ::close(fd);
-    ::unlink(probe.constData());
-    return 0;
-}
 
 int errnoOr(int code, int fallback)
 {
@@ -50,27 +27,14 @@ int errnoOr(int code, int fallback)
    path's own folder. QSaveFile writes it there, unnamed (O_TMPFILE) or as "<name>.XXXXXX". */
 bool replacesPathItself(const QSaveFile& file, const QByteArray& native)
 {
-    struct stat status { };
-    if (::lstat(native.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+    if (os::isSymbolicLink(native))
         return false;
-    char buffer[4096];
-    const QByteArray fd = "/proc/self/fd/" + QByteArray::number(file.handle());
-    const ssize_t length = ::readlink(fd.constData(), buffer, sizeof buffer);
-    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer)
+    const QByteArray temporary = os::pathOfHandle(file.handle());
+    if (temporary.isEmpty())
         return false;
-    const QByteArray temporary(buffer, length);
     const QString folder = QFileInfo(QFile::decodeName(native)).absolutePath();
     const QByteArray expected = QFile::encodeName(QFileInfo(folder).canonicalFilePath());
     return temporary.left(temporary.lastIndexOf('/')) == (expected == "/" ? QByteArray() : expected);
-}
-
-/* removes a symbolic link at native; returns errno, or 0 when there is none or it is gone */
-int removeLink(const QByteArray& native)
-{
-    struct stat status { };
-    if (::lstat(native.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return 0;
-    return ::unlink(native.constData()) == 0 || errno == ENOENT ? 0 : errno;
 }
 
 /* one attempt; sets retry when a link appeared at the name while QSaveFile opened it */
@@ -78,7 +42,7 @@ int writeOnce(const QString& path, std::initializer_list<QByteArrayView> parts, 
 {
     const QByteArray native = QFile::encodeName(path);
     if (links == LinkAtName::Replace) {
-        if (const int error = removeLink(native))
+        if (const int error = os::removeSymbolicLink(native))
             return error;
     }
 
@@ -86,7 +50,7 @@ int writeOnce(const QString& path, std::initializer_list<QByteArrayView> parts, 
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int openErrno = errno;
-        return errnoOr(probeOpenFailure(native), openErrno);
+        return errnoOr(os::writeOpenError(native), openErrno);
     }
     const auto fail = [&file](int error) {
         file.cancelWriting();
@@ -107,11 +71,11 @@ int writeOnce(const QString& path, std::initializer_list<QByteArrayView> parts, 
     // buffered bytes are pushed out and synced here, where a failure can still be seen.
     if (!file.flush())
         return fail(errnoOr(errno, 0));
-    if (::fdatasync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return fail(errno);
+    if (const int error = os::syncData(file.handle()); error != 0 && error != EINVAL && error != EROFS)
+        return fail(error);
     if (!file.commit()) {
         const int renameErrno = errno;
-        return errnoOr(renameErrno, probeOpenFailure(native));
+        return errnoOr(renameErrno, os::writeOpenError(native));
     }
     return 0;
 }
@@ -129,6 +93,12 @@ WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArray
             return {error};
     }
     return {ELOOP};
+}
+
+void writeFileOrThrow(const QString& path, std::initializer_list<QByteArrayView> parts)
+{
+    if (const WriteResult written = writeFileWhole(path, parts, LinkAtName::Replace); !written)
+        throw FileError(ioErrorMessage(written.error, path), written.error);
 }
 
 QString ioErrorMessage(int error, const QString& path)

@@ -24,6 +24,10 @@ struct WriteResult {
    is left. Never throws. */
 WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts, LinkAtName links);
 
+/* writeFileWhole with a symbolic link at the name replaced; throws FileError(ioErrorMessage(N, path), N) when the
+   system refused with error number N */
+void writeFileOrThrow(const QString& path, std::initializer_list<QByteArrayView> parts);
+
 /* "I/O error N: <system text for N>: <path>", the message of a page that could not be written */
 QString ioErrorMessage(int error, const QString& path);
 /* the error number N of a message that ioErrorMessage(N, path) made; 0 for any other message */

@@ -1,5 +1,8 @@
 #include "PageChecks.h"
 
+#include "core/Text.h"
+#include "support/HtmlScan.h"
+
 #include <algorithm>
 
 namespace velmora::fuzz {
@@ -26,18 +29,6 @@ constexpr QByteArrayView Tail = "</TD></TR></TABLE></CENTER></FORM>\r\n<CENTER><
                                 "<INPUT TYPE=\"button\" VALUE=\"Check my answers\" onClick=\"CheckAnswer()\">\r\n"
                                 "<INPUT TYPE=\"button\" VALUE=\"Cheat\" onClick=\"Cheat()\">\r\n"
                                 "</FORM></CENTER>\r\n</BODY></HTML>";
-
-/* the value of a hexadecimal digit, -1 for any other character */
-int hexDigit(char ch)
-{
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'a' && ch <= 'f')
-        return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return -1;
-}
 
 /* Reads a page from left to right. */
 class Cursor {
@@ -137,47 +128,6 @@ private:
     qsizetype m_pos;
 };
 
-bool startsWithTag(QByteArrayView text, qsizetype pos, QByteArrayView tag)
-{
-    if (pos + tag.size() >= text.size())
-        return false;
-    for (qsizetype i = 0; i < tag.size(); ++i) {
-        const char ch = text[pos + i];
-        if ((ch >= 'A' && ch <= 'Z' ? ch - 'A' + 'a' : ch) != tag[i])
-            return false;
-    }
-    const char after = text[pos + tag.size()];
-    return after == '\t' || after == '\n' || after == '\r' || after == '\f' || after == ' ' || after == '/'
-        || after == '>';
-}
-
-/* Where an HTML parser ends the script element whose text starts at pos: the "<" of its end tag. Follows the
-   script data, escaped and double escaped states of the HTML tokenizer; -1 when the page has no end. */
-qsizetype browserScriptEnd(QByteArrayView page, qsizetype pos)
-{
-    enum class State { Data, Escaped, DoubleEscaped } state = State::Data;
-    while (pos < page.size()) {
-        if (page.sliced(pos).startsWith("-->") && state != State::Data) {
-            state = State::Data;
-            pos += 3;
-        } else if (state == State::Data && page.sliced(pos).startsWith("<!--")) {
-            state = State::Escaped;
-            pos += 2; // the dashes may close it again at once, as in "<!-->"
-        } else if (startsWithTag(page, pos, "</script")) {
-            if (state != State::DoubleEscaped)
-                return pos;
-            state = State::Escaped;
-            pos += 8;
-        } else if (state == State::Escaped && startsWithTag(page, pos, "<script")) {
-            state = State::DoubleEscaped;
-            pos += 7;
-        } else {
-            ++pos;
-        }
-    }
-    return -1;
-}
-
 /* the text a feedback message stands for in the script */
 QString scriptText(const QString& message)
 {
@@ -236,7 +186,7 @@ void checkScript(QByteArrayView page, const QString& incorrect, const QString& c
     cursor.expect(CorrectClose);
     const qsizetype close = page.indexOf(ScriptClose, cursor.pos());
     FUZZ_CHECK(close >= 0);
-    FUZZ_CHECK(browserScriptEnd(page, open + ScriptOpen.size()) == close + 3);
+    FUZZ_CHECK(testing::browserScriptEnd(page, open + ScriptOpen.size()) == close + 3);
 }
 
 ClueTableParse parseClueTable(QByteArrayView page, const ClueTable& across, const ClueTable& down)

@@ -2,9 +2,9 @@
 // arbitrary messages and root file name (PageInput.h gives the layout of an input). Every page must be ASCII, the
 // answer grid must hold one text box per letter, in LetterList order, and show the same numbers as the clue tables.
 // The single web page of the same puzzle (the root file name as its title, the welcome message as its author and
-// copyright, the correct message as its notes) must be the same page around its data block, whose JSON holds no
-// character that could end it and reads back as the texts, the bounding box, the grid's letters (unscrambled) and the
-// words of the grid.
+// copyright, the correct message as its notes) must be the same page around its data block, whose JSON is what
+// QJsonDocument writes of it made script-safe, holds no character that could end it and reads back as the texts, the
+// bounding box, the grid's letters (unscrambled) and the words of the grid.
 #include "PageChecks.h"
 #include "PageInput.h"
 #include "Reference.h"
@@ -239,6 +239,14 @@ void checkSinglePage(const PageInput& input, const ClueTable& across, const Clue
     QJsonParseError error {};
     const QJsonObject read = QJsonDocument::fromJson(data, &error).object();
     FUZZ_CHECK(error.error == QJsonParseError::NoError);
+    // byte for byte what QJsonDocument writes of the same object, made safe to stand in the script
+    QByteArray written = QJsonDocument(read).toJson(QJsonDocument::Compact);
+    written.replace("<", "\\u003c")
+        .replace(">", "\\u003e")
+        .replace("&", "\\u0026")
+        .replace("\xE2\x80\xA8", "\\u2028")
+        .replace("\xE2\x80\xA9", "\\u2029");
+    FUZZ_CHECK(written == data);
     FUZZ_CHECK(read[u"title"_s].toString() == (input.rootFile.trimmed().isEmpty() ? u"Crossword"_s : input.rootFile));
     FUZZ_CHECK(read[u"author"_s].toString() == input.intro && read[u"copyright"_s].toString() == input.intro);
     FUZZ_CHECK(read[u"notes"_s].toString() == input.correct);

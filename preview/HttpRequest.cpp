@@ -1,5 +1,7 @@
 #include "preview/HttpRequest.h"
 
+#include "core/Text.h"
+
 #include <QByteArrayList>
 #include <QByteArrayView>
 
@@ -22,17 +24,6 @@ bool isDigit(char c)
 bool isToken(const QByteArray& text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), isTokenChar);
-}
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "preview/PreviewClient.h"
 
+#include "core/Linux.h"
 #include "preview/HttpRequest.h"
 
 #include <QDateTime>
@@ -7,8 +8,6 @@
 #include <QTcpSocket>
 
 #include <algorithm>
-
-#include <sys/socket.h>
 
 using namespace Qt::StringLiterals;
 
@@ -210,7 +209,7 @@ void PreviewClient::shutDownWhenSent()
     // Only the sending half is closed: the client reads the answer to the end, then closes, or the time for leaving
     // runs out.
     m_shutDown = true;
-    ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+    os::shutdownSending(m_socket->socketDescriptor());
     m_wait.start(m_limits.idle);
 }
 

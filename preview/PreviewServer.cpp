@@ -1,5 +1,6 @@
 #include "preview/PreviewServer.h"
 
+#include "core/Linux.h"
 #include "preview/PreviewClient.h"
 
 #include <QHostAddress>
@@ -8,10 +9,6 @@
 
 #include <algorithm>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -103,20 +100,7 @@ std::unique_ptr<QFile> PreviewServer::openPage(const QString& name) const
 
     // Opened without following a link at the name and without waiting on a pipe, then checked on what was opened,
     // so that nothing put in the page's place after the export is served.
-    const int fd
-        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return nullptr;
-    auto file = std::make_unique<QFile>();
-    if (!file->open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return nullptr;
-    }
-    struct stat status { };
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != ::geteuid()
-        || status.st_size > MaxPageSize)
-        return nullptr;
-    return file;
+    return os::openOwnRegularFile(path, MaxPageSize);
 }
 
 bool PreviewServer::isOwnHost(const QByteArray& host) const

@@ -1,5 +1,6 @@
 #include "core/puzzle/ClueMarkup.h"
 
+#include "core/Text.h"
 #include "core/puzzle/Windows1252.h"
 
 #include <algorithm>
@@ -75,17 +76,6 @@ bool isAsciiAlnum(QChar ch)
     return isAsciiLetter(ch) || (ch >= u'0' && ch <= u'9');
 }
 
-int hexValue(QChar ch)
-{
-    if (ch >= u'0' && ch <= u'9')
-        return ch.unicode() - u'0';
-    if (ch >= u'a' && ch <= u'f')
-        return ch.unicode() - u'a' + 10;
-    if (ch >= u'A' && ch <= u'F')
-        return ch.unicode() - u'A' + 10;
-    return -1;
-}
-
 void appendCodePoint(QString& out, char32_t codePoint)
 {
     if (codePoint == 0 || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF))
@@ -112,7 +102,7 @@ qsizetype decodeReference(QStringView text, qsizetype i, QString& out)
         const qsizetype digitsStart = j;
         char32_t value = 0;
         for (; j < text.size(); ++j) {
-            const int digit = hexValue(text[j]);
+            const int digit = hexDigit(text[j]);
             if (digit < 0 || digit >= base)
                 break;
             value = std::min<char32_t>(value * base + static_cast<char32_t>(digit), 0x110000);

@@ -118,8 +118,7 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin)
 
 void writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin)
 {
-    if (const WriteResult written = writeFileWhole(path, {ipuzBytes(puzzle, origin)}, LinkAtName::Replace); !written)
-        throw Error(ioErrorMessage(written.error, path));
+    writeFileOrThrow(path, {ipuzBytes(puzzle, origin)});
 }
 
 } // namespace velmora

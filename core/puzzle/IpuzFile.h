@@ -20,13 +20,10 @@ struct UnmatchedClue {
     bool operator==(const UnmatchedClue&) const = default;
 };
 
-/* What reading a puzzle file gives: the puzzle, or the reason it cannot be opened (a sentence for the author). */
+/* What reading an .ipuz file gives. */
 struct PuzzleRead {
-    std::optional<Puzzle> puzzle;
-    QString error;
+    Puzzle puzzle;
     QList<UnmatchedClue> unmatched; // clues not loaded, in the file's order
-
-    explicit operator bool() const { return puzzle.has_value(); }
 };
 
 /* the largest puzzle file Velmora opens, in bytes */
@@ -59,10 +56,10 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
    file's JSON object its original. A file that VelmoraExtension marks free-form, or that Velmora wrote before the
    mark (its origin "Velmora ..." and 10 x 10), opens free-form when every white cell has its letter; every other
    file opens blocked: "block" cells blocks, null cells void, other cells white squares with the solution's letter
-   where it has one. Refuses, with the reason (a sentence that follows the file's name), what Velmora cannot hold,
-   and a grid it could only hold in part: dimensions that are not whole numbers above 0 (a JSON number or a string
-   of digits), or a puzzle or solution array of another size. */
-PuzzleRead readIpuz(const QByteArray& bytes);
+   where it has one. Throws Error("<file name of path> <reason>", a refusal of FileGrid.h) for what Velmora cannot
+   hold, and a grid it could only hold in part: dimensions that are not whole numbers above 0 (a JSON number or a
+   string of digits), or a puzzle or solution array of another size. */
+PuzzleRead readIpuz(const QByteArray& bytes, const QString& path);
 
 /* writes ipuzBytes(puzzle, origin) to path, whole or not at all (a link there is replaced, not followed);
    throws Error("I/O error N: ...: <path>") */

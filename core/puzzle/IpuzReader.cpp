@@ -1,10 +1,12 @@
 #include "core/puzzle/IpuzFile.h"
 
+#include "core/Error.h"
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/FileGrid.h"
 #include "core/puzzle/IpuzContent.h"
 #include "core/puzzle/IpuzMessages.h"
 
+#include <QFileInfo>
 #include <QLocale>
 
 #include <QJsonArray>
@@ -322,27 +324,20 @@ Content readContent(const QJsonObject& file)
 
 } // namespace ipuz
 
-PuzzleRead readIpuz(const QByteArray& bytes)
+PuzzleRead readIpuz(const QByteArray& bytes, const QString& path)
 {
-    PuzzleRead read;
-    if (bytes.size() > MaximumPuzzleFileSize) {
-        read.error = fileTooLargeReason();
-        return read;
-    }
+    const auto refused = [&path](const QString& reason) { return Error(QFileInfo(path).fileName() + u' ' + reason); };
+    if (bytes.size() > MaximumPuzzleFileSize)
+        throw refused(fileTooLargeReason());
     QJsonParseError parseError {};
     const QJsonDocument document = QJsonDocument::fromJson(jsonOf(bytes), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        read.error = notACrosswordFileReason();
-        return read;
-    }
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        throw refused(notACrosswordFileReason());
     ipuz::Content content = ipuz::readContent(document.object());
-    if (!content.error.isEmpty()) {
-        read.error = content.error;
-        return read;
-    }
-    read.unmatched = content.unmatched;
-    read.puzzle = std::move(content.puzzle);
-    read.puzzle->original = document.object();
+    if (!content.error.isEmpty())
+        throw refused(content.error);
+    PuzzleRead read {std::move(content.puzzle), content.unmatched};
+    read.puzzle.original = document.object();
     return read;
 }
 

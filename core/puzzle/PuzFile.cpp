@@ -132,9 +132,8 @@ static_assert(2 * LetterGrid::MaximumSize * LetterGrid::MaximumSize <= 0xFFFF);
 
 QByteArray puzBytes(const Puzzle& puzzle)
 {
+    requireLetters(puzzle.grid);
     const GridSize size = FindGridSize(puzzle.grid);
-    if (size.isEmpty())
-        throw Error(u"The grid holds no letters, so there is no crossword to export"_s);
     if (puzzle.grid.whiteSquareCount() > 0)
         throw Error(unfinishedGridReason(puzzle.grid).chopped(1)); // without its full stop, as errors are kept
     const int width = size.RightCol - size.LeftCol + 1;
@@ -194,10 +193,7 @@ QByteArray puzBytes(const Puzzle& puzzle)
 
 void writePuzFile(const QString& path, const Puzzle& puzzle)
 {
-    const QByteArray bytes = puzBytes(puzzle);
-    const WriteResult written = writeFileWhole(path, {bytes}, LinkAtName::Replace);
-    if (!written)
-        throw Error(ioErrorMessage(written.error, path));
+    writeFileOrThrow(path, {puzBytes(puzzle)});
 }
 
 } // namespace velmora

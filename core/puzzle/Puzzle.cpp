@@ -1,5 +1,6 @@
 #include "core/puzzle/Puzzle.h"
 
+#include "core/Error.h"
 #include "core/puzzle/GridAnalysis.h"
 
 #include <algorithm>
@@ -38,8 +39,19 @@ QString unfinishedGridReason(const LetterGrid& grid)
                           : u"%1 white squares have no letter yet."_s.arg(white);
     }
     if (FindGridSize(grid).isEmpty())
-        return u"The grid holds no letters, so there is no crossword to export. Type the answers into the grid first."_s;
+        return noLettersReason(u"export"_s) + u". Type the answers into the grid first."_s;
     return {};
+}
+
+QString noLettersReason(const QString& action)
+{
+    return u"The grid holds no letters, so there is no crossword to "_s + action;
+}
+
+void requireLetters(const LetterGrid& grid)
+{
+    if (FindGridSize(grid).isEmpty())
+        throw Error(noLettersReason(u"export"_s));
 }
 
 bool everyWordHasClue(const Puzzle& puzzle)

@@ -52,6 +52,12 @@ Puzzle withTablesFromGrid(const Puzzle& puzzle);
    ("4 white squares have no letter yet.") or no letter at all; "" when it can */
 QString unfinishedGridReason(const LetterGrid& grid);
 
+/* "The grid holds no letters, so there is no crossword to <action>" ("export", "print"), without a full stop */
+QString noLettersReason(const QString& action);
+
+/* throws Error(noLettersReason("export")) for a grid without a letter, which no export can hold */
+void requireLetters(const LetterGrid& grid);
+
 /* returns whether every word of the puzzle's grid has a clue (withTablesFromGrid); a grid without words has */
 bool everyWordHasClue(const Puzzle& puzzle);
 

@@ -1,83 +1,41 @@
 #include "core/puzzle/PuzzleFile.h"
 
 #include "core/Error.h"
+#include "core/Linux.h"
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-namespace {
-/* reads the first limit bytes of the file at path, or all of a shorter one, into bytes; returns the system's error
-   number, 0 when it was read */
-int readAtMost(const QString& path, qsizetype limit, QByteArray& bytes)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    char buffer[65536];
-    while (bytes.size() < limit) {
-        const ssize_t got
-            = ::read(fd, buffer, static_cast<size_t>(std::min<qsizetype>(sizeof buffer, limit - bytes.size())));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            error = errno;
-        if (got <= 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    ::close(fd);
-    return error;
-}
-} // namespace
-
 OpenedPuzzle openPuzzleFile(const QString& path)
 {
-    OpenedPuzzle opened;
-    const QString cannot = u"Cannot open "_s + path + u": "_s;
-    const QString name = QFileInfo(path).fileName();
     QByteArray bytes;
-    if (const int error = readAtMost(path, MaximumPuzzleFileSize + 1, bytes)) {
-        opened.ioError = error;
-        opened.error = cannot + QString::fromLocal8Bit(std::strerror(error)) + u'.';
-        return opened;
+    if (const int error = os::readAtMost(path, MaximumPuzzleFileSize + 1, bytes)) {
+        throw FileError(
+            u"Cannot open "_s + path + u": "_s + QString::fromLocal8Bit(std::strerror(error)) + u'.', error);
     }
 
+    OpenedPuzzle opened;
     if (looksLikePuz(bytes) && bytes.size() <= MaximumPuzzleFileSize) {
-        try {
-            const PuzOpened puz = readPuz(bytes, path);
-            opened.puzzle = puz.puzzle;
-            if (puz.damaged())
-                opened.damaged = puzDamagedWarning(path);
-            if (!puz.unloadedClues.empty())
-                opened.unmatched = unloadedCluesMessage(puz.unloadedClues) + u'.';
-            if (puz.scrambleKey)
-                opened.unscrambled = unscrambledMessage(name, *puz.scrambleKey);
-        } catch (const Error& error) {
-            opened.error = error.message();
-        }
+        const PuzOpened puz = readPuz(bytes, path);
+        opened.puzzle = puz.puzzle;
+        if (puz.damaged())
+            opened.damaged = puzDamagedWarning(path);
+        if (!puz.unloadedClues.empty())
+            opened.unmatched = unloadedCluesMessage(puz.unloadedClues) + u'.';
+        if (puz.scrambleKey)
+            opened.unscrambled = unscrambledMessage(QFileInfo(path).fileName(), *puz.scrambleKey);
         return opened;
     }
 
-    const PuzzleRead read = readIpuz(bytes);
-    if (!read) {
-        opened.error = name + u' ' + read.error;
-        return opened;
-    }
-    opened.puzzle = read.puzzle;
+    PuzzleRead read = readIpuz(bytes, path);
+    opened.puzzle = std::move(read.puzzle);
     opened.ipuz = true;
     if (!read.unmatched.isEmpty())
         opened.unmatched = unplacedCluesMessage(read.unmatched);

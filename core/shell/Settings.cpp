@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/FileWriter.h"
+#include "core/Linux.h"
 #include "core/shell/SettingsText.h"
 
 #include <QDir>
@@ -10,9 +11,6 @@
 #include <QStandardPaths>
 
 #include <optional>
-
-#include <climits>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +32,6 @@ std::optional<QByteArray> readFile(const QString& path)
     return data;
 }
 
-bool isWritableFolder(const QString& folder)
-{
-    return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
-}
-
 } // namespace
 
 QString settingsPathFor(const QString& folder)
@@ -50,7 +43,7 @@ QString settingsPathFor(const QString& folder)
 
 SettingsFiles settingsFilesFor(const QString& executableFolder, const QString& userConfigFolder)
 {
-    if (isWritableFolder(executableFolder))
+    if (os::canWriteIn(executableFolder))
         return {settingsPathFor(executableFolder), settingsPathFor(executableFolder)};
     const QString user = settingsPathFor(userConfigFolder + u"/velmora"_s);
     if (executableFolder.isEmpty() || QFileInfo::exists(user))
@@ -60,11 +53,9 @@ SettingsFiles settingsFilesFor(const QString& executableFolder, const QString& u
 
 QString executableFolder()
 {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer)
+    QByteArray native = os::executablePath();
+    if (native.isEmpty())
         return {};
-    QByteArray native(buffer, length);
     native.truncate(native.lastIndexOf('/'));
     if (native.isEmpty())
         native = "/";

@@ -2,17 +2,19 @@
 
 #include "core/Error.h"
 #include "core/FileWriter.h"
+#include "core/Sha256.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/webexport/AnswerScramble.h"
+#include "core/webexport/PageJson.h"
 #include "core/webexport/SinglePageMarks.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -62,19 +64,19 @@ PageWords pageWords(const Puzzle& puzzle)
     return words;
 }
 
-QJsonArray wordArray(const std::vector<PageWord>& words, const GridSize& size)
+/* appends the words as the data block's array of {clue, col, length, number, row}, in that (sorted) order */
+void appendWords(QByteArray& out, const std::vector<PageWord>& words, const GridSize& size)
 {
-    QJsonArray array;
+    out.append('[');
     for (const PageWord& word : words) {
-        array.append(QJsonObject {
-            {u"number"_s, word.number},
-            {u"row"_s, word.row - size.TopRow},
-            {u"col"_s, word.col - size.LeftCol},
-            {u"length"_s, word.length},
-            {u"clue"_s, word.clue},
-        });
+        out.append(&word == &words.front() ? "{\"clue\":" : ",{\"clue\":");
+        appendJsonString(out, word.clue, JsonText::ScriptSafe);
+        out.append(",\"col\":").append(QByteArray::number(word.col - size.LeftCol));
+        out.append(",\"length\":").append(QByteArray::number(word.length));
+        out.append(",\"number\":").append(QByteArray::number(word.number));
+        out.append(",\"row\":").append(QByteArray::number(word.row - size.TopRow)).append('}');
     }
-    return array;
+    out.append(']');
 }
 
 /* the grid's bounding box, a row a string: a letter, "_" for a void cell, "." for any other */
@@ -122,17 +124,35 @@ QJsonArray numberArray(const QList<int>& numbers)
     return array;
 }
 
-/* SHA-256 of the grid's letters and the page's clues: what tells one puzzle from another */
+/* SHA-256 of the grid's letters and the page's clues: of the JSON text QJsonDocument::toJson gives of
+   [gridRows, the across clues, the down clues], written here a piece at a time */
 QByteArray puzzleHash(const LetterGrid& grid, const GridSize& size, const PageWords& words)
 {
-    QJsonArray across;
+    QStringList lists[3];
+    for (const QJsonValue row : gridRows(grid, size))
+        lists[0].append(row.toString());
     for (const PageWord& word : words.across)
-        across.append(word.clue);
-    QJsonArray down;
+        lists[1].append(word.clue);
     for (const PageWord& word : words.down)
-        down.append(word.clue);
-    const QByteArray puzzleText = QJsonDocument(QJsonArray {gridRows(grid, size), across, down}).toJson();
-    return QCryptographicHash::hash(puzzleText, QCryptographicHash::Sha256);
+        lists[2].append(word.clue);
+    Sha256 hash;
+    QByteArray text = "[\n";
+    for (int list = 0; list < 3; ++list) {
+        text.append("    [\n");
+        for (qsizetype i = 0; i < lists[list].size(); ++i) {
+            text.append("        ");
+            appendJsonString(text, lists[list][i], JsonText::Plain);
+            text.append(i + 1 < lists[list].size() ? ",\n" : "\n");
+            if (text.size() >= 65536) {
+                hash.addData(text);
+                text.resize(0);
+            }
+        }
+        text.append(list < 2 ? "    ],\n" : "    ]\n");
+    }
+    text.append("]\n");
+    hash.addData(text);
+    return hash.result();
 }
 
 /* the hash's first 8 bytes, in hex */
@@ -148,16 +168,6 @@ quint32 seedOf(const QByteArray& hash)
     for (int i = 8; i < 12; ++i)
         seed = seed << 8 | static_cast<quint8>(hash.at(i));
     return seed == 0 ? 1 : seed; // the stream never leaves 0
-}
-
-/* JSON text made safe to stand inside a script element; the characters replaced occur only inside its strings */
-QByteArray scriptSafe(QByteArray json)
-{
-    return json.replace("<", "\\u003c")
-        .replace(">", "\\u003e")
-        .replace("&", "\\u0026")
-        .replace("\xE2\x80\xA8", "\\u2028")
-        .replace("\xE2\x80\xA9", "\\u2029");
 }
 
 QByteArray resource(const QString& path)
@@ -201,6 +211,47 @@ const PageFrame& pageFrame()
     return frame;
 }
 
+/* appends the data block of singlePageData: its members in the order of their names, as a QJsonObject keeps them */
+void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& messages)
+{
+    const GridSize size = FindGridSize(puzzle.grid);
+    const PageWords words = pageWords(puzzle);
+    const PuzzleProperties& properties = puzzle.properties;
+    const QByteArray hash = puzzleHash(puzzle.grid, size, words);
+    const PageShape shape = pageShape(puzzle.grid, size);
+    const quint32 seed = seedOf(hash);
+    const auto text = [&out](const QString& value) { appendJsonString(out, value, JsonText::ScriptSafe); };
+    const auto json = [&out](const QJsonValue& value) { appendCompactJson(out, value, JsonText::ScriptSafe); };
+    std::vector<std::pair<QString, std::function<void()>>> members {
+        {u"title"_s, [&] { text(properties.title.trimmed().isEmpty() ? u"Crossword"_s : properties.title); }},
+        {u"author"_s, [&] { text(properties.author); }},
+        {u"copyright"_s, [&] { text(properties.copyright); }},
+        {u"notes"_s, [&] { text(properties.notes); }},
+        {u"intro"_s, [&] { text(messages.Intro); }},
+        {u"incorrect"_s, [&] { text(messages.Incorrect); }},
+        {u"correct"_s, [&] { text(messages.Correct); }},
+        {u"key"_s, [&] { text(keyOf(hash)); }},
+        {u"rows"_s, [&] { json(shape.rows); }},
+        {u"seed"_s, [&] { out.append(QByteArray::number(seed)); }},
+        {u"answers"_s, [&] { json(numberArray(scrambleAnswers(shape.letters, seed))); }},
+        {u"across"_s, [&] { appendWords(out, words.across, size); }},
+        {u"down"_s, [&] { appendWords(out, words.down, size); }},
+    };
+    const QJsonObject marks = singlePageMarks(puzzle, size);
+    for (auto part = marks.begin(); part != marks.end(); ++part)
+        members.emplace_back(part.key(), [&json, value = part.value()] { json(value); });
+    std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    out.append('{');
+    for (const auto& [name, write] : members) {
+        if (name != members.front().first)
+            out.append(',');
+        appendJsonString(out, name, JsonText::ScriptSafe);
+        out.append(':');
+        write();
+    }
+    out.append('}');
+}
+
 } // namespace
 
 QString progressKey(const Puzzle& puzzle)
@@ -210,50 +261,23 @@ QString progressKey(const Puzzle& puzzle)
 
 QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages)
 {
-    const GridSize size = FindGridSize(puzzle.grid);
-    const PageWords words = pageWords(puzzle);
-    const PuzzleProperties& properties = puzzle.properties;
-    const QByteArray hash = puzzleHash(puzzle.grid, size, words);
-    const PageShape shape = pageShape(puzzle.grid, size);
-    const quint32 seed = seedOf(hash);
-    QJsonObject data {
-        {u"title"_s, properties.title.trimmed().isEmpty() ? u"Crossword"_s : properties.title},
-        {u"author"_s, properties.author},
-        {u"copyright"_s, properties.copyright},
-        {u"notes"_s, properties.notes},
-        {u"intro"_s, messages.Intro},
-        {u"incorrect"_s, messages.Incorrect},
-        {u"correct"_s, messages.Correct},
-        {u"key"_s, keyOf(hash)},
-        {u"rows"_s, shape.rows},
-        {u"seed"_s, static_cast<qint64>(seed)},
-        {u"answers"_s, numberArray(scrambleAnswers(shape.letters, seed))},
-        {u"across"_s, wordArray(words.across, size)},
-        {u"down"_s, wordArray(words.down, size)},
-    };
-    const QJsonObject marks = singlePageMarks(puzzle, size);
-    for (auto part = marks.begin(); part != marks.end(); ++part)
-        data.insert(part.key(), part.value());
-    return scriptSafe(QJsonDocument(data).toJson(QJsonDocument::Compact));
+    QByteArray data;
+    appendPageData(data, puzzle, messages);
+    return data;
 }
 
 QByteArray buildSinglePage(const Puzzle& puzzle, const Messages& messages)
 {
-    if (FindGridSize(puzzle.grid).isEmpty())
-        throw Error(u"The grid holds no letters, so there is no crossword to export"_s);
+    requireLetters(puzzle.grid);
     const PageFrame& frame = pageFrame();
-    const QByteArray data = singlePageData(puzzle, messages);
-    QByteArray page;
-    page.reserve(frame.beforeData.size() + data.size() + frame.afterData.size());
-    page.append(frame.beforeData).append(data).append(frame.afterData);
-    return page;
+    QByteArray page = frame.beforeData;
+    appendPageData(page, puzzle, messages);
+    return page.append(frame.afterData);
 }
 
 void writeSinglePage(const QString& path, const Puzzle& puzzle, const Messages& messages)
 {
-    const QByteArray page = buildSinglePage(puzzle, messages);
-    if (const WriteResult written = writeFileWhole(path, {page}, LinkAtName::Replace); !written)
-        throw Error(ioErrorMessage(written.error, path));
+    writeFileOrThrow(path, {buildSinglePage(puzzle, messages)});
 }
 
 } // namespace velmora

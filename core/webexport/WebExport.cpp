@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/FileWriter.h"
 #include "core/puzzle/GridAnalysis.h"
+#include "core/puzzle/Puzzle.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
 
@@ -47,8 +48,7 @@ ExportFiles exportFilesFor(const QString& rootFile)
 
 void writePage(const QString& path, const QByteArray& text)
 {
-    if (const WriteResult written = writeFileWhole(path, {text, "\r\n"}, LinkAtName::Replace); !written)
-        throw Error(ioErrorMessage(written.error, path));
+    writeFileOrThrow(path, {text, "\r\n"});
 }
 
 QByteArray buildPuzzlePage(const ExportInput& input)
@@ -60,9 +60,7 @@ QByteArray buildPuzzlePage(const ExportInput& input)
 
 ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)
 {
-    const GridSize size = FindGridSize(input.grid);
-    if (size.isEmpty())
-        throw Error(u"The grid holds no letters, so there is no crossword to export"_s);
+    requireLetters(input.grid);
     ExportFiles files = exportFilesFor(rootFile);
 
     const QByteArray puzzlePage = buildPuzzlePage(input);

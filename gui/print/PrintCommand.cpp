@@ -31,8 +31,7 @@ void writePuzzlePdf(
     const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout, bool nameLine)
 {
     const QByteArray pdf = puzzlePdf(puzzle, parts, layout, nameLine);
-    if (const WriteResult result = writeFileWhole(path, {pdf}, LinkAtName::Replace); !result)
-        throw Error(plainFileMessage(FileAction::Write, result.error, path));
+    withPlainFileMessage(FileAction::Write, path, [&] { writeFileOrThrow(path, {pdf}); });
 }
 
 void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)
@@ -79,9 +78,8 @@ bool PrintCommand::hasLetters(QWidget* parent, const Puzzle& puzzle)
     if (reason.isEmpty())
         return true;
     m_dialogs.ask(parent, Dialogs::Kind::Warning,
-        puzzle.grid.whiteSquareCount() > 0
-            ? reason
-            : u"The grid holds no letters, so there is no crossword to print. Type the answers into the grid first."_s,
+        puzzle.grid.whiteSquareCount() > 0 ? reason
+                                           : noLettersReason(u"print"_s) + u". Type the answers into the grid first."_s,
         Dialogs::Buttons::Ok);
     return false;
 }

@@ -92,10 +92,14 @@ QString PuzzleFiles::choose(QWidget* parent)
 
 std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QString& path)
 {
-    const OpenedPuzzle opened = openPuzzleFile(path);
-    if (!opened.puzzle) {
-        m_dialogs.showError(
-            parent, opened.ioError ? plainFileMessage(FileAction::Open, opened.ioError, path) : opened.error);
+    OpenedPuzzle opened;
+    try {
+        opened = openPuzzleFile(path);
+    } catch (const FileError& error) {
+        m_dialogs.showError(parent, plainFileMessage(FileAction::Open, error.error(), path));
+        return std::nullopt;
+    } catch (const Error& error) {
+        m_dialogs.showError(parent, error.message());
         return std::nullopt;
     }
     if (!opened.damaged.isEmpty()
@@ -110,7 +114,7 @@ std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QStr
     }
     if (!told.isEmpty())
         m_dialogs.ask(parent, Dialogs::Kind::Information, told.join(u"\n\n"_s), Dialogs::Buttons::Ok);
-    return Opened {*opened.puzzle, opened.ipuz};
+    return Opened {opened.puzzle, opened.ipuz};
 }
 
 } // namespace velmora

@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +24,14 @@ using namespace Qt::StringLiterals;
 using namespace velmora;
 
 namespace {
+/* the bytes of the file at path; throws Error when it cannot be read */
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(u"Cannot read "_s + path + u": "_s + file.errorString());
+    return file.readAll();
+}
 
 QJsonArray tableJson(const ClueTable& table)
 {
@@ -71,7 +80,8 @@ int main(int argc, char* argv[])
             circled.styles.set(1, 0, CellMark::Shade, true);
             writePuzFile(folder.filePath(u"circles.puz"_s), circled);
         } else {
-            QTextStream(stdout) << QJsonDocument(openedJson(readPuzFile(args.at(2)))).toJson(QJsonDocument::Compact);
+            QTextStream(stdout)
+                << QJsonDocument(openedJson(readPuz(bytesOf(args.at(2)), args.at(2)))).toJson(QJsonDocument::Compact);
         }
     } catch (const Error& error) {
         err << "export_puz: " << error.message() << '\n';

@@ -22,13 +22,9 @@ int main(int argc, char* argv[])
         err << "usage: page_of_file PUZZLE-FILE OUT.html\n";
         return 2;
     }
-    const OpenedPuzzle opened = openPuzzleFile(args.at(1));
-    if (!opened.puzzle) {
-        err << "page_of_file: " << opened.error << '\n';
-        return 1;
-    }
     try {
-        writeSinglePage(args.at(2), withTablesFromGrid(*opened.puzzle), Messages::defaults());
+        const OpenedPuzzle opened = openPuzzleFile(args.at(1));
+        writeSinglePage(args.at(2), withTablesFromGrid(opened.puzzle), Messages::defaults());
     } catch (const Error& error) {
         err << "page_of_file: " << error.message() << '\n';
         return 1;

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +26,14 @@ using namespace Qt::StringLiterals;
 using namespace velmora;
 
 namespace {
+/* the bytes of the file at path; throws Error when it cannot be read */
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(u"Cannot read "_s + path + u": "_s + file.errorString());
+    return file.readAll();
+}
 
 /* the clue text Velmora holds for each entry of the file's lists: the clue of the word it went to, its own text
    where it went to none, the extra lists' clues as they stand */
@@ -81,12 +90,14 @@ QJsonObject described(const QString& path, const QDir& folder)
 {
     QJsonObject result {
         {u"file"_s, path}, {u"opened"_s, false}, {u"unscrambled"_s, QJsonValue()}, {u"saved"_s, QJsonValue()}};
-    const OpenedPuzzle opened = openPuzzleFile(path);
-    if (!opened.puzzle) {
-        result.insert(u"error"_s, opened.error);
+    OpenedPuzzle opened;
+    try {
+        opened = openPuzzleFile(path);
+    } catch (const Error& error) {
+        result.insert(u"error"_s, error.message());
         return result;
     }
-    const Puzzle& puzzle = *opened.puzzle;
+    const Puzzle& puzzle = opened.puzzle;
     int width = puzzle.grid.width();
     int height = puzzle.grid.height();
     if (opened.ipuz) {
@@ -99,7 +110,7 @@ QJsonObject described(const QString& path, const QDir& folder)
         writeIpuzFile(saved, puzzle, u"Velmora test"_s);
         result.insert(u"saved"_s, saved);
     } else {
-        const PuzOpened puz = readPuzFile(path);
+        const PuzOpened puz = readPuz(bytesOf(path), path);
         // a .puz grid has no void cells: those past its own are the ones Velmora made a side up with
         while (width > 1 && puzzle.grid.kindAt(width - 1, 0) == CellKind::Void)
             --width;

@@ -77,10 +77,8 @@ int main(int argc, char* argv[])
             const QString file = folder.filePath(named.name + u".ipuz"_s);
             velmora::writeIpuzFile(file, named.puzzle, u"Velmora test"_s);
             const velmora::OpenedPuzzle opened = velmora::openPuzzleFile(file);
-            if (!opened.puzzle)
-                throw velmora::Error(opened.error);
             const QString puz = folder.filePath(named.name + u".puz"_s);
-            velmora::writePuzFile(puz, *opened.puzzle);
+            velmora::writePuzFile(puz, opened.puzzle);
             manifest.append(described(named.name, file, puz, named.puzzle));
         }
         const QString unfinished = folder.filePath(u"white-squares.ipuz"_s);

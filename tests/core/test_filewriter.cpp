@@ -1,3 +1,4 @@
+#include "core/Error.h"
 #include "core/FileWriter.h"
 #include "support/FaultInjection.h"
 #include "support/SmallDisk.h"
@@ -135,6 +136,26 @@ private Q_SLOTS:
         QCOMPARE(entries(folder), before);
         QCOMPARE(ioErrorMessage(result.error, path),
             u"I/O error %1: %2: %3"_s.arg(error).arg(QString::fromLocal8Bit(std::strerror(error)), path));
+    }
+
+    /* writeFileOrThrow writes the parts whole, and throws the system's refusal as a FileError with its number */
+    void writeOrThrow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"page.htm"_s);
+        writeFileOrThrow(path, {"one", "two"});
+        QCOMPARE(readBytes(path), QByteArray("onetwo"));
+        const QString missing = dir.filePath(u"no/such/folder/page.htm"_s);
+        for (const QString& refused : {missing, dir.path()}) {
+            const int expected = refused == missing ? ENOENT : EISDIR;
+            try {
+                writeFileOrThrow(refused, {"x"});
+                QFAIL(qPrintable(refused + u" was written"_s));
+            } catch (const FileError& error) {
+                QCOMPARE(error.error(), expected);
+                QCOMPARE(error.message(), ioErrorMessage(expected, refused));
+            }
+        }
     }
 
     void failedSyncKeepsTheOlderFile_data()

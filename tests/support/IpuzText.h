@@ -46,9 +46,9 @@ inline QByteArray withKey(const QByteArray& file, const QString& key, const char
 inline QStringList cluesOf(const PuzzleRead& read)
 {
     QStringList clues;
-    for (const ClueRow& row : read.puzzle->across)
+    for (const ClueRow& row : read.puzzle.across)
         clues.append(row.number + u" Across: "_s + row.clue);
-    for (const ClueRow& row : read.puzzle->down)
+    for (const ClueRow& row : read.puzzle.down)
         clues.append(row.number + u" Down: "_s + row.clue);
     for (const UnmatchedClue& clue : read.unmatched)
         clues.append(clue.number + (clue.direction == Direction::Across ? u" Across? "_s : u" Down? "_s) + clue.text);

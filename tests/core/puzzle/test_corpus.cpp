@@ -5,6 +5,7 @@
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/JsonTree.h"
 
@@ -122,9 +123,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QString, outcome);
-        const OpenedPuzzle opened = openPuzzleFile(Corpus + u'/' + file);
+        const QString path = Corpus + u'/' + file;
         if (outcome != u"opens") {
-            QVERIFY2(!opened.puzzle, "the file opened");
+            const QString error = testing::errorOf([&] { openPuzzleFile(path); });
+            QVERIFY2(!error.isEmpty(), "the file opened");
             const QString name = QFileInfo(file).fileName();
             const std::pair<QString, QString> reasons[] = {
                 {u"refused: rebus squares"_s, name + u" cannot be opened. This puzzle has rebus squares"_s},
@@ -133,19 +135,17 @@ private Q_SLOTS:
             const auto reason = std::find_if(
                 std::begin(reasons), std::end(reasons), [&](const auto& r) { return r.first == outcome; });
             QVERIFY2(reason != std::end(reasons), qPrintable(u"no such outcome: "_s + outcome));
-            QVERIFY2(opened.error.startsWith(name + u' ') && opened.error.contains(reason->second),
-                qPrintable(opened.error));
+            QVERIFY2(error.startsWith(name + u' ') && error.contains(reason->second), qPrintable(error));
             return;
         }
-        QVERIFY2(opened.puzzle, qPrintable(opened.error));
+        const OpenedPuzzle opened = openPuzzleFile(path);
         QVERIFY(opened.damaged.isEmpty());
         if (opened.ipuz)
             return;
-        const PuzzleRead saved = readIpuz(ipuzBytes(*opened.puzzle, Origin));
-        QVERIFY2(saved, qPrintable(saved.error));
-        Puzzle back = *saved.puzzle;
+        const PuzzleRead saved = readIpuz(ipuzBytes(opened.puzzle, Origin), u"puzzle.ipuz"_s);
+        Puzzle back = saved.puzzle;
         back.original = {};
-        QVERIFY(back == *opened.puzzle);
+        QVERIFY(back == opened.puzzle);
     }
 
     void saveKeepsTheFile_data()
@@ -165,19 +165,17 @@ private Q_SLOTS:
         QFETCH(QString, file);
         const QString path = Corpus + u'/' + file;
         const OpenedPuzzle opened = openPuzzleFile(path);
-        QVERIFY2(opened.puzzle, qPrintable(opened.error));
         const QJsonObject before = fileObject(path);
         QVERIFY(!before.isEmpty());
-        const QByteArray saved = ipuzBytes(*opened.puzzle, Origin);
+        const QByteArray saved = ipuzBytes(opened.puzzle, Origin);
         QStringList unexplained;
         for (const JsonDifference& difference : jsonDifferences(before, QJsonDocument::fromJson(saved).object())) {
             if (allowed(difference, before).isEmpty())
                 unexplained.append(describe(difference));
         }
         QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained.join(u'\n')));
-        const PuzzleRead again = readIpuz(saved);
-        QVERIFY2(again, qPrintable(again.error));
-        QCOMPARE(ipuzBytes(*again.puzzle, Origin), saved);
+        const PuzzleRead again = readIpuz(saved, u"puzzle.ipuz"_s);
+        QCOMPARE(ipuzBytes(again.puzzle, Origin), saved);
     }
 };
 

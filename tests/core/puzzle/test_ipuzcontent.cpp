@@ -82,10 +82,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, clues);
         QFETCH(QStringList, extra);
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY2(read, qPrintable(read.error));
+        const PuzzleRead read = readIpuz(file, u"puzzle.ipuz"_s);
         QCOMPARE(cluesOf(read), clues);
-        QCOMPARE(extraCluesOf(*read.puzzle), extra);
+        QCOMPARE(extraCluesOf(read.puzzle), extra);
     }
 
     /* a solution the file hides (only a checksum of it) opens as white squares, its words and clues in place */
@@ -96,10 +95,9 @@ private Q_SLOTS:
                     "[[1, 'Taxi'], [2, 'Pull']]}"))
                                .object();
         file.remove(u"solution"_s);
-        const PuzzleRead read = readIpuz(QJsonDocument(file).toJson());
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(read.puzzle->grid.picture(), (QStringList {u"..."_s, u".#."_s, u"..."_s}));
-        QCOMPARE(read.puzzle->grid.whiteSquareCount(), 8);
+        const PuzzleRead read = readIpuz(QJsonDocument(file).toJson(), u"puzzle.ipuz"_s);
+        QCOMPARE(read.puzzle.grid.picture(), (QStringList {u"..."_s, u".#."_s, u"..."_s}));
+        QCOMPARE(read.puzzle.grid.whiteSquareCount(), 8);
         QCOMPARE(cluesOf(read), CatClues);
     }
 
@@ -134,12 +132,11 @@ private Q_SLOTS:
         file.replace("[[1, 0, 2]", "[[" + ipuzText(cell.constData()) + ", 0, 2]");
         if (cell.contains("'#'"))
             file.replace("[['C', 'A'", "[['#', 'A'");
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(read.puzzle->styles.has(0, 0, CellMark::Circle), circle);
-        QCOMPARE(read.puzzle->styles.has(0, 0, CellMark::Shade), shade);
-        QCOMPARE(read.puzzle->styles.cellsWith(CellMark::Circle).size()
-                + read.puzzle->styles.cellsWith(CellMark::Shade).size(),
+        const PuzzleRead read = readIpuz(file, u"puzzle.ipuz"_s);
+        QCOMPARE(read.puzzle.styles.has(0, 0, CellMark::Circle), circle);
+        QCOMPARE(read.puzzle.styles.has(0, 0, CellMark::Shade), shade);
+        QCOMPARE(read.puzzle.styles.cellsWith(CellMark::Circle).size()
+                + read.puzzle.styles.cellsWith(CellMark::Shade).size(),
             std::size_t(circle) + std::size_t(shade));
     }
 
@@ -148,9 +145,8 @@ private Q_SLOTS:
     {
         QByteArray file = catFile("'clues': {}");
         file.replace("[0, '#', 0]", "[0, 0, 0]").replace("crossword#1", "crossword/diagramless#1");
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(read.puzzle->grid.picture(), (QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s}));
+        const PuzzleRead read = readIpuz(file, u"puzzle.ipuz"_s);
+        QCOMPARE(read.puzzle.grid.picture(), (QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s}));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
 #include "support/BlockedPuzzles.h"
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/PuzzleTable.h"
 
@@ -9,6 +10,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -147,15 +150,14 @@ private Q_SLOTS:
     {
         QFETCH(Puzzle, puzzle);
         const QByteArray saved = ipuzBytes(puzzle, Origin);
-        const PuzzleRead read = readIpuz(saved);
-        QVERIFY2(read, qPrintable(read.error));
+        const PuzzleRead read = readIpuz(saved, u"puzzle.ipuz"_s);
         QCOMPARE(read.unmatched, QList<UnmatchedClue>());
-        QCOMPARE(rowsOf(read.puzzle->grid), rowsOf(puzzle.grid));
-        QCOMPARE(cluesOf(*read.puzzle), cluesOf(puzzle));
-        QCOMPARE(read.puzzle->properties, puzzle.properties);
-        QCOMPARE(read.puzzle->grid, puzzle.grid);
-        QCOMPARE(read.puzzle->symmetry, puzzle.symmetry);
-        QCOMPARE(ipuzBytes(*read.puzzle, Origin), saved);
+        QCOMPARE(rowsOf(read.puzzle.grid), rowsOf(puzzle.grid));
+        QCOMPARE(cluesOf(read.puzzle), cluesOf(puzzle));
+        QCOMPARE(read.puzzle.properties, puzzle.properties);
+        QCOMPARE(read.puzzle.grid, puzzle.grid);
+        QCOMPARE(read.puzzle.symmetry, puzzle.symmetry);
+        QCOMPARE(ipuzBytes(read.puzzle, Origin), saved);
     }
 
     /* the keys the file has, and what it never has */
@@ -255,12 +257,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(GridKind, kind);
         QFETCH(QStringList, rows);
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(read.puzzle->grid.kind(), kind);
-        QCOMPARE(rowsOf(read.puzzle->grid), rows);
+        const PuzzleRead read = readIpuz(file, u"puzzle.ipuz"_s);
+        QCOMPARE(read.puzzle.grid.kind(), kind);
+        QCOMPARE(rowsOf(read.puzzle.grid), rows);
         if (kind == GridKind::FreeForm)
-            QCOMPARE(read.puzzle->symmetry, Symmetry::None);
+            QCOMPARE(read.puzzle.symmetry, Symmetry::None);
     }
 
     void whiteSquares_data()
@@ -292,13 +293,12 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, rows);
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(read.puzzle->grid.kind(), GridKind::Blocked);
-        QCOMPARE(rowsOf(read.puzzle->grid), rows);
-        QCOMPARE(read.puzzle->across.size(), std::size_t(2));
-        QCOMPARE(read.puzzle->down.size(), std::size_t(2));
-        QCOMPARE(read.puzzle->grid.whiteSquareCount(), int(rows.join(QString()).count(u'.')));
+        const PuzzleRead read = readIpuz(file, u"puzzle.ipuz"_s);
+        QCOMPARE(read.puzzle.grid.kind(), GridKind::Blocked);
+        QCOMPARE(rowsOf(read.puzzle.grid), rows);
+        QCOMPARE(read.puzzle.across.size(), std::size_t(2));
+        QCOMPARE(read.puzzle.down.size(), std::size_t(2));
+        QCOMPARE(read.puzzle.grid.whiteSquareCount(), int(rows.join(QString()).count(u'.')));
     }
 
     void smallGridsArePadded_data()
@@ -316,11 +316,10 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, file);
         QFETCH(QStringList, rows);
-        const PuzzleRead read = readIpuz(otherFile(file, {}));
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(rowsOf(read.puzzle->grid), rows);
-        const QByteArray saved = ipuzBytes(*read.puzzle, Origin);
-        QCOMPARE(rowsOf(readIpuz(saved).puzzle->grid), rows);
+        const PuzzleRead read = readIpuz(otherFile(file, {}), u"puzzle.ipuz"_s);
+        QCOMPARE(rowsOf(read.puzzle.grid), rows);
+        const QByteArray saved = ipuzBytes(read.puzzle, Origin);
+        QCOMPARE(rowsOf(readIpuz(saved, u"puzzle.ipuz"_s).puzzle.grid), rows);
     }
 
     void symmetryOfAFile_data()
@@ -350,9 +349,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, file);
         QFETCH(Symmetry, symmetry);
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(read.puzzle->symmetry, symmetry);
+        const PuzzleRead read = readIpuz(file, u"puzzle.ipuz"_s);
+        QCOMPARE(read.puzzle.symmetry, symmetry);
     }
 
     void otherToolsFiles_data()
@@ -408,10 +406,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, rows);
         QFETCH(QStringList, clues);
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(rowsOf(read.puzzle->grid), rows);
-        QCOMPARE(cluesOf(*read.puzzle), clues);
+        const PuzzleRead read = readIpuz(file, u"puzzle.ipuz"_s);
+        QCOMPARE(rowsOf(read.puzzle.grid), rows);
+        QCOMPARE(cluesOf(read.puzzle), clues);
     }
 
     void dimensionsAsWholeNumbers_data()
@@ -429,11 +426,10 @@ private Q_SLOTS:
     void dimensionsAsWholeNumbers()
     {
         QFETCH(QByteArray, width);
-        const PuzzleRead read = readIpuz(ownFileWith("width", width));
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(rowsOf(read.puzzle->grid), rowsOf(testing::edgeGrid()));
+        const PuzzleRead read = readIpuz(ownFileWith("width", width), u"puzzle.ipuz"_s);
+        QCOMPARE(rowsOf(read.puzzle.grid), rowsOf(testing::edgeGrid()));
         QCOMPARE(withoutOriginal(read.puzzle),
-            withoutOriginal(readIpuz(ipuzBytes(testing::filePuzzles().at(4).puzzle, Origin)).puzzle));
+            withoutOriginal(readIpuz(ipuzBytes(testing::filePuzzles().at(4).puzzle, Origin), u"puzzle.ipuz"_s).puzzle));
     }
 
     /* a clue numbered for another numbering is listed, not dropped; the others are loaded */
@@ -444,10 +440,9 @@ private Q_SLOTS:
                 QJsonObject {{u"Across"_s, QJsonArray {QJsonArray {1, u"Pet"_s}, QJsonArray {7, u"Seven"_s}}},
                     {u"Down"_s, QJsonArray {QJsonArray {2, u"Cot"_s}, QJsonArray {2, u"Again two"_s}}},
                     {u"Diagonal"_s, QJsonArray {QJsonArray {1, u"Not a direction of Velmora's"_s}}}}}});
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY(read);
-        QCOMPARE(cluesOf(*read.puzzle),
-            (QStringList {u"1 Across: Pet"_s, u"3 Across: "_s, u"1 Down: "_s, u"2 Down: Cot"_s}));
+        const PuzzleRead read = readIpuz(file, u"puzzle.ipuz"_s);
+        QCOMPARE(
+            cluesOf(read.puzzle), (QStringList {u"1 Across: Pet"_s, u"3 Across: "_s, u"1 Down: "_s, u"2 Down: Cot"_s}));
         QCOMPARE(read.unmatched,
             (QList<UnmatchedClue> {
                 {u"7"_s, Direction::Across, u"Seven"_s}, {u"2"_s, Direction::Down, u"Again two"_s}}));
@@ -581,9 +576,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, file);
         QFETCH(QString, reason);
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY(!read);
-        QCOMPARE(read.error, reason);
+        QCOMPARE(testing::errorOf([&] { readIpuz(file, u"/home/ann/refused.ipuz"_s); }), u"refused.ipuz "_s + reason);
     }
 
     /* File > Open's reading of a file: an .ipuz file, one that is missing, one too large */
@@ -595,13 +588,19 @@ private Q_SLOTS:
         writeIpuzFile(path, puzzle, Origin);
         QCOMPARE(testing::readBytes(path), ipuzBytes(puzzle, Origin));
         const OpenedPuzzle opened = openPuzzleFile(path);
-        QVERIFY(opened.ipuz && opened.error.isEmpty() && opened.damaged.isEmpty() && opened.unmatched.isEmpty());
-        QCOMPARE(opened.puzzle, readIpuz(ipuzBytes(puzzle, Origin)).puzzle);
-        QCOMPARE(opened.puzzle->original, QJsonDocument::fromJson(ipuzBytes(puzzle, Origin)).object());
+        QVERIFY(opened.ipuz && opened.damaged.isEmpty() && opened.unmatched.isEmpty());
+        QCOMPARE(opened.puzzle, readIpuz(ipuzBytes(puzzle, Origin), u"puzzle.ipuz"_s).puzzle);
+        QCOMPARE(opened.puzzle.original, QJsonDocument::fromJson(ipuzBytes(puzzle, Origin)).object());
         const QString missing = dir.filePath(u"missing.ipuz"_s);
-        QCOMPARE(openPuzzleFile(missing).error, u"Cannot open "_s + missing + u": No such file or directory."_s);
+        try {
+            openPuzzleFile(missing);
+            QFAIL("a missing file opened");
+        } catch (const FileError& error) {
+            QCOMPARE(error.message(), u"Cannot open "_s + missing + u": No such file or directory."_s);
+            QCOMPARE(error.error(), ENOENT);
+        }
         testing::writeBytes(path, QByteArray(MaximumPuzzleFileSize + 1, ' '));
-        QCOMPARE(openPuzzleFile(path).error,
+        QCOMPARE(testing::errorOf([&] { openPuzzleFile(path); }),
             u"monday.ipuz is not a crossword file Velmora reads: it is larger than 1 MB, far larger than any "
             "crossword."_s);
     }
@@ -617,7 +616,7 @@ private Q_SLOTS:
         puzzle.across[0].clue = u"Across one"_s;
         puzzle.down[0].clue = u"Down one"_s;
         QCOMPARE(withTablesFromGrid(puzzle), puzzle);
-        QCOMPARE(withoutOriginal(readIpuz(ipuzBytes(puzzle, Origin)).puzzle), puzzle);
+        QCOMPARE(withoutOriginal(readIpuz(ipuzBytes(puzzle, Origin), u"puzzle.ipuz"_s).puzzle), puzzle);
     }
 };
 

@@ -133,9 +133,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(Edit, edit);
         QFETCH(QStringList, changed);
-        const PuzzleRead read = readIpuz(file);
-        QVERIFY2(read, qPrintable(read.error));
-        Puzzle puzzle = *read.puzzle;
+        const PuzzleRead read = readIpuz(file, u"puzzle.ipuz"_s);
+        Puzzle puzzle = read.puzzle;
         edit(puzzle);
         const QByteArray saved = ipuzBytes(puzzle, Origin);
         QCOMPARE(differences(file, saved).join(u'\n'), changed.join(u'\n'));
@@ -151,7 +150,7 @@ private Q_SLOTS:
         QJsonObject file = QJsonDocument::fromJson(catFile(CatClues)).object();
         file.remove(u"solution"_s);
         const QByteArray bytes = QJsonDocument(file).toJson();
-        Puzzle puzzle = *readIpuz(bytes).puzzle;
+        Puzzle puzzle = readIpuz(bytes, u"puzzle.ipuz"_s).puzzle;
         QCOMPARE(differences(bytes, ipuzBytes(puzzle, Origin)), QStringList());
         puzzle.grid.setCell(0, 0, u"C"_s);
         QCOMPARE(differences(bytes, ipuzBytes(puzzle, Origin)).join(u'\n'),

@@ -49,12 +49,11 @@ private Q_SLOTS:
         QCOMPARE(file.contains(Key), !extension.isEmpty());
         QCOMPARE(file.value(Key).toObject(), extension);
 
-        const PuzzleRead read = readIpuz(ipuzBytes(puzzle, Origin));
-        QVERIFY2(read, qPrintable(read.error));
+        const PuzzleRead read = readIpuz(ipuzBytes(puzzle, Origin), u"puzzle.ipuz"_s);
         const Messages kept {extension.value(u"intro"_s).toString(), extension.value(u"incorrect"_s).toString(),
             extension.value(u"correct"_s).toString()};
-        QCOMPARE(read.puzzle->properties.messages, kept);
-        QCOMPARE(read.puzzle->properties.notes, puzzle.properties.notes);
+        QCOMPARE(read.puzzle.properties.messages, kept);
+        QCOMPARE(read.puzzle.properties.notes, puzzle.properties.notes);
     }
 
     // Another tool's file, or one that holds the extension in a form Velmora did not write, opens without messages
@@ -76,9 +75,8 @@ private Q_SLOTS:
         QFETCH(Messages, messages);
         QJsonObject file = fileOf(testing::schoolPuzzle());
         file.insert(Key, extension);
-        const PuzzleRead read = readIpuz(QJsonDocument(file).toJson());
-        QVERIFY2(read, qPrintable(read.error));
-        QCOMPARE(read.puzzle->properties.messages, messages);
+        const PuzzleRead read = readIpuz(QJsonDocument(file).toJson(), u"puzzle.ipuz"_s);
+        QCOMPARE(read.puzzle.properties.messages, messages);
         QCOMPARE(messagesOfFile(file), messages);
     }
 

@@ -2,6 +2,7 @@
 #include "core/FileWriter.h"
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/PuzFile.h"
+#include "core/puzzle/PuzzleFile.h"
 
 #include "support/BlockedPuzzles.h"
 #include "support/Errors.h"
@@ -14,7 +15,9 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
+#include <utility>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -232,13 +235,23 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString missing = dir.filePath(u"no/such/folder/cat.puz"_s);
         QCOMPARE(errorOf([&] { writePuzFile(missing, catPuzzle()); }), ioErrorMessage(ENOENT, missing));
-        QCOMPARE(errorOf([&] { readPuzFile(missing); }), ioErrorMessage(ENOENT, missing));
-        QCOMPARE(errorOf([&] { readPuzFile(dir.path()); }), ioErrorMessage(EISDIR, dir.path()));
+        const auto cannotOpen = [](const QString& path) {
+            try {
+                openPuzzleFile(path);
+            } catch (const FileError& error) {
+                return std::pair(error.error(), error.message());
+            }
+            return std::pair(0, QString());
+        };
+        const auto reason = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+        QCOMPARE(cannotOpen(missing), std::pair(ENOENT, u"Cannot open "_s + missing + u": "_s + reason(ENOENT) + u'.'));
+        QCOMPARE(cannotOpen(dir.path()),
+            std::pair(EISDIR, u"Cannot open "_s + dir.path() + u": "_s + reason(EISDIR) + u'.'));
         QCOMPARE(entries(dir.path()), QStringList());
 
         const QString path = dir.filePath(u"cat.puz"_s);
         writeBytes(path, fixture(u"cat.puz"_s));
-        QVERIFY(readPuzFile(path).puzzle == catAsRead());
+        QVERIFY(openPuzzleFile(path).puzzle == catAsRead());
     }
 };
 

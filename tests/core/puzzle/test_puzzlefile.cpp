@@ -1,6 +1,7 @@
 // File > Open's reading of a file, whichever its format: one sentence for each reason it is refused, naming the
 // file, and what it tells after opening.
 #include "core/puzzle/PuzzleFile.h"
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/IpuzText.h"
 #include "support/PuzFixtures.h"
@@ -96,9 +97,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         writeBytes(path, bytes);
-        const OpenedPuzzle opened = openPuzzleFile(path);
-        QVERIFY(!opened.puzzle);
-        QCOMPARE(opened.error, name + u' ' + refusal);
+        QCOMPARE(errorOf([&] { openPuzzleFile(path); }), name + u' ' + refusal);
     }
 
     void afterOpening_data()
@@ -122,7 +121,6 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, unscrambled);
         const OpenedPuzzle opened = openPuzzleFile(QString::fromUtf8(VELMORA_TEST_DATA "/") + name);
-        QVERIFY2(opened.puzzle, qPrintable(opened.error));
         QCOMPARE(opened.unscrambled, unscrambled);
         QVERIFY(opened.damaged.isEmpty() && opened.unmatched.isEmpty());
     }

@@ -3,6 +3,7 @@
 #include "core/puzzle/GridAnalysis.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
+#include "support/HtmlScan.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -22,42 +23,6 @@ using namespace velmora;
 using namespace Qt::StringLiterals;
 
 namespace {
-bool startsWithTag(const QByteArray& lower, qsizetype pos, QByteArrayView tag)
-{
-    if (!QByteArrayView(lower).sliced(pos).startsWith(tag) || pos + tag.size() >= lower.size())
-        return false;
-    return QByteArrayView("\t\n\f\r />").contains(lower[pos + tag.size()]);
-}
-
-/* Where an HTML parser ends the script element whose text starts at pos (the "<" of the end tag it takes), after
-   the script data, escaped and double escaped states of the HTML tokenizer; -1 when it never ends. */
-qsizetype browserScriptEnd(const QByteArray& page, qsizetype pos)
-{
-    const QByteArray lower = page.toLower();
-    enum class State { Data, Escaped, DoubleEscaped } state = State::Data;
-    while (pos < lower.size()) {
-        const QByteArrayView rest = QByteArrayView(lower).sliced(pos);
-        if (state != State::Data && rest.startsWith("-->")) {
-            state = State::Data;
-            pos += 3;
-        } else if (state == State::Data && rest.startsWith("<!--")) {
-            state = State::Escaped;
-            pos += 2; // its dashes can close it at once, as in "<!-->"
-        } else if (startsWithTag(lower, pos, "</script")) {
-            if (state != State::DoubleEscaped)
-                return pos;
-            state = State::Escaped;
-            pos += 8;
-        } else if (state == State::Escaped && startsWithTag(lower, pos, "<script")) {
-            state = State::DoubleEscaped;
-            pos += 7;
-        } else {
-            ++pos;
-        }
-    }
-    return -1;
-}
-
 bool isAscii(const QByteArray& text)
 {
     return std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
@@ -343,7 +308,7 @@ private Q_SLOTS:
         QVERIFY(start >= 0);
         const qsizetype ownEnd = page.indexOf("}}}</SCRIPT></HEAD>");
         QVERIFY(ownEnd > start);
-        QCOMPARE(browserScriptEnd(page, start + open.size()), ownEnd + 3);
+        QCOMPARE(testing::browserScriptEnd(page, start + open.size()), ownEnd + 3);
     }
 };
 

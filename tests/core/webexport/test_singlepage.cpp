@@ -1,4 +1,5 @@
 #include "core/Error.h"
+#include "core/puzzle/GridAnalysis.h"
 #include "core/webexport/AnswerScramble.h"
 #include "core/webexport/SinglePage.h"
 #include "support/BlockedPuzzles.h"
@@ -8,6 +9,7 @@
 #include "support/SchoolPuzzle.h"
 #include "support/SmallDisk.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -329,6 +331,53 @@ private Q_SLOTS:
         QFETCH(QStringList, down);
         QFETCH(bool, complete);
         QCOMPARE(velmora::everyWordHasClue(puzzleOf(rows, across, down)), complete);
+    }
+
+    void sameBytesAsQtJson_data() { hostileTextsParseBack_data(); }
+
+    /* the data block is byte for byte what QJsonDocument writes of the same object, made safe for the script as the
+       page always made it; the progress key comes from the SHA-256 of QJsonDocument's indented text of the grid's
+       rows and the clues */
+    void sameBytesAsQtJson()
+    {
+        QFETCH(QString, text);
+        const Messages messages {u"Intro "_s + text, text + u" wrong"_s, text};
+        Puzzle puzzle = smallPuzzle({text, u"Barker"_s}, {u"Moo"_s, QString()});
+        puzzle.properties = {text, u"A "_s + text, QString(), u"N "_s + text};
+        puzzle.extraClues = {{u"Hidden "_s + text, {{text, {{0, 0}, {1, 0}}, text}, {u"2"_s, {}, QString()}}}};
+        puzzle.styles.set(0, 0, CellMark::Circle, true);
+        puzzle.styles.set(4, 0, CellMark::Shade, true);
+
+        const QByteArray data = singlePageData(puzzle, messages);
+        QByteArray expected = QJsonDocument(parsed(data)).toJson(QJsonDocument::Compact);
+        expected.replace("<", "\\u003c")
+            .replace(">", "\\u003e")
+            .replace("&", "\\u0026")
+            .replace("\xE2\x80\xA8", "\\u2028")
+            .replace("\xE2\x80\xA9", "\\u2029");
+        QCOMPARE(data, expected);
+
+        const Puzzle current = withTablesFromGrid(puzzle);
+        const GridSize size = FindGridSize(puzzle.grid);
+        QJsonArray rows;
+        for (int row = size.TopRow; row <= size.BottomRow; ++row) {
+            QString cells;
+            for (int col = size.LeftCol; col <= size.RightCol; ++col) {
+                const bool isVoid = puzzle.grid.kindAt(col, row) == CellKind::Void;
+                cells += puzzle.grid.isLetter(col, row) ? puzzle.grid.cell(col, row) : isVoid ? u"_"_s : u"."_s;
+            }
+            rows.append(cells);
+        }
+        QJsonArray across;
+        for (const ClueRow& row : current.across)
+            across.append(row.clue);
+        QJsonArray down;
+        for (const ClueRow& row : current.down)
+            down.append(row.clue);
+        const QByteArray hash = QCryptographicHash::hash(
+            QJsonDocument(QJsonArray {rows, across, down}).toJson(), QCryptographicHash::Sha256);
+        QCOMPARE(progressKey(puzzle), u"velmora-crossword-"_s + QString::fromLatin1(hash.left(8).toHex()));
+        QCOMPARE(parsed(data).value(u"key"_s).toString(), progressKey(puzzle));
     }
 
     // The solver's letters are kept per puzzle: another letter or clue is another puzzle, other properties are not.

@@ -206,7 +206,7 @@ private Q_SLOTS:
         m_panel->edtClue->setFocus();
         QTest::keyClicks(m_panel->edtClue, u"Pet"_s);
         QTest::keyClick(m_panel->edtClue, Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(openPuzzleFile(path).puzzle->across.at(0).clue, u"Pet"_s);
+        QCOMPARE(openPuzzleFile(path).puzzle.across.at(0).clue, u"Pet"_s);
         QVERIFY(!window.isWindowModified());
 
         // the box's own keys store nothing

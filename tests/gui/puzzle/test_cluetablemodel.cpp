@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <memory>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -122,6 +123,54 @@ private Q_SLOTS:
         QVERIFY(!model.setData(model.index(2, 2), u"orphan"_s));
         QCOMPARE(document.puzzle().across.size(), std::size_t(1));
         QCOMPARE(model.index(2, 2).data().toString(), QString());
+    }
+
+    void checkedByModelTester_data()
+    {
+        QTest::addColumn<int>("kind"); // 0 Across, 1 Down, 2 the second other list
+        QTest::newRow("across") << 0;
+        QTest::newRow("down") << 1;
+        QTest::newRow("other list") << 2;
+    }
+
+    /* every kind of table stays a well-formed model, as Qt's tester sees it, through edits in its cells, tables
+       that grow past the minimum rows and shrink again, undo and reload */
+    void checkedByModelTester()
+    {
+        QFETCH(int, kind);
+        const auto puzzleOf = [](const LetterGrid& grid) {
+            Puzzle puzzle;
+            puzzle.grid = grid;
+            StoredClues none;
+            GenerateClues(puzzle.grid, puzzle.across, puzzle.down, none);
+            ExtraClueList list {u"Jelly Rolls"_s, {}};
+            for (std::size_t i = 0; i < puzzle.across.size(); ++i)
+                list.clues.push_back({QString::number(i + 1), {{0, 0}}, u"Roll %1"_s.arg(i + 1)});
+            puzzle.extraClues = {{u"Diagonal"_s, {{u"1"_s, {{0, 0}}, u"Slant"_s}}}, list};
+            return puzzle;
+        };
+        PuzzleDocument document;
+        document.load(puzzleOf(smallGrid()));
+        const std::unique_ptr<ClueTableModel> model = kind == 2
+            ? std::make_unique<ClueTableModel>(std::size_t(1), document)
+            : std::make_unique<ClueTableModel>(kind == 0 ? Direction::Across : Direction::Down, document);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model->rowCount(), 1 + ClueTableModel::MinimumWordRows);
+
+        QVERIFY(model->setData(model->index(1, ClueTableModel::ClueColumn), u"Typed"_s));
+        QCOMPARE(model->index(1, ClueTableModel::ClueColumn).data().toString(), u"Typed"_s);
+        QVERIFY(!model->setData(model->index(1, ClueTableModel::WordColumn), u"Refused"_s));
+
+        // 30 across words and 30 clues of the other list: more rows than the minimum, then fewer again
+        document.load(puzzleOf(thirtyAcrossWords()));
+        const int grown = model->rowCount();
+        QCOMPARE(grown, kind == 1 ? 1 + ClueTableModel::MinimumWordRows : 31);
+        QVERIFY(model->setData(model->index(1, ClueTableModel::ClueColumn), u"Again"_s));
+        document.undo();
+        QCOMPARE(model->index(1, ClueTableModel::ClueColumn).data().toString(), kind == 2 ? u"Roll 1"_s : QString());
+        model->reload();
+        document.load(puzzleOf(smallGrid()));
+        QCOMPARE(model->rowCount(), 1 + ClueTableModel::MinimumWordRows);
     }
 
     /* another clue list of the puzzle: its name heads it, each clue shows its label and its cells' letters, and only

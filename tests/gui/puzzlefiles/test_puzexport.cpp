@@ -57,7 +57,7 @@ private Q_SLOTS:
         window.actSave->trigger();
         QCOMPARE(dialogs.savePrompts.last(), QString(fixture(name)).replace(u".puz"_s, u".ipuz"_s));
         QVERIFY(QFile::exists(ipuz));
-        QCOMPARE(openPuzzleFile(ipuz).puzzle->properties, readPuzFile(fixture(name)).puzzle.properties);
+        QCOMPARE(openPuzzleFile(ipuz).puzzle.properties, openPuzzleFile(fixture(name)).puzzle.properties);
 
         dialogs.answers = {Answer::Discard};
         dialogs.newPuzzles = {GridShape()};

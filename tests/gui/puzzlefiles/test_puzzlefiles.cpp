@@ -148,7 +148,7 @@ private Q_SLOTS:
         window.actSave->trigger();
         QCOMPARE(m_fixture->dialogs.savePrompts.size(), 1); // Save needs no dialog once there is a file
         QVERIFY(!window.isWindowModified());
-        QCOMPARE(openPuzzleFile(path).puzzle->grid.cell(5, 5), u"Y"_s);
+        QCOMPARE(openPuzzleFile(path).puzzle.grid.cell(5, 5), u"Y"_s);
     }
 
     void saveQuestion_data()
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.asked[0].kind, Dialogs::Kind::Confirmation);
         QCOMPARE(QFile::exists(saved), answer == Answer::Save);
         if (answer == Answer::Save)
-            QCOMPARE(openPuzzleFile(saved).puzzle->grid, LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
+            QCOMPARE(openPuzzleFile(saved).puzzle.grid, LetterGrid::fromRows({u"CAT"_s, u"O"_s, u"W"_s}));
         const bool goesOn = answer != Answer::Cancel;
         const bool closes = path == u"close box" || path == u"Quit";
         QCOMPARE(window.isVisible(), !(goesOn && closes));
@@ -346,7 +346,7 @@ private Q_SLOTS:
 
         window.actSave->trigger();
         QCOMPARE(testing::readBytes(path), bytes);
-        QCOMPARE(openPuzzleFile(dog).puzzle->grid, before);
+        QCOMPARE(openPuzzleFile(dog).puzzle.grid, before);
     }
 
     /* an opened file fills the tables as "Add Clues" does; what matched no word is listed */

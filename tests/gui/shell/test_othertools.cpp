@@ -3,6 +3,7 @@
 // exports that cannot hold it all say so first; a scrambled .puz file is told of after opening.
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzFile.h"
+#include "core/puzzle/PuzzleFile.h"
 #include "gui/Look.h"
 #include "support/Files.h"
 #include "support/JsonTree.h"
@@ -177,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(dialogs.askedTexts(),
             QStringList {u"A .puz file cannot hold everything this puzzle has: the shading of 5 squares and the clue "
                          "list \"Hidden flower\" (1 clue) will be left out. Export it all the same?"_s});
-        QCOMPARE(readPuzFile(puz).puzzle.styles.cellsWith(CellMark::Circle),
+        QCOMPARE(openPuzzleFile(puz).puzzle.styles.cellsWith(CellMark::Circle),
             marked(m_fixture->document(), CellMark::Circle));
     }
 

@@ -86,9 +86,8 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->dialogs.errors, QStringList());
         QCOMPARE(m_fixture->dialogs.askedTexts(), QStringList());
         const OpenedPuzzle opened = openPuzzleFile(path);
-        QVERIFY2(opened.puzzle, qPrintable(opened.error));
-        QCOMPARE(opened.puzzle->grid, unfinishedPuzzle().grid);
-        QCOMPARE(opened.puzzle->grid.whiteSquareCount(), 4);
+        QCOMPARE(opened.puzzle.grid, unfinishedPuzzle().grid);
+        QCOMPARE(opened.puzzle.grid.whiteSquareCount(), 4);
     }
 
 private:

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+/* Every direct Linux call the program makes, each where Qt alone does not serve. Paths are in the file system's own
+   bytes (QFile::encodeName) where the caller already has them so; error numbers are errno values, 0 for none. */
+namespace velmora::os {
+
+/* the error number of the first step of opening native for writing that fails: a directory at the name, a file there
+   that may not be written, a new file that cannot be made beside it; 0 when none fails. QSaveFile gives no error
+   number for its failed open, and errno after it may come from a later call or from none. */
+int writeOpenError(const QByteArray& native);
+
+/* whether a symbolic link stands at native (not followed); QFileInfo caches what it found, this asks again */
+bool isSymbolicLink(const QByteArray& native);
+
+/* removes a symbolic link at native; 0 when there is none or it is gone, else the error number. QFile::remove gives
+   no error number. */
+int removeSymbolicLink(const QByteArray& native);
+
+/* the path of the file open as handle fd, as the kernel names it (an unnamed temporary file included); "" when it
+   cannot tell. Qt cannot name the file behind a handle, such as QSaveFile's unnamed temporary file. */
+QByteArray pathOfHandle(int fd);
+
+/* pushes the written data of handle fd to the disk; 0 or the error number. QSaveFile::commit neither syncs nor
+   reports the outcome of its flush, and Qt has no fdatasync. */
+int syncData(int fd);
+
+/* whether the user may create and remove files in folder. QFileInfo::isWritable reads the permission bits, not
+   what the kernel allows (a disk mounted read-only, access lists). */
+bool canWriteIn(const QString& folder);
+
+/* the path of the running program, as the kernel names it; "" when it cannot tell. QCoreApplication's needs an
+   application object and decodes the name. */
+QByteArray executablePath();
+
+/* reads the first limit bytes of the file at path, or all of a shorter one, into bytes; 0 when it was read, else
+   the error number. QFile gives no error number. */
+int readAtMost(const QString& path, qsizetype limit, QByteArray& bytes);
+
+/* the file at path opened for reading when it is a regular file of this user of at most maxSize bytes, opened
+   without following a link at the name and without waiting on a pipe there; nullptr otherwise. QFile has no
+   O_NOFOLLOW, and cannot check what it opened by its handle. */
+std::unique_ptr<QFile> openOwnRegularFile(const QString& path, qint64 maxSize);
+
+/* closes the sending half of the connected socket: the other side reads to the end, and can still send. QTcpSocket
+   cannot half-close. */
+void shutdownSending(qintptr socket);
+
+} // namespace velmora::os
