@@ -1,5 +1,6 @@
 #include "gui/Modules.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -11,12 +12,20 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-/* The folders modules are loaded from, fixed when the program is built. Never the working folder, the program's
-   own folder as found at run time or a folder named by the environment: a module runs with the author's rights,
-   so only the folders the build and the installation wrote are trusted. */
+/* The folders modules are loaded from, in order: for a program that runs from the build tree (Velmora, its tests
+   and benchmarks) the build tree's; else the installed one beside the program (bin/../lib/velmora, under whatever
+   prefix it was installed), then the build tree's (a copy of a test run by another user has none installed), so
+   that an installed Velmora takes its own modules. Never the working folder or a folder named by the environment:
+   a module runs with the author's rights, so only the folders the build and the installation wrote are trusted. */
 QStringList moduleFolders()
 {
-    return {QString::fromUtf8(VELMORA_BUILD_MODULE_DIR), QString::fromUtf8(VELMORA_INSTALLED_MODULE_DIR)};
+    const QString built = QString::fromUtf8(VELMORA_BUILD_MODULE_DIR);
+    // both as the system names them, without links: the program's path comes from /proc/self/exe
+    const QString buildTree = QFileInfo(QString::fromUtf8(VELMORA_BUILD_DIR)).canonicalFilePath() + u'/';
+    const QFileInfo program(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+    if (buildTree.size() > 1 && program.filePath().startsWith(buildTree))
+        return {built};
+    return {QDir::cleanPath(program.path() + u"/../"_s + QString::fromUtf8(VELMORA_INSTALLED_MODULE_DIR)), built};
 }
 } // namespace
 
