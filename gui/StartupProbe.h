@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include <unistd.h>
+#include <cstdlib>
 
 namespace velmora {
 
@@ -29,7 +29,7 @@ protected:
             m_painted = true;
             // after this paint and the window's flush to the screen, which follow in the same pass
             QMetaObject::invokeMethod(
-                this, [] { ::_exit(0); }, Qt::QueuedConnection);
+                this, [] { std::_Exit(0); }, Qt::QueuedConnection);
         }
         return false;
     }
