@@ -32,26 +32,26 @@ Puzzle withTablesFromGrid(const Puzzle& puzzle)
     return result;
 }
 
-QString unfinishedGridReason(const LetterGrid& grid)
+QString unfinishedGridReason(const LetterGrid& grid, QStringView action)
 {
     if (const int white = grid.whiteSquareCount(); white > 0) {
         return white == 1 ? u"1 white square has no letter yet."_s
                           : u"%1 white squares have no letter yet."_s.arg(white);
     }
     if (FindGridSize(grid).isEmpty())
-        return noLettersReason(u"export"_s) + u". Type the answers into the grid first."_s;
+        return noLettersReason(action) + u". Type the answers into the grid first."_s;
     return {};
 }
 
-QString noLettersReason(const QString& action)
+QString noLettersReason(QStringView action)
 {
-    return u"The grid holds no letters, so there is no crossword to "_s + action;
+    return u"The grid holds no letters, so there is no crossword to "_s.append(action);
 }
 
 void requireLetters(const LetterGrid& grid)
 {
     if (FindGridSize(grid).isEmpty())
-        throw Error(noLettersReason(u"export"_s));
+        throw Error(noLettersReason(u"export"));
 }
 
 bool everyWordHasClue(const Puzzle& puzzle)

@@ -9,6 +9,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringView>
 
 namespace velmora {
 
@@ -49,11 +50,12 @@ struct Puzzle {
 Puzzle withTablesFromGrid(const Puzzle& puzzle);
 
 /* why the grid cannot go into a page, a .puz or print yet, a sentence for the author: white squares without a letter
-   ("4 white squares have no letter yet.") or no letter at all; "" when it can */
-QString unfinishedGridReason(const LetterGrid& grid);
+   ("4 white squares have no letter yet.") or no letter at all (noLettersReason(action) and what to do); "" when it
+   can */
+QString unfinishedGridReason(const LetterGrid& grid, QStringView action = u"export");
 
 /* "The grid holds no letters, so there is no crossword to <action>" ("export", "print"), without a full stop */
-QString noLettersReason(const QString& action);
+QString noLettersReason(QStringView action);
 
 /* throws Error(noLettersReason("export")) for a grid without a letter, which no export can hold */
 void requireLetters(const LetterGrid& grid);

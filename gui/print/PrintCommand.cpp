@@ -74,13 +74,10 @@ void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QStrin
 
 bool PrintCommand::hasLetters(QWidget* parent, const Puzzle& puzzle)
 {
-    const QString reason = unfinishedGridReason(puzzle.grid);
+    const QString reason = unfinishedGridReason(puzzle.grid, u"print");
     if (reason.isEmpty())
         return true;
-    m_dialogs.ask(parent, Dialogs::Kind::Warning,
-        puzzle.grid.whiteSquareCount() > 0 ? reason
-                                           : noLettersReason(u"print"_s) + u". Type the answers into the grid first."_s,
-        Dialogs::Buttons::Ok);
+    m_dialogs.ask(parent, Dialogs::Kind::Warning, reason, Dialogs::Buttons::Ok);
     return false;
 }
 
