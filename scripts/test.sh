@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Velmora and runs every test (installing what is missing).
-# Extra arguments go to CMake's configure step, e.g. -DVELMORA_SANITIZE=ON; BUILD_DIR picks the build folder.
+# Extra arguments go to CMake's configure step, e.g. -DVELMORA_SANITIZE=ON; BUILD_DIR picks the build folder,
+# TEST_JOBS how many tests run at once (default one a core; CMAKE_BUILD_PARALLEL_LEVEL does the same for the build).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
@@ -20,4 +21,4 @@ fi
 build="${BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "${TEST_JOBS:-$(nproc)}"
