@@ -166,10 +166,21 @@ void WordTools::autofill()
                 u"The word lists are still being read: try again in a moment."_s, Dialogs::Buttons::Ok);
             return;
         }
+        FillRequest request;
         const QRect selected = m_grid.selectedCells();
-        std::optional<CellRect> region;
-        if (selected.width() * selected.height() > 1)
-            region = CellRect {selected.left(), selected.top(), selected.right(), selected.bottom()};
+        if (selected.width() * selected.height() > 1) {
+            for (int row = selected.top(); row <= selected.bottom(); ++row) {
+                for (int col = selected.left(); col <= selected.right(); ++col) {
+                    if (grid.isWhiteSquare(col, row))
+                        request.cells.emplace_back(col, row);
+                }
+            }
+            if (request.cells.empty()) {
+                m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+                    u"Every white square there has a letter: there is nothing to fill."_s, Dialogs::Buttons::Ok);
+                return;
+            }
+        }
 
         m_fillCancelled = false;
         m_fillGrid = grid;
@@ -187,15 +198,9 @@ void WordTools::autofill()
         };
         connect(dlgProgress, &QProgressDialog::canceled, this, cancel);
         connect(dlgProgress, &QDialog::rejected, this, cancel);
-        QProgressDialog* progress = dlgProgress;
-        connect(&m_filling, &QFutureWatcher<FillOutcome>::progressRangeChanged, progress, &QProgressDialog::setRange);
-        connect(&m_filling, &QFutureWatcher<FillOutcome>::progressValueChanged, progress, &QProgressDialog::setValue);
-        m_filling.setFuture(QtConcurrent::run([words = m_words, grid, region](QPromise<FillOutcome>& promise) {
-            const FillOutcome outcome = velmora::autofill(words, grid, region, [&](int filled, int slots) {
-                promise.setProgressRange(0, slots);
-                promise.setProgressValue(filled);
-                return !promise.isCanceled();
-            });
+        m_filling.setFuture(QtConcurrent::run([words = m_words, grid, request](QPromise<FillOutcome>& promise) {
+            const FillOutcome outcome = velmora::autofill(words, grid, request,
+                [&](const FillFound*) { return promise.isCanceled() ? FillCommand::Cancel : FillCommand::Go; });
             promise.addResult(outcome);
         }));
         update();
@@ -228,11 +233,16 @@ void WordTools::fillFinished()
                 m_document.placeLetters(outcome.letters, u"Autofill"_s);
             break;
         case FillOutcome::Kind::NoFill:
+        case FillOutcome::Kind::NotFound: {
             if (outcome.failed)
                 m_document.setCursor({outcome.failed->col, outcome.failed->row, outcome.failed->direction});
-            m_dialogs.ask(&m_window, Dialogs::Kind::Information,
-                outcome.failed ? noFillText(*outcome.failed) : u"No fill exists."_s, Dialogs::Buttons::Ok);
+            const bool none = outcome.kind == FillOutcome::Kind::NoFill;
+            const QString text = !outcome.failed ? (none ? u"No fill exists."_s : u"No fill was found."_s)
+                : none                           ? noFillText(*outcome.failed, outcome.failedPattern)
+                                                 : notFoundText(*outcome.failed, outcome.failedPattern, 3000);
+            m_dialogs.ask(&m_window, Dialogs::Kind::Information, text, Dialogs::Buttons::Ok);
             break;
+        }
         case FillOutcome::Kind::NothingToFill:
             m_dialogs.ask(&m_window, Dialogs::Kind::Information,
                 u"Every white square there has a letter: there is nothing to fill."_s, Dialogs::Buttons::Ok);

@@ -216,8 +216,8 @@ private Q_SLOTS:
         QSignalSpy finished(&m_fixture->window().wordTools(), &WordTools::autofillFinished);
         m_fixture->window().wordTools().actAutofill->trigger();
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(
-            m_fixture->dialogs.askedTexts(), QStringList {u"No fill exists: no word of the lists fits 2 Across."_s});
+        QCOMPARE(m_fixture->dialogs.askedTexts(),
+            QStringList {u"No fill exists: no word of the lists fits 2 Across (XY...)."_s});
         QCOMPARE(
             slotPattern(m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, 0, Direction::Across)),
             QByteArray("....."));
