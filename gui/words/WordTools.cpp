@@ -3,6 +3,7 @@
 #include "core/Error.h"
 #include "core/puzzle/PuzzleDocument.h"
 #include "core/shell/UserOptions.h"
+#include "core/words/Exclusions.h"
 #include "core/words/SlotWords.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
@@ -107,8 +108,10 @@ void WordTools::readLists()
     }
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stopReading = stop;
-    m_reading.setFuture(QtConcurrent::run(
-        [choices = m_choices, folder = m_scowlFolder, stop] { return readWordLists(choices, folder, stop.get()); }));
+    m_reading.setFuture(
+        QtConcurrent::run([choices = m_choices, folder = m_scowlFolder, stop, own = myListPath(m_options)] {
+            return readWordLists(choices, folder, stop.get(), own);
+        }));
 }
 
 void WordTools::listsRead()
@@ -123,6 +126,7 @@ void WordTools::listsRead()
     const ReadWords read = m_reading.result();
     m_index = read.index;
     m_reports = read.reports;
+    m_ownWords = read.ownWords;
     m_ready = true;
     select();
     Q_EMIT wordsReady();
@@ -135,7 +139,9 @@ void WordTools::listsRead()
 
 void WordTools::select()
 {
-    m_words = m_index ? WordSelection(m_index, m_choices.minimumScore, m_choices.bans) : WordSelection();
+    m_words = m_index ? WordSelection(m_index, m_choices.minimumScore, m_choices.bans,
+                  fillExclusions(m_choices, defaultExclusions(), m_ownWords))
+                      : WordSelection();
     if (pnlSuggestions)
         pnlSuggestions->setWords(m_words);
     update();

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
 
 class QAction;
 class QMainWindow;
@@ -89,6 +90,7 @@ private:
     WordSelection m_words;
     std::shared_ptr<const WordIndex> m_index;
     std::vector<ListReport> m_reports;
+    std::set<QByteArray> m_ownWords; // the words of the author's own list, which pass the exclusions
     bool m_ready = false;
     int m_progressDelay = 250;
     bool m_started = false;
