@@ -108,7 +108,7 @@ void fill(benchmark::State& state, const char* grid)
     const WordSelection words(everyAmericanWord(), static_cast<int>(state.range(0)), {});
     const LetterGrid empty = benchmarkGrid(grid);
     for (auto _ : state) {
-        const FillOutcome outcome = autofill(words, empty);
+        const FillOutcome outcome = autofill(words, empty, {});
         if (outcome.kind != FillOutcome::Kind::Filled) {
             state.SkipWithError("no fill");
             return;
@@ -127,8 +127,9 @@ void highestScore(benchmark::State& state, const char* grid)
             const WordSelection words(everyAmericanWord(), score, {});
             QElapsedTimer clock;
             clock.start();
-            const FillOutcome outcome
-                = autofill(words, empty, std::nullopt, [&](int, int) { return clock.elapsed() < 10000; });
+            FillRequest request;
+            request.budgetMilliseconds = 10000;
+            const FillOutcome outcome = autofill(words, empty, request);
             if (outcome.kind != FillOutcome::Kind::Filled)
                 break;
             highest = score;

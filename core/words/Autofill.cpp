@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <deque>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,8 @@ struct Variable {
     Slot slot;
     std::vector<int> cells; // index of each square in the grid
     std::vector<int> crossing; // the variable crossing each square, or -1
+    std::vector<std::uint64_t> excluded; // the words kept out of it: the used ones and its own ("Never Here")
+    std::vector<int> neverHere;
     bool assigned = false;
     int word = -1;
     int count = 0; // its possible words when last counted
@@ -26,14 +29,28 @@ struct Variable {
 /* The search: letter masks per square, kept consistent between crossing slots, and a trail to undo them. */
 class Filler {
 public:
-    Filler(const WordSelection& words, const LetterGrid& grid, const std::optional<CellRect>& region,
-        const FillProgress& progress)
+    Filler(const WordSelection& words, const LetterGrid& grid, const FillRequest& request, const FillMonitor& monitor)
         : m_words(words)
         , m_index(words.index())
         , m_grid(grid)
-        , m_progress(progress)
+        , m_request(request)
+        , m_monitor(monitor)
     {
         const auto cellOf = [&](int col, int row) { return row * grid.width() + col; };
+        std::vector<bool> askedCell(static_cast<std::size_t>(grid.width() * grid.height()), request.cells.empty());
+        for (const QPoint& cell : request.cells) {
+            if (grid.contains(cell.x(), cell.y()))
+                askedCell[static_cast<std::size_t>(cellOf(cell.x(), cell.y()))] = true;
+        }
+        const auto isAsked = [&](int col, int row) {
+            return grid.isWhiteSquare(col, row) && askedCell[static_cast<std::size_t>(cellOf(col, row))];
+        };
+        const int minimum = std::max(words.minimumScore(), request.previousLowest);
+        for (int length = 0; length <= WordIndex::MaximumLength; ++length) {
+            m_limits[static_cast<std::size_t>(length)]
+                = std::min(words.limit(length), m_index.countAtLeast(length, minimum));
+        }
+        m_started = std::chrono::steady_clock::now();
         m_masks.assign(static_cast<std::size_t>(grid.width() * grid.height()), AnyLetter);
         for (int row = 0; row < grid.height(); ++row) {
             for (int col = 0; col < grid.width(); ++col) {
@@ -43,7 +60,7 @@ public:
             }
         }
         for (int length = 0; length <= WordIndex::MaximumLength; ++length) {
-            const std::span<const std::uint64_t> banned = words.banned(length);
+            const std::span<const std::uint64_t> banned = words.unfillable(length);
             m_used[static_cast<std::size_t>(length)].assign(
                 static_cast<std::size_t>(m_index.bitsetWords(length)), std::uint64_t(0));
             std::copy(banned.begin(), banned.end(), m_used[static_cast<std::size_t>(length)].begin());
@@ -53,9 +70,8 @@ public:
             bool asked = false;
             bool white = false;
             for (int i = 0; i < slot.length; ++i) {
-                const bool square = grid.isWhiteSquare(slot.colAt(i), slot.rowAt(i));
-                white = white || square;
-                asked = asked || (square && (!region || region->contains(slot.colAt(i), slot.rowAt(i))));
+                white = white || grid.isWhiteSquare(slot.colAt(i), slot.rowAt(i));
+                asked = asked || isAsked(slot.colAt(i), slot.rowAt(i));
             }
             if (!white) {
                 // a finished word is not used again
@@ -73,9 +89,14 @@ public:
                 variable.cells.push_back(cell);
                 variableAt[static_cast<std::size_t>(cell * 2 + (slot.direction == Direction::Down ? 1 : 0))]
                     = static_cast<int>(m_variables.size());
-                if (grid.isWhiteSquare(slot.colAt(i), slot.rowAt(i))
-                    && (!region || region->contains(slot.colAt(i), slot.rowAt(i))))
+                if (isAsked(slot.colAt(i), slot.rowAt(i)))
                     m_fill.push_back(cell);
+            }
+            for (const auto& [place, word] : request.neverHere) {
+                const int number = m_index.find(word);
+                if (place == SlotPlace {slot.col, slot.row, slot.direction} && word.size() == slot.length
+                    && number >= 0)
+                    variable.neverHere.push_back(number);
             }
             m_variables.push_back(std::move(variable));
         }
@@ -98,29 +119,47 @@ public:
             return outcome;
         for (std::size_t i = 0; i < m_variables.size(); ++i)
             enqueue(static_cast<int>(i));
-        if (const int failed = propagate(); failed >= 0) {
-            outcome.kind = FillOutcome::Kind::NoFill;
-            outcome.failed = m_variables[static_cast<std::size_t>(failed)].slot;
+        const auto failedAt = [&](const Variable& variable, FillOutcome::Kind kind) {
+            outcome.kind = kind;
+            outcome.failed = variable.slot;
+            outcome.failedPattern = slotPattern(m_grid, variable.slot);
             return outcome;
-        }
+        };
+        if (const int failed = propagate(); failed >= 0)
+            return failedAt(m_variables[static_cast<std::size_t>(failed)], FillOutcome::Kind::NoFill);
         const bool filled = search(0);
-        if (m_stopped) {
+        if (m_command == FillCommand::Cancel || (!filled && m_command == FillCommand::UseBest)) {
             outcome.kind = FillOutcome::Kind::Cancelled;
             return outcome;
         }
         if (!filled) {
-            outcome.kind = FillOutcome::Kind::NoFill;
             const auto worst = std::max_element(m_variables.begin(), m_variables.end(),
                 [](const Variable& a, const Variable& b) { return a.failures < b.failures; });
-            outcome.failed = worst->slot;
+            return failedAt(*worst, m_stopped ? FillOutcome::Kind::NotFound : FillOutcome::Kind::NoFill);
+        }
+        FillFound found;
+        for (const int cell : m_fill) {
+            const LetterMask mask = m_masks[static_cast<std::size_t>(cell)];
+            found.letters.emplace_back(QPoint(cell % m_grid.width(), cell / m_grid.width()),
+                QChar(static_cast<char16_t>(u'A' + std::countr_zero(mask))));
+        }
+        long total = 0;
+        found.score.lowest = 100;
+        for (const Variable& variable : m_variables) {
+            const int score = m_index.score(variable.slot.length, variable.word);
+            found.score.lowest = std::min(found.score.lowest, score);
+            total += score;
+        }
+        found.score.entries = static_cast<int>(m_variables.size());
+        found.score.mean = static_cast<double>(total) / found.score.entries;
+        if (m_monitor && m_monitor(&found) == FillCommand::Cancel) {
+            outcome.kind = FillOutcome::Kind::Cancelled;
             return outcome;
         }
         outcome.kind = FillOutcome::Kind::Filled;
-        for (const int cell : m_fill) {
-            const LetterMask mask = m_masks[static_cast<std::size_t>(cell)];
-            outcome.letters.emplace_back(QPoint(cell % m_grid.width(), cell / m_grid.width()),
-                QChar(static_cast<char16_t>(u'A' + std::countr_zero(mask))));
-        }
+        outcome.stop = FillOutcome::Stop::NoImprovement;
+        outcome.letters = std::move(found.letters);
+        outcome.score = found.score;
         return outcome;
     }
 
@@ -162,11 +201,18 @@ private:
     }
 
     /* the words the variable can still take into bits; returns how many */
-    int domain(const Variable& variable, std::vector<std::uint64_t>& bits)
+    int domain(Variable& variable, std::vector<std::uint64_t>& bits)
     {
         const int length = variable.slot.length;
         bits.resize(static_cast<std::size_t>(m_index.bitsetWords(length)));
-        return m_index.matchBits(masksOf(variable), m_words.limit(length), used(length), bits);
+        std::span<const std::uint64_t> excluded = used(length);
+        if (!variable.neverHere.empty()) {
+            variable.excluded.assign(excluded.begin(), excluded.end());
+            for (const int number : variable.neverHere)
+                variable.excluded[static_cast<std::size_t>(number / 64)] |= std::uint64_t(1) << (number % 64);
+            excluded = variable.excluded;
+        }
+        return m_index.matchBits(masksOf(variable), m_limits[static_cast<std::size_t>(length)], excluded, bits);
     }
 
     /* narrows the squares of the queued variables to the letters their words still allow, until nothing changes;
@@ -239,8 +285,17 @@ private:
     {
         if (m_stopped)
             return false;
-        if (m_progress && ++m_steps % 64 == 0 && !m_progress(m_deepest, static_cast<int>(m_variables.size())))
-            m_stopped = true;
+        ++m_steps;
+        if (m_request.stepBudget >= 0) {
+            m_stopped = m_steps > m_request.stepBudget;
+        } else if (m_steps % 64 == 0) {
+            m_stopped = std::chrono::steady_clock::now() - m_started
+                > std::chrono::milliseconds(m_request.budgetMilliseconds);
+        }
+        if (!m_stopped && m_monitor && m_steps % 64 == 0) {
+            m_command = m_monitor(nullptr);
+            m_stopped = m_command != FillCommand::Go;
+        }
         return !m_stopped;
     }
 
@@ -249,7 +304,6 @@ private:
         const int chosen = choose();
         if (chosen < 0)
             return true;
-        m_deepest = std::max(m_deepest, depth);
         std::vector<std::uint64_t>& candidates = m_levels[static_cast<std::size_t>(depth)];
         Variable& variable = m_variables[static_cast<std::size_t>(chosen)];
         if (domain(variable, candidates) == 0) {
@@ -292,7 +346,11 @@ private:
     const WordSelection& m_words;
     const WordIndex& m_index;
     const LetterGrid& m_grid;
-    const FillProgress& m_progress;
+    const FillRequest& m_request;
+    const FillMonitor& m_monitor;
+    std::array<int, WordIndex::MaximumLength + 1> m_limits {};
+    std::chrono::steady_clock::time_point m_started;
+    FillCommand m_command = FillCommand::Go;
     std::vector<LetterMask> m_masks; // per square of the grid
     std::array<std::vector<std::uint64_t>, WordIndex::MaximumLength + 1> m_used; // banned and placed words
     std::vector<Variable> m_variables;
@@ -303,24 +361,29 @@ private:
     std::vector<std::uint64_t> m_bits;
     std::vector<LetterMask> m_slotMasks;
     std::vector<std::vector<std::uint64_t>> m_levels; // the candidates of each depth
-    int m_deepest = 0;
     long m_steps = 0;
     bool m_stopped = false;
 };
 } // namespace
 
 FillOutcome autofill(
-    const WordSelection& words, const LetterGrid& grid, std::optional<CellRect> region, const FillProgress& progress)
+    const WordSelection& words, const LetterGrid& grid, const FillRequest& request, const FillMonitor& monitor)
 {
     if (!grid.isBlocked())
         return {};
-    Filler filler(words, grid, region, progress);
+    Filler filler(words, grid, request, monitor);
     return filler.run();
 }
 
-QString noFillText(const Slot& slot)
+QString noFillText(const Slot& slot, QByteArrayView pattern)
 {
-    return u"No fill exists: no word of the lists fits %1."_s.arg(slotName(slot));
+    return u"No fill exists: no word of the lists fits %1 (%2)."_s.arg(slotName(slot), QString::fromLatin1(pattern));
+}
+
+QString notFoundText(const Slot& slot, QByteArrayView pattern, int budgetMilliseconds)
+{
+    return u"No fill was found within %1 seconds: %2 (%3) was the hardest slot."_s.arg(
+        QString::number(budgetMilliseconds / 1000.0), slotName(slot), QString::fromLatin1(pattern));
 }
 
 } // namespace velmora

@@ -154,7 +154,7 @@ private Q_SLOTS:
                 banned.append(QString::fromLatin1(word));
         }
         const LetterGrid grid = emptied(answer, keep);
-        const FillOutcome outcome = autofill(selectionOf(lists, minimumScore, banned), grid);
+        const FillOutcome outcome = autofill(selectionOf(lists, minimumScore, banned), grid, {});
         QCOMPARE(outcome.kind, FillOutcome::Kind::Filled);
         checkFill(grid, filled(grid, outcome), lists, minimumScore, banned);
     }
@@ -167,7 +167,12 @@ private Q_SLOTS:
         const Lists lists = listsFor(answer, 60, 2000, 5);
         const LetterGrid grid = emptied(answer, {});
         const CellRect region {1, 0, 3, 1};
-        const FillOutcome outcome = autofill(selectionOf(lists, 0), grid, region);
+        FillRequest request;
+        for (int row = region.top; row <= region.bottom; ++row) {
+            for (int col = region.left; col <= region.right; ++col)
+                request.cells.emplace_back(col, row);
+        }
+        const FillOutcome outcome = autofill(selectionOf(lists, 0), grid, request);
         QCOMPARE(outcome.kind, FillOutcome::Kind::Filled);
         QCOMPARE(outcome.letters.size(), std::size_t(6));
         checkFill(grid, filled(grid, outcome), lists, 0, {}, region);
@@ -196,14 +201,15 @@ private Q_SLOTS:
         Lists lists;
         for (const QString& word : words)
             lists.add(word.toLatin1(), 50);
-        const FillOutcome outcome = autofill(selectionOf(lists, 0), LetterGrid::fromPicture(grid));
+        const FillOutcome outcome = autofill(selectionOf(lists, 0), LetterGrid::fromPicture(grid), {});
         QCOMPARE(outcome.kind, FillOutcome::Kind::NoFill);
         QVERIFY(outcome.letters.empty());
         QVERIFY(outcome.failed);
         if (!failed.isEmpty())
             QCOMPARE(slotName(*outcome.failed), failed);
-        QCOMPARE(noFillText(*outcome.failed),
-            u"No fill exists: no word of the lists fits %1."_s.arg(slotName(*outcome.failed)));
+        QCOMPARE(noFillText(*outcome.failed, outcome.failedPattern),
+            u"No fill exists: no word of the lists fits %1 (%2)."_s.arg(
+                slotName(*outcome.failed), QString::fromLatin1(outcome.failedPattern)));
     }
 
     void nothingToFill()
@@ -211,10 +217,12 @@ private Q_SLOTS:
         Lists lists;
         lists.add("CAT", 50);
         const WordSelection words = selectionOf(lists, 0);
-        QCOMPARE(autofill(words, LetterGrid::fromRows({u"CAT"_s})).kind, FillOutcome::Kind::NothingToFill);
-        QCOMPARE(autofill(words, LetterGrid::fromPicture({u"CAT"_s, u"###"_s, u"###"_s})).kind,
+        QCOMPARE(autofill(words, LetterGrid::fromRows({u"CAT"_s}), {}).kind, FillOutcome::Kind::NothingToFill);
+        QCOMPARE(autofill(words, LetterGrid::fromPicture({u"CAT"_s, u"###"_s, u"###"_s}), {}).kind,
             FillOutcome::Kind::NothingToFill);
-        QCOMPARE(autofill(words, LetterGrid::fromPicture({u"..."_s, u"###"_s, u"###"_s}), CellRect {0, 1, 2, 2}).kind,
+        FillRequest blocks;
+        blocks.cells = {{0, 1}, {1, 2}};
+        QCOMPARE(autofill(words, LetterGrid::fromPicture({u"..."_s, u"###"_s, u"###"_s}), blocks).kind,
             FillOutcome::Kind::NothingToFill);
     }
 
@@ -229,19 +237,16 @@ private Q_SLOTS:
         for (int i = 0; i < 31; ++i)
             lists.add(QByteArray("A") + static_cast<char>('A' + i / 26) + static_cast<char>('A' + i % 26), 50);
         int calls = 0;
-        int lastSlots = 0;
-        bool beyond = false;
-        const FillOutcome outcome = autofill(
-            selectionOf(lists, 0), LetterGrid::fromPicture(rows), std::nullopt, [&](int filled, int slots) -> bool {
-                beyond = beyond || filled > slots;
-                lastSlots = slots;
-                return ++calls < 20;
-            });
+        bool better = false;
+        const FillOutcome outcome
+            = autofill(selectionOf(lists, 0), LetterGrid::fromPicture(rows), {}, [&](const FillFound* found) {
+                  better = better || found;
+                  return ++calls < 20 ? FillCommand::Go : FillCommand::Cancel;
+              });
+        QVERIFY(!better);
         QCOMPARE(outcome.kind, FillOutcome::Kind::Cancelled);
         QVERIFY(outcome.letters.empty());
         QCOMPARE(calls, 20);
-        QCOMPARE(lastSlots, 32);
-        QVERIFY(!beyond);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "core/shell/UserOptions.h"
 #include "core/words/SlotWords.h"
 #include "gui/Look.h"
+#include "gui/words/AutofillProgress.h"
 #include "gui/words/SuggestionModel.h"
 #include "gui/words/SuggestionsPanel.h"
 #include "gui/words/WordListsDialog.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTreeView>
@@ -198,14 +198,14 @@ private Q_SLOTS:
 
         QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
         window.wordTools().actAutofill->trigger();
-        QTRY_VERIFY(window.wordTools().dlgProgress && window.wordTools().dlgProgress->isVisible());
-        QCOMPARE(window.wordTools().dlgProgress->labelText(), u"Filling the grid\u2026"_s);
-        QTest::keyClick(window.wordTools().dlgProgress, Qt::Key_Escape);
+        QTRY_VERIFY(window.wordTools().progressBox() && window.wordTools().progressBox()->isVisible());
+        QCOMPARE(window.wordTools().progressBox()->lblStatus->text(), u"Filling the grid\u2026"_s);
+        QTest::keyClick(window.wordTools().progressBox(), Qt::Key_Escape);
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished[0][0].value<FillOutcome::Kind>(), FillOutcome::Kind::Cancelled);
         QCOMPARE(m_fixture->document().grid(), before);
         QVERIFY(!m_fixture->document().canUndo());
-        QVERIFY(!window.wordTools().dlgProgress);
+        QVERIFY(!window.wordTools().progressBox());
     }
 
     void noFillNamesTheSlot()
@@ -216,8 +216,8 @@ private Q_SLOTS:
         QSignalSpy finished(&m_fixture->window().wordTools(), &WordTools::autofillFinished);
         m_fixture->window().wordTools().actAutofill->trigger();
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(
-            m_fixture->dialogs.askedTexts(), QStringList {u"No fill exists: no word of the lists fits 2 Across."_s});
+        QCOMPARE(m_fixture->dialogs.askedTexts(),
+            QStringList {u"No fill exists: no word of the lists fits 2 Across (XY...)."_s});
         QCOMPARE(
             slotPattern(m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, 0, Direction::Across)),
             QByteArray("....."));
