@@ -101,6 +101,8 @@ void AutofillCommand::start(Run run)
 {
     run.request.neverHere = m_neverHere;
     run.request.seed = m_seed++;
+    if (run.request.stepBudget < 0)
+        run.request.stepBudget = m_stepBudget;
     m_run = std::move(run);
     m_started = m_document.grid();
     m_running = true;
@@ -207,7 +209,7 @@ void AutofillCommand::tell(const FillOutcome& outcome)
             Run next = m_run;
             next.request.budgetMilliseconds = budget * 2;
             if (next.request.stepBudget >= 0)
-                next.request.stepBudget *= 2;
+                next.request.stepBudget = std::max<std::int64_t>(1, next.request.stepBudget * 2);
             start(std::move(next));
         }
         break;

@@ -35,6 +35,8 @@ public:
     /* how long a fill runs before its progress box shows, in milliseconds (250 at first) */
     void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
     bool isRunning() const { return m_filling.isRunning() || m_running; }
+    /* >= 0: each fill stops after this many search steps instead of its time (tests); -1 at first */
+    void setStepBudget(std::int64_t steps) { m_stepBudget = steps; }
 
     /* fills cells (white squares without a letter; none: every one) from words within budget milliseconds */
     void fill(const WordSelection& words, std::vector<QPoint> cells, int budget);
@@ -84,6 +86,7 @@ private:
     PuzzleDocument& m_document;
     LetterGridWidget& m_grid;
     int m_progressDelay = 250;
+    std::int64_t m_stepBudget = -1;
     QTimer m_showProgress;
     QFutureWatcher<FillOutcome> m_filling;
     std::shared_ptr<std::atomic<FillCommand>> m_command;

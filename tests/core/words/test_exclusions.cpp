@@ -1,3 +1,4 @@
+#include "core/words/Autofill.h"
 #include "core/words/Exclusions.h"
 #include "core/words/FillScores.h"
 #include "core/words/SlotWords.h"
@@ -128,6 +129,60 @@ private Q_SLOTS:
         QCOMPARE(found.size(), std::size_t(1));
         QVERIFY(found[0].excluded);
         QVERIFY(!found[0].deadEnd);
+    }
+
+    /* grids whose best fill, or whose only fill, holds an offensive word: no fill uses one */
+    void noExcludedWordInAFill_data()
+    {
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<QStringList>("list"); // "WORD:score"
+        QTest::addColumn<QStringList>("expected"); // the fill's words, slot by slot; empty: no fill exists
+
+        const QStringList corner {u"...."_s, u".###"_s, u".###"_s, u".###"_s};
+        QTest::newRow("DAGO") << QStringList {u"DA.O"_s, u"####"_s, u"####"_s}
+                              << QStringList {u"DAGO:90"_s, u"DADO:50"_s} << QStringList {u"DADO"_s};
+        QTest::newRow("HAOLE") << QStringList {u"H...E"_s, u"#####"_s, u"#####"_s}
+                               << QStringList {u"HAOLE:90"_s, u"HORSE:40"_s} << QStringList {u"HORSE"_s};
+        QTest::newRow("WHORE") << QStringList {u"W...E"_s, u"#####"_s, u"#####"_s}
+                               << QStringList {u"WHORE:90"_s, u"WHOLE:30"_s} << QStringList {u"WHOLE"_s};
+        QTest::newRow("CUNT and CLIT crossing") << corner
+                                                << QStringList {u"CUNT:95"_s, u"CLIT:94"_s, u"COLT:40"_s,
+                                                       u"CART:35"_s}
+                                                << QStringList {u"COLT"_s, u"CART"_s};
+        QTest::newRow("nothing else fits") << QStringList {u"CU.T"_s, u"####"_s, u"####"_s}
+                                           << QStringList {u"CUNT:90"_s} << QStringList();
+    }
+
+    void noExcludedWordInAFill()
+    {
+        QFETCH(QStringList, picture);
+        QFETCH(QStringList, list);
+        QFETCH(QStringList, expected);
+        std::vector<std::pair<QByteArray, int>> words;
+        for (const QString& entry : list)
+            words.emplace_back(entry.section(u':', 0, 0).toLatin1(), entry.section(u':', 1).toInt());
+        const WordSelection selection
+            = selectionOf(words, {}, velmora::fillExclusions(WordChoices(), defaultExclusions(), {}));
+        LetterGrid grid = LetterGrid::fromPicture(picture);
+        FillRequest request;
+        request.stepBudget = 100000;
+        const FillOutcome outcome = autofill(selection, grid, request);
+        if (expected.isEmpty()) {
+            QCOMPARE(outcome.kind, FillOutcome::Kind::NoFill);
+            QCOMPARE(slotName(*outcome.failed), u"1 Across"_s);
+            QCOMPARE(outcome.failedPattern, QByteArray("CU.T"));
+            return;
+        }
+        QCOMPARE(outcome.kind, FillOutcome::Kind::Filled);
+        for (const auto& [cell, letter] : outcome.letters)
+            grid.setCell(cell.x(), cell.y(), QString(letter));
+        QStringList filled;
+        for (const Slot& slot : wordSlots(grid)) {
+            const QByteArray word = slotPattern(grid, slot);
+            QVERIFY2(!std::binary_search(defaultExclusions().begin(), defaultExclusions().end(), word), word);
+            filled.append(QString::fromLatin1(word));
+        }
+        QCOMPARE(filled, expected);
     }
 
     /* the order of the suggestions and what each leaves its crossings */
