@@ -53,6 +53,7 @@ struct FillScore {
 struct FillFound {
     std::vector<std::pair<QPoint, QChar>> letters;
     FillScore score;
+    std::int64_t steps = 0; // the search steps taken until it was found
 };
 
 enum class FillCommand { Go, UseBest, Cancel };
@@ -76,8 +77,12 @@ struct FillOutcome {
     Stop stop = Stop::Proven;
     std::vector<std::pair<QPoint, QChar>> letters;
     FillScore score;
+    std::int64_t steps = 0; // the search steps taken
     std::optional<Slot> failed;
     QByteArray failedPattern; // the failed slot's letters, "." for an open square
+    /* NoFill: how many words of the lists fit the failed slot as the grid stands; 0 when none does (else each of
+       them was tried and none leads to a fill) */
+    int failedFits = 0;
 };
 
 /* Fills the white squares asked for so that every slot through them is a word of words: the letters there stay, no
@@ -86,8 +91,9 @@ struct FillOutcome {
 FillOutcome autofill(
     const WordSelection& words, const LetterGrid& grid, const FillRequest& request, const FillMonitor& monitor = {});
 
-/* "No fill exists: no word of the lists fits 12 Across (C.T)." */
-QString noFillText(const Slot& slot, QByteArrayView pattern);
+/* "No fill exists: no word of the lists fits 12 Across (C.T).", or with fits > 0 "No fill exists: none of the 175
+   words of the lists that fit 14 Down (.....) leads to a fill." */
+QString noFillText(const Slot& slot, QByteArrayView pattern, int fits = 0);
 /* the message when the budget ran out without a fill, naming the slot (the window adds More Time) */
 QString notFoundText(const Slot& slot, QByteArrayView pattern, int budgetMilliseconds);
 

@@ -210,6 +210,11 @@ int WordIndex::score(int length, int index) const
     return group(length)->scores[static_cast<std::size_t>(index)];
 }
 
+const std::uint64_t* WordIndex::letterBits(int length, int position, int letter) const
+{
+    return group(length)->bitset(position, letter);
+}
+
 int WordIndex::countAtLeast(int length, int minimumScore) const
 {
     const Group* words = group(length);

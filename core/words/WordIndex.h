@@ -68,6 +68,8 @@ public:
     int bitsetWords(int length) const { return (count(length) + 63) / 64; }
     /* the number of word number of length whose letters are word, or -1 */
     int find(QByteArrayView word) const;
+    /* the bitset of the words of length that have letter (0 "A" ... 25 "Z") at position: bitsetWords(length) words */
+    const std::uint64_t* letterBits(int length, int position, int letter) const;
     /* the memory the index holds, in bytes */
     std::size_t memoryBytes() const;
 

@@ -194,7 +194,8 @@ void AutofillCommand::tell(const FillOutcome& outcome)
     case FillOutcome::Kind::NoFill:
         toFailed();
         m_dialogs.ask(&m_window, Dialogs::Kind::Information,
-            outcome.failed ? noFillText(*outcome.failed, outcome.failedPattern) : tr("No fill exists."),
+            outcome.failed ? noFillText(*outcome.failed, outcome.failedPattern, outcome.failedFits)
+                           : tr("No fill exists."),
             Dialogs::Buttons::Ok);
         break;
     case FillOutcome::Kind::NotFound: {

@@ -122,7 +122,7 @@ private Q_SLOTS:
         const LetterGrid grid = m_fixture->document().grid();
         const QByteArray first = slotPattern(grid, *slotAt(grid, 0, 0, Direction::Across));
         const QByteArray second = slotPattern(grid, *slotAt(grid, 0, 2, Direction::Across));
-        QCOMPARE(first, QByteArray("CRANE")); // the best word
+        QVERIFY2(first == "CRANE" || first == "QUIRK", first.constData()); // a word of the best score
         QVERIFY2(second.startsWith('T') && SmallList.contains(second + ';') && second != first, second.constData());
         QCOMPARE(slotPattern(grid, *slotAt(grid, 0, 4, Direction::Across)), QByteArray("....."));
     }
