@@ -213,14 +213,14 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->dialogs.asked.size(), 2);
         for (const auto& question : m_fixture->dialogs.asked) {
             QCOMPARE(question.buttons, Dialogs::Buttons::MoreTimeCancel);
-            QVERIFY2(question.text.startsWith(u"No fill was found within "_s), qPrintable(question.text));
+            QVERIFY2(question.text.startsWith(u"No fill was found in "_s), qPrintable(question.text));
             QVERIFY2(question.text.contains(u" Across (.....)"_s), qPrintable(question.text));
         }
         // the second run had twice the time, and the author then cancelled: the grid is as it was
         QVERIFY2(
-            m_fixture->dialogs.asked[0].text.contains(u" 3 seconds"_s), qPrintable(m_fixture->dialogs.asked[0].text));
+            m_fixture->dialogs.asked[0].text.contains(u" in 3 s."_s), qPrintable(m_fixture->dialogs.asked[0].text));
         QVERIFY2(
-            m_fixture->dialogs.asked[1].text.contains(u" 6 seconds"_s), qPrintable(m_fixture->dialogs.asked[1].text));
+            m_fixture->dialogs.asked[1].text.contains(u" in 6 s."_s), qPrintable(m_fixture->dialogs.asked[1].text));
         QCOMPARE(m_fixture->document().grid(), LetterGrid::fromPicture(sevenRows));
         QVERIFY(!m_fixture->document().canUndo());
 
@@ -237,7 +237,7 @@ private Q_SLOTS:
     {
         QByteArray words = SmallList;
         for (const char* word : {"STEAM", "STONE", "SLATE", "SPARE", "SHORE", "SHARE", "SCORE", "SNARE"})
-            words += QByteArray(word) + ";85\n";
+            words += QByteArray(word) + ";90\n";
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, words)}});
         loadGrid(*m_fixture, ThreeRows);
         TfrmCrossword& window = m_fixture->window();
