@@ -38,7 +38,8 @@ QString stopText(FillOutcome::Stop stop)
 }
 } // namespace
 
-AutofillCommand::AutofillCommand(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, LetterGridWidget& grid)
+AutofillCommand::AutofillCommand(
+    QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, LetterGridWidget& grid)
     : QObject(&window)
     , m_window(window)
     , m_dialogs(dialogs)
@@ -201,9 +202,8 @@ void AutofillCommand::tell(const FillOutcome& outcome)
     case FillOutcome::Kind::NotFound: {
         toFailed();
         const int budget = m_run.request.budgetMilliseconds;
-        const QString text = outcome.failed
-            ? notFoundText(*outcome.failed, outcome.failedPattern, budget)
-            : tr("No fill was found within the time.");
+        const QString text = outcome.failed ? notFoundText(*outcome.failed, outcome.failedPattern, budget)
+                                            : tr("No fill was found within the time.");
         if (m_dialogs.ask(&m_window, Dialogs::Kind::Information, text, Dialogs::Buttons::MoreTimeCancel)
             == Dialogs::Answer::MoreTime) {
             // the same fill again, with twice the time (or the steps)

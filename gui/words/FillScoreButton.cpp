@@ -41,9 +41,9 @@ void FillScoreButton::setEntries(std::vector<ScoredEntry> entries)
         m_entries.begin(), m_entries.end(), [](const ScoredEntry& entry) { return entry.score < WeakEntryScore; });
     setText(tr("Fill: lowest %1, mean %2").arg(lowest).arg(QLocale().toString(mean, 'f', 1)));
     setToolTip(tr("The scores of the %1 entries whose squares all hold letters; %2 under %3. Click for the list.")
-            .arg(m_entries.size())
-            .arg(weak)
-            .arg(WeakEntryScore));
+                   .arg(m_entries.size())
+                   .arg(weak)
+                   .arg(WeakEntryScore));
     show();
 }
 

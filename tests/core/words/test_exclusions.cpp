@@ -145,12 +145,11 @@ private Q_SLOTS:
                                << QStringList {u"HAOLE:90"_s, u"HORSE:40"_s} << QStringList {u"HORSE"_s};
         QTest::newRow("WHORE") << QStringList {u"W...E"_s, u"#####"_s, u"#####"_s}
                                << QStringList {u"WHORE:90"_s, u"WHOLE:30"_s} << QStringList {u"WHOLE"_s};
-        QTest::newRow("CUNT and CLIT crossing") << corner
-                                                << QStringList {u"CUNT:95"_s, u"CLIT:94"_s, u"COLT:40"_s,
-                                                       u"CART:35"_s}
-                                                << QStringList {u"COLT"_s, u"CART"_s};
-        QTest::newRow("nothing else fits") << QStringList {u"CU.T"_s, u"####"_s, u"####"_s}
-                                           << QStringList {u"CUNT:90"_s} << QStringList();
+        QTest::newRow("CUNT and CLIT crossing")
+            << corner << QStringList {u"CUNT:95"_s, u"CLIT:94"_s, u"COLT:40"_s, u"CART:35"_s}
+            << QStringList {u"COLT"_s, u"CART"_s};
+        QTest::newRow("nothing else fits")
+            << QStringList {u"CU.T"_s, u"####"_s, u"####"_s} << QStringList {u"CUNT:90"_s} << QStringList();
     }
 
     void noExcludedWordInAFill()
