@@ -270,7 +270,8 @@ private Q_SLOTS:
         QVERIFY(window.CWGrid->deadEnds().empty());
     }
 
-    /* Grid > Word Lists: lists added and ordered, the minimum score and the bans, kept in the options file */
+    /* Grid > Word Lists: lists added and ordered, the minimum score, the bans and Autofill's time, kept in the
+       options file */
     void wordListsDialog()
     {
         const QString first = writeList(*m_fixture, u"first.txt"_s, SmallList);
@@ -288,6 +289,10 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->btnRemove, Qt::LeftButton);
             dialog->spnMinimumScore->setValue(60);
             dialog->mmoBans->setPlainText(u"quirk\n\ncrate"_s);
+            QCOMPARE(dialog->spnBudget->value(), 3);
+            dialog->spnBudget->setFocus();
+            dialog->spnBudget->selectAll();
+            QTest::keyClicks(dialog->spnBudget, u"20"_s);
             QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
         });
         tools.actWordLists->trigger();
@@ -295,6 +300,7 @@ private Q_SLOTS:
         QCOMPARE(kept.lists, (std::vector<WordListSource> {{false, second}, {false, first}}));
         QCOMPARE(kept.minimumScore, 60);
         QCOMPARE(kept.bans, (QStringList {u"QUIRK"_s, u"CRATE"_s}));
+        QCOMPARE(kept.autofillSeconds, 20);
         QTRY_VERIFY(!tools.isReading());
         QTRY_VERIFY(tools.words().offers("ZEBRA"));
         // CRANE scores 10 in the list now first
