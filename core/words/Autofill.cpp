@@ -73,7 +73,7 @@ private:
             const int wiped = m_search.start(level);
             if (wiped >= 0) {
                 if (!m_best)
-                    return settle(FillOutcome::Kind::NoFill, wiped, true);
+                    return settle(FillOutcome::Kind::NoFill, wiped);
                 return true; // no word for a slot at this floor: the floor reached is the highest
             }
             int fruitless = 0;
@@ -96,7 +96,7 @@ private:
                         limit = FirstLimit;
                         continue;
                     }
-                    return settle(FillOutcome::Kind::NoFill, m_search.firstChoice(), false);
+                    return settle(FillOutcome::Kind::NoFill, m_search.firstChoice());
                 }
                 if (m_best && (++fruitless >= PatientRestarts || spent() > 0.5))
                     return true;
@@ -113,6 +113,7 @@ private:
             finish(FillOutcome::Stop::Proven);
             return;
         }
+        m_improving = true;
         m_search.setBound(m_best->cost);
         int fruitless = 0;
         double limit = FirstLimit;
@@ -147,6 +148,10 @@ private:
 
     bool keepGoing()
     {
+        if (m_command != FillCommand::Go) {
+            m_stop = FillOutcome::Stop::Author;
+            return false;
+        }
         const std::int64_t steps = m_search.steps();
         if (m_request.stepBudget >= 0 && steps > m_request.stepBudget) {
             m_stop = FillOutcome::Stop::Budget;
@@ -196,7 +201,8 @@ private:
         }
         fill.found.steps = m_search.steps();
         m_best = std::move(fill);
-        m_search.setBound(m_best->cost);
+        if (m_improving)
+            m_search.setBound(m_best->cost);
         if (m_monitor && m_command == FillCommand::Go)
             m_command = m_monitor(&m_best->found);
     }
@@ -214,13 +220,13 @@ private:
                 if (m_search.slots()[i].chosen && m_search.failuresOf(static_cast<int>(i)) > m_search.failuresOf(worst))
                     worst = static_cast<int>(i);
             }
-            return settle(FillOutcome::Kind::NotFound, worst, false);
+            return settle(FillOutcome::Kind::NotFound, worst);
         }
         finish(m_stop);
         return false;
     }
 
-    bool settle(FillOutcome::Kind kind, int slot, bool none)
+    bool settle(FillOutcome::Kind kind, int slot)
     {
         m_outcome = FillOutcome();
         m_outcome.kind = kind;
@@ -228,7 +234,7 @@ private:
             const Slot& failed = m_search.slots()[static_cast<std::size_t>(slot)].slot;
             m_outcome.failed = failed;
             m_outcome.failedPattern = slotPattern(m_grid, failed);
-            m_outcome.failedFits = none ? 0 : std::max(1, m_words.countMatches(m_outcome.failedPattern));
+            m_outcome.failedFits = m_words.countMatches(m_outcome.failedPattern);
         }
         return false;
     }
@@ -256,6 +262,7 @@ private:
     Clock::time_point m_started;
     std::optional<Fill> m_best;
     int m_mostSame = INT32_MAX;
+    bool m_improving = false; // the floor is reached: a better fill costs less
     FillCommand m_command = FillCommand::Go;
     FillOutcome::Stop m_stop = FillOutcome::Stop::Budget;
     FillOutcome m_outcome;

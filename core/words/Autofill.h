@@ -80,8 +80,8 @@ struct FillOutcome {
     std::int64_t steps = 0; // the search steps taken
     std::optional<Slot> failed;
     QByteArray failedPattern; // the failed slot's letters, "." for an open square
-    /* NoFill: how many words of the lists fit the failed slot as the grid stands; 0 when none does (else each of
-       them was tried and none leads to a fill) */
+    /* how many words of the lists fit the failed slot as the grid stands; when some do, each was tried and none
+       leads to a fill */
     int failedFits = 0;
 };
 
