@@ -87,17 +87,25 @@ std::vector<Suggestion> suggestionsFor(const WordSelection& words, const LetterG
         }
         suggestions.push_back({number, left == 0, words.isExcluded(slot.length, number), left});
     }
-    // the words come best score first, then alphabetically: a stable sort keeps that within its keys
-    std::stable_sort(suggestions.begin(), suggestions.end(), [&](const Suggestion& a, const Suggestion& b) {
-        if (a.excluded != b.excluded)
-            return b.excluded;
-        const int scoreA = index.score(slot.length, a.word);
-        const int scoreB = index.score(slot.length, b.word);
-        if (scoreA != scoreB)
-            return scoreA > scoreB;
-        return a.crossingLeft > b.crossingLeft;
-    });
-    return suggestions;
+    // One number a word, sorted: excluded (bit 63), 100 - score (bits 56 to 62), the fewer left the later (bits 32
+    // to 55: a figure of 2^24 or more counts as that many), then the word's place, which is best score first and
+    // alphabetical (bits 0 to 31).
+    constexpr std::uint64_t Most = (std::uint64_t(1) << 24) - 1;
+    std::vector<std::uint64_t> keys;
+    keys.reserve(suggestions.size());
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+        const Suggestion& suggestion = suggestions[i];
+        const auto excluded = static_cast<std::uint64_t>(suggestion.excluded);
+        const auto score = static_cast<std::uint64_t>(100 - index.score(slot.length, suggestion.word));
+        const auto left = std::min(Most, static_cast<std::uint64_t>(suggestion.crossingLeft + 1));
+        keys.push_back(excluded << 63 | score << 56 | (Most - left) << 32 | i);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<Suggestion> ordered;
+    ordered.reserve(suggestions.size());
+    for (const std::uint64_t key : keys)
+        ordered.push_back(suggestions[static_cast<std::size_t>(key & 0xFFFFFFFF)]);
+    return ordered;
 }
 
 std::vector<Slot> deadEndSlots(const WordSelection& words, const LetterGrid& grid)
