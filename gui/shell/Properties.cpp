@@ -76,7 +76,7 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
     chkCheat = help({214, 556}, tr("ch&eat"), helps.cheat);
     chkTimer = help({16, 580}, tr("see the ti&mer"), helps.timer);
     label({16, 506, 388, 22}, tr("Solvers may:"), chkCheck);
-    auto* pageHint = new QLabel(tr("On the single web page. \"Check my answers\" is always there."), this);
+    auto* pageHint = new QLabel(tr("On the single web page, where \"Check my answers\" always stays."), this);
     pageHint->setGeometry(16, 602, 388, 20);
 
     btnOK = new QPushButton(u"OK"_s, this);

@@ -212,6 +212,13 @@ describe('the single web page', () => {
             }));
             const letters = WIDE.rows.join('').replace(/\./g, '').length;
             assert.ok(sizes.length === letters && sizes.every((size) => size >= 32), `cells of ${sizes} px`);
+            for (const menu of ['Check', 'Reveal', 'Print']) {
+                await page.getByRole('button', { name: menu, exact: true }).tap();
+                const [scrolled, room, right] = await page.evaluate(() => [document.documentElement.scrollWidth,
+                    innerWidth, document.querySelector('.menu:not([hidden])').getBoundingClientRect().right]);
+                assert.ok(scrolled <= room && right <= room, `the ${menu} menu ends at ${right} px of ${room}`);
+                await page.getByRole('button', { name: menu, exact: true }).tap(); // closed again
+            }
         }, { isMobile: true, hasTouch: true });
     });
 

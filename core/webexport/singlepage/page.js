@@ -94,13 +94,14 @@
         for (const button of document.querySelectorAll('[data-do]')) {
             const action = button.dataset.do;
             button.textContent = TEXT[action];
-            if (SHORTCUTS[action]) {
+            if (SHORTCUTS[action] && button.closest('.menu')) {
                 const key = document.createElement('kbd');
                 key.setAttribute('aria-hidden', 'true');
                 key.textContent = SHORTCUTS[action];
                 button.append(' ', key);
-                button.setAttribute('aria-keyshortcuts', SHORTCUTS[action]);
             }
+            if (SHORTCUTS[action])
+                button.setAttribute('aria-keyshortcuts', SHORTCUTS[action]);
             button.addEventListener('click', () => run(action, button));
         }
         const rows = [['keyLetter', 'doLetter'], ['keyArrows', 'doArrows'], ['keyTab', 'doTab'], ['keyEnter', 'doEnter'],
