@@ -597,8 +597,7 @@
         if (!allowed(action))
             return;
         const menu = from?.closest('.menu');
-        if (menu)
-            openMenu(null);
+        openMenu(null);
         const told = ACTIONS[action]();
         if (told)
             announce(told);

@@ -33,11 +33,11 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("extension"); // {} when the file holds none
         QTest::newRow("all allowed") << SolverHelps() << QJsonObject();
         QTest::newRow("no check") << SolverHelps {.check = false} << QJsonObject {{u"check"_s, false}};
-        QTest::newRow("no cheat, no timer") << SolverHelps {.cheat = false, .timer = false}
-                                            << QJsonObject {{u"cheat"_s, false}, {u"timer"_s, false}};
+        QTest::newRow("no cheat, no timer")
+            << SolverHelps {.cheat = false, .timer = false} << QJsonObject {{u"cheat"_s, false}, {u"timer"_s, false}};
         QTest::newRow("none at all") << SolverHelps {false, false, false, false, false}
-                                     << QJsonObject {{u"check"_s, false}, {u"reveal"_s, false},
-                                            {u"autocheck"_s, false}, {u"cheat"_s, false}, {u"timer"_s, false}};
+                                     << QJsonObject {{u"check"_s, false}, {u"reveal"_s, false}, {u"autocheck"_s, false},
+                                            {u"cheat"_s, false}, {u"timer"_s, false}};
     }
     void savedAndReadBack()
     {
@@ -82,10 +82,9 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("extension");
         QTest::addColumn<SolverHelps>("helps");
         QTest::newRow("not an object") << QJsonValue(false) << SolverHelps();
-        QTest::newRow("true, strings, numbers, null")
-            << QJsonValue(QJsonObject {{u"check"_s, true}, {u"reveal"_s, u"false"_s}, {u"autocheck"_s, 0},
-                   {u"cheat"_s, QJsonValue::Null}})
-            << SolverHelps();
+        QTest::newRow("true, strings, numbers, null") << QJsonValue(QJsonObject {
+            {u"check"_s, true}, {u"reveal"_s, u"false"_s}, {u"autocheck"_s, 0}, {u"cheat"_s, QJsonValue::Null}})
+                                                      << SolverHelps();
         QTest::newRow("other names kept out")
             << QJsonValue(QJsonObject {{u"Timer"_s, false}, {u"cheats"_s, false}, {u"timer"_s, false}})
             << SolverHelps {.timer = false};
