@@ -12,7 +12,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { FIFTEEN, PUZZLE, SCHOOL, SHOWN } from './single-page-puzzles.mjs';
-import { WAIT_MS, exportSinglePage, findOnPath, launchChromium, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportSinglePages, findOnPath, launchChromium } from './support.mjs';
 
 const HELPS = ['check', 'reveal', 'autocheck', 'cheat', 'timer'];
 const PAGES = {
@@ -24,14 +24,11 @@ const PAGES = {
 
 let browser;
 let temp;
-const files = {};
+let files;
 
 before(async () => {
-    temp = await temporaryFolder();
-    for (const [name, description] of Object.entries(PAGES)) {
-        files[name] = path.join(temp.folder, `${name}.html`);
-        await exportSinglePage(description, files[name]);
-    }
+    temp = await exportSinglePages(PAGES);
+    files = temp.files;
     browser = await launchChromium();
 });
 
@@ -129,6 +126,14 @@ async function use(page, way, action) {
         await page.keyboard.press('ArrowDown');
     assert.ok(await focused(), `${item} reached with the arrow keys`);
     await page.keyboard.press('Enter');
+}
+
+/* every answer: STAR and ASK across, then the O and the E of ROSE */
+async function typeAnswers(page, way) {
+    await typeIn(page, way, 0, 'star');
+    await typeIn(page, way, 4, 'o');
+    await typeIn(page, way, 5, 'ask');
+    await typeIn(page, way, 8, 'e');
 }
 
 /* 1 Across SXAQ (X and Q wrong), 3 Across AXK (X wrong), 2 Down's O and E empty */
@@ -256,10 +261,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
                 assert.equal(await page.locator('#timer').isVisible(), true);
                 assert.equal(await timer(page), '1:12');
 
-                await typeIn(page, way, 1, 'tar');
-                await typeIn(page, way, 4, 'o');
-                await typeIn(page, way, 5, 'ask');
-                await typeIn(page, way, 8, 'e');
+                await typeAnswers(page, way);
                 assert.equal(await message(page), `${SHOWN.correct} Solved in 1:12.`);
                 await page.clock.runFor(60_000);
                 assert.equal(await timer(page), '1:12', 'stopped once solved');
@@ -410,10 +412,7 @@ describe("the single web page: the teacher's switches", () => {
                         assert.ok(!keys.some((key) => key.includes(shortcut)), `${shortcut} is in the help`);
                     if (help === 'timer') {
                         assert.equal(await page.locator('#timer').isVisible(), false);
-                        await typeIn(page, way, 0, 'star');
-                        await typeIn(page, way, 4, 'o');
-                        await typeIn(page, way, 5, 'ask');
-                        await typeIn(page, way, 8, 'e');
+                        await typeAnswers(page, way);
                         assert.equal(await message(page), SHOWN.correct, 'solved, without the time');
                     }
                 });

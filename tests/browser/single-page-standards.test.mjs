@@ -13,7 +13,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { HOSTILE, PUZZLE, SCHOOL, WIDE } from './single-page-puzzles.mjs';
-import { WAIT_MS, exportSinglePage, findOnPath, launchChromium, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportSinglePages, findOnPath, launchChromium } from './support.mjs';
 
 const require = createRequire(import.meta.url);
 const PAGES = { plain: PUZZLE, hostile: HOSTILE, wide: WIDE, school: SCHOOL,
@@ -23,14 +23,11 @@ const PAGES = { plain: PUZZLE, hostile: HOSTILE, wide: WIDE, school: SCHOOL,
 
 let browser;
 let temp;
-const files = {};
+let files;
 
 before(async () => {
-    temp = await temporaryFolder();
-    for (const [name, description] of Object.entries(PAGES)) {
-        files[name] = path.join(temp.folder, `${name}.html`);
-        await exportSinglePage(description, files[name]);
-    }
+    temp = await exportSinglePages(PAGES);
+    files = temp.files;
     browser = await launchChromium();
 });
 

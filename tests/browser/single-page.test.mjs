@@ -6,28 +6,24 @@
 
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { ANSWERS, HOSTILE, PUZZLE, SCHOOL, SCHOOL_WORDS, SHOWN, WIDE } from './single-page-puzzles.mjs';
-import { WAIT_MS, exportSinglePage, launchChromium, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportSinglePages, launchChromium } from './support.mjs';
 
 const EMPTY = ANSWERS.map(() => '');
 
 let browser;
 let temp;
-const files = {};
+let files;
 
 before(async () => {
-    temp = await temporaryFolder();
     // the school puzzle once with its own messages, once with the built-in ones (a long welcome, a short "Well done!")
     const { intro, incorrect, correct, ...builtIn } = SCHOOL;
-    for (const [name, description] of [['plain', PUZZLE], ['hostile', HOSTILE], ['wide', WIDE], ['school', SCHOOL],
-        ['school-built-in', builtIn]]) {
-        files[name] = path.join(temp.folder, `${name}.html`);
-        await exportSinglePage(description, files[name]);
-    }
+    temp = await exportSinglePages({ plain: PUZZLE, hostile: HOSTILE, wide: WIDE, school: SCHOOL,
+        'school-built-in': builtIn });
+    files = temp.files;
     browser = await launchChromium();
 });
 

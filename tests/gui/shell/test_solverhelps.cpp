@@ -2,6 +2,7 @@
 #include "support/Files.h"
 #include "support/MainWindow.h"
 #include "support/Modal.h"
+#include "support/SinglePageData.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,15 +22,6 @@ namespace {
 QJsonObject member(const QByteArray& json, const QString& name)
 {
     return QJsonDocument::fromJson(json).object().value(name).toObject();
-}
-
-/* the single page's data block */
-QByteArray pageData(const QString& path)
-{
-    const QByteArray page = testing::readBytes(path);
-    const QByteArray start = "id=\"puzzle-data\">";
-    const qsizetype from = page.indexOf(start) + start.size();
-    return page.mid(from, page.indexOf("</script>", from) - from);
 }
 } // namespace
 
@@ -98,7 +90,7 @@ private Q_SLOTS:
         const QString single = m_fixture->filePath(u"class.html"_s);
         m_fixture->dialogs.saveNames = {single};
         window.actExportPage->trigger();
-        QCOMPARE(member("{\"data\":" + pageData(single) + '}', u"data"_s).value(u"solving"_s).toObject(),
+        QCOMPARE(testing::singlePageDataOf(single).value(u"solving"_s).toObject(),
             (QJsonObject {{u"autocheck"_s, true}, {u"cheat"_s, false}, {u"check"_s, false}, {u"reveal"_s, true},
                 {u"timer"_s, false}}));
         QCOMPARE(m_fixture->dialogs.errors, QStringList());
