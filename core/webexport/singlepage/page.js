@@ -16,7 +16,7 @@
         printLetters: 'Print with my letters', printBlank: 'Print blank', startOver: 'Start over',
         help: 'Help and keys', keys: 'Keys',
         kept: 'Your letters, marks and time are kept in this browser, on this device only, until you press ' +
-            '"Start over". Check marks the wrong letters; a revealed square keeps a mark.',
+            '"Start over".',
         cellName: '{number} {direction}, letter {index} of {length}',
         looseCell: 'Letter in row {row}, column {col}',
         pencilled: 'pencil', wrong: 'wrong', revealed: 'revealed',
@@ -104,6 +104,10 @@
                 button.setAttribute('aria-keyshortcuts', SHORTCUTS[action]);
             button.addEventListener('click', () => run(action, button));
         }
+    }
+
+    /* the help's table of keys: the moves, then the shortcuts of what the author allows */
+    function listKeys() {
         const rows = [['keyLetter', 'doLetter'], ['keyArrows', 'doArrows'], ['keyTab', 'doTab'], ['keyEnter', 'doEnter'],
             ['keySpace', 'doSpace'], ['keyBackspace', 'doBackspace'], ['keyDelete', 'doDelete'], ['keyHome', 'doHome'],
             [['checkSquare', 'checkWord'], 'doCheck'], [['checkPuzzle'], 'doCheckPuzzle'],
@@ -804,6 +808,7 @@
 
     showProperties();
     showControls();
+    listKeys();
     buildGrid();
     buildWords();
     showMarksAndLists();
