@@ -3,8 +3,11 @@
 // scripts/autofill-vs-qxw.sh runs it beside Qxw; it is also how the figures of the README can be repeated by hand.
 //
 //   fill_grid [--min SCORE] [--budget MS] [--steps N] [--seed N] [--first-fit] [--words FILE] GRID...
+//   fill_grid [--min SCORE] [--words FILE] --export-words OUT     the words scoring SCORE or more, one a line
+//   fill_grid --deck OUT GRID                                       the grid as a Qxw deck (qxw -b)
 //
-// A grid file holds one row a line: "#" a block, a letter a letter, "." (or any other character) an empty square.
+// A grid file holds one row a line: "#" a block, "_" a square outside the grid, a letter a letter, "." (or any
+// other character) an empty square.
 #include "FirstFitFill.h"
 #include "core/words/Autofill.h"
 #include "core/words/SlotWords.h"
@@ -108,6 +111,37 @@ void printScores(const WordSelection& words, LetterGrid grid, const std::vector<
     std::printf(" lowest=%d mean=%.1f under50=%d entries=%d repeated=%d", lowest,
         entries ? double(total) / entries : 0.0, under50, entries, twice);
 }
+/* the words of the selection, one a line */
+bool exportWords(const QString& path, const WordSelection& words)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray text;
+    for (int length = WordIndex::MinimumLength; length <= WordIndex::MaximumLength; ++length) {
+        for (int i = 0; i < words.limit(length); ++i)
+            text.append(words.index().word(length, i)).append('\n');
+    }
+    return file.write(text) == text.size() && file.flush();
+}
+
+/* Qxw's deck of an empty grid: a line for each slot, naming its squares, and no word twice */
+bool writeDeck(const QString& path, const QString& gridPath)
+{
+    const LetterGrid grid = readGrid(gridPath);
+    QByteArray text(".UNIQUE 1\n.RANDOM 0\n");
+    for (const Slot& slot : wordSlots(grid)) {
+        if (slotPattern(grid, slot).count('.') != slot.length) {
+            std::fprintf(stderr, "%s holds letters: a deck has only empty squares\n", qPrintable(gridPath));
+            return false;
+        }
+        for (int i = 0; i < slot.length; ++i)
+            text.append(QByteArray::number(slot.rowAt(i) * grid.width() + slot.colAt(i)))
+                .append(i + 1 < slot.length ? ' ' : '\n');
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,6 +152,8 @@ int main(int argc, char** argv)
     FillRequest request;
     bool firstFit = false;
     QString wordsPath;
+    QString exportPath;
+    QString deckPath;
     QStringList grids;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -134,10 +170,18 @@ int main(int argc, char** argv)
             firstFit = true;
         else if (arg == u"--words"_s)
             wordsPath = value();
+        else if (arg == u"--export-words"_s)
+            exportPath = value();
+        else if (arg == u"--deck"_s)
+            deckPath = value();
         else
             grids.append(arg);
     }
+    if (!deckPath.isEmpty())
+        return writeDeck(deckPath, grids.value(0)) ? 0 : 1;
     const WordSelection words(readWords(wordsPath), minimum, {});
+    if (!exportPath.isEmpty())
+        return exportWords(exportPath, words) ? 0 : 1;
     for (const QString& path : grids) {
         const LetterGrid grid = readGrid(path);
         QElapsedTimer clock;

@@ -56,6 +56,7 @@ struct FillFound {
     std::int64_t steps = 0; // the search steps taken until it was found
 };
 
+/* UseBest before any fill was found cancels */
 enum class FillCommand { Go, UseBest, Cancel };
 
 /* Called now and then on the filling thread, with each better fill as it is found (else null); its answer goes on,

@@ -95,8 +95,9 @@ FillProblem fillProblem(const WordSelection& words, const LetterGrid& grid, cons
         if (fill.chosen) {
             ++problem.chosen;
             for (const auto& [place, word] : request.neverHere) {
-                if (place == SlotPlace {slot.col, slot.row, slot.direction} && word.size() == slot.length)
-                    fill.neverHere.push_back(index.find(word.toUpper()));
+                const int number = index.find(word.toUpper());
+                if (place == SlotPlace {slot.col, slot.row, slot.direction} && number >= 0)
+                    fill.neverHere.push_back(number);
             }
             if (!request.previous.empty()) {
                 const QByteArray word = slotPattern(before, slot);

@@ -20,6 +20,53 @@ int firstBit(const std::uint64_t* bits, int words, int from)
     }
     return NoWord;
 }
+
+/* takes out of bits (words long) the words with a letter of sets there (keep: those without one), the old values
+   of the words it changes onto trail (at offset); returns how many it took out */
+VELMORA_POPCOUNT_CLONES int narrow(std::uint64_t* bits, int words, const std::array<const std::uint64_t*, 26>& sets,
+    int setCount, bool keep, std::vector<std::pair<std::size_t, std::uint64_t>>& trail, std::size_t offset)
+{
+    int lost = 0;
+    for (int i = 0; i < words; ++i) {
+        const std::uint64_t now = bits[i];
+        if (now == 0)
+            continue;
+        std::uint64_t any = 0;
+        for (int s = 0; s < setCount; ++s)
+            any |= sets[static_cast<std::size_t>(s)][i];
+        const std::uint64_t next = keep ? now & any : now & ~any;
+        if (next != now) {
+            trail.emplace_back(offset + static_cast<std::size_t>(i), now);
+            bits[i] = next;
+            lost += std::popcount(now ^ next);
+        }
+    }
+    return lost;
+}
+
+/* how many words both bitsets hold */
+VELMORA_POPCOUNT_CLONES int countBoth(const std::uint64_t* a, const std::uint64_t* b, int words)
+{
+    int count = 0;
+    for (int i = 0; i < words; ++i)
+        count += std::popcount(a[i] & b[i]);
+    return count;
+}
+
+/* whether both bitsets hold a word; from (a word of the bitsets) is where one was found before, and becomes
+   where one is found now */
+bool meet(const std::uint64_t* a, const std::uint64_t* b, int words, int& from)
+{
+    if (from < words && (a[from] & b[from]) != 0)
+        return true;
+    for (int i = 0; i < words; ++i) {
+        if ((a[i] & b[i]) != 0) {
+            from = i;
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
 FillSearch::FillSearch(const WordSelection& words, const LetterGrid& grid, FillProblem problem, std::uint64_t seed)
@@ -52,6 +99,7 @@ FillSearch::FillSearch(const WordSelection& words, const LetterGrid& grid, FillP
     m_startCount.assign(count, 0);
     m_queued.assign(count, 0);
     m_stamp.assign(count, -1);
+    m_residue.assign(count * WordIndex::MaximumLength * 26, 0);
     m_levels.resize(count + 1);
 }
 
@@ -200,22 +248,7 @@ bool FillSearch::removeLetters(int slot, int position, LetterMask removed, Lette
         sets[static_cast<std::size_t>(setCount++)] = m_index.letterBits(length, position, std::countr_zero(rest));
     std::uint64_t* bits = domain(slot);
     const int words = m_wordsOf[static_cast<std::size_t>(slot)];
-    const std::size_t offset = m_offset[static_cast<std::size_t>(slot)];
-    int lost = 0;
-    for (int i = 0; i < words; ++i) {
-        const std::uint64_t now = bits[i];
-        if (now == 0)
-            continue;
-        std::uint64_t any = 0;
-        for (int s = 0; s < setCount; ++s)
-            any |= sets[static_cast<std::size_t>(s)][i];
-        const std::uint64_t next = keep ? now & any : now & ~any;
-        if (next != now) {
-            m_bitTrail.emplace_back(offset + static_cast<std::size_t>(i), now);
-            bits[i] = next;
-            lost += std::popcount(now ^ next);
-        }
-    }
+    const int lost = narrow(bits, words, sets, setCount, keep, m_bitTrail, m_offset[static_cast<std::size_t>(slot)]);
     if (lost == 0)
         return true;
     saveStats(slot);
@@ -278,28 +311,56 @@ bool FillSearch::revise(int slot)
     const int length = fill.slot.length;
     const std::uint64_t* bits = domain(slot);
     const int words = m_wordsOf[static_cast<std::size_t>(slot)];
+    // the letters its words still have in each square that another slot crosses and that is not decided yet
+    std::array<LetterMask, WordIndex::MaximumLength> masks {};
+    std::array<LetterMask, WordIndex::MaximumLength> found {};
+    int open = 0;
+    LetterMask widest = 0;
     for (int position = 0; position < length; ++position) {
-        const int cell = fill.cells[static_cast<std::size_t>(position)];
-        const LetterMask mask = m_masks[static_cast<std::size_t>(cell)];
-        if (std::has_single_bit(mask))
+        const LetterMask mask = m_masks[static_cast<std::size_t>(fill.cells[static_cast<std::size_t>(position)])];
+        if (fill.crossing[static_cast<std::size_t>(position)] < 0 || std::has_single_bit(mask))
             continue;
-        LetterMask found = 0;
-        for (LetterMask rest = mask; rest != 0; rest &= rest - 1) {
-            const int letter = std::countr_zero(rest);
-            const std::uint64_t* set = m_index.letterBits(length, position, letter);
-            for (int i = 0; i < words; ++i) {
-                if ((set[i] & bits[i]) != 0) {
-                    found |= LetterMask(1) << letter;
-                    break;
+        masks[static_cast<std::size_t>(position)] = mask;
+        widest |= mask;
+        ++open;
+    }
+    if (open == 0)
+        return true;
+    const int count = m_count[static_cast<std::size_t>(slot)];
+    if (count * open <= words * std::popcount(widest)) {
+        // few words: their letters, read word by word
+        LetterMask missing = 1;
+        for (int i = 0; i < words && missing != 0; ++i) {
+            for (std::uint64_t x = bits[i]; x != 0 && missing != 0; x &= x - 1) {
+                const QByteArrayView letters = m_index.word(length, i * 64 + std::countr_zero(x));
+                missing = 0;
+                for (int position = 0; position < length; ++position) {
+                    LetterMask& have = found[static_cast<std::size_t>(position)];
+                    have |= LetterMask(1) << (letters[position] - 'A');
+                    missing |= masks[static_cast<std::size_t>(position)] & ~have;
                 }
             }
         }
-        if (found == mask)
+    } else {
+        for (int position = 0; position < length; ++position) {
+            int* residues = &m_residue[(static_cast<std::size_t>(slot) * WordIndex::MaximumLength
+                                           + static_cast<std::size_t>(position))
+                * 26];
+            for (LetterMask rest = masks[static_cast<std::size_t>(position)]; rest != 0; rest &= rest - 1) {
+                const int letter = std::countr_zero(rest);
+                if (meet(m_index.letterBits(length, position, letter), bits, words, residues[letter]))
+                    found[static_cast<std::size_t>(position)] |= LetterMask(1) << letter;
+            }
+        }
+    }
+    for (int position = 0; position < length; ++position) {
+        const LetterMask mask = masks[static_cast<std::size_t>(position)];
+        const LetterMask have = found[static_cast<std::size_t>(position)] & mask;
+        if (mask == 0 || have == mask)
             continue;
-        setMask(cell, found);
-        const int crossing = fill.crossing[static_cast<std::size_t>(position)];
-        if (crossing >= 0
-            && !removeLetters(crossing, fill.crossingAt[static_cast<std::size_t>(position)], mask & ~found, mask))
+        setMask(fill.cells[static_cast<std::size_t>(position)], have);
+        if (!removeLetters(fill.crossing[static_cast<std::size_t>(position)],
+                fill.crossingAt[static_cast<std::size_t>(position)], mask & ~have, mask))
             return false;
     }
     return true;
@@ -318,7 +379,7 @@ bool FillSearch::assign(int slot, int word)
     for (int position = 0; position < length; ++position) {
         const int cell = fill.cells[static_cast<std::size_t>(position)];
         const LetterMask old = m_masks[static_cast<std::size_t>(cell)];
-        const LetterMask mask = letterMask(letters[position]);
+        const LetterMask mask = LetterMask(1) << (letters[position] - 'A');
         if (old == mask)
             continue;
         setMask(cell, mask);
@@ -410,11 +471,8 @@ bool FillSearch::nextTier(Level& level)
             const int at = fill.crossingAt[static_cast<std::size_t>(position)];
             for (LetterMask rest = mask; rest != 0; rest &= rest - 1) {
                 const int letter = std::countr_zero(rest);
-                const std::uint64_t* set = m_index.letterBits(crossingLength, at, letter);
-                int count = 0;
-                for (int i = 0; i < crossingWords; ++i)
-                    count += std::popcount(set[i] & crossingBits[i]);
-                counts[static_cast<std::size_t>(letter)] = count;
+                counts[static_cast<std::size_t>(letter)]
+                    = countBoth(m_index.letterBits(crossingLength, at, letter), crossingBits, crossingWords);
             }
         }
     }

@@ -5,14 +5,6 @@
 
 namespace velmora {
 
-// The counting loops are built twice on x86-64 with GCC, once with the processor's popcount instruction, chosen
-// when the program starts (Debian's compiler otherwise targets processors without it).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define VELMORA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
-#else
-#define VELMORA_POPCOUNT_CLONES
-#endif
-
 namespace {
 /* A word while the index is built: its letters packed 5 bits each (first letter highest, so that packed order is
    alphabetical order), the list it came from and its score. */
@@ -208,11 +200,6 @@ QByteArrayView WordIndex::word(int length, int index) const
 int WordIndex::score(int length, int index) const
 {
     return group(length)->scores[static_cast<std::size_t>(index)];
-}
-
-const std::uint64_t* WordIndex::letterBits(int length, int position, int letter) const
-{
-    return group(length)->bitset(position, letter);
 }
 
 int WordIndex::countAtLeast(int length, int minimumScore) const

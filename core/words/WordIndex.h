@@ -9,6 +9,14 @@
 #include <span>
 #include <vector>
 
+// The counting loops (here and in the fill's search) are built twice on x86-64 with GCC, once with the processor's
+// popcount instruction, chosen when the program starts (Debian's compiler otherwise targets processors without it).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define VELMORA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define VELMORA_POPCOUNT_CLONES
+#endif
+
 namespace velmora {
 
 /* The words of one list as read, in its order: each its letters "A" to "Z" and its score 0 to 100. */
@@ -69,7 +77,10 @@ public:
     /* the number of word number of length whose letters are word, or -1 */
     int find(QByteArrayView word) const;
     /* the bitset of the words of length that have letter (0 "A" ... 25 "Z") at position: bitsetWords(length) words */
-    const std::uint64_t* letterBits(int length, int position, int letter) const;
+    const std::uint64_t* letterBits(int length, int position, int letter) const
+    {
+        return m_groups[static_cast<std::size_t>(length)].bitset(position, letter);
+    }
     /* the memory the index holds, in bytes */
     std::size_t memoryBytes() const;
 
