@@ -5,6 +5,7 @@
 #                        crossings (the Leaves column), an excluded word marked and last
 #   words-progress.png   Grid > Autofill's box a moment after it starts, with the best fill so far
 #   words-filled.png     the grid after "Use This Fill", the fill's scores in the status bar
+#   words-lists.png      Grid > Word Lists…
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ "${1:-}" != --inside ]]; then
@@ -71,3 +72,11 @@ key alt+u
 sleep 1.5
 import -window "$window" "$out/words-filled.png"
 
+
+# Grid > Word Lists…, with its exclusion switch, the words allowed all the same and Autofill's time
+key alt+g
+sleep 0.3
+key l
+sleep 1
+shot "$out/words-lists.png"
+key Escape
