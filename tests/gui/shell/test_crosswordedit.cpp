@@ -81,8 +81,8 @@ private Q_SLOTS:
                 u"Export P&DF\u2026"_s, u"Informa&tion"_s, u"&Quit"_s}));
         QCOMPARE(captionsOf(m_window->mnuEdit), (QStringList {u"&Undo"_s, u"&Redo"_s, u"&Move On After a Letter"_s}));
         QCOMPARE(captionsOf(m_window->mnuGrid),
-            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s,
-                u"Fill A&gain"_s, u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
+            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s, u"Fill A&gain"_s,
+                u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
         QCOMPARE(captionsOf(m_window->mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s}));
     }
 
