@@ -141,7 +141,9 @@ private:
     double spent() const
     {
         if (m_request.stepBudget >= 0)
-            return m_request.stepBudget == 0 ? 1.0 : static_cast<double>(m_search.steps()) / m_request.stepBudget;
+            return m_request.stepBudget == 0
+                ? 1.0
+                : static_cast<double>(m_search.steps()) / static_cast<double>(m_request.stepBudget);
         const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - m_started).count();
         return elapsed / std::max(1, m_request.budgetMilliseconds);
     }

@@ -295,8 +295,10 @@ bool FillSearch::wipedOut(int slot)
 
 bool FillSearch::propagate()
 {
-    for (std::size_t next = 0; next < m_queue.size(); ++next) {
-        const int slot = m_queue[next];
+    // revising a slot queues more: the queue grows as it is read
+    std::size_t next = 0;
+    while (next < m_queue.size()) {
+        const int slot = m_queue[next++];
         m_queued[static_cast<std::size_t>(slot)] = 0;
         if (m_word[static_cast<std::size_t>(slot)] == NoWord && !revise(slot))
             return false;

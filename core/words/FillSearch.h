@@ -128,7 +128,7 @@ private:
     std::vector<int> m_queue;
     std::vector<char> m_queued;
     std::vector<Level> m_levels;
-    std::vector<int> m_stamp; // the last step each slot's stats were saved at
+    std::vector<std::int64_t> m_stamp; // the last epoch each slot's stats were saved in
     std::vector<int> m_residue; // per slot, position and letter: the bitset word where a word had it last
     std::int64_t m_stampNow = 0;
     std::mt19937_64 m_random;
