@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the word tools' pictures in docs/screenshots from a real run of Velmora under Xvfb with SCOWL's lists,
 # driven by keys and clicks as an author gives them (xdotool), on the empty American 15 x 15 of bench/grids:
+#   words-deadend.png    "STQX" typed into 1 Across: a slot no word fits, red
 #   words-suggest.png    "DAG" typed into 7 Across: the suggestions by score, then by what they leave their
 #                        crossings (the Leaves column), an excluded word marked and last
 #   words-progress.png   Grid > Autofill's box a moment after it starts, with the best fill so far
@@ -57,6 +58,12 @@ shot() {
 }
 
 key() { xdotool key --delay 30 "$@"; }
+
+# a dead end: no word of the lists fits 1 Across after STQX
+xdotool type --delay 60 stqx
+sleep 0.8
+import -window "$window" "$out/words-deadend.png"
+key BackSpace BackSpace BackSpace BackSpace BackSpace
 
 # 7 Across starts at the eighth square of the first row
 key Right Right Right Right Right Right Right
