@@ -171,6 +171,18 @@ void PuzzleDocument::placeLetters(const std::vector<std::pair<QPoint, QChar>>& l
     apply(next, label);
 }
 
+void PuzzleDocument::replaceLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label)
+{
+    PuzzleState next = state();
+    for (const auto& [cell, letter] : letters) {
+        if (next.puzzle.grid.kindAt(cell.x(), cell.y()) == CellKind::Open)
+            next.puzzle.grid.setCell(cell.x(), cell.y(), cellAfterKey(letter));
+    }
+    if (next.puzzle.grid != grid())
+        next.GridModified = true;
+    apply(next, label);
+}
+
 void PuzzleDocument::setProperties(const PuzzleProperties& properties)
 {
     PuzzleState next = state();

@@ -66,6 +66,8 @@ public:
     void toggleMark(CellMark mark, const QRect& cells);
     /* letters placed into open cells (a suggestion, a fill), one step named label; a letter already there stays */
     void placeLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label);
+    /* letters put into open cells over what they hold (Fill Again), one step named label */
+    void replaceLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label);
     /* File > Properties OK */
     void setProperties(const PuzzleProperties& properties);
 

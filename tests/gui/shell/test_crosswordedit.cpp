@@ -3,6 +3,7 @@
 #include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
+#include "gui/words/WordTools.h"
 #include "support/GridKeys.h"
 #include "support/MainWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -80,7 +81,7 @@ private Q_SLOTS:
                 u"Export P&DF\u2026"_s, u"Informa&tion"_s, u"&Quit"_s}));
         QCOMPARE(captionsOf(m_window->mnuEdit), (QStringList {u"&Undo"_s, u"&Redo"_s, u"&Move On After a Letter"_s}));
         QCOMPARE(captionsOf(m_window->mnuGrid),
-            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s,
+            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s, u"Fill A&gain"_s,
                 u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
         QCOMPARE(captionsOf(m_window->mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s}));
     }
@@ -132,6 +133,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->actOpen->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(m_window->actSave->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(m_window->actPrint->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(m_window->wordTools().actAutofill->shortcut(), QKeySequence(u"Ctrl+Shift+F"_s));
+        QCOMPARE(m_window->wordTools().actFillAgain->shortcut(), QKeySequence(u"Ctrl+Shift+G"_s));
         // Save As has the desktop's standard key, or Ctrl+Shift+S where it has none (a plain X11 session)
         const QKeySequence standard(QKeySequence::SaveAs);
         QCOMPARE(m_window->actSaveAs->shortcut(), standard.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : standard);
