@@ -20,8 +20,12 @@ bool PuzzleHistory::record(const PuzzleState& state, const QString& label, bool 
         && m_clean != m_index;
     if (merge) {
         m_states.back() = state;
-        if (m_states.back() == m_states[static_cast<std::size_t>(m_index - 1)]) {
-            // the run of typing came back to where it began: no step at all
+        PuzzleState& before = m_states[static_cast<std::size_t>(m_index - 1)];
+        PuzzleState flagged = before;
+        flagged.GridModified = flagged.GridModified || state.GridModified;
+        if (state == flagged) {
+            // the run of typing came back to where it began: no step at all, but the grid was typed into
+            before.GridModified = flagged.GridModified;
             m_states.pop_back();
             m_labels.pop_back();
             --m_index;
