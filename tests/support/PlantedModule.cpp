@@ -1,8 +1,8 @@
-// A module planted where Velmora must not load it: loaded, it makes the file that VELMORA_TEST_PLANTED_MARK names as
-// it is loaded, before any of its functions is called, as any library's own start-up code could do anything. It is a
-// Qt plugin of no kind Velmora knows.
+// A module planted where Velmora must not load it: a Qt plugin of no kind Velmora knows that, loaded, makes the
+// file VELMORA_TEST_PLANTED_MARK names as it is loaded, before any of its functions is called, as any library's own
+// start-up code could do anything with the rights of the program that loads it.
 #include <QObject>
-#include <QtGlobal>
+#include <QtPlugin>
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,8 +20,9 @@ struct Mark {
 const Mark mark;
 } // namespace
 
-extern "C" Q_DECL_EXPORT QObject* qt_plugin_instance()
-{
-    static QObject root;
-    return &root;
-}
+class PlantedModule : public QObject {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID "invalid.velmora.test.PlantedModule")
+};
+
+#include "PlantedModule.moc"
