@@ -105,7 +105,8 @@ private Q_SLOTS:
         QTest::newRow("the module is nobody's") << u"nobody's module"_s << false << BelongsToNobody.arg(module);
         QTest::newRow("its folder is nobody's")
             << u"nobody's folder"_s << false << BelongsToNobody.arg(u"the folder %1/lib/velmora"_s);
-        QTest::newRow("others may write the module") << u"module others write"_s << false << OthersMayChange.arg(module);
+        QTest::newRow("others may write the module")
+            << u"module others write"_s << false << OthersMayChange.arg(module);
         QTest::newRow("others may write its folder")
             << u"folder others write"_s << false << OthersMayChange.arg(u"the folder %1/lib/velmora"_s);
         QTest::newRow("its group may write a folder above")
