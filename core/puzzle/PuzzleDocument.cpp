@@ -68,9 +68,15 @@ void PuzzleDocument::typeCharacter(QChar ch)
     }
     PuzzleState next = state();
     const KeyOutcome outcome = freeFormCharacter(next.puzzle.grid, m_cursor, ch, m_moveOn);
-    next.puzzle.grid = outcome.grid;
-    next.GridModified = true;
-    apply(next, TypingStep, true);
+    if (outcome.grid == grid()) {
+        // Return, a space on an empty cell, a letter over itself: the export still hears of it, but there is
+        // nothing to undo or to save
+        m_history.setGridModified();
+    } else {
+        next.puzzle.grid = outcome.grid;
+        next.GridModified = true;
+        apply(next, TypingStep, true);
+    }
     if (outcome.cursor != m_cursor) {
         m_cursor = outcome.cursor;
         Q_EMIT cursorChanged();

@@ -50,7 +50,8 @@ public:
     bool moveOnAfterLetter() const { return m_moveOn; }
     void setMoveOnAfterLetter(bool moveOn) { m_moveOn = moveOn; }
 
-    /* a character typed into the current cell of a free-form grid: the key rule (cellAfterKey); sets GridModified */
+    /* a character typed into the current cell of a free-form grid: the key rule (cellAfterKey); sets GridModified,
+       and makes a step only when it changed the cell */
     void typeCharacter(QChar ch);
     /* a key of the grid (see blockedKey); in a free-form grid only the arrows are keys, a letter or Backspace comes
        as typeCharacter. Returns whether the grid takes the key. */
