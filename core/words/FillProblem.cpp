@@ -31,7 +31,7 @@ FillProblem fillProblem(const WordSelection& words, const LetterGrid& grid, cons
     for (int length = 0; length <= WordIndex::MaximumLength; ++length) {
         std::vector<std::uint64_t>& bits = problem.excluded[static_cast<std::size_t>(length)];
         bits.assign(static_cast<std::size_t>(index.bitsetWords(length)), 0);
-        const std::span<const std::uint64_t> banned = words.banned(length);
+        const std::span<const std::uint64_t> banned = words.unfillable(length);
         std::copy(banned.begin(), banned.end(), bits.begin());
     }
 

@@ -392,4 +392,24 @@ LetterMask WordIndex::lettersAt(int length, int position, std::span<const std::u
     return found;
 }
 
+std::array<int, 26> WordIndex::letterCounts(int length, int position, std::span<const std::uint64_t> bits) const
+{
+    std::array<int, 26> counts {};
+    const Group* words = group(length);
+    if (!words || position < 0 || position >= length)
+        return counts;
+    std::size_t used = std::min(bits.size(), static_cast<std::size_t>(words->words));
+    // a minimum score leaves the words past a prefix out: their part of bits is all zero
+    while (used > 0 && bits[used - 1] == 0)
+        --used;
+    for (int letter = 0; letter < 26; ++letter) {
+        const std::uint64_t* a = words->bitset(position, letter);
+        int count = 0;
+        for (std::size_t i = 0; i < used; ++i)
+            count += std::popcount(a[i] & bits[i]);
+        counts[static_cast<std::size_t>(letter)] = count;
+    }
+    return counts;
+}
+
 } // namespace velmora

@@ -96,6 +96,8 @@ public:
         std::span<std::uint64_t> out) const;
     /* the letters that the words of bits (a bitset from matchBits) have at position */
     LetterMask lettersAt(int length, int position, std::span<const std::uint64_t> bits, LetterMask among) const;
+    /* how many of the words of bits have each letter "A" to "Z" at position */
+    std::array<int, 26> letterCounts(int length, int position, std::span<const std::uint64_t> bits) const;
 
 private:
     /* The words of one length. */
