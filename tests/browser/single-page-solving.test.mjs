@@ -12,7 +12,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { FIFTEEN, PUZZLE, SCHOOL, SHOWN } from './single-page-puzzles.mjs';
-import { WAIT_MS, exportSinglePages, findOnPath, launchChromium } from './support.mjs';
+import { WAIT_MS, exportSinglePages, findOnPath, launchChromium, reloadWhenStored } from './support.mjs';
 
 const HELPS = ['check', 'reveal', 'autocheck', 'cheat', 'timer'];
 const PAGES = {
@@ -265,7 +265,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
                 assert.equal(await message(page), `${SHOWN.correct} Solved in 1:12.`);
                 await page.clock.runFor(60_000);
                 assert.equal(await timer(page), '1:12', 'stopped once solved');
-                await page.reload({ waitUntil: 'load' });
+                await reloadWhenStored(page);
                 await page.clock.runFor(60_000);
                 assert.equal(await timer(page), '1:12');
                 assert.equal(await message(page), `${SHOWN.correct} Solved in 1:12.`);
@@ -317,7 +317,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
                 const before = ['S', 'X!', 'A', 'Q!', 'O~', 'A', 'S*', 'K', ''];
                 assert.deepEqual(await state(page), before);
 
-                await page.reload({ waitUntil: 'load' });
+                await reloadWhenStored(page);
                 assert.deepEqual(await state(page), before);
                 assert.equal(await timer(page), '0:42');
                 assert.equal(await page.locator('#timer').isVisible(), false);
@@ -353,7 +353,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
                 assert.equal(await announced(page), 'The grid is empty.');
                 await page.clock.runFor(30_000);
                 assert.equal(await timer(page), '0:00', 'waiting for the first letter again');
-                await page.reload({ waitUntil: 'load' });
+                await reloadWhenStored(page);
                 assert.deepEqual(await state(page), ['', '', '', '', '', '', '', '', '']);
                 assert.equal(await timer(page), '0:00');
             }, { clock: true });
@@ -366,7 +366,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
             await withPage('plain', 'keyboard', async (page) => {
                 const key = await page.evaluate(() => JSON.parse(document.getElementById('puzzle-data').textContent).key);
                 await page.evaluate(([name, value]) => localStorage.setItem(name, value), [key, kept]);
-                await page.reload({ waitUntil: 'load' });
+                await reloadWhenStored(page);
                 assert.deepEqual(await state(page), expected, kept);
             });
         }

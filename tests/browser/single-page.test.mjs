@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { ANSWERS, HOSTILE, PUZZLE, SCHOOL, SCHOOL_WORDS, SHOWN, WIDE } from './single-page-puzzles.mjs';
-import { WAIT_MS, exportSinglePages, launchChromium } from './support.mjs';
+import { WAIT_MS, exportSinglePages, launchChromium, reloadWhenStored } from './support.mjs';
 
 const EMPTY = ANSWERS.map(() => '');
 
@@ -140,7 +140,7 @@ describe('the single web page', () => {
         await withPage('plain', async (page) => {
             await page.keyboard.press('Tab');
             await page.keyboard.type('sta');
-            await page.reload({ waitUntil: 'load' });
+            await reloadWhenStored(page);
             assert.deepEqual(await values(page), ['S', 'T', 'A', ...EMPTY.slice(3)]);
 
             const questions = [];
@@ -155,7 +155,7 @@ describe('the single web page', () => {
             page.once('dialog', (dialog) => dialog.accept());
             await page.getByRole('button', { name: 'Start over' }).press('Enter');
             assert.deepEqual(await values(page), EMPTY);
-            await page.reload({ waitUntil: 'load' });
+            await reloadWhenStored(page);
             assert.deepEqual(await values(page), EMPTY);
         });
     });
