@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/puzzle/FileGrid.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/Puzzle.h"
 
@@ -26,9 +27,6 @@ struct PuzzleRead {
     QList<UnmatchedClue> unmatched; // clues not loaded, in the file's order
 };
 
-/* the largest puzzle file Velmora opens, in bytes */
-inline constexpr qsizetype MaximumPuzzleFileSize = qsizetype(1024) * 1024;
-
 /* The name of Velmora's own ipuz extension: an object {"kind": "free-form" or "blocked", "symmetry": a name of
    symmetryName} (the symmetry of blocked grids only). Other readers pass over it; a free-form grid's gaps are blocks
    ("#") for them. */
@@ -47,6 +45,22 @@ inline constexpr char16_t VelmoraExtension[] = u"http://velmora.invalid/ipuz/gri
    that void cells made up to MinimumSize is written at the file's own size. */
 QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
 
+/* A value of the opened file that Save replaced because the author's clues need its place and it cannot hold them:
+   an Across or Down list that is no list ("Across": {}, null, a string), or "clues" that is no object. */
+struct ReplacedValue {
+    QString key; // "Across", "Down:Vertical", "clues"
+    JsonValue was;
+
+    bool operator==(const ReplacedValue&) const = default;
+};
+
+/* What Save writes: ipuzBytes, and the values of the opened file it replaced to hold the author's clues. */
+struct IpuzSave {
+    QByteArray bytes;
+    QList<ReplacedValue> replaced; // in the file's order; none where the file's forms hold every clue
+};
+IpuzSave ipuzSave(const Puzzle& puzzle, const QString& origin);
+
 /* Reads an ipuz file as other tools write them (a JSONP wrapper, cells as numbers, strings or objects, clues as
    pairs, objects or strings, direction names with a display name after a colon, grids up to MaximumSize each way,
    a grid under MinimumSize padded with void cells); its tables are those "Add Clues" makes of its grid. An Across or
@@ -61,8 +75,13 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
    string of digits), or a puzzle or solution array of another size. */
 PuzzleRead readIpuz(const QByteArray& bytes, const QString& path);
 
-/* writes ipuzBytes(puzzle, origin) to path, whole or not at all (a link there is replaced, not followed);
-   throws Error("I/O error N: ...: <path>") */
-void writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin);
+/* writes ipuzBytes(puzzle, origin) to path, whole or not at all (a link there is replaced, not followed), and
+   returns what it replaced (ipuzSave). Throws Error("I/O error N: ...: <path>"), or, before anything is written,
+   Error(tooLargeToSaveMessage) for a file larger than MaximumPuzzleFileSize, which Open would refuse. */
+QList<ReplacedValue> writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin);
+
+/* "cat.ipuz cannot be saved: it would take 16.2 MiB, and Velmora opens puzzle files of up to 16 MiB. Make the
+   longest clues or notes shorter, then save again." */
+QString tooLargeToSaveMessage(const QString& path, qsizetype bytes);
 
 } // namespace velmora

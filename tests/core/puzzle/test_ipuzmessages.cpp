@@ -77,7 +77,7 @@ private Q_SLOTS:
         file.insert(Key, extension);
         const PuzzleRead read = readIpuz(QJsonDocument(file).toJson(), u"puzzle.ipuz"_s);
         QCOMPARE(read.puzzle.properties.messages, messages);
-        QCOMPARE(messagesOfFile(file), messages);
+        QCOMPARE(messagesOfFile(parseJson(QJsonDocument(file).toJson())->toObject()), messages);
     }
 
     // The puzzle's messages stand in for the main window's one by one.
