@@ -10,36 +10,59 @@ namespace velmora {
 
 // ---- arrays and objects
 
+template <typename T> qsizetype SharedValues<T>::size() const
+{
+    return m_values ? static_cast<qsizetype>(m_values->size()) : 0;
+}
+
+template <typename T> const T* SharedValues<T>::begin() const
+{
+    return m_values ? m_values->data() : nullptr;
+}
+
+template <typename T> const T* SharedValues<T>::end() const
+{
+    return m_values ? m_values->data() + m_values->size() : nullptr;
+}
+
+template <typename T> bool SharedValues<T>::operator==(const SharedValues& other) const
+{
+    return m_values == other.m_values || std::equal(begin(), end(), other.begin(), other.end());
+}
+
+template <typename T> std::vector<T>& SharedValues<T>::own()
+{
+    if (!m_values)
+        m_values = std::make_shared<std::vector<T>>();
+    else if (m_values.use_count() > 1)
+        m_values = std::make_shared<std::vector<T>>(*m_values);
+    return *m_values;
+}
+
+template <typename T> void SharedValues<T>::take(std::vector<T> values)
+{
+    m_values = values.empty() ? nullptr : std::make_shared<std::vector<T>>(std::move(values));
+}
+
+template class SharedValues<JsonValue>;
+template class SharedValues<JsonMember>;
+
 JsonArray::JsonArray(std::initializer_list<JsonValue> values)
 {
     for (const JsonValue& value : values)
         append(value);
 }
 
-qsizetype JsonArray::size() const
-{
-    return m_values ? static_cast<qsizetype>(m_values->size()) : 0;
-}
-
 JsonValue JsonArray::at(qsizetype index) const
 {
     if (index < 0 || index >= size())
         return {};
-    return (*m_values)[static_cast<std::size_t>(index)];
+    return begin()[index];
 }
 
 JsonValue JsonArray::first() const
 {
     return at(0);
-}
-
-std::vector<JsonValue>& JsonArray::own()
-{
-    if (!m_values)
-        m_values = std::make_shared<std::vector<JsonValue>>();
-    else if (m_values.use_count() > 1)
-        m_values = std::make_shared<std::vector<JsonValue>>(*m_values);
-    return *m_values;
 }
 
 void JsonArray::append(const JsonValue& value)
@@ -60,21 +83,6 @@ void JsonArray::replace(qsizetype index, const JsonValue& value)
         own()[static_cast<std::size_t>(index)] = value.isUndefined() ? JsonValue(nullptr) : value;
 }
 
-const JsonValue* JsonArray::begin() const
-{
-    return m_values ? m_values->data() : nullptr;
-}
-
-const JsonValue* JsonArray::end() const
-{
-    return m_values ? m_values->data() + m_values->size() : nullptr;
-}
-
-bool JsonArray::operator==(const JsonArray& other) const
-{
-    return m_values == other.m_values || std::equal(begin(), end(), other.begin(), other.end());
-}
-
 JsonObject::JsonObject(std::initializer_list<std::pair<QString, JsonValue>> members)
 {
     for (const auto& [key, value] : members)
@@ -84,14 +92,8 @@ JsonObject::JsonObject(std::initializer_list<std::pair<QString, JsonValue>> memb
 JsonObject JsonObject::fromMembers(std::vector<JsonMember> members)
 {
     JsonObject object;
-    if (!members.empty())
-        object.m_members = std::make_shared<std::vector<JsonMember>>(std::move(members));
+    object.take(std::move(members));
     return object;
-}
-
-qsizetype JsonObject::size() const
-{
-    return m_members ? static_cast<qsizetype>(m_members->size()) : 0;
 }
 
 bool JsonObject::contains(QStringView key) const
@@ -119,15 +121,6 @@ QStringList JsonObject::keys() const
     return keys;
 }
 
-std::vector<JsonMember>& JsonObject::own()
-{
-    if (!m_members)
-        m_members = std::make_shared<std::vector<JsonMember>>();
-    else if (m_members.use_count() > 1)
-        m_members = std::make_shared<std::vector<JsonMember>>(*m_members);
-    return *m_members;
-}
-
 void JsonObject::insert(const QString& key, const JsonValue& value)
 {
     if (value.isUndefined()) {
@@ -151,21 +144,6 @@ void JsonObject::remove(QStringView key)
 {
     if (contains(key))
         std::erase_if(own(), [key](const JsonMember& member) { return member.key == key; });
-}
-
-const JsonMember* JsonObject::begin() const
-{
-    return m_members ? m_members->data() : nullptr;
-}
-
-const JsonMember* JsonObject::end() const
-{
-    return m_members ? m_members->data() + m_members->size() : nullptr;
-}
-
-bool JsonObject::operator==(const JsonObject& other) const
-{
-    return m_members == other.m_members || std::equal(begin(), end(), other.begin(), other.end());
 }
 
 // ---- values

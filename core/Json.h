@@ -23,14 +23,31 @@ namespace velmora {
 class JsonValue;
 struct JsonMember;
 
-/* A JSON array. Copies share their values until one of them changes. */
-class JsonArray {
+/* Values in order that copies share until one of them changes: what JsonArray and JsonObject hold. */
+template <typename T> class SharedValues {
+public:
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+    const T* begin() const;
+    const T* end() const;
+
+    /* the same values in the same order */
+    bool operator==(const SharedValues& other) const;
+
+protected:
+    std::vector<T>& own(); // the values, copied first while another copy shares them
+    void take(std::vector<T> values);
+
+private:
+    std::shared_ptr<std::vector<T>> m_values;
+};
+
+/* A JSON array. */
+class JsonArray : public SharedValues<JsonValue> {
 public:
     JsonArray() = default;
     JsonArray(std::initializer_list<JsonValue> values);
 
-    qsizetype size() const;
-    bool isEmpty() const { return size() == 0; }
     /* the value at index; undefined outside the array */
     JsonValue at(qsizetype index) const;
     JsonValue first() const;
@@ -39,20 +56,13 @@ public:
     void insert(qsizetype index, const JsonValue& value);
     void replace(qsizetype index, const JsonValue& value);
 
-    const JsonValue* begin() const;
-    const JsonValue* end() const;
-
-    bool operator==(const JsonArray& other) const;
-
-private:
-    std::vector<JsonValue>& own(); // the values, copied first when another array shares them
-    std::shared_ptr<std::vector<JsonValue>> m_values;
+    bool operator==(const JsonArray&) const = default;
 };
 
 /* A JSON object: its members in order. A key may stand twice, as in some files: the last member of a key is the
    one that counts (as for JSON.parse in a browser, and QJsonDocument), and the earlier ones are kept as they are.
-   Copies share their members until one of them changes. */
-class JsonObject {
+   size() counts a key written twice twice. */
+class JsonObject : public SharedValues<JsonMember> {
 public:
     JsonObject() = default;
     /* the members inserted in turn, as insert does: an object Velmora builds has its keys in order */
@@ -60,9 +70,6 @@ public:
     /* the members as they are, in their order, a key that stands twice too (as a file has them) */
     static JsonObject fromMembers(std::vector<JsonMember> members);
 
-    /* the number of members, a key written twice counted twice */
-    qsizetype size() const;
-    bool isEmpty() const { return size() == 0; }
     bool contains(QStringView key) const;
     /* the value of key's last member; undefined when there is none */
     JsonValue value(QStringView key) const;
@@ -74,15 +81,7 @@ public:
     /* removes every member of key */
     void remove(QStringView key);
 
-    const JsonMember* begin() const;
-    const JsonMember* end() const;
-
-    /* the same members in the same order */
-    bool operator==(const JsonObject& other) const;
-
-private:
-    std::vector<JsonMember>& own();
-    std::shared_ptr<std::vector<JsonMember>> m_members;
+    bool operator==(const JsonObject&) const = default;
 };
 
 /* A JSON value, or undefined (what a missing key or index gives). */
@@ -159,6 +158,10 @@ struct JsonMember {
 
     bool operator==(const JsonMember&) const = default;
 };
+
+// defined in Json.cpp for these two
+extern template class SharedValues<JsonValue>;
+extern template class SharedValues<JsonMember>;
 
 /* the JSON value of text (UTF-8), nothing when text is not one. It reads what QJsonDocument::fromJson reads (RFC
    8259, and also control characters inside strings, an escaped character of no escape as itself, numbers such as
