@@ -18,7 +18,8 @@ namespace velmora::ipuz {
    the puzzle, "value" in the solution); "" for an object without it; nothing for null or a missing cell */
 std::optional<QString> cellText(const JsonValue& cell, const QString& objectKey);
 
-/* the file's block value ("#" when it names none) and empty value ("0" when it names none), as text */
+/* the file's block value ("#" when it names none, or names one that is no string or number, or "null", which reads as
+   a void cell) and empty value ("0" when it names none), as text */
 QString blockOf(const JsonObject& file);
 QString emptyOf(const JsonObject& file);
 
@@ -87,9 +88,11 @@ void readClues(const JsonObject& file, int width, int height, Content& content);
 struct WriteBase {
     JsonObject file; // the opened file; {} for a puzzle of Velmora's own (new, or from a .puz file)
     std::optional<Content> opened; // what Velmora read of it
-    JsonValue block; // the value of a block: the file's "block", else "#"
-    JsonValue empty; // of a white cell without a number: the file's "empty", else 0
+    JsonValue block; // the value of a block: the file's "block" where it gives one, else "#" (blockOf)
+    JsonValue empty; // of a white cell without a number: the file's "empty" where it reads as one (fileEmpty), else 0
     bool numbersAsText = false; // the file writes its cells' numbers as text ("12"), as its first numbered cell does
+    bool fileEmpty = false; // empty is the file's own
+    QString blockText = QStringLiteral("#"); // blockOf the file: what reads as a block
 };
 
 /* the base of the puzzle's file: its original as Velmora read it */

@@ -120,11 +120,14 @@ IpuzSave ipuzSave(const Puzzle& puzzle, const QString& origin)
     file.insert(u"origin"_s, origin);
     file.insert(QString::fromUtf16(VelmoraExtension), extensionOf(saved));
     writeProperties(file, puzzle.properties, base);
-    // the puzzle's own messages, or none: a file that had them loses them when the author emptied them
-    if (const JsonObject messages = messagesExtension(puzzle.properties.messages); !messages.isEmpty())
+    // the puzzle's own messages, or none: a file that had them loses them when the author emptied them; while they
+    // are the file's, its extension stays as it is (other keys, a message that is no string)
+    if (base.opened && messagesOfFile(base.file) == puzzle.properties.messages) {
+    } else if (const JsonObject messages = messagesExtension(puzzle.properties.messages); !messages.isEmpty()) {
         file.insert(QString::fromUtf16(VelmoraMessagesExtension), messages);
-    else
+    } else {
         file.remove(QString::fromUtf16(VelmoraMessagesExtension));
+    }
     save.bytes = toJson(file);
     return save;
 }

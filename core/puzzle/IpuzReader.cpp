@@ -34,7 +34,9 @@ std::optional<QString> cellText(const JsonValue& cell, const QString& objectKey)
 
 QString blockOf(const JsonObject& file)
 {
-    return cellText(file.value(u"block"_s), QString()).value_or(u"#"_s);
+    const JsonValue block = file.value(u"block"_s);
+    const QString text = cellText(block, QString()).value_or(QString());
+    return (block.isString() || block.isNumber()) && text != u"null" ? text : u"#"_s;
 }
 
 QString emptyOf(const JsonObject& file)

@@ -19,13 +19,21 @@ int numberOf(const JsonValue& value)
    the file's way; 0 as the file's empty value, or as 0 in like's type where the file names none */
 JsonValue numberValue(int number, const JsonValue& like, const WriteBase& base)
 {
-    if (number == 0) {
-        if (base.file.contains(u"empty"_s) || !base.opened)
-            return base.empty;
-        return like.isString() || (like.isUndefined() && base.numbersAsText) ? JsonValue(u"0"_s) : JsonValue(0);
+    JsonValue value;
+    if (number == 0 && (base.fileEmpty || !base.opened))
+        value = base.empty;
+    else if (number == 0)
+        value = like.isString() || (like.isUndefined() && base.numbersAsText) ? JsonValue(u"0"_s) : JsonValue(0);
+    else if (numberOf(like) > 0 ? like.isString() : base.numbersAsText)
+        value = QString::number(number);
+    else
+        value = number;
+    // a file whose block is "0" or "7" reads a white cell so written as a block: the first of 0 and "" that is none
+    for (const JsonValue& white : {value, JsonValue(0), JsonValue(QString())}) {
+        if (cellKindOf(white, base.blockText) == CellKind::Open)
+            return white;
     }
-    const bool asText = numberOf(like) > 0 ? like.isString() : base.numbersAsText;
-    return asText ? JsonValue(QString::number(number)) : JsonValue(number);
+    return value;
 }
 
 /* returns whether a cell value may stay for the number: its text that whole number, for 0 no number above 0, or a
@@ -99,17 +107,23 @@ JsonValue givenCell(const JsonArray& rows, const WriteBase& base, int col, int r
 
 WriteBase writeBaseOf(const Puzzle& puzzle)
 {
-    WriteBase base {{}, std::nullopt, JsonValue(u"#"_s), JsonValue(0), false};
+    WriteBase base {{}, std::nullopt, JsonValue(u"#"_s), JsonValue(0), false, false};
     if (puzzle.original.isEmpty())
         return base;
     Content opened = readContent(puzzle.original);
     if (!opened.error.isEmpty())
         return base; // not a file Velmora opened: the puzzle is written as its own
     base.file = puzzle.original;
-    if (base.file.contains(u"block"_s))
-        base.block = base.file.value(u"block"_s);
-    if (base.file.contains(u"empty"_s))
-        base.empty = base.file.value(u"empty"_s);
+    // the file's own values where they read back as a block and as a white cell without a number ("block": null
+    // would make new blocks void cells, "empty": null white squares)
+    base.blockText = blockOf(base.file);
+    if (const JsonValue given = base.file.value(u"block"_s); cellKindOf(given, base.blockText) == CellKind::Block)
+        base.block = given;
+    const JsonValue empty = base.file.value(u"empty"_s);
+    base.fileEmpty = (empty.isNumber() || empty.isString()) && cellKindOf(empty, base.blockText) == CellKind::Open
+        && numberOf(empty) == 0;
+    if (base.fileEmpty)
+        base.empty = empty;
     base.opened = std::move(opened);
     for (const JsonValue& row : base.file.value(u"puzzle"_s).toArray()) {
         for (const JsonValue& cell : row.toArray()) {
