@@ -496,7 +496,7 @@ namespace {
 
 void appendIndent(QByteArray& out, int depth)
 {
-    out.append(QByteArray(4 * depth, ' '));
+    out.append(QByteArray(qsizetype(4) * depth, ' '));
 }
 
 /* appends value at depth (the number of containers around it), as QJsonDocument's writer does */

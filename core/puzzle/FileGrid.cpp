@@ -23,7 +23,7 @@ QString notACrosswordFileReason()
 QString fileTooLargeReason()
 {
     return u"is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword."_s.arg(
-        MaximumPuzzleFileSize / (1024 * 1024));
+        MaximumPuzzleFileSize / MiB);
 }
 
 QString rebusReason()

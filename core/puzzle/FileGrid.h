@@ -10,9 +10,11 @@
 // follows the file's name ("cat.puz is damaged: ..."), one sentence for each reason whatever the format.
 namespace velmora {
 
+/* a mebibyte, in bytes */
+inline constexpr qsizetype MiB = qsizetype(1024) * 1024;
 /* the largest puzzle file Velmora opens, and so the largest it saves, in bytes: 16 MiB, as large as a page the
    preview serves */
-inline constexpr qsizetype MaximumPuzzleFileSize = qsizetype(16) * 1024 * 1024;
+inline constexpr qsizetype MaximumPuzzleFileSize = 16 * MiB;
 
 /* returns whether a file's grid of width x height cells is larger than Velmora holds (MaximumSize each way) */
 bool tooLargeForVelmora(double width, double height);

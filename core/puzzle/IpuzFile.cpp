@@ -6,6 +6,7 @@
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/IpuzContent.h"
 #include "core/puzzle/IpuzMessages.h"
+#include "core/puzzle/IpuzSolving.h"
 
 #include <QFileInfo>
 #include <QSize>
@@ -128,6 +129,16 @@ IpuzSave ipuzSave(const Puzzle& puzzle, const QString& origin)
     } else {
         file.remove(QString::fromUtf16(VelmoraMessagesExtension));
     }
+    // what the page's solvers may do, or nothing when they may do everything; the file's extension as it is while the
+    // helps are its own
+    const QString solving = QString::fromUtf16(VelmoraSolvingExtension);
+    if (base.opened && helpsOfFile(base.file) == puzzle.properties.helps) {
+    } else if (const JsonObject helps = solvingExtension(puzzle.properties.helps, file.value(solving).toObject());
+               !helps.isEmpty()) {
+        file.insert(solving, helps);
+    } else {
+        file.remove(solving);
+    }
     save.bytes = toJson(file);
     return save;
 }
@@ -144,11 +155,11 @@ QList<ReplacedValue> writeIpuzFile(const QString& path, const Puzzle& puzzle, co
 QString tooLargeToSaveMessage(const QString& path, qsizetype bytes)
 {
     // in tenths of a MiB, rounded up: a file just over the limit never reads as the limit itself
-    const qsizetype tenths = (bytes * 10 + 1024 * 1024 - 1) / (1024 * 1024);
+    const qsizetype tenths = (bytes * 10 + MiB - 1) / MiB;
     const QString size = u"%1.%2"_s.arg(tenths / 10).arg(tenths % 10);
     return u"%1 cannot be saved: it would take %2 MiB, and Velmora opens puzzle files of up to %3 MiB. Make the "
            "longest clues or notes shorter, then save again."_s.arg(QFileInfo(path).fileName(), size)
-               .arg(MaximumPuzzleFileSize / (1024 * 1024));
+               .arg(MaximumPuzzleFileSize / MiB);
 }
 
 } // namespace velmora

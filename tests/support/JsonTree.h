@@ -2,6 +2,9 @@
 
 #include "core/Json.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
@@ -75,6 +78,14 @@ inline QList<JsonDifference> jsonDifferences(const JsonObject& before, const Jso
 inline JsonObject jsonObjectOf(const QByteArray& text)
 {
     return parseJson(text).value_or(JsonValue()).toObject();
+}
+
+/* a tree built with Qt's JSON classes, for the functions that take Velmora's (its numbers as QJsonDocument writes
+   them) */
+inline JsonValue jsonValueOf(const QJsonValue& value)
+{
+    const QByteArray text = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact);
+    return parseJson(text).value_or(JsonValue()).toArray().at(0);
 }
 
 /* "puzzle/3/4: 12 -> 11" */
