@@ -32,17 +32,20 @@ struct PuzzleRead {
    ("#") for them. */
 inline constexpr char16_t VelmoraExtension[] = u"http://velmora.invalid/ipuz/grid";
 
-/* The puzzle as an ipuz file (http://ipuz.org/v2, a crossword) as UTF-8 JSON with its keys in a fixed order.
-   A puzzle of Velmora's own (its original {}): its dimensions, the puzzle with Velmora's numbers (0 for another
-   white cell), blocks and the gaps of a free-form grid as "#", void cells as null, a circled or shaded cell as
-   {"cell": number, "style": {"shapebg": "circle", "highlight": true}}; the solution with each letter, "#" for a block
-   or a gap, null for a void cell and for a white square without a letter yet; every word's clue in table order
-   ("" for none); the properties that are set; VelmoraExtension. origin names the program that wrote it.
+/* The puzzle as an ipuz file (http://ipuz.org/v2, a crossword) as UTF-8 JSON laid out as QJsonDocument does.
+   A puzzle of Velmora's own (its original {}), its keys in alphabetical order: its dimensions, the puzzle with
+   Velmora's numbers (0 for another white cell), blocks and the gaps of a free-form grid as "#", void cells as null,
+   a circled or shaded cell as {"cell": number, "style": {"highlight": true, "shapebg": "circle"}}; the solution
+   with each letter, "#" for a block or a gap, null for a void cell and for a white square without a letter yet;
+   every word's clue in table order ("" for none); the properties that are set; VelmoraExtension. origin names the
+   program that wrote it.
    A puzzle opened from an .ipuz file is written over that file: every key, cell, style and clue entry stays as it
-   was where Velmora shows the same; what Velmora shows otherwise is written in the file's own forms (its block
-   and empty values, numbers as text where it wrote text, objects where it wrote objects). Only origin,
-   VelmoraExtension and the numbers Velmora gives the cells and their words change when nothing else did; a grid
-   that void cells made up to MinimumSize is written at the file's own size. */
+   was where Velmora shows the same (numbers with their text, keys in their order, clue values that are no text);
+   what Velmora shows otherwise is written in the file's own forms (its block and empty values where they read back
+   so, numbers as text where it wrote text, objects where it wrote objects), and clues typed where the file has no
+   list in a list in place of what it has (ipuzSave). Only origin, VelmoraExtension and the numbers Velmora gives the
+   cells and their words change when nothing else did; a grid that void cells made up to MinimumSize is written at
+   the file's own size. */
 QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin);
 
 /* A value of the opened file that Save replaced because the author's clues need its place and it cannot hold them:

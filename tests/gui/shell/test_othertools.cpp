@@ -189,13 +189,20 @@ private Q_SLOTS:
     void cluesTypedWhereTheFileHasNoList_data()
     {
         QTest::addColumn<QByteArray>("clues");
-        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("told");
         const char* down = ", 'Down': [[1, 'Taxi'], [2, 'Pull']]}";
-        QTest::newRow("Across {}") << QByteArray("{'Across': {}").append(down) << u"\"Across\" held {}"_s;
-        QTest::newRow("Across null") << QByteArray("{'Across': null").append(down) << u"\"Across\" held null"_s;
+        const QString had = u"cat.ipuz had no list where the clues you typed go: "_s;
+        const QString list = u". Velmora saved them as a list in its place, so that they are kept and other tools read "
+                             "them."_s;
+        QTest::newRow("Across {}") << QByteArray("{'Across': {}").append(down) << had + u"\"Across\" held {}"_s + list;
+        QTest::newRow("Across null") << QByteArray("{'Across': null").append(down)
+                                     << had + u"\"Across\" held null"_s + list;
         QTest::newRow("Across a string") << QByteArray("{'Across': 'See the back'").append(down)
-                                         << u"\"Across\" held \"See the back\""_s;
-        QTest::newRow("clues null") << QByteArray("null") << u"\"clues\" held null"_s;
+                                         << had + u"\"Across\" held \"See the back\""_s + list;
+        QTest::newRow("clues null") << QByteArray("null")
+                                    << had
+                + u"\"clues\" held null. Velmora saved them as lists in its place, so that "
+                  "they are kept and other tools read them."_s;
     }
 
     /* another tool's file whose Across clues are no list: the clues typed in the window are saved, in a list, and the
@@ -203,7 +210,7 @@ private Q_SLOTS:
     void cluesTypedWhereTheFileHasNoList()
     {
         QFETCH(QByteArray, clues);
-        QFETCH(QString, held);
+        QFETCH(QString, told);
         TfrmCrossword& window = m_fixture->window();
         ScriptedDialogs& dialogs = m_fixture->dialogs;
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
@@ -217,11 +224,7 @@ private Q_SLOTS:
         pressSave();
         QCOMPARE(dialogs.errors, QStringList());
         QVERIFY(!window.isWindowModified());
-        QCOMPARE(dialogs.askedTexts(),
-            QStringList {u"cat.ipuz had no list where the clues you typed go: "_s + held
-                + (held.startsWith(u"\"clues") ? u". Velmora saved them as lists"_s
-                                               : u". Velmora saved them as a list"_s)
-                + u" in its place, so that they are kept and other tools read them."_s});
+        QCOMPARE(dialogs.askedTexts(), QStringList {told});
         QCOMPARE(dialogs.asked[0].kind, Dialogs::Kind::Information);
         const QJsonArray typed {QJsonArray {1, u"Kitten"_s}, QJsonArray {3, u"Bow and arrow"_s}};
         QCOMPARE(cluesIn(path).toObject().value(u"Across"_s), QJsonValue(typed));
@@ -246,7 +249,6 @@ private Q_SLOTS:
             " 'Down': [{'number': 1, 'clue': null, 'enumeration': '3'}, [2, 'Pull']]},"
             " 'http://example.com/serial': 123456789012345678901234567890");
         // the solution's last cell as {"\ufeffvalue": "W"}, the mark as UTF-8 bytes: no letter of the cell
-        file.replace("'B', 'O', 'W'", "'B', 'O', {'\xEF\xBB\xBFvalue': 'W'}");
         file.replace("\"B\", \"O\", \"W\"", "\"B\", \"O\", {\"\xEF\xBB\xBFvalue\": \"W\"}");
         writeBytes(path, file);
         dialogs.openNames = {path};
