@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
 """Writes the seed corpora in fuzz/corpus. Run from anywhere; the seeds are committed, so this is only needed
 when they change. The layout of a pages input is described in fuzz/PageInput.h; the .puz seeds are the files of
-tests/core/puzzle/data (run its make_puz_fixtures.py first)."""
+tests/core/puzzle/data (run its make_puz_fixtures.py first); the .ipuz seeds are the files of tests/corpus and the
+.ipuz fixtures of the tests, as they are where they fit the fuzzers' 4096 bytes, else as compact JSON where that
+fits."""
+import json
 import pathlib
 import shutil
 
 corpus = pathlib.Path(__file__).resolve().parent / "corpus"
-puz_fixtures = pathlib.Path(__file__).resolve().parent.parent / "tests" / "core" / "puzzle" / "data"
+tests = pathlib.Path(__file__).resolve().parent.parent / "tests"
+puz_fixtures = tests / "core" / "puzzle" / "data"
+ipuz_files = sorted((tests / "corpus").rglob("*.ipuz")) + sorted(puz_fixtures.glob("*.ipuz")) \
+    + sorted((tests / "gui" / "shell" / "data").glob("*.ipuz"))
+MAX_LEN = 4096  # scripts/fuzz.sh's -max_len
 
 
 def pages_input(rows, texts):
@@ -72,3 +79,14 @@ for name, data in settings.items():
 (corpus / "puz").mkdir(exist_ok=True)
 for puz in sorted(puz_fixtures.glob("*.puz")):
     shutil.copyfile(puz, corpus / "puz" / puz.stem)
+(corpus / "ipuz").mkdir(exist_ok=True)
+for ipuz in ipuz_files:
+    data = ipuz.read_bytes()
+    if len(data) > MAX_LEN:
+        text = data.strip()
+        if text.startswith(b"ipuz("):
+            text = text[5:].rstrip(b";").rstrip()[:-1]
+        data = json.dumps(json.loads(text), separators=(",", ":"), ensure_ascii=False).encode("utf-8")
+    if len(data) <= MAX_LEN:
+        name = ipuz.parent.name + "-" + ipuz.stem if ipuz.is_relative_to(tests / "corpus") else ipuz.stem
+        (corpus / "ipuz" / name).write_bytes(data)

@@ -13,7 +13,7 @@ seconds="${FUZZ_SECONDS:-60}"
 build="${BUILD_DIR:-$root/build-fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DVELMORA_FUZZERS=ON -DVELMORA_BENCHMARKS=OFF -DVELMORA_WERROR=ON >/dev/null
-cmake --build "$build" --target fuzz_settings fuzz_pages fuzz_puz
+cmake --build "$build" --target fuzz_settings fuzz_pages fuzz_puz fuzz_ipuz
 
 # The quarantine, which catches uses after free, is 64 MB instead of ASan's 256 MB, to spare memory. ASan also keeps
 # the stack of every allocation and release for its reports and never drops one. Debian's Qt has no frame pointers,
@@ -36,7 +36,7 @@ shm=/dev/shm
 fuzz_tmp=$(mktemp -d "$shm/velmora-fuzz.XXXXXX")
 trap 'rm -rf "$fuzz_tmp"' EXIT
 failed=()
-for fuzzer in settings pages puz; do
+for fuzzer in settings pages puz ipuz; do
     corpus="$build/corpus/$fuzzer"
     rm -rf "$corpus"
     mkdir -p "$corpus"

@@ -22,7 +22,8 @@ QString notACrosswordFileReason()
 
 QString fileTooLargeReason()
 {
-    return u"is not a crossword file Velmora reads: it is larger than 1 MB, far larger than any crossword."_s;
+    return u"is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword."_s.arg(
+        MaximumPuzzleFileSize / MiB);
 }
 
 QString rebusReason()

@@ -10,6 +10,12 @@
 // follows the file's name ("cat.puz is damaged: ..."), one sentence for each reason whatever the format.
 namespace velmora {
 
+/* a mebibyte, in bytes */
+inline constexpr qsizetype MiB = qsizetype(1024) * 1024;
+/* the largest puzzle file Velmora opens, and so the largest it saves, in bytes: 16 MiB, as large as a page the
+   preview serves */
+inline constexpr qsizetype MaximumPuzzleFileSize = 16 * MiB;
+
 /* returns whether a file's grid of width x height cells is larger than Velmora holds (MaximumSize each way) */
 bool tooLargeForVelmora(double width, double height);
 /* "is a 30 × 30 puzzle; Velmora's grids are at most 25 × 25.", each size as the file gives it */
@@ -17,7 +23,8 @@ QString tooLargeReason(const QString& width, const QString& height);
 
 /* "is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file." */
 QString notACrosswordFileReason();
-/* "is not a crossword file Velmora reads: it is larger than 1 MB, far larger than any crossword." */
+/* "is not a crossword file Velmora reads: it is larger than 16 MiB, far larger than any crossword." (the size
+   MaximumPuzzleFileSize) */
 QString fileTooLargeReason();
 /* "cannot be opened. This puzzle has rebus squares (several letters in one square), which Velmora cannot hold
    yet." */

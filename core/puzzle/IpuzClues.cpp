@@ -9,26 +9,15 @@ namespace velmora::ipuz {
 
 namespace {
 
-/* the direction a clue list's name gives ("Across", "Down", or either with a display name after a colon) */
-std::optional<Direction> directionOf(const QString& name)
-{
-    const QString direction = name.section(u':', 0, 0).trimmed();
-    if (direction.compare(u"Across"_s, Qt::CaseInsensitive) == 0)
-        return Direction::Across;
-    if (direction.compare(u"Down"_s, Qt::CaseInsensitive) == 0)
-        return Direction::Down;
-    return std::nullopt;
-}
-
 /* the [column, row] pairs of a clue's "cells" as given, or nothing when it is not a list of such pairs */
-std::optional<std::vector<QPoint>> givenCells(const QJsonValue& value)
+std::optional<std::vector<QPoint>> givenCells(const JsonValue& value)
 {
     if (!value.isArray() || value.toArray().isEmpty())
         return std::nullopt;
     std::vector<QPoint> cells;
-    for (const QJsonValue cell : value.toArray()) {
-        const QJsonArray pair = cell.toArray();
-        if (pair.size() != 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
+    for (const JsonValue& cell : value.toArray()) {
+        const JsonArray pair = cell.toArray();
+        if (pair.size() != 2 || !pair.at(0).isNumber() || !pair.at(1).isNumber())
             return std::nullopt;
         cells.emplace_back(pair.at(0).toInt(-1000), pair.at(1).toInt(-1000));
     }
@@ -54,11 +43,11 @@ std::vector<QPoint> cellsOf(const Slot& slot)
 }
 
 /* gives the entries of one Across or Down list to the words of table, whose row i is the word slots[i] */
-void placeList(const QString& key, const QJsonArray& entries, Direction direction, const std::vector<Slot>& slots,
+void placeList(const QString& key, const JsonArray& entries, Direction direction, const std::vector<Slot>& slots,
     ClueTable& table, std::vector<bool>& given, bool zeroBased, Content& content)
 {
     for (qsizetype place = 0; place < entries.size(); ++place) {
-        const QJsonValue entry = entries.at(place);
+        const JsonValue entry = entries.at(place);
         const FileClue clue = fileClueOf(entry, zeroBased);
         std::optional<std::size_t> row;
         if (clue.cells) {
@@ -91,24 +80,39 @@ void placeList(const QString& key, const QJsonArray& entries, Direction directio
 
 } // namespace
 
-FileClue fileClueOf(const QJsonValue& entry, bool zeroBased)
+std::optional<Direction> listDirection(const QString& key)
+{
+    const QString direction = key.section(u':', 0, 0).trimmed();
+    if (direction.compare(u"Across"_s, Qt::CaseInsensitive) == 0)
+        return Direction::Across;
+    if (direction.compare(u"Down"_s, Qt::CaseInsensitive) == 0)
+        return Direction::Down;
+    return std::nullopt;
+}
+
+QString clueTextOf(const JsonValue& clue)
+{
+    return clue.isNumber() ? clue.numberText() : clue.toString();
+}
+
+FileClue fileClueOf(const JsonValue& entry, bool zeroBased)
 {
     FileClue clue;
     if (entry.isString()) {
         clue.text = entry.toString();
     } else if (entry.isArray()) {
         clue.number = cellText(entry.toArray().at(0), QString()).value_or(QString());
-        clue.text = entry.toArray().at(1).toString();
+        clue.text = clueTextOf(entry.toArray().at(1));
     } else if (entry.isObject()) {
-        const QJsonObject object = entry.toObject();
-        clue.text = object.value(u"clue"_s).toString();
+        const JsonObject object = entry.toObject();
+        clue.text = clueTextOf(object.value(u"clue"_s));
         if (const std::optional<QString> number = cellText(object.value(u"number"_s), QString()))
             clue.number = *number;
         else if (object.value(u"label"_s).isString())
             clue.number = object.value(u"label"_s).toString();
         else if (object.value(u"numbers"_s).isArray()) {
             QStringList numbers;
-            for (const QJsonValue number : object.value(u"numbers"_s).toArray())
+            for (const JsonValue& number : object.value(u"numbers"_s).toArray())
                 numbers.append(cellText(number, QString()).value_or(QString()));
             clue.number = numbers.join(u", "_s);
         }
@@ -121,12 +125,12 @@ FileClue fileClueOf(const QJsonValue& entry, bool zeroBased)
     return clue;
 }
 
-bool countsCellsFromZero(const QJsonObject& file, int width, int height)
+bool countsCellsFromZero(const JsonObject& file, int width, int height)
 {
     bool zero = false;
-    const QJsonObject lists = file.value(u"clues"_s).toObject();
-    for (auto list = lists.begin(); list != lists.end(); ++list) {
-        for (const QJsonValue entry : list.value().toArray()) {
+    const JsonObject lists = file.value(u"clues"_s).toObject();
+    for (const QString& key : lists.keys()) {
+        for (const JsonValue& entry : lists.value(key).toArray()) {
             const std::optional<std::vector<QPoint>> cells = givenCells(entry.toObject().value(u"cells"_s));
             for (const QPoint& cell : cells.value_or(std::vector<QPoint>())) {
                 if (cell.x() < 0 || cell.y() < 0 || cell.x() >= width || cell.y() >= height)
@@ -138,7 +142,7 @@ bool countsCellsFromZero(const QJsonObject& file, int width, int height)
     return zero;
 }
 
-void readClues(const QJsonObject& file, int width, int height, Content& content)
+void readClues(const JsonObject& file, int width, int height, Content& content)
 {
     Puzzle& puzzle = content.puzzle;
     const bool zeroBased = countsCellsFromZero(file, width, height);
@@ -149,18 +153,18 @@ void readClues(const QJsonObject& file, int width, int height, Content& content)
     std::vector<bool> givenAcross(puzzle.across.size(), false);
     std::vector<bool> givenDown(puzzle.down.size(), false);
 
-    const QJsonObject lists = file.value(u"clues"_s).toObject();
-    for (auto list = lists.begin(); list != lists.end(); ++list) {
-        const QJsonArray entries = list.value().toArray();
-        if (const std::optional<Direction> direction = directionOf(list.key())) {
+    const JsonObject lists = file.value(u"clues"_s).toObject();
+    for (const QString& key : lists.keys()) {
+        const JsonArray entries = lists.value(key).toArray();
+        if (const std::optional<Direction> direction = listDirection(key)) {
             if (*direction == Direction::Across)
-                placeList(list.key(), entries, *direction, across, puzzle.across, givenAcross, zeroBased, content);
+                placeList(key, entries, *direction, across, puzzle.across, givenAcross, zeroBased, content);
             else
-                placeList(list.key(), entries, *direction, down, puzzle.down, givenDown, zeroBased, content);
+                placeList(key, entries, *direction, down, puzzle.down, givenDown, zeroBased, content);
             continue;
         }
-        ExtraClueList extra {list.key(), {}};
-        for (const QJsonValue entry : entries) {
+        ExtraClueList extra {key, {}};
+        for (const JsonValue& entry : entries) {
             FileClue clue = fileClueOf(entry, zeroBased);
             std::vector<QPoint> cells = clue.cells.value_or(std::vector<QPoint>());
             if (std::any_of(cells.begin(), cells.end(), [&](const QPoint& cell) {

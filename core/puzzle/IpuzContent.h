@@ -1,11 +1,9 @@
 #pragma once
 
+#include "core/Json.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/IpuzFile.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QJsonValue>
 #include <QPoint>
 #include <QString>
 
@@ -18,15 +16,16 @@ namespace velmora::ipuz {
 
 /* a cell of the puzzle or solution array as text: a number or a string as it is, an object's objectKey ("cell" in
    the puzzle, "value" in the solution); "" for an object without it; nothing for null or a missing cell */
-std::optional<QString> cellText(const QJsonValue& cell, const QString& objectKey);
+std::optional<QString> cellText(const JsonValue& cell, const QString& objectKey);
 
-/* the file's block value ("#" when it names none) and empty value ("0" when it names none), as text */
-QString blockOf(const QJsonObject& file);
-QString emptyOf(const QJsonObject& file);
+/* the file's block value ("#" when it names none, or names one that is no string or number, or "null", which reads as
+   a void cell) and empty value ("0" when it names none), as text */
+QString blockOf(const JsonObject& file);
+QString emptyOf(const JsonObject& file);
 
 /* what a cell of the puzzle array is: the file's block value a block; null, "null" or no cell at all (true, a list)
    void; any other number, string or object (with or without a "cell") a white cell */
-CellKind cellKindOf(const QJsonValue& cell, const QString& block);
+CellKind cellKindOf(const JsonValue& cell, const QString& block);
 
 /* The start and direction of a word of the grid. */
 struct WordPlace {
@@ -51,13 +50,21 @@ struct FileClue {
     std::optional<std::vector<QPoint>> cells; // the cells it names, (column, row) from 0; none when it names none
 };
 
+/* the direction a clue list's key gives: "Across" or "Down", in any case, or either with a display name after a
+   colon ("Across:Orizzontali"); nothing for any other list */
+std::optional<Direction> listDirection(const QString& key);
+
+/* the text of a clue's value: a string as it is, a number as written (12345), "" for any other value (null, an
+   object): Save keeps such a value as it is while the author leaves the clue as Velmora shows it */
+QString clueTextOf(const JsonValue& clue);
+
 /* the clue of a list entry: a string, [number, text], or {"number", "clue", "cells", ...}; cells counted from
    one or, when zeroBased, from zero */
-FileClue fileClueOf(const QJsonValue& entry, bool zeroBased);
+FileClue fileClueOf(const JsonValue& entry, bool zeroBased);
 
 /* returns whether the file counts the cells of its clues from 0: every "cells" of its lists fits the grid counted so
    and one of them names column or row 0 (counted from 1, the ipuz rule, that is outside the grid) */
-bool countsCellsFromZero(const QJsonObject& file, int width, int height);
+bool countsCellsFromZero(const JsonObject& file, int width, int height);
 
 /* What reading a file's JSON object gives. */
 struct Content {
@@ -70,20 +77,22 @@ struct Content {
 };
 
 /* the puzzle of a file's JSON object, with the place of each of its clues (readIpuz without the JSON parsing) */
-Content readContent(const QJsonObject& file);
+Content readContent(const JsonObject& file);
 
 /* gives each clue of the file's lists to the puzzle: an Across or Down clue to the word its cells (where it names
    them) or its number make out, recording where it went; a clue no word takes to unmatched; every other list to
    the puzzle's extra lists */
-void readClues(const QJsonObject& file, int width, int height, Content& content);
+void readClues(const JsonObject& file, int width, int height, Content& content);
 
 /* What Save writes a puzzle over. */
 struct WriteBase {
-    QJsonObject file; // the opened file; {} for a puzzle of Velmora's own (new, or from a .puz file)
+    JsonObject file; // the opened file; {} for a puzzle of Velmora's own (new, or from a .puz file)
     std::optional<Content> opened; // what Velmora read of it
-    QJsonValue block; // the value of a block: the file's "block", else "#"
-    QJsonValue empty; // of a white cell without a number: the file's "empty", else 0
+    JsonValue block; // the value of a block: the file's "block" where it gives one, else "#" (blockOf)
+    JsonValue empty; // of a white cell without a number: the file's "empty" where it reads as one (fileEmpty), else 0
     bool numbersAsText = false; // the file writes its cells' numbers as text ("12"), as its first numbered cell does
+    bool fileEmpty = false; // empty is the file's own
+    QString blockText = QStringLiteral("#"); // blockOf the file: what reads as a block
 };
 
 /* the base of the puzzle's file: its original as Velmora read it */
@@ -92,22 +101,24 @@ WriteBase writeBaseOf(const Puzzle& puzzle);
 /* the "puzzle" array of saved (tables as withTablesFromGrid makes them) in its first width x height cells: each cell
    of the opened file as it was where Velmora shows it the same (its kind, its number, its circle and shade), else
    in the form of the file's cells with Velmora's number, block or null */
-QJsonArray puzzleArray(const Puzzle& saved, const WriteBase& base, int width, int height);
+JsonArray puzzleArray(const Puzzle& saved, const WriteBase& base, int width, int height);
 /* the "solution" array likewise, each cell kept where its kind and letter are the same; nothing when the file had
    no solution and the grid still has no letter */
-std::optional<QJsonArray> solutionArray(const Puzzle& saved, const WriteBase& base, int width, int height);
+std::optional<JsonArray> solutionArray(const Puzzle& saved, const WriteBase& base, int width, int height);
 /* the "clues" object: each entry of the opened file's lists where it was, with the number and clue of the word it
    went to (dropped when that word is gone), one it did not place as it was; a word's clue that no entry held added
-   in number order to the first list of its direction; the extra lists with the clues as typed */
-QJsonObject clueListsOf(const Puzzle& saved, const WriteBase& base);
+   in number order to the first list of its direction, or where there is none, in a new list in place of the
+   direction's first value that is no list ("Across": {}), which goes to replaced; the extra lists with the clues as
+   typed */
+JsonObject clueListsOf(const Puzzle& saved, const WriteBase& base, QList<ReplacedValue>& replaced);
 
 /* the style of a cell of the puzzle array: its "style" object, or the file's "styles" entry that it names; {} for
    none */
-QJsonObject styleOf(const QJsonObject& file, const QJsonValue& cell);
+JsonObject styleOf(const JsonObject& file, const JsonValue& cell);
 /* the marks a style shows: "shapebg": "circle" a circle; "highlight": true, or a "color" other than white, a shade */
-bool styleCircles(const QJsonObject& style);
-bool styleShades(const QJsonObject& style);
+bool styleCircles(const JsonObject& style);
+bool styleShades(const JsonObject& style);
 /* the style with its circle and shade set as given and every other key kept */
-QJsonObject styleWith(QJsonObject style, bool circle, bool shade);
+JsonObject styleWith(JsonObject style, bool circle, bool shade);
 
 } // namespace velmora::ipuz

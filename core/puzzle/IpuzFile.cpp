@@ -2,14 +2,13 @@
 
 #include "core/Error.h"
 #include "core/FileWriter.h"
+#include "core/Json.h"
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/IpuzContent.h"
 #include "core/puzzle/IpuzMessages.h"
 #include "core/puzzle/IpuzSolving.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QFileInfo>
 #include <QSize>
 
 using namespace Qt::StringLiterals;
@@ -19,7 +18,7 @@ namespace velmora {
 namespace {
 
 /* Velmora's note of what other tools need not know: the kind of the grid and the symmetry of its blocks */
-QJsonObject extensionOf(const Puzzle& puzzle)
+JsonObject extensionOf(const Puzzle& puzzle)
 {
     if (!puzzle.grid.isBlocked())
         return {{u"kind"_s, u"free-form"_s}};
@@ -55,15 +54,15 @@ QSize writtenSize(const LetterGrid& grid, const ipuz::WriteBase& base)
 }
 
 /* the file's width or height: the value it gave, when it is the same number */
-QJsonValue dimension(const QJsonValue& given, int cells)
+JsonValue dimension(const JsonValue& given, int cells)
 {
-    const bool same = (given.isDouble() && given.toDouble() == cells)
+    const bool same = (given.isNumber() && given.toDouble() == cells)
         || (given.isString() && given.toString().toInt() == cells && given.toString().trimmed() == given.toString());
-    return same ? given : QJsonValue(cells);
+    return same ? given : JsonValue(cells);
 }
 
 /* the properties over the file's: a text Velmora shows as the file has it stays as the file gives it */
-void writeProperties(QJsonObject& file, const PuzzleProperties& properties, const ipuz::WriteBase& base)
+void writeProperties(JsonObject& file, const PuzzleProperties& properties, const ipuz::WriteBase& base)
 {
     const std::pair<QString, const QString*> texts[] = {{u"title"_s, &properties.title},
         {u"author"_s, &properties.author}, {u"copyright"_s, &properties.copyright}, {u"notes"_s, &properties.notes}};
@@ -81,14 +80,20 @@ void writeProperties(QJsonObject& file, const PuzzleProperties& properties, cons
 
 QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin)
 {
+    return ipuzSave(puzzle, origin).bytes;
+}
+
+IpuzSave ipuzSave(const Puzzle& puzzle, const QString& origin)
+{
+    IpuzSave save;
     const Puzzle saved = withTablesFromGrid(puzzle);
     const ipuz::WriteBase base = ipuz::writeBaseOf(puzzle);
     const QSize size = writtenSize(saved.grid, base);
 
-    QJsonObject file = base.file;
+    JsonObject file = base.file;
     if (!base.opened) {
         file.insert(u"version"_s, u"http://ipuz.org/v2"_s);
-        file.insert(u"kind"_s, QJsonArray {u"http://ipuz.org/crossword#1"_s});
+        file.insert(u"kind"_s, JsonArray {u"http://ipuz.org/crossword#1"_s});
         file.insert(u"block"_s, base.block);
         file.insert(u"empty"_s, base.empty);
     }
@@ -96,37 +101,65 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin)
     const bool sizeByArrays
         = base.opened && !base.file.contains(u"dimensions"_s) && size == QSize(base.opened->width, base.opened->height);
     if (!sizeByArrays) {
-        const QJsonObject given = base.file.value(u"dimensions"_s).toObject();
-        QJsonObject dimensions = given;
+        const JsonObject given = base.file.value(u"dimensions"_s).toObject();
+        JsonObject dimensions = given;
         dimensions.insert(u"width"_s, dimension(given.value(u"width"_s), size.width()));
         dimensions.insert(u"height"_s, dimension(given.value(u"height"_s), size.height()));
         file.insert(u"dimensions"_s, dimensions);
     }
     file.insert(u"puzzle"_s, ipuz::puzzleArray(saved, base, size.width(), size.height()));
-    if (const std::optional<QJsonArray> solution = ipuz::solutionArray(saved, base, size.width(), size.height()))
+    if (const std::optional<JsonArray> solution = ipuz::solutionArray(saved, base, size.width(), size.height()))
         file.insert(u"solution"_s, *solution);
-    file.insert(u"clues"_s, ipuz::clueListsOf(saved, base));
+    const JsonObject lists = ipuz::clueListsOf(saved, base, save.replaced);
+    const JsonValue given = base.file.value(u"clues"_s);
+    // clues that are no object stay as they are while there is no clue to keep in them
+    if (given.isUndefined() || given.isObject() || !lists.isEmpty()) {
+        if (!given.isUndefined() && !given.isObject())
+            save.replaced.prepend({u"clues"_s, given});
+        file.insert(u"clues"_s, lists);
+    }
     file.insert(u"origin"_s, origin);
     file.insert(QString::fromUtf16(VelmoraExtension), extensionOf(saved));
     writeProperties(file, puzzle.properties, base);
-    // the puzzle's own messages, or none: a file that had them loses them when the author emptied them
-    if (const QJsonObject messages = messagesExtension(puzzle.properties.messages); !messages.isEmpty())
+    // the puzzle's own messages, or none: a file that had them loses them when the author emptied them; while they
+    // are the file's, its extension stays as it is (other keys, a message that is no string)
+    if (base.opened && messagesOfFile(base.file) == puzzle.properties.messages) {
+    } else if (const JsonObject messages = messagesExtension(puzzle.properties.messages); !messages.isEmpty()) {
         file.insert(QString::fromUtf16(VelmoraMessagesExtension), messages);
-    else
+    } else {
         file.remove(QString::fromUtf16(VelmoraMessagesExtension));
-    // what the page's solvers may do, or nothing when they may do everything
+    }
+    // what the page's solvers may do, or nothing when they may do everything; the file's extension as it is while the
+    // helps are its own
     const QString solving = QString::fromUtf16(VelmoraSolvingExtension);
-    if (const QJsonObject helps = solvingExtension(puzzle.properties.helps, file.value(solving).toObject());
-        !helps.isEmpty())
+    if (base.opened && helpsOfFile(base.file) == puzzle.properties.helps) {
+    } else if (const JsonObject helps = solvingExtension(puzzle.properties.helps, file.value(solving).toObject());
+               !helps.isEmpty()) {
         file.insert(solving, helps);
-    else
+    } else {
         file.remove(solving);
-    return QJsonDocument(file).toJson(QJsonDocument::Indented);
+    }
+    save.bytes = toJson(file);
+    return save;
 }
 
-void writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin)
+QList<ReplacedValue> writeIpuzFile(const QString& path, const Puzzle& puzzle, const QString& origin)
 {
-    writeFileOrThrow(path, {ipuzBytes(puzzle, origin)});
+    const IpuzSave save = ipuzSave(puzzle, origin);
+    if (save.bytes.size() > MaximumPuzzleFileSize)
+        throw Error(tooLargeToSaveMessage(path, save.bytes.size()));
+    writeFileOrThrow(path, {save.bytes});
+    return save.replaced;
+}
+
+QString tooLargeToSaveMessage(const QString& path, qsizetype bytes)
+{
+    // in tenths of a MiB, rounded up: a file just over the limit never reads as the limit itself
+    const qsizetype tenths = (bytes * 10 + MiB - 1) / MiB;
+    const QString size = u"%1.%2"_s.arg(tenths / 10).arg(tenths % 10);
+    return u"%1 cannot be saved: it would take %2 MiB, and Velmora opens puzzle files of up to %3 MiB. Make the "
+           "longest clues or notes shorter, then save again."_s.arg(QFileInfo(path).fileName(), size)
+               .arg(MaximumPuzzleFileSize / MiB);
 }
 
 } // namespace velmora

@@ -16,9 +16,9 @@ template <typename M> auto keyed(M& messages)
 }
 } // namespace
 
-QJsonObject messagesExtension(const Messages& messages)
+JsonObject messagesExtension(const Messages& messages)
 {
-    QJsonObject extension;
+    JsonObject extension;
     for (const auto& [key, message] : keyed(messages)) {
         if (!message->trimmed().isEmpty())
             extension.insert(key, *message);
@@ -26,9 +26,9 @@ QJsonObject messagesExtension(const Messages& messages)
     return extension;
 }
 
-Messages messagesOfFile(const QJsonObject& file)
+Messages messagesOfFile(const JsonObject& file)
 {
-    const QJsonObject extension = file.value(QString::fromUtf16(VelmoraMessagesExtension)).toObject();
+    const JsonObject extension = file.value(QString::fromUtf16(VelmoraMessagesExtension)).toObject();
     Messages messages;
     for (const auto& [key, message] : keyed(messages))
         *message = extension.value(key).toString();

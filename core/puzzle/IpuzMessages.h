@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/Json.h"
 #include "core/shell/Messages.h"
-
-#include <QJsonObject>
 
 namespace velmora {
 
@@ -13,10 +12,10 @@ inline constexpr char16_t VelmoraMessagesExtension[] = u"http://velmora.invalid/
 
 /* the extension's object for messages; an empty object when every message is blank (the file then holds no
    extension) */
-QJsonObject messagesExtension(const Messages& messages);
+JsonObject messagesExtension(const Messages& messages);
 
 /* the puzzle's own messages as the file holds them under VelmoraMessagesExtension; "" for each the file has not,
    or has as another type than a string */
-Messages messagesOfFile(const QJsonObject& file);
+Messages messagesOfFile(const JsonObject& file);
 
 } // namespace velmora

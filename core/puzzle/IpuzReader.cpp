@@ -1,6 +1,7 @@
 #include "core/puzzle/IpuzFile.h"
 
 #include "core/Error.h"
+#include "core/Json.h"
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/FileGrid.h"
 #include "core/puzzle/IpuzContent.h"
@@ -9,10 +10,6 @@
 
 #include <QFileInfo>
 #include <QLocale>
-
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
@@ -24,32 +21,34 @@ namespace velmora {
 
 namespace ipuz {
 
-std::optional<QString> cellText(const QJsonValue& cell, const QString& objectKey)
+std::optional<QString> cellText(const JsonValue& cell, const QString& objectKey)
 {
     if (cell.isObject())
         return cell.toObject().contains(objectKey) ? cellText(cell.toObject().value(objectKey), objectKey)
                                                    : std::optional<QString>(QString());
-    if (cell.isDouble())
+    if (cell.isNumber())
         return QString::number(cell.toDouble());
     if (cell.isString())
         return cell.toString();
     return std::nullopt;
 }
 
-QString blockOf(const QJsonObject& file)
+QString blockOf(const JsonObject& file)
 {
-    return cellText(file.value(u"block"_s), QString()).value_or(u"#"_s);
+    const JsonValue block = file.value(u"block"_s);
+    const QString text = cellText(block, QString()).value_or(QString());
+    return (block.isString() || block.isNumber()) && text != u"null" ? text : u"#"_s;
 }
 
-QString emptyOf(const QJsonObject& file)
+QString emptyOf(const JsonObject& file)
 {
     return cellText(file.value(u"empty"_s), QString()).value_or(u"0"_s);
 }
 
-CellKind cellKindOf(const QJsonValue& cell, const QString& block)
+CellKind cellKindOf(const JsonValue& cell, const QString& block)
 {
     if (cell.isObject()) {
-        const QJsonObject object = cell.toObject();
+        const JsonObject object = cell.toObject();
         return object.contains(u"cell"_s) ? cellKindOf(object.value(u"cell"_s), block) : CellKind::Open;
     }
     const std::optional<QString> text = cellText(cell, QString());
@@ -96,11 +95,12 @@ struct Dimension {
 
 /* a dimension as the file gives it: a JSON number or a string of digits, either a whole number above 0; a string
    too long for any grid reads as infinitely many cells */
-Dimension dimensionOf(const QJsonValue& value)
+Dimension dimensionOf(const JsonValue& value)
 {
-    if (value.isDouble()) {
+    if (value.isNumber()) {
         const double cells = value.toDouble();
-        return {cells, numberText(cells), std::floor(cells) == cells && cells >= 1};
+        const QString text = std::isfinite(cells) ? numberText(cells) : value.numberText();
+        return {cells, text, std::floor(cells) == cells && cells >= 1};
     }
     if (value.isString()) {
         const QString text = value.toString();
@@ -122,9 +122,9 @@ QString counted(qsizetype count, const QString& noun)
 }
 
 /* returns whether the file gives a solution: a list of rows (null, no solution or an empty list gives none) */
-bool hasSolution(const QJsonObject& file)
+bool hasSolution(const JsonObject& file)
 {
-    const QJsonValue solution = file.value(u"solution"_s);
+    const JsonValue solution = file.value(u"solution"_s);
     return solution.isArray() && !solution.toArray().isEmpty();
 }
 
@@ -137,15 +137,15 @@ struct GridShape {
 
 /* the size of the file's grid: its dimensions' where they give it, else its puzzle array's (its rows, its first
    row's cells); the puzzle and a solution given must be arrays of exactly that many rows and cells */
-GridShape gridShapeOf(const QJsonObject& file)
+GridShape gridShapeOf(const JsonObject& file)
 {
     const auto refuse = [](const QString& reason) { return GridShape {0, 0, reason}; };
-    const QJsonValue grid = file.value(u"puzzle"_s);
-    const QJsonArray cells = grid.toArray();
-    const QJsonValue given = file.value(u"dimensions"_s);
+    const JsonValue grid = file.value(u"puzzle"_s);
+    const JsonArray cells = grid.toArray();
+    const JsonValue given = file.value(u"dimensions"_s);
     if (!given.isUndefined() && !given.isObject())
         return refuse(damagedReason(u"its dimensions are not a width and a height"_s));
-    const QJsonObject dimensions = given.toObject();
+    const JsonObject dimensions = given.toObject();
     const double rowCells = cells.isEmpty() ? 0 : double(cells.at(0).toArray().size());
     Dimension width {rowCells, numberText(rowCells), true};
     Dimension height {double(cells.size()), numberText(double(cells.size())), true};
@@ -170,7 +170,7 @@ GridShape gridShapeOf(const QJsonObject& file)
     if (width.cells < 1 || height.cells < 1)
         return refuse(noGridReason(u"its \"puzzle\" has no cells"_s));
     GridShape shape {int(width.cells), int(height.cells), QString()};
-    const QJsonValue solution = file.value(u"solution"_s);
+    const JsonValue solution = file.value(u"solution"_s);
     if (!hasSolution(file) && !solution.isUndefined() && !solution.isNull() && !solution.isArray())
         return refuse(damagedReason(u"its solution is not a list of rows"_s));
     const QString size = (dimensions.isEmpty() ? u"its puzzle is %1 \u00d7 %2"_s : u"its dimensions say %1 \u00d7 %2"_s)
@@ -178,7 +178,7 @@ GridShape gridShapeOf(const QJsonObject& file)
     for (const QString& key : {u"puzzle"_s, u"solution"_s}) {
         if (key == u"solution" && !hasSolution(file))
             continue;
-        const QJsonArray rows = file.value(key).toArray();
+        const JsonArray rows = file.value(key).toArray();
         if (rows.size() != shape.height)
             return refuse(damagedReason(size + u", but its %1 has %2"_s.arg(key, counted(rows.size(), u"row"_s))));
         for (int row = 0; row < shape.height; ++row) {
@@ -194,14 +194,14 @@ GridShape gridShapeOf(const QJsonObject& file)
 }
 
 /* Velmora's own note in the file, {} when it has none */
-QJsonObject extensionOf(const QJsonObject& file)
+JsonObject extensionOf(const JsonObject& file)
 {
     return file.value(QString::fromUtf16(VelmoraExtension)).toObject();
 }
 
 /* returns whether the file is one of Velmora's free-form puzzles: marked so, or written by Velmora before the mark
    (its origin "Velmora" or "Velmora ...", 10 x 10, no mark) */
-bool isFreeFormFile(const QJsonObject& file, const GridShape& shape)
+bool isFreeFormFile(const JsonObject& file, const GridShape& shape)
 {
     if (file.value(QString::fromUtf16(VelmoraExtension)).isObject())
         return extensionOf(file).value(u"kind"_s).toString() == u"free-form";
@@ -211,7 +211,7 @@ bool isFreeFormFile(const QJsonObject& file, const GridShape& shape)
 }
 
 /* the symmetry the file names for the grid, when it names one the grid's shape can have; else symmetryOfBlocks */
-Symmetry symmetryOf(const QJsonObject& file, const LetterGrid& grid)
+Symmetry symmetryOf(const JsonObject& file, const LetterGrid& grid)
 {
     const QString name = extensionOf(file).value(u"symmetry"_s).toString();
     const Symmetry named = symmetryNamed(name);
@@ -223,16 +223,16 @@ Symmetry symmetryOf(const QJsonObject& file, const LetterGrid& grid)
 
 namespace ipuz {
 
-Content readContent(const QJsonObject& file)
+Content readContent(const JsonObject& file)
 {
     Content content;
     const auto refuse = [&content](const QString& reason) {
         content.error = reason;
         return content;
     };
-    const QJsonArray kinds = file.value(u"kind"_s).toArray();
+    const JsonArray kinds = file.value(u"kind"_s).toArray();
     const auto isKind = [&kinds](const QString& prefix) {
-        return std::any_of(kinds.begin(), kinds.end(), [&prefix](const QJsonValue& kind) {
+        return std::any_of(kinds.begin(), kinds.end(), [&prefix](const JsonValue& kind) {
             return kind.toString().startsWith(u"http://"_s + prefix)
                 || kind.toString().startsWith(u"https://"_s + prefix);
         });
@@ -249,8 +249,8 @@ Content readContent(const QJsonObject& file)
         return refuse(shape.error);
     content.width = shape.width;
     content.height = shape.height;
-    const QJsonArray cells = file.value(u"puzzle"_s).toArray();
-    const QJsonArray solution = file.value(u"solution"_s).toArray();
+    const JsonArray cells = file.value(u"puzzle"_s).toArray();
+    const JsonArray solution = file.value(u"solution"_s).toArray();
     const QString block = blockOf(file);
     const QString empty = emptyOf(file);
 
@@ -259,22 +259,22 @@ Content readContent(const QJsonObject& file)
     int unsolved = 0;
     for (int row = 0; row < shape.height; ++row) {
         for (int col = 0; col < shape.width; ++col) {
-            const QJsonValue cell = cells.at(row).toArray().at(col);
+            const JsonValue cell = cells.at(row).toArray().at(col);
             const CellKind kind = cellKindOf(cell, block);
             grid.setKindAt(col, row, kind);
             if (kind != CellKind::Open)
                 continue;
             if (cell.isObject()) {
-                const QJsonObject style = styleOf(file, cell);
+                const JsonObject style = styleOf(file, cell);
                 if (styleCircles(style))
                     puzzle.styles.set(col, row, CellMark::Circle, true);
                 if (styleShades(style))
                     puzzle.styles.set(col, row, CellMark::Shade, true);
             }
             // a number is no letter: some tools write a cell's number into a solution they do not give
-            const QJsonValue given = solution.isEmpty() ? QJsonValue() : solution.at(row).toArray().at(col);
-            const QJsonValue value = given.isObject() ? given.toObject().value(u"value"_s) : given;
-            std::optional<QString> answer = value.isDouble() ? std::nullopt : cellText(given, u"value"_s);
+            const JsonValue given = solution.isEmpty() ? JsonValue() : solution.at(row).toArray().at(col);
+            const JsonValue value = given.isObject() ? given.toObject().value(u"value"_s) : given;
+            std::optional<QString> answer = value.isNumber() ? std::nullopt : cellText(given, u"value"_s);
             if (answer)
                 *answer = answer->trimmed();
             if (!answer || answer->isEmpty() || *answer == empty) {
@@ -331,15 +331,15 @@ PuzzleRead readIpuz(const QByteArray& bytes, const QString& path)
     const auto refused = [&path](const QString& reason) { return Error(QFileInfo(path).fileName() + u' ' + reason); };
     if (bytes.size() > MaximumPuzzleFileSize)
         throw refused(fileTooLargeReason());
-    QJsonParseError parseError {};
-    const QJsonDocument document = QJsonDocument::fromJson(jsonOf(bytes), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+    const std::optional<JsonValue> document = parseJson(jsonOf(bytes));
+    if (!document || !document->isObject())
         throw refused(notACrosswordFileReason());
-    ipuz::Content content = ipuz::readContent(document.object());
+    const JsonObject file = document->toObject();
+    ipuz::Content content = ipuz::readContent(file);
     if (!content.error.isEmpty())
         throw refused(content.error);
     PuzzleRead read {std::move(content.puzzle), content.unmatched};
-    read.puzzle.original = document.object();
+    read.puzzle.original = file;
     return read;
 }
 

@@ -17,9 +17,9 @@ template <typename H> auto keyed(H& helps)
 }
 } // namespace
 
-QJsonObject solvingExtension(const SolverHelps& helps, const QJsonObject& given)
+JsonObject solvingExtension(const SolverHelps& helps, const JsonObject& given)
 {
-    QJsonObject extension = given;
+    JsonObject extension = given;
     for (const auto& [key, allowed] : keyed(helps)) {
         if (*allowed)
             extension.remove(key);
@@ -29,12 +29,12 @@ QJsonObject solvingExtension(const SolverHelps& helps, const QJsonObject& given)
     return extension;
 }
 
-SolverHelps helpsOfFile(const QJsonObject& file)
+SolverHelps helpsOfFile(const JsonObject& file)
 {
-    const QJsonObject extension = file.value(QString::fromUtf16(VelmoraSolvingExtension)).toObject();
+    const JsonObject extension = file.value(QString::fromUtf16(VelmoraSolvingExtension)).toObject();
     SolverHelps helps;
     for (const auto& [key, allowed] : keyed(helps))
-        *allowed = extension.value(key) != QJsonValue(false);
+        *allowed = extension.value(key) != JsonValue(false);
     return helps;
 }
 

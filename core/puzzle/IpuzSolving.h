@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/Json.h"
 #include "core/puzzle/Puzzle.h"
-
-#include <QJsonObject>
 
 namespace velmora {
 
@@ -13,9 +12,9 @@ inline constexpr char16_t VelmoraSolvingExtension[] = u"http://velmora.invalid/i
 
 /* the extension's object for helps over given (the file's own, whose other members stay); an empty object when
    every help is allowed and given holds nothing else (the file then holds no extension) */
-QJsonObject solvingExtension(const SolverHelps& helps, const QJsonObject& given = {});
+JsonObject solvingExtension(const SolverHelps& helps, const JsonObject& given = {});
 
 /* the helps as the file holds them under VelmoraSolvingExtension: each allowed unless its member is false */
-SolverHelps helpsOfFile(const QJsonObject& file);
+SolverHelps helpsOfFile(const JsonObject& file);
 
 } // namespace velmora

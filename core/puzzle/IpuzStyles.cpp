@@ -12,7 +12,7 @@ const QString HighlightKey = u"highlight"_s;
 const QString ColorKey = u"color"_s;
 
 /* returns whether a style's colour is white, which is no shade: "FFFFFF", "#ffffff", "white" */
-bool isWhite(const QJsonValue& colour)
+bool isWhite(const JsonValue& colour)
 {
     QString text = colour.toString().trimmed().toLower();
     if (text.startsWith(u'#'))
@@ -21,28 +21,28 @@ bool isWhite(const QJsonValue& colour)
 }
 } // namespace
 
-QJsonObject styleOf(const QJsonObject& file, const QJsonValue& cell)
+JsonObject styleOf(const JsonObject& file, const JsonValue& cell)
 {
-    const QJsonValue style = cell.toObject().value(u"style"_s);
+    const JsonValue style = cell.toObject().value(u"style"_s);
     if (style.isString())
         return file.value(u"styles"_s).toObject().value(style.toString()).toObject();
     return style.toObject();
 }
 
-bool styleCircles(const QJsonObject& style)
+bool styleCircles(const JsonObject& style)
 {
     return style.value(ShapeKey).toString() == Circle;
 }
 
-bool styleShades(const QJsonObject& style)
+bool styleShades(const JsonObject& style)
 {
     if (style.value(HighlightKey).toBool())
         return true;
-    const QJsonValue colour = style.value(ColorKey);
-    return (colour.isString() && !colour.toString().trimmed().isEmpty() && !isWhite(colour)) || colour.isDouble();
+    const JsonValue colour = style.value(ColorKey);
+    return (colour.isString() && !colour.toString().trimmed().isEmpty() && !isWhite(colour)) || colour.isNumber();
 }
 
-QJsonObject styleWith(QJsonObject style, bool circle, bool shade)
+JsonObject styleWith(JsonObject style, bool circle, bool shade)
 {
     if (circle != styleCircles(style)) {
         if (circle)

@@ -8,7 +8,7 @@ namespace velmora::ipuz {
 namespace {
 
 /* the number a cell value gives, or 0 for none */
-int numberOf(const QJsonValue& value)
+int numberOf(const JsonValue& value)
 {
     bool whole = false;
     const int number = cellText(value, QString()).value_or(QString()).trimmed().toInt(&whole);
@@ -17,20 +17,28 @@ int numberOf(const QJsonValue& value)
 
 /* a white cell's number as the file writes numbers: as like, the value it replaces, where that was a number, else in
    the file's way; 0 as the file's empty value, or as 0 in like's type where the file names none */
-QJsonValue numberValue(int number, const QJsonValue& like, const WriteBase& base)
+JsonValue numberValue(int number, const JsonValue& like, const WriteBase& base)
 {
-    if (number == 0) {
-        if (base.file.contains(u"empty"_s) || !base.opened)
-            return base.empty;
-        return like.isString() || (like.isUndefined() && base.numbersAsText) ? QJsonValue(u"0"_s) : QJsonValue(0);
+    JsonValue value;
+    if (number == 0 && (base.fileEmpty || !base.opened))
+        value = base.empty;
+    else if (number == 0)
+        value = like.isString() || (like.isUndefined() && base.numbersAsText) ? JsonValue(u"0"_s) : JsonValue(0);
+    else if (numberOf(like) > 0 ? like.isString() : base.numbersAsText)
+        value = QString::number(number);
+    else
+        value = number;
+    // a file whose block is "0" or "7" reads a white cell so written as a block: the first of 0 and "" that is none
+    for (const JsonValue& white : {value, JsonValue(0), JsonValue(QString())}) {
+        if (cellKindOf(white, base.blockText) == CellKind::Open)
+            return white;
     }
-    const bool asText = numberOf(like) > 0 ? like.isString() : base.numbersAsText;
-    return asText ? QJsonValue(QString::number(number)) : QJsonValue(number);
+    return value;
 }
 
 /* returns whether a cell value may stay for the number: its text that whole number, for 0 no number above 0, or a
    label of the file's own ("A", "M1"), which Velmora leaves where it is */
-bool givesNumber(const QJsonValue& value, int number)
+bool givesNumber(const JsonValue& value, int number)
 {
     bool whole = false;
     const QString text = cellText(value, QString()).value_or(QString()).trimmed();
@@ -41,20 +49,20 @@ bool givesNumber(const QJsonValue& value, int number)
 }
 
 /* the value as a cell with a style that shows the marks; the value alone without them */
-QJsonValue withMarks(const QJsonValue& value, bool circle, bool shade)
+JsonValue withMarks(const JsonValue& value, bool circle, bool shade)
 {
     if (!circle && !shade)
         return value;
-    return QJsonObject {{u"cell"_s, value}, {u"style"_s, styleWith({}, circle, shade)}};
+    return JsonObject {{u"cell"_s, value}, {u"style"_s, styleWith({}, circle, shade)}};
 }
 
 /* the cell Save writes for (col, row) of the grid over old, the file's cell there (undefined for none) */
-QJsonValue puzzleCell(const QJsonValue& old, const Puzzle& saved, int col, int row, int number, const WriteBase& base)
+JsonValue puzzleCell(const JsonValue& old, const Puzzle& saved, int col, int row, int number, const WriteBase& base)
 {
     const LetterGrid& grid = saved.grid;
     const LetterGrid* opened = base.opened && !old.isUndefined() ? &base.opened->puzzle.grid : nullptr;
     if (grid.kindAt(col, row) == CellKind::Void)
-        return opened && opened->kindAt(col, row) == CellKind::Void ? old : QJsonValue(QJsonValue::Null);
+        return opened && opened->kindAt(col, row) == CellKind::Void ? old : JsonValue(nullptr);
     if (!grid.isWordCell(col, row)) { // a block, or a gap of a free-form grid
         const bool was = opened && opened->kindAt(col, row) != CellKind::Void && !opened->isWordCell(col, row);
         return was ? old : base.block;
@@ -63,22 +71,22 @@ QJsonValue puzzleCell(const QJsonValue& old, const Puzzle& saved, int col, int r
     const bool circle = saved.styles.has(col, row, CellMark::Circle);
     const bool shade = saved.styles.has(col, row, CellMark::Shade);
     if (!opened || !opened->isWordCell(col, row))
-        return withMarks(numberValue(number, QJsonValue(QJsonValue::Undefined), base), circle, shade);
+        return withMarks(numberValue(number, JsonValue(), base), circle, shade);
     if (!old.isObject()) {
-        const QJsonValue value = givesNumber(old, number) ? old : numberValue(number, old, base);
+        const JsonValue value = givesNumber(old, number) ? old : numberValue(number, old, base);
         return withMarks(value, circle, shade);
     }
-    QJsonObject cell = old.toObject();
+    JsonObject cell = old.toObject();
     if (cell.contains(u"cell"_s)) {
-        const QJsonValue given = cell.value(u"cell"_s);
+        const JsonValue given = cell.value(u"cell"_s);
         if (!givesNumber(given, number))
             cell.insert(u"cell"_s, numberValue(number, given, base));
     } else if (number != 0) {
-        cell.insert(u"cell"_s, numberValue(number, QJsonValue(QJsonValue::Undefined), base));
+        cell.insert(u"cell"_s, numberValue(number, JsonValue(), base));
     }
-    const QJsonObject style = styleOf(base.file, old);
+    const JsonObject style = styleOf(base.file, old);
     if (styleCircles(style) != circle || styleShades(style) != shade) {
-        const QJsonObject changed = styleWith(style, circle, shade);
+        const JsonObject changed = styleWith(style, circle, shade);
         if (changed.isEmpty())
             cell.remove(u"style"_s);
         else
@@ -88,10 +96,10 @@ QJsonValue puzzleCell(const QJsonValue& old, const Puzzle& saved, int col, int r
 }
 
 /* the file's cell of an array at (col, row), undefined where the file has none */
-QJsonValue givenCell(const QJsonArray& rows, const WriteBase& base, int col, int row)
+JsonValue givenCell(const JsonArray& rows, const WriteBase& base, int col, int row)
 {
     if (!base.opened || col >= base.opened->width || row >= base.opened->height)
-        return QJsonValue(QJsonValue::Undefined);
+        return JsonValue();
     return rows.at(row).toArray().at(col);
 }
 
@@ -99,21 +107,27 @@ QJsonValue givenCell(const QJsonArray& rows, const WriteBase& base, int col, int
 
 WriteBase writeBaseOf(const Puzzle& puzzle)
 {
-    WriteBase base {{}, std::nullopt, QJsonValue(u"#"_s), QJsonValue(0), false};
+    WriteBase base {{}, std::nullopt, JsonValue(u"#"_s), JsonValue(0), false, false};
     if (puzzle.original.isEmpty())
         return base;
     Content opened = readContent(puzzle.original);
     if (!opened.error.isEmpty())
         return base; // not a file Velmora opened: the puzzle is written as its own
     base.file = puzzle.original;
-    if (base.file.contains(u"block"_s))
-        base.block = base.file.value(u"block"_s);
-    if (base.file.contains(u"empty"_s))
-        base.empty = base.file.value(u"empty"_s);
+    // the file's own values where they read back as a block and as a white cell without a number ("block": null
+    // would make new blocks void cells, "empty": null white squares)
+    base.blockText = blockOf(base.file);
+    if (const JsonValue given = base.file.value(u"block"_s); cellKindOf(given, base.blockText) == CellKind::Block)
+        base.block = given;
+    const JsonValue empty = base.file.value(u"empty"_s);
+    base.fileEmpty = (empty.isNumber() || empty.isString()) && cellKindOf(empty, base.blockText) == CellKind::Open
+        && numberOf(empty) == 0;
+    if (base.fileEmpty)
+        base.empty = empty;
     base.opened = std::move(opened);
-    for (const QJsonValue row : base.file.value(u"puzzle"_s).toArray()) {
-        for (const QJsonValue cell : row.toArray()) {
-            const QJsonValue number = cell.isObject() ? cell.toObject().value(u"cell"_s) : cell;
+    for (const JsonValue& row : base.file.value(u"puzzle"_s).toArray()) {
+        for (const JsonValue& cell : row.toArray()) {
+            const JsonValue number = cell.isObject() ? cell.toObject().value(u"cell"_s) : cell;
             if (numberOf(number) > 0) {
                 base.numbersAsText = number.isString();
                 return base;
@@ -124,16 +138,16 @@ WriteBase writeBaseOf(const Puzzle& puzzle)
     return base;
 }
 
-QJsonArray puzzleArray(const Puzzle& saved, const WriteBase& base, int width, int height)
+JsonArray puzzleArray(const Puzzle& saved, const WriteBase& base, int width, int height)
 {
     const LetterGrid& grid = saved.grid;
     std::vector<int> numbers(static_cast<std::size_t>(grid.width() * grid.height()), 0);
     for (const WordStart& start : numberedScan(grid))
         numbers[static_cast<std::size_t>(start.row * grid.width() + start.col)] = start.number;
-    const QJsonArray given = base.file.value(u"puzzle"_s).toArray();
-    QJsonArray rows;
+    const JsonArray given = base.file.value(u"puzzle"_s).toArray();
+    JsonArray rows;
     for (int row = 0; row < height; ++row) {
-        QJsonArray cells;
+        JsonArray cells;
         for (int col = 0; col < width; ++col) {
             const int number = numbers[static_cast<std::size_t>(row * grid.width() + col)];
             cells.append(puzzleCell(givenCell(given, base, col, row), saved, col, row, number, base));
@@ -143,19 +157,18 @@ QJsonArray puzzleArray(const Puzzle& saved, const WriteBase& base, int width, in
     return rows;
 }
 
-std::optional<QJsonArray> solutionArray(const Puzzle& saved, const WriteBase& base, int width, int height)
+std::optional<JsonArray> solutionArray(const Puzzle& saved, const WriteBase& base, int width, int height)
 {
     const LetterGrid& grid = saved.grid;
-    const QJsonArray given = base.file.value(u"solution"_s).toArray();
+    const JsonArray given = base.file.value(u"solution"_s).toArray();
     if (base.opened && given.isEmpty() && FindGridSize(grid).isEmpty())
         return std::nullopt;
     const LetterGrid* opened = base.opened ? &base.opened->puzzle.grid : nullptr;
-    QJsonArray rows;
+    JsonArray rows;
     for (int row = 0; row < height; ++row) {
-        QJsonArray cells;
+        JsonArray cells;
         for (int col = 0; col < width; ++col) {
-            const QJsonValue old
-                = given.isEmpty() ? QJsonValue(QJsonValue::Undefined) : givenCell(given, base, col, row);
+            const JsonValue old = given.isEmpty() ? JsonValue() : givenCell(given, base, col, row);
             const bool same = opened && !old.isUndefined() && opened->kindAt(col, row) == grid.kindAt(col, row)
                 && opened->isWordCell(col, row) == grid.isWordCell(col, row)
                 && opened->cell(col, row) == grid.cell(col, row);
@@ -163,11 +176,11 @@ std::optional<QJsonArray> solutionArray(const Puzzle& saved, const WriteBase& ba
                 cells.append(old);
             } else if (grid.kindAt(col, row) == CellKind::Void
                 || (grid.isWordCell(col, row) && !grid.isLetter(col, row))) {
-                cells.append(QJsonValue::Null); // a void cell or a white square
+                cells.append(nullptr); // a void cell or a white square
             } else if (!grid.isWordCell(col, row)) {
                 cells.append(base.block);
             } else if (old.isObject()) {
-                QJsonObject cell = old.toObject();
+                JsonObject cell = old.toObject();
                 cell.insert(u"value"_s, grid.cell(col, row));
                 cells.append(cell);
             } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Json.h"
 #include "core/puzzle/CellStyles.h"
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/ExtraClues.h"
@@ -7,7 +8,6 @@
 #include "core/puzzle/Symmetry.h"
 #include "core/shell/Messages.h"
 
-#include <QJsonObject>
 #include <QString>
 #include <QStringView>
 
@@ -53,7 +53,7 @@ struct Puzzle {
     ExtraClueLists extraClues {};
     /* the opened .ipuz file's JSON object, {} for a new puzzle or one from a .puz file: Save writes what Velmora
        shows over it and keeps everything else (ipuzBytes) */
-    QJsonObject original {};
+    JsonObject original {};
 
     bool operator==(const Puzzle&) const = default;
 };

@@ -60,4 +60,20 @@ QString unplacedCluesMessage(const QList<UnmatchedClue>& clues)
         + u". Save keeps them in the file as they are; the clue editor and the exports leave them out."_s;
 }
 
+QString replacedValuesMessage(const QString& name, const QList<ReplacedValue>& replaced)
+{
+    QStringList held;
+    for (const ReplacedValue& value : replaced) {
+        QString text = QString::fromUtf8(toJson(value.was, JsonLayout::Compact));
+        if (text.size() > 40)
+            text = text.left(text.at(38).isHighSurrogate() ? 38 : 39) + u'\u2026';
+        held.append(u"\"%1\" held %2"_s.arg(value.key, text));
+    }
+    const bool one = replaced.size() == 1;
+    const bool oneList = one && replaced.first().key != u"clues";
+    return u"%1 had no list where the clues you typed go: %2. Velmora saved them as %3 in %4 place, so that they are "
+           "kept and other tools read them."_s.arg(
+               name, held.join(u", "_s), oneList ? u"a list"_s : u"lists"_s, one ? u"its"_s : u"their"_s);
+}
+
 } // namespace velmora

@@ -78,9 +78,18 @@ bool PuzzleFiles::write(QWidget* parent, const QString& path)
 {
     bool written = false;
     guarded(m_dialogs, parent, [&] {
-        withPlainFileMessage(FileAction::Save, path, [&] { writeIpuzFile(path, m_document.filePuzzle(), m_origin); });
+        const Puzzle puzzle = m_document.filePuzzle();
+        const QString opened = fileName();
+        QList<ReplacedValue> replaced;
+        withPlainFileMessage(FileAction::Save, path, [&] { replaced = writeIpuzFile(path, puzzle, m_origin); });
         m_document.saved(path);
         written = true;
+        // every later Save of the same file replaces the same values
+        if (!replaced.isEmpty() && m_toldOf != puzzle.original) {
+            m_toldOf = puzzle.original;
+            m_dialogs.ask(
+                parent, Dialogs::Kind::Information, replacedValuesMessage(opened, replaced), Dialogs::Buttons::Ok);
+        }
     });
     return written;
 }

@@ -29,7 +29,9 @@ public:
        file?" after opening a .puz file; Save / Discard / Cancel) and saves on Save;
        returns whether the caller may go on: nothing to save, saved, or discarded */
     bool maybeSave(QWidget* parent);
-    /* saves to the puzzle's file (Save As before there is one); returns whether the puzzle was saved */
+    /* saves to the puzzle's file (Save As before there is one); returns whether the puzzle was saved. A puzzle too
+       large for Open is not written (the error box says why). The first Save of an opened file that had to replace
+       a value to hold the clues (replacedValuesMessage) tells of it in an information box. */
     bool save(QWidget* parent);
     bool saveAs(QWidget* parent);
 
@@ -51,6 +53,8 @@ private:
     Dialogs& m_dialogs;
     PuzzleDocument& m_document;
     const QString m_origin;
+    // the opened file whose replaced values were told of
+    std::optional<JsonObject> m_toldOf;
 };
 
 } // namespace velmora

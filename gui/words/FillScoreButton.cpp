@@ -3,6 +3,7 @@
 #include "core/puzzle/PuzzleDocument.h"
 #include "core/words/SlotWords.h"
 
+#include <QLocale>
 #include <QMenu>
 
 #include <algorithm>

@@ -13,6 +13,7 @@
 #include "core/puzzle/IpuzSolving.h"
 #include "core/puzzle/Puzzle.h"
 #include "core/webexport/SinglePage.h"
+#include "support/JsonTree.h"
 #include "support/PuzzleTable.h"
 #include "support/Puzzles.h"
 
@@ -70,8 +71,8 @@ int main(int argc, char* argv[])
     velmora::Puzzle puzzle {tables.grid, tables.across, tables.down,
         {description.value(u"title"_s).toString(), description.value(u"author"_s).toString(),
             description.value(u"copyright"_s).toString(), description.value(u"notes"_s).toString()}};
-    puzzle.properties.helps = velmora::helpsOfFile(
-        {{QString::fromUtf16(velmora::VelmoraSolvingExtension), description.value(u"solving"_s)}});
+    puzzle.properties.helps = velmora::helpsOfFile({{QString::fromUtf16(velmora::VelmoraSolvingExtension),
+        velmora::testing::jsonValueOf(description.value(u"solving"_s))}});
 
     try {
         velmora::writeSinglePage(args.at(2), puzzle, messages);

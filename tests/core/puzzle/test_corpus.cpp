@@ -51,7 +51,7 @@ QMap<QString, QString> provenance()
 }
 
 /* the file's JSON object, as plain JSON or in its JSONP wrapper */
-QJsonObject fileObject(const QString& path)
+JsonObject fileObject(const QString& path)
 {
     QByteArray text = readBytes(path).trimmed();
     if (text.startsWith("ipuz(")) {
@@ -60,14 +60,14 @@ QJsonObject fileObject(const QString& path)
             text.chop(1);
         text.chop(1);
     }
-    return QJsonDocument::fromJson(text).object();
+    return jsonObjectOf(text);
 }
 
-bool isWholeNumber(const QJsonValue& value)
+bool isWholeNumber(const JsonValue& value)
 {
     bool whole = false;
-    value.toVariant().toString().trimmed().toInt(&whole);
-    return whole || value.isDouble();
+    value.toString().trimmed().toInt(&whole);
+    return whole || value.isNumber();
 }
 
 /* why a difference between a file and its save is one Velmora makes, or "" when it is not allowed:
@@ -75,7 +75,7 @@ bool isWholeNumber(const QJsonValue& value)
    - Velmora's own extension is its note of the grid's kind and symmetry;
    - a white cell's number in "puzzle" is Velmora's numbering of the grid (a number, or the empty value, either way);
    - the number of an Across or Down clue whose "cells" placed it is its word's number in that numbering. */
-QString allowed(const JsonDifference& difference, const QJsonObject& file)
+QString allowed(const JsonDifference& difference, const JsonObject& file)
 {
     const QStringList& path = difference.path;
     if (path == QStringList {u"origin"_s})
@@ -83,7 +83,7 @@ QString allowed(const JsonDifference& difference, const QJsonObject& file)
     if (path.value(0) == QString::fromUtf16(VelmoraExtension))
         return u"Velmora's extension"_s;
     const QString empty = ipuz::emptyOf(file);
-    const auto numberOrEmpty = [&empty](const QJsonValue& value) {
+    const auto numberOrEmpty = [&empty](const JsonValue& value) {
         return isWholeNumber(value) || ipuz::cellText(value, QString()) == empty;
     };
     const bool cellPath = path.value(0) == u"puzzle" && (path.size() == 3 || (path.size() == 4 && path[3] == u"cell"));
@@ -91,7 +91,7 @@ QString allowed(const JsonDifference& difference, const QJsonObject& file)
         return u"a cell's number"_s;
     if (path.value(0) == u"clues" && path.size() == 4 && (path[3] == u"number" || path[3] == u"0")
         && isWholeNumber(difference.after)) {
-        const QJsonValue entry = file.value(u"clues"_s).toObject().value(path[1]).toArray().at(path[2].toInt());
+        const JsonValue entry = file.value(u"clues"_s).toObject().value(path[1]).toArray().at(path[2].toInt());
         if (entry.toObject().contains(u"cells"_s))
             return u"the number of a clue its cells place"_s;
     }
@@ -165,11 +165,11 @@ private Q_SLOTS:
         QFETCH(QString, file);
         const QString path = Corpus + u'/' + file;
         const OpenedPuzzle opened = openPuzzleFile(path);
-        const QJsonObject before = fileObject(path);
+        const JsonObject before = fileObject(path);
         QVERIFY(!before.isEmpty());
         const QByteArray saved = ipuzBytes(opened.puzzle, Origin);
         QStringList unexplained;
-        for (const JsonDifference& difference : jsonDifferences(before, QJsonDocument::fromJson(saved).object())) {
+        for (const JsonDifference& difference : jsonDifferences(before, jsonObjectOf(saved))) {
             if (allowed(difference, before).isEmpty())
                 unexplained.append(describe(difference));
         }

@@ -34,14 +34,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("clues");
         QTest::addColumn<QStringList>("extra");
 
-        QTest::newRow("lists of other names are kept by name")
+        QTest::newRow("lists of other names are kept by name, in the file's order")
             << catFile("'clues': {'Across': [[1, 'Pet'], [3, 'Archer\\u2019s']], 'Down': [[1, 'Taxi'], [2, 'Pull']],"
                        " 'Jelly Rolls': [{'number': '1', 'cells': [[1, 1], [2, 1], [3, 1], [3, 2]], 'clue': 'Roll'}],"
                        " 'Clues': ['A bare clue', [5, 'A numbered one']],"
                        " 'Diagonal:Southeast': [{'number': 1, 'clue': 'Slant', 'cells': [[1, 1], [2, 2]]}]}")
             << CatClues
-            << QStringList {u"Clues:  [] A bare clue"_s, u"Clues: 5 [] A numbered one"_s, u"Southeast: 1 [C.] Slant"_s,
-                   u"Jelly Rolls: 1 [CATO] Roll"_s};
+            << QStringList {u"Jelly Rolls: 1 [CATO] Roll"_s, u"Clues:  [] A bare clue"_s,
+                   u"Clues: 5 [] A numbered one"_s, u"Southeast: 1 [C.] Slant"_s};
         QTest::newRow("Across and Down with display names")
             << catFile("'clues': {'Across:Horizontal': [[1, 'Pet'], [3, 'Archer\\u2019s']],"
                        " 'Down:Vertical': [{'number': '1', 'clue': 'Taxi'}, {'number': 2, 'clue': 'Pull'}]}")
@@ -58,6 +58,14 @@ private Q_SLOTS:
                    " {'number': 3, 'cells': [[0, 0], [1, 0], [2, 0]], 'clue': 'Pet'}]}")
             << QStringList {u"1 Across: Pet"_s, u"3 Across: Archer\u2019s"_s, u"1 Down: "_s, u"2 Down: "_s}
             << QStringList();
+        // no cell of column 0: only the row shows the count from 0
+        QTest::newRow("cells counted from 0, which only a row shows")
+            << catFile("'clues': {'Down': [{'number': 7, 'cells': [[2, 0], [2, 1], [2, 2]], 'clue': 'Pull'}]}")
+            << QStringList {u"1 Across: "_s, u"3 Across: "_s, u"1 Down: "_s, u"2 Down: Pull"_s} << QStringList();
+        QTest::newRow("clues that are numbers, as written; others none")
+            << catFile("'clues': {'Across': [[1, 1984], {'number': 3, 'clue': 2.50}],"
+                       " 'Down': [{'number': 1, 'clue': {'text': 'Rich', 'format': 'html'}}, [2, null]]}")
+            << QStringList {u"1 Across: 1984"_s, u"3 Across: 2.50"_s, u"1 Down: "_s, u"2 Down: "_s} << QStringList();
         QTest::newRow("cells of no word, and of a down word in the Across list")
             << catFile("'clues': {'Across': [{'number': 1, 'cells': [[1, 1], [2, 1]], 'clue': 'Two cells'},"
                        " {'number': 3, 'cells': [[1, 1], [1, 2], [1, 3]], 'clue': 'Down in across'},"
@@ -112,6 +120,10 @@ private Q_SLOTS:
         QTest::newRow("a grey colour") << QByteArray("{'cell': 1, 'style': {'color': 'C0C0C0'}}") << false << true;
         QTest::newRow("white") << QByteArray("{'cell': 1, 'style': {'color': 'FFFFFF'}}") << false << false;
         QTest::newRow("#ffffff") << QByteArray("{'cell': 1, 'style': {'color': '#ffffff'}}") << false << false;
+        QTest::newRow("fff") << QByteArray("{'cell': 1, 'style': {'color': 'fff'}}") << false << false;
+        QTest::newRow("#FFF") << QByteArray("{'cell': 1, 'style': {'color': '#FFF'}}") << false << false;
+        QTest::newRow("white by name") << QByteArray("{'cell': 1, 'style': {'color': ' White '}}") << false << false;
+        QTest::newRow("a colour by number") << QByteArray("{'cell': 1, 'style': {'color': 3}}") << false << true;
         QTest::newRow("a named style") << QByteArray("{'cell': 1, 'style': 'ringed'}") << true << true;
         QTest::newRow("both, with bars kept aside")
             << QByteArray("{'cell': 1, 'style': {'shapebg': 'circle', 'highlight': true, 'barred': 'T'}}") << true

@@ -567,9 +567,9 @@ private Q_SLOTS:
         QTest::newRow("puzzle as text") << withPuzzle(u"AB"_s)
                                         << u"holds no grid: its \"puzzle\" is not a list of rows."_s;
         QTest::newRow("puzzle empty") << withPuzzle(QJsonArray {}) << u"holds no grid: its \"puzzle\" has no cells."_s;
-        QTest::newRow("over 1 MB") << otherFile({u"AB"_s}, {{u"notes"_s, QString(MaximumPuzzleFileSize, u'x')}})
-                                   << u"is not a crossword file Velmora reads: it is larger than 1 MB, far larger "
-                                      "than any crossword."_s;
+        QTest::newRow("over 16 MiB") << otherFile({u"AB"_s}, {{u"notes"_s, QString(MaximumPuzzleFileSize, u'x')}})
+                                     << u"is not a crossword file Velmora reads: it is larger than 16 MiB, far larger "
+                                        "than any crossword."_s;
     }
 
     void refused()
@@ -590,7 +590,7 @@ private Q_SLOTS:
         const OpenedPuzzle opened = openPuzzleFile(path);
         QVERIFY(opened.ipuz && opened.damaged.isEmpty() && opened.unmatched.isEmpty());
         QCOMPARE(opened.puzzle, readIpuz(ipuzBytes(puzzle, Origin), u"puzzle.ipuz"_s).puzzle);
-        QCOMPARE(opened.puzzle.original, QJsonDocument::fromJson(ipuzBytes(puzzle, Origin)).object());
+        QVERIFY(opened.puzzle.original == parseJson(ipuzBytes(puzzle, Origin))->toObject());
         const QString missing = dir.filePath(u"missing.ipuz"_s);
         try {
             openPuzzleFile(missing);
@@ -601,7 +601,7 @@ private Q_SLOTS:
         }
         testing::writeBytes(path, QByteArray(MaximumPuzzleFileSize + 1, ' '));
         QCOMPARE(testing::errorOf([&] { openPuzzleFile(path); }),
-            u"monday.ipuz is not a crossword file Velmora reads: it is larger than 1 MB, far larger than any "
+            u"monday.ipuz is not a crossword file Velmora reads: it is larger than 16 MiB, far larger than any "
             "crossword."_s);
     }
 

@@ -57,7 +57,7 @@ private Q_SLOTS:
     }
 
     // Another tool's file, or one that holds the extension in a form Velmora did not write, opens without messages
-    // of its own where they are not strings.
+    // of its own where they are not strings; Save keeps the extension as it is until the author changes a message.
     void otherFormsRead_data()
     {
         QTest::addColumn<QJsonValue>("extension");
@@ -77,7 +77,14 @@ private Q_SLOTS:
         file.insert(Key, extension);
         const PuzzleRead read = readIpuz(QJsonDocument(file).toJson(), u"puzzle.ipuz"_s);
         QCOMPARE(read.puzzle.properties.messages, messages);
-        QCOMPARE(messagesOfFile(file), messages);
+        QCOMPARE(messagesOfFile(parseJson(QJsonDocument(file).toJson())->toObject()), messages);
+        QCOMPARE(QJsonDocument::fromJson(ipuzBytes(read.puzzle, Origin)).object().value(Key), extension);
+        Puzzle changed = read.puzzle;
+        changed.properties.messages.Intro = u"Hello"_s;
+        QJsonObject own {{u"intro"_s, u"Hello"_s}}; // the messages in Velmora's form, the others gone
+        if (!messages.Correct.isEmpty())
+            own.insert(u"correct"_s, messages.Correct);
+        QCOMPARE(QJsonDocument::fromJson(ipuzBytes(changed, Origin)).object().value(Key).toObject(), own);
     }
 
     // The puzzle's messages stand in for the main window's one by one.

@@ -1,5 +1,6 @@
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/IpuzSolving.h"
+#include "support/JsonTree.h"
 #include "support/SchoolPuzzle.h"
 
 #include <QJsonDocument>
@@ -76,7 +77,7 @@ private Q_SLOTS:
     }
 
     // Only false turns a help off: a file that holds the extension in another form lets the solvers do everything
-    // it does not plainly forbid.
+    // it does not plainly forbid, and keeps the extension as it is.
     void otherFormsRead_data()
     {
         QTest::addColumn<QJsonValue>("extension");
@@ -95,8 +96,11 @@ private Q_SLOTS:
         QFETCH(SolverHelps, helps);
         QJsonObject file = fileOf(testing::schoolPuzzle());
         file.insert(Key, extension);
-        QCOMPARE(readIpuz(QJsonDocument(file).toJson(), u"puzzle.ipuz"_s).puzzle.properties.helps, helps);
-        QCOMPARE(helpsOfFile(file), helps);
+        const PuzzleRead read = readIpuz(QJsonDocument(file).toJson(), u"puzzle.ipuz"_s);
+        QCOMPARE(read.puzzle.properties.helps, helps);
+        QCOMPARE(helpsOfFile(testing::jsonValueOf(file).toObject()), helps);
+        // a Save that leaves the helps as they are keeps the extension as it is
+        QCOMPARE(fileOf(read.puzzle).value(Key), extension);
     }
 };
 

@@ -235,6 +235,38 @@ private Q_SLOTS:
         QVERIFY(!document.canUndo());
     }
 
+    void sizeTakesTheMarksOfTheCellsItCuts_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<QPoint>>("kept");
+        // circles at the corners of a 5 x 4 grid, and one inside
+        QTest::newRow("narrower") << QSize(4, 4) << QList<QPoint> {{0, 0}, {2, 1}, {0, 3}};
+        QTest::newRow("lower") << QSize(5, 3) << QList<QPoint> {{0, 0}, {4, 0}, {2, 1}};
+        QTest::newRow("both") << QSize(3, 2) << QList<QPoint> {{0, 0}, {2, 1}};
+        QTest::newRow("larger") << QSize(6, 6) << QList<QPoint> {{0, 0}, {4, 0}, {2, 1}, {0, 3}, {4, 3}};
+    }
+
+    /* Grid > Size: a cell it cuts off loses its mark, and when the grid grows again its cell has none; undo brings
+       the marks back */
+    void sizeTakesTheMarksOfTheCellsItCuts()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QList<QPoint>, kept);
+        PuzzleDocument document;
+        Puzzle puzzle = blockedPuzzle({u"ABCDE"_s, u"F...G"_s, u"H...I"_s, u"JKLMN"_s}, Symmetry::None);
+        const std::vector<QPoint> circled {{0, 0}, {4, 0}, {2, 1}, {0, 3}, {4, 3}};
+        for (const QPoint& cell : circled)
+            puzzle.styles.set(cell.x(), cell.y(), CellMark::Circle, true);
+        document.load(puzzle);
+        document.resize(size.width(), size.height());
+        document.resize(6, 6);
+        const std::vector<QPoint> marks = document.puzzle().styles.cellsWith(CellMark::Circle);
+        QCOMPARE(QList<QPoint>(marks.begin(), marks.end()), kept);
+        document.undo();
+        document.undo();
+        QCOMPARE(document.puzzle().styles.cellsWith(CellMark::Circle), circled);
+    }
+
     void choosingASymmetryChangesNoCell()
     {
         PuzzleDocument document;

@@ -1,6 +1,7 @@
 // File > Open's reading of a file, whichever its format: one sentence for each reason it is refused, naming the
 // file, and what it tells after opening.
 #include "core/puzzle/PuzzleFile.h"
+#include "support/BlockedPuzzles.h"
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/IpuzText.h"
@@ -74,10 +75,13 @@ private Q_SLOTS:
             << u"none.puz"_s << puzOfSize(0, 5) << u"holds no grid: it is 0 \u00d7 5."_s;
 
         const QString huge
-            = u"is not a crossword file Velmora reads: it is larger than 1 MB, far larger than any crossword."_s;
-        QTest::newRow(".ipuz over 1 MB") << u"huge.ipuz"_s << ipuzOf({u"AB"_s}) + QByteArray(1024 * 1024, ' ') << huge;
-        QTest::newRow(".puz over 1 MB") << u"huge.puz"_s << dataFile(u"cat.puz"_s) + QByteArray(1024 * 1024, '\0')
-                                        << huge;
+            = u"is not a crossword file Velmora reads: it is larger than 16 MiB, far larger than any crossword."_s;
+        const QByteArray ipuz = ipuzOf({u"AB"_s});
+        QTest::newRow(".ipuz over 16 MiB")
+            << u"huge.ipuz"_s << ipuz + QByteArray(MaximumPuzzleFileSize + 1 - ipuz.size(), ' ') << huge;
+        const QByteArray puz = dataFile(u"cat.puz"_s);
+        QTest::newRow(".puz over 16 MiB")
+            << u"huge.puz"_s << puz + QByteArray(MaximumPuzzleFileSize + 1 - puz.size(), '\0') << huge;
 
         QTest::newRow(".puz cut short")
             << u"cut.puz"_s << dataFile(u"cat.puz"_s).left(0x40)
@@ -98,6 +102,51 @@ private Q_SLOTS:
         const QString path = dir.filePath(name);
         writeBytes(path, bytes);
         QCOMPARE(errorOf([&] { openPuzzleFile(path); }), name + u' ' + refusal);
+    }
+
+    void openTakesWhatSaveWrites_data()
+    {
+        QTest::addColumn<qint64>("size"); // the file's size, its notes making it up; -1: as its clues make it
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("15 x 15 with 1 MB of clues") << qint64(-1) << true;
+        QTest::newRow("16 MiB to the byte") << qint64(MaximumPuzzleFileSize) << true;
+        QTest::newRow("a byte over 16 MiB") << qint64(MaximumPuzzleFileSize + 1) << false;
+    }
+
+    /* what Save writes, Open opens; a puzzle too large for Open is told before anything is written */
+    void openTakesWhatSaveWrites()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, saved);
+        Puzzle puzzle = blockedPuzzle(filled(blocks15()));
+        const qsizetype words = static_cast<qsizetype>(puzzle.across.size() + puzzle.down.size());
+        for (ClueTable* table : {&puzzle.across, &puzzle.down}) {
+            for (ClueRow& row : *table)
+                row.clue = QString(1024 * 1024 / words, u'x');
+        }
+        if (size >= 0) {
+            puzzle.properties.notes = u"n"_s;
+            const qsizetype withOne = ipuzBytes(puzzle, u"Velmora test"_s).size();
+            puzzle.properties.notes = QString(1 + size - withOne, u'n');
+        }
+        const QByteArray bytes = ipuzBytes(puzzle, u"Velmora test"_s);
+        QVERIFY(size >= 0 ? bytes.size() == size : bytes.size() > 1024 * 1024);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"large.ipuz"_s);
+        writeBytes(path, "as it was");
+        const QString error = errorOf([&] { writeIpuzFile(path, puzzle, u"Velmora test"_s); });
+        if (!saved) {
+            QCOMPARE(error,
+                u"large.ipuz cannot be saved: it would take 16.1 MiB, and Velmora opens puzzle files of up to 16 MiB. "
+                "Make the longest clues or notes shorter, then save again."_s);
+            QCOMPARE(readBytes(path), QByteArray("as it was"));
+            return;
+        }
+        QCOMPARE(error, QString());
+        QCOMPARE(readBytes(path), bytes);
+        const OpenedPuzzle opened = openPuzzleFile(path);
+        QCOMPARE(opened.puzzle.across, puzzle.across);
+        QCOMPARE(opened.puzzle.properties.notes, puzzle.properties.notes);
     }
 
     void afterOpening_data()

@@ -5,12 +5,17 @@
 #include "core/puzzle/PuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
 #include "gui/Look.h"
+#include "gui/puzzle/CluePanel.h"
 #include "support/Files.h"
+#include "support/IpuzText.h"
 #include "support/JsonTree.h"
 #include "support/MainWindow.h"
 #include "support/Pixels.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
@@ -39,6 +44,33 @@ void drag(LetterGridWidget* grid, QPoint from, QPoint to)
     QMouseEvent move(QEvent::MouseMove, end, grid->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(grid, &move);
     QTest::mouseRelease(grid, Qt::LeftButton, Qt::NoModifier, end);
+}
+
+/* the "clues" of a saved file, as another reader sees them */
+QJsonValue cluesIn(const QString& path)
+{
+    return QJsonDocument::fromJson(readBytes(path)).object().value(u"clues"_s);
+}
+
+/* an author's keys: a click on a cell of an across word (not the current cell, where a click turns the direction),
+   Enter to the clue panel's box, then each clue typed over the one there and Enter, which goes on to the next word */
+void typeClues(TfrmCrossword& window, QPoint cell, const QStringList& clues)
+{
+    QTest::mouseClick(window.CWGrid, Qt::LeftButton, {}, window.CWGrid->cellRect(cell.x(), cell.y()).center());
+    QTest::keyClick(window.CWGrid, Qt::Key_Return);
+    QLineEdit* box = window.pnlClues->edtClue;
+    QVERIFY(box->hasFocus());
+    for (const QString& clue : clues) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, clue);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+}
+
+/* Ctrl+S, pressed wherever the focus is */
+void pressSave()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
 }
 
 /* the darkest pixel of the grid's picture in a little square around point */
@@ -147,12 +179,135 @@ private Q_SLOTS:
         window.actSave->trigger();
         QCOMPARE(m_fixture->dialogs.errors, QStringList());
         QStringList changed;
-        const QJsonObject before = QJsonDocument::fromJson(readBytes(Flower)).object();
         for (const JsonDifference& difference :
-            jsonDifferences(before, QJsonDocument::fromJson(readBytes(path)).object()))
+            jsonDifferences(jsonObjectOf(readBytes(Flower)), jsonObjectOf(readBytes(path))))
             changed.append(difference.path.join(u'/'));
         QCOMPARE(changed,
             (QStringList {u"clues/Hidden flower/0/clue"_s, QString::fromUtf16(VelmoraExtension), u"origin"_s}));
+    }
+
+    void cluesTypedWhereTheFileHasNoList_data()
+    {
+        QTest::addColumn<QByteArray>("clues");
+        QTest::addColumn<QString>("told");
+        const char* down = ", 'Down': [[1, 'Taxi'], [2, 'Pull']]}";
+        const QString had = u"cat.ipuz had no list where the clues you typed go: "_s;
+        const QString list = u". Velmora saved them as a list in its place, so that they are kept and other tools read "
+                             "them."_s;
+        QTest::newRow("Across {}") << QByteArray("{'Across': {}").append(down) << had + u"\"Across\" held {}"_s + list;
+        QTest::newRow("Across null") << QByteArray("{'Across': null").append(down)
+                                     << had + u"\"Across\" held null"_s + list;
+        QTest::newRow("Across a string") << QByteArray("{'Across': 'See the back'").append(down)
+                                         << had + u"\"Across\" held \"See the back\""_s + list;
+        QTest::newRow("clues null") << QByteArray("null")
+                                    << had
+                + u"\"clues\" held null. Velmora saved them as lists in its place, so that "
+                  "they are kept and other tools read them."_s;
+    }
+
+    /* another tool's file whose Across clues are no list: the clues typed in the window are saved, in a list, and the
+       first Save says what it replaced */
+    void cluesTypedWhereTheFileHasNoList()
+    {
+        QFETCH(QByteArray, clues);
+        QFETCH(QString, told);
+        TfrmCrossword& window = m_fixture->window();
+        ScriptedDialogs& dialogs = m_fixture->dialogs;
+        const QString path = m_fixture->filePath(u"cat.ipuz"_s);
+        writeBytes(path, catFile(("'clues': " + clues).constData()));
+        dialogs.openNames = {path};
+        QTest::keyClick(window.CWGrid, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(window.windowTitle(), u"cat.ipuz[*] - Velmora"_s);
+
+        typeClues(window, {1, 0}, {u"Kitten"_s, u"Bow and arrow"_s});
+        QVERIFY(window.isWindowModified());
+        pressSave();
+        QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY(!window.isWindowModified());
+        QCOMPARE(dialogs.askedTexts(), QStringList {told});
+        QCOMPARE(dialogs.asked[0].kind, Dialogs::Kind::Information);
+        const QJsonArray typed {QJsonArray {1, u"Kitten"_s}, QJsonArray {3, u"Bow and arrow"_s}};
+        QCOMPARE(cluesIn(path).toObject().value(u"Across"_s), QJsonValue(typed));
+
+        // a clue typed for 1 Down is saved too, and nothing is told again
+        typeClues(window, {1, 2}, {u"Bow and arrow"_s, u"Cab"_s});
+        pressSave();
+        QCOMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(cluesIn(path).toObject().value(u"Across"_s), QJsonValue(typed));
+        QCOMPARE(cluesIn(path).toObject().value(u"Down"_s).toArray().at(0), QJsonValue(QJsonArray {1, u"Cab"_s}));
+    }
+
+    /* another tool's clues that are no strings, a number of its own and a key that starts with U+FEFF: Save keeps them
+       as the file has them until the author types over a clue */
+    void valuesKeptAsTheFileHasThem()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        ScriptedDialogs& dialogs = m_fixture->dialogs;
+        const QString path = m_fixture->filePath(u"cat.ipuz"_s);
+        QByteArray file = catFile(
+            "'clues': {'Across': [{'number': 1, 'clue': {'text': 'Rich <i>pet</i>', 'format': 'html'}}, [3, 12345]],"
+            " 'Down': [{'number': 1, 'clue': null, 'enumeration': '3'}, [2, 'Pull']]},"
+            " 'http://example.com/serial': 123456789012345678901234567890");
+        // the solution's last cell as {"\ufeffvalue": "W"}, the mark as UTF-8 bytes: no letter of the cell
+        file.replace("\"B\", \"O\", \"W\"", "\"B\", \"O\", {\"\xEF\xBB\xBFvalue\": \"W\"}");
+        writeBytes(path, file);
+        dialogs.openNames = {path};
+        QTest::keyClick(window.CWGrid, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(window.CWGrid->grid().picture(), (QStringList {u"CAT"_s, u"A#O"_s, u"BO."_s}));
+
+        pressSave();
+        QCOMPARE(dialogs.errors, QStringList());
+        const QByteArray saved = readBytes(path);
+        const QJsonObject before = QJsonDocument::fromJson(file).object();
+        QCOMPARE(cluesIn(path), before.value(u"clues"_s));
+        QVERIFY(saved.contains("\"http://example.com/serial\": 123456789012345678901234567890"));
+        QVERIFY(saved.contains("\"\xEF\xBB\xBFvalue\": \"W\""));
+        QCOMPARE(openPuzzleFile(path).puzzle.grid.picture(), (QStringList {u"CAT"_s, u"A#O"_s, u"BO."_s}));
+
+        // the clue of 3 Across shows as written; typed over, it is the author's
+        QCOMPARE(m_fixture->document().puzzle().across[1].clue, u"12345"_s);
+        typeClues(window, {1, 2}, {u"Archer's"_s});
+        pressSave();
+        QJsonObject clues = before.value(u"clues"_s).toObject();
+        clues.insert(u"Across"_s,
+            QJsonArray {
+                before.value(u"clues"_s).toObject().value(u"Across"_s).toArray().at(0), QJsonArray {3, u"Archer's"_s}});
+        QCOMPARE(cluesIn(path), QJsonValue(clues));
+    }
+
+    /* a puzzle that has grown past what Open takes is not written: the box says so before anything is written, and
+       the puzzle stays open with its changes */
+    void tooLargeToSaveStaysOpen()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        ScriptedDialogs& dialogs = m_fixture->dialogs;
+        const QString path = m_fixture->filePath(u"cat.ipuz"_s);
+        // a file 10 bytes under the limit, its notes making up the rest
+        const QByteArray cat = catFile("'clues': {'Across': [], 'Down': []}");
+        Puzzle puzzle = readIpuz(cat, path).puzzle;
+        puzzle.properties.notes = u"n"_s;
+        const qsizetype withOne = ipuzBytes(puzzle, u"Velmora test"_s).size();
+        puzzle.properties.notes = QString(1 + MaximumPuzzleFileSize - 10 - withOne, u'n');
+        writeBytes(path, ipuzBytes(puzzle, u"Velmora test"_s));
+        QCOMPARE(readBytes(path).size(), MaximumPuzzleFileSize - 10);
+        dialogs.openNames = {path};
+        QTest::keyClick(window.CWGrid, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs.errors, QStringList());
+
+        typeClues(window, {1, 0}, {u"Kitten"_s});
+        pressSave();
+        QCOMPARE(dialogs.errors,
+            QStringList {u"cat.ipuz cannot be saved: it would take 16.1 MiB, and Velmora opens puzzle files of up to "
+                         "16 MiB. Make the longest clues or notes shorter, then save again."_s});
+        QVERIFY(window.isWindowModified());
+        QCOMPARE(readBytes(path).size(), MaximumPuzzleFileSize - 10);
+        QCOMPARE(m_fixture->document().puzzle().across[0].clue, u"Kitten"_s);
+
+        // once it is small enough again, it is saved
+        QTest::keyClick(window.CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        pressSave();
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY(!window.isWindowModified());
     }
 
     /* the three pages and the .puz say what they leave out before the save dialog: Cancel writes nothing */
