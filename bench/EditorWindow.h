@@ -2,8 +2,8 @@
 
 // The main window with a 25 x 25 blocked puzzle, for the benchmarks of the grid editor and the clue panel, on the
 // offscreen platform (unless QT_QPA_PLATFORM says otherwise).
-#include "core/puzzle/GridShape.h"
-#include "core/puzzle/PuzzleDocument.h"
+#include "LargePuzzle.h"
+
 #include "core/shell/UserOptions.h"
 #include "core/words/WordChoices.h"
 #include "gui/Dialogs.h"
@@ -17,47 +17,11 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <functional>
 #include <memory>
 
 namespace velmora::bench {
 
 using namespace Qt::StringLiterals;
-
-/* a 25 x 25 blocked puzzle with a block pattern of its own (every fifth cell of every other row, with its
-   partners; 196 words), its white squares filled with letters and its clue tables filled with clue(direction, i)
-   for word i of each direction */
-inline Puzzle largePuzzle(const std::function<QString(Direction, std::size_t)>& clue)
-{
-    PuzzleDocument document;
-    document.load(emptyPuzzle({25, 25, GridKind::Blocked, Symmetry::Rotational}));
-    for (int row = 1; row < 25; row += 2) {
-        for (int col = (row / 2) % 5; col < 25; col += 5)
-            document.toggleBlock(col, row);
-    }
-    std::vector<std::pair<QPoint, QChar>> letters;
-    for (int row = 0; row < 25; ++row) {
-        for (int col = 0; col < 25; ++col)
-            letters.push_back({QPoint(col, row), QChar(u'A' + (col * 7 + row * 3) % 26)});
-    }
-    document.placeLetters(letters, u"Fill"_s);
-    document.addClues();
-    for (const Direction direction : {Direction::Across, Direction::Down}) {
-        const std::size_t words
-            = (direction == Direction::Across ? document.puzzle().across : document.puzzle().down).size();
-        for (std::size_t i = 0; i < words; ++i)
-            document.setClue(direction, i, clue(direction, i));
-    }
-    document.commitClues();
-    return document.puzzle();
-}
-
-/* the same with a clue of a typical length for every word */
-inline Puzzle largePuzzle()
-{
-    return largePuzzle(
-        [](Direction, std::size_t i) { return u"A clue of a typical length, number "_s + QString::number(i); });
-}
 
 /* counts the paint events of the widget it watches */
 class PaintCounter : public QObject {

@@ -8,6 +8,7 @@
 #include "EditorWindow.h"
 #include "GuiMain.h"
 
+#include "gui/puzzle/ClueListView.h"
 #include "gui/puzzle/CluePanel.h"
 
 #include <QListView>
@@ -21,22 +22,6 @@ using namespace velmora::bench;
 
 constexpr int LongClues = 110;
 constexpr int LongClueLength = 4000;
-
-/* about length characters of words, some of them in italics, different for each seed */
-QString longClue(std::size_t seed, int length)
-{
-    static const QStringList words = {u"river"_s, u"a"_s, u"mountain"_s, u"of"_s, u"the"_s, u"ancient"_s,
-        u"crossing"_s, u"with"_s, u"letters"_s, u"puzzle"_s, u"and"_s, u"teacher's"_s, u"extraordinarily"_s,
-        u"in"_s, u"word"_s, u"grid"_s, u"solver"_s, u"clue"_s};
-    QString text;
-    std::size_t next = seed * 7919 + 13;
-    while (text.size() < length) {
-        next = next * 1103515245 + 12345;
-        const QString& word = words[static_cast<qsizetype>((next >> 16) % static_cast<std::size_t>(words.size()))];
-        text += (next >> 8) % 11 == 0 ? u"<i>"_s + word + u"</i> "_s : word + u' ';
-    }
-    return text;
-}
 
 /* the first LongClues words (across, then down) with long clues, the rest with clues of a typical length */
 velmora::Puzzle longCluePuzzle()
@@ -133,19 +118,51 @@ void BM_LongClues_UndoAutofill(benchmark::State& state)
 }
 
 const QSize Sizes[] = {{1200, 900}, {1000, 760}};
+// the widths of the clue lists' panel (as the author drags its edge)
+const int ClueWidths[] = {260, 420};
 
-/* the floor: the whole window painted again at each of the two sizes, by turns */
+/* puts the window at size and the clue lists' panel at width */
+void shape(EditorWindow& editor, QSize size, int width)
+{
+    editor.window->resize(size);
+    editor.window->resizeDocks({editor.window->pnlClues->dckClues}, {width}, Qt::Horizontal);
+    QApplication::processEvents();
+}
+
+/* the floor: the whole window painted again at the two sizes (state.range(0) 0) or with the two widths of the
+   clue lists (1), by turns */
 void BM_LongClues_RepaintWindow(benchmark::State& state)
 {
-    LongClueWindow large;
-    LongClueWindow small;
-    small.window->resize(Sizes[1]);
-    QApplication::processEvents();
+    const bool widths = state.range(0) == 1;
+    LongClueWindow first;
+    LongClueWindow second;
+    shape(first, Sizes[0], ClueWidths[0]);
+    shape(second, widths ? Sizes[0] : Sizes[1], widths ? ClueWidths[1] : ClueWidths[0]);
     int painted = 0;
     for (auto _ : state) {
-        (painted++ % 2 == 0 ? large : small).window->repaint();
+        (painted++ % 2 == 0 ? first : second).window->repaint();
         QApplication::processEvents();
     }
+}
+
+/* the clue lists' panel made wider and narrower by turns, until the window is painted again: the rows in view
+   laid out at the new width */
+void BM_LongClues_ResizeClues(benchmark::State& state)
+{
+    LongClueWindow editor;
+    shape(editor, Sizes[0], ClueWidths[0]);
+    QListView* list = editor.window->pnlClues->lstAcross;
+    int resized = 0;
+    int widths[2] = {};
+    for (auto _ : state) {
+        editor.window->resizeDocks({editor.window->pnlClues->dckClues}, {ClueWidths[++resized % 2]}, Qt::Horizontal);
+        QApplication::processEvents();
+        widths[resized % 2] = list->viewport()->width();
+    }
+    if (resized > 1 && widths[0] == widths[1])
+        state.SkipWithError("the clue lists kept their width");
+    if (list->visualRect(list->model()->index(0, 0)).width() > list->viewport()->width())
+        state.SkipWithError("the clue list was not laid out again");
 }
 
 /* the window resized between the two sizes, until it is painted again */
@@ -153,12 +170,14 @@ void BM_LongClues_Resize(benchmark::State& state)
 {
     LongClueWindow editor;
     QListView* list = editor.window->pnlClues->lstAcross;
+    PaintCounter counter(editor.grid);
     int resized = 0;
     for (auto _ : state) {
         editor.window->resize(Sizes[++resized % 2]);
         QApplication::processEvents();
-        editor.window->repaint();
     }
+    if (counter.paints < resized || editor.window->size() != Sizes[resized % 2])
+        state.SkipWithError("the window was not painted at its new size");
     if (list->visualRect(list->model()->index(0, 0)).width() > list->viewport()->width())
         state.SkipWithError("the clue list was not laid out again");
 }
@@ -168,8 +187,14 @@ BENCHMARK(BM_LongClues_RepaintGrid)->Unit(benchmark::kMicrosecond)->UseRealTime(
 BENCHMARK(BM_LongClues_Key)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LongClues_Block)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LongClues_UndoAutofill)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_LongClues_RepaintWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LongClues_RepaintWindow)
+    ->ArgName("clueWidths")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 BENCHMARK(BM_LongClues_Resize)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_LongClues_ResizeClues)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
