@@ -21,7 +21,7 @@ namespace {
    begins indent pixels in, after the row's number. */
 class MarkupDocument : public QTextDocument {
 public:
-    MarkupDocument(const QString& html, const QFont& font, int indent)
+    MarkupDocument(const QString& html, const QFont& font, qreal indent)
     {
         setDocumentMargin(0);
         setDefaultFont(font);
@@ -50,7 +50,7 @@ struct ClueLayouts::Laid {
     MarkupDocument text;
     int width = -1; // the width the text is laid out at now
 
-    Laid(const QString& html, const QFont& font, int indent)
+    Laid(const QString& html, const QFont& font, qreal indent)
         : text(html, font, indent)
     {
     }
@@ -86,7 +86,7 @@ ClueLayouts::Entry& ClueLayouts::entryFor(const QModelIndex& index)
     const QString body = index.data(ClueListModel::BodyRole).toString();
     if (same(entry.body, body) && entry.number == number)
         return entry;
-    const int indent = indentFor(number);
+    const qreal indent = indentFor(number);
     if (!same(entry.body, body)) {
         const auto before = m_beforeRow.constFind(body.constData());
         if (before != m_beforeRow.cend() && same(m_before[static_cast<std::size_t>(*before)].body, body))
@@ -105,13 +105,11 @@ ClueLayouts::Entry& ClueLayouts::entryFor(const QModelIndex& index)
     return entry;
 }
 
-int ClueLayouts::indentFor(const QString& number)
+qreal ClueLayouts::indentFor(const QString& number)
 {
     auto found = m_indents.find(number);
-    if (found == m_indents.end()) {
-        const qreal advance = QFontMetricsF(m_numberFont).horizontalAdvance(number);
-        found = m_indents.insert(number, static_cast<int>(std::ceil(advance + m_numberGap)));
-    }
+    if (found == m_indents.end())
+        found = m_indents.insert(number, QFontMetricsF(m_numberFont).horizontalAdvance(number) + m_numberGap);
     return *found;
 }
 

@@ -52,7 +52,7 @@ private:
     struct Entry {
         QString number;
         QString body;
-        int indent = 0; // of the text's first line, past the number
+        qreal indent = 0; // of the text's first line, past the number
         int width = -1; // the width height was measured at; -1 for none
         int height = 0;
         bool measured = false; // height is the text's laid out at width (else only a base for an estimate)
@@ -64,7 +64,7 @@ private:
     /* the row's entry for its text now */
     Entry& entryFor(const QModelIndex& index);
     /* where the text's first line begins after number */
-    int indentFor(const QString& number);
+    qreal indentFor(const QString& number);
     int estimate(Entry& entry, const QModelIndex& index, int width) const;
     /* a laid-out text for entry, made now; the rows used longest ago give theirs up
        while the texts kept are longer than MaxCharacters */
@@ -75,7 +75,7 @@ private:
     int m_lineSpacing = 1;
     int m_averageCharacter = 1;
     qreal m_numberGap = 0; // after the number: a no-break space and a space
-    QHash<QString, int> m_indents;
+    QHash<QString, qreal> m_indents;
     std::vector<Entry> m_rows;
     // the rows as beginChanges found them, and the row of each text there
     std::vector<Entry> m_before;
