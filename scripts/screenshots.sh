@@ -5,6 +5,8 @@
 #   blocked-15.png          File > New, 15 x 15, blocks and white squares, rotational symmetry; blocks placed with
 #                           "." (their partners come along), words typed along the cursor, a block undone and redone
 #   maximised.png           the same puzzle in the maximised window on a 1280 x 1024 screen
+#   new-pattern.png         File > New, 15 x 15, blocks and white squares, the third starter pattern shown (then
+#                           cancelled)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ "${1:-}" != --inside ]]; then
@@ -56,6 +58,20 @@ down() {
     if [[ $2 -gt 0 ]]; then press Down "$2"; else key Up; fi
 }
 word() { xdotool type --delay 20 "$1"; }
+
+# File > New with a starter pattern: 15 x 15, blocks and white squares, the third pattern; cancelled
+key ctrl+n
+sleep 1
+key alt+s
+key Down Down
+key alt+b
+sleep 0.3
+key alt+p
+key Down Down Down
+sleep 0.5
+import -window "$(xdotool search --name 'New Puzzle' | tail -1)" "$out/new-pattern.png"
+key Escape
+sleep 0.5
 
 # File > New: the fourth size (15 x 15), blocks and white squares; rotational symmetry is the default
 key ctrl+n
