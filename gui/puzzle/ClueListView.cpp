@@ -148,10 +148,12 @@ void ClueListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
             placeAnew = height + 2 * Margin != placedHeight(row);
         }
     }
-    if (placeAnew)
+    if (placeAnew) {
         QListView::dataChanged(topLeft, bottomRight, roles);
-    else
+    } else {
+        // past the list's own, which would place every row anew
         QAbstractItemView::dataChanged(topLeft, bottomRight, roles); // NOLINT(bugprone-parent-virtual-call)
+    }
 }
 
 void ClueListView::rowsInserted(const QModelIndex& parent, int start, int end)
