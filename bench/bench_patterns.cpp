@@ -44,20 +44,36 @@ double fillOnce(const LetterGrid& grid)
     return outcome.kind == FillOutcome::Kind::Filled ? static_cast<double>(clock.nsecsElapsed()) / 1e6 : -1;
 }
 
+LetterGrid americanGrid()
+{
+    QFile file(QStringLiteral(VELMORA_BENCH_GRIDS "/american-15x15.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        std::abort();
+    return LetterGrid::fromPicture(QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts));
+}
+
+/* the best of five fills of the American 15 x 15 */
 double floorMilliseconds()
 {
     static const double floor = [] {
-        QFile file(QStringLiteral(VELMORA_BENCH_GRIDS "/american-15x15.txt"));
-        if (!file.open(QIODevice::ReadOnly))
-            std::abort();
-        const LetterGrid grid
-            = LetterGrid::fromPicture(QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts));
+        const LetterGrid grid = americanGrid();
         double best = 1e9;
         for (int i = 0; i < 5; ++i)
             best = std::min(best, fillOnce(grid));
         return best;
     }();
     return floor;
+}
+
+/* the floor, as a row of its own */
+void BM_StarterPatternFloor_American15(benchmark::State& state)
+{
+    const LetterGrid grid = americanGrid();
+    for (auto _ : state) {
+        if (fillOnce(grid) < 0)
+            state.SkipWithError("not filled within the budget");
+    }
+    state.counters["best_ms"] = floorMilliseconds();
 }
 
 void BM_StarterPatternFill(benchmark::State& state)
@@ -93,4 +109,5 @@ void everyPattern(benchmark::internal::Benchmark* benchmark)
 }
 } // namespace
 
+BENCHMARK(BM_StarterPatternFloor_American15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StarterPatternFill)->Apply(everyPattern)->Unit(benchmark::kMillisecond);
