@@ -70,6 +70,15 @@ struct EditorWindow {
 
     PuzzleDocument& document() { return window->document(); }
 
+    /* the letter X or Y, by turns as typed counts the letters, typed into the grid with the events that follow
+       handled (every one changes the cell it goes into); returns the letters typed */
+    int typeLetter(int typed)
+    {
+        press(Qt::Key_X + typed % 2, QString(QChar(u'x' + typed % 2)));
+        QApplication::processEvents();
+        return typed + 1;
+    }
+
     void press(int key, const QString& text)
     {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -59,11 +59,8 @@ void BM_LongClues_Key(benchmark::State& state)
     LongClueWindow editor;
     PaintCounter counter(editor.grid);
     int typed = 0;
-    for (auto _ : state) {
-        editor.press(Qt::Key_X + typed % 2, QString(QChar(u'x' + typed % 2)));
-        ++typed;
-        QApplication::processEvents();
-    }
+    for (auto _ : state)
+        typed = editor.typeLetter(typed);
     if (counter.paints < typed)
         state.SkipWithError("a key was not painted");
 }

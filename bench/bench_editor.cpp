@@ -21,12 +21,8 @@ void BM_KeyToRepaintedGrid_25x25(benchmark::State& state)
     EditorWindow editor(largePuzzle());
     PaintCounter counter(editor.grid);
     int typed = 0;
-    for (auto _ : state) {
-        // X and Y by turns: every key changes a cell
-        editor.press(Qt::Key_X + typed % 2, QString(QChar(u'x' + typed % 2)));
-        ++typed;
-        QApplication::processEvents();
-    }
+    for (auto _ : state)
+        typed = editor.typeLetter(typed);
     if (counter.paints < typed)
         state.SkipWithError("a key was not painted");
     state.counters["cells"] = 625;

@@ -59,13 +59,18 @@ down() {
 }
 word() { xdotool type --delay 20 "$1"; }
 
-# File > New with a starter pattern: 15 x 15, blocks and white squares, the third pattern; cancelled
-key ctrl+n
-sleep 1
-key alt+s
-key Down Down
-key alt+b
-sleep 0.3
+# File > New's dialog with the fourth size (15 x 15), blocks and white squares; rotational symmetry is the default
+new15() {
+    key ctrl+n
+    sleep 1
+    key alt+s
+    key Down Down
+    key alt+b
+    sleep 0.3
+}
+
+# the third starter pattern, shown and cancelled
+new15
 key alt+p
 key Down Down Down
 sleep 0.5
@@ -73,13 +78,8 @@ import -window "$(xdotool search --name 'New Puzzle' | tail -1)" "$out/new-patte
 key Escape
 sleep 0.5
 
-# File > New: the fourth size (15 x 15), blocks and white squares; rotational symmetry is the default
-key ctrl+n
-sleep 1
-key alt+s
-key Down Down
-key alt+b
-sleep 0.3
+# the empty grid
+new15
 key Return
 sleep 1
 for cell in "4 0" "4 1" "4 2" "10 0" "10 1" "0 5" "1 5" "2 5" "3 6" "8 4" "9 5" "5 7" "7 7"; do
