@@ -136,7 +136,8 @@ void ClueListView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bo
     // rows are to be placed anew anyway.
     if (!changesLook(roles))
         return;
-    bool placeAnew = m_placingAnew;
+    // a hidden list places its rows when it is shown
+    bool placeAnew = m_placingAnew || !isVisible();
     if (changesText(roles) && model() && !placeAnew) {
         m_layouts.beginChanges();
         const int width = textWidth();

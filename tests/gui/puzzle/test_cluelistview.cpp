@@ -152,8 +152,9 @@ private Q_SLOTS:
     void sameRowsAsLaidOutAfresh_data()
     {
         QTest::addColumn<QString>("change");
-        for (const char* change : {"letters", "block", "undo block", "undo letters", "clue typed", "clue emptied",
-                 "window smaller", "window larger", "panel wider", "panel narrower", "scrolled"})
+        for (const char* change :
+            {"letters", "block", "undo block", "undo letters", "clue typed", "clue emptied", "window smaller",
+                "window larger", "panel wider", "panel narrower", "scrolled", "changed while hidden"})
             QTest::newRow(change) << QString::fromLatin1(change);
     }
 
@@ -200,6 +201,14 @@ private Q_SLOTS:
             window.resizeDocks({lists}, {lists->width() + (change == u"panel wider" ? 140 : -40)}, Qt::Horizontal);
         } else if (change == u"scrolled") {
             m_across->verticalScrollBar()->setValue(m_across->verticalScrollBar()->maximum() / 2);
+        } else if (change == u"changed while hidden") {
+            m_panel->actClues->trigger();
+            QVERIFY(!m_across->isVisible());
+            m_fixture->document().storeClue(
+                Direction::Across, 0, u"Stored while the lists were hidden. "_s.repeated(9));
+            key(7, 2, u"."_s);
+            m_panel->actClues->trigger();
+            QVERIFY(m_across->isVisible());
         }
         QApplication::processEvents();
         for (ClueListView* view : {m_across, m_down}) {
