@@ -1,6 +1,7 @@
 // Autofill of every starter pattern File > New offers (13 x 13, 15 x 15, 21 x 21), empty, over Debian's SCOWL lists
-// (American, every level) at the default minimum score of 30, against the floor of the American 15 x 15 of
-// bench/grids filled in the same run (ratio). Goal: each pattern filled within Autofill's budget of 3 s.
+// (American, every level) at the default minimum score of 30, until its first fill, against the floor of the
+// American 15 x 15 of bench/grids filled the same way in the same run (ratio). Goal: each pattern filled within
+// Autofill's budget of 3 s.
 #include "core/puzzle/StarterPatterns.h"
 #include "core/words/Autofill.h"
 #include "core/words/WordLists.h"
@@ -34,13 +35,16 @@ const WordSelection& words()
     return selection;
 }
 
-/* fills the empty grid once, stopping at the budget; returns the milliseconds it took, or -1 without a fill */
+/* fills the empty grid once, stopping at the first fill found; returns the milliseconds it took, or -1 when the
+   budget ran out without one */
 double fillOnce(const LetterGrid& grid)
 {
     QElapsedTimer clock;
     clock.start();
-    const FillOutcome outcome
-        = autofill(words(), grid, std::nullopt, [&](int, int) { return clock.elapsed() < BudgetMilliseconds; });
+    FillRequest request;
+    request.budgetMilliseconds = static_cast<int>(BudgetMilliseconds);
+    const FillOutcome outcome = autofill(words(), grid, request,
+        [](const FillFound* better) { return better ? FillCommand::UseBest : FillCommand::Go; });
     return outcome.kind == FillOutcome::Kind::Filled ? static_cast<double>(clock.nsecsElapsed()) / 1e6 : -1;
 }
 

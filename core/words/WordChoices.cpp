@@ -1,6 +1,7 @@
 #include "core/words/WordChoices.h"
 
 #include "core/shell/UserOptions.h"
+#include "core/words/WordListFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,9 @@ constexpr QStringView ProperNamesKey = u"properNames";
 constexpr QStringView MinimumScoreKey = u"minimumScore";
 constexpr QStringView ListsKey = u"lists";
 constexpr QStringView BansKey = u"bans";
+constexpr QStringView ExcludeKey = u"excludeOffensive";
+constexpr QStringView AllowedKey = u"allowed";
+constexpr QStringView SecondsKey = u"autofillSeconds";
 // how the lists name SCOWL's
 constexpr QStringView ScowlEntry = u"scowl:";
 } // namespace
@@ -87,6 +91,15 @@ WordChoices WordChoices::fromOptions(const UserOptions& options, const QLocale& 
         if (!ban.toString().isEmpty())
             choices.bans.append(ban.toString());
     }
+    choices.excludeOffensive = kept.value(ExcludeKey).toBool(true);
+    for (const QJsonValue word : kept.value(AllowedKey).toArray()) {
+        // kept as the dialog writes it; a hand-edited file may hold lower case or accents
+        if (const std::optional<QByteArray> folded = ownListWord(word.toString());
+            folded && !choices.allowed.contains(QString::fromLatin1(*folded)))
+            choices.allowed.append(QString::fromLatin1(*folded));
+    }
+    choices.autofillSeconds
+        = std::clamp(kept.value(SecondsKey).toInt(DefaultAutofillSeconds), 1, MaximumAutofillSeconds);
     return choices;
 }
 
@@ -101,6 +114,9 @@ void WordChoices::save(UserOptions& options) const
         {MinimumScoreKey.toString(), minimumScore},
         {ListsKey.toString(), sources},
         {BansKey.toString(), QJsonArray::fromStringList(bans)},
+        {ExcludeKey.toString(), excludeOffensive},
+        {AllowedKey.toString(), QJsonArray::fromStringList(allowed)},
+        {SecondsKey.toString(), autofillSeconds},
     };
     options.setValue(Key, kept);
 }
