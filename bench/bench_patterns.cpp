@@ -4,6 +4,7 @@
 // Autofill's budget of 3 s.
 #include "core/puzzle/StarterPatterns.h"
 #include "core/words/Autofill.h"
+#include "core/words/Exclusions.h"
 #include "core/words/WordLists.h"
 #include "core/words/WordSelection.h"
 
@@ -19,7 +20,6 @@ using namespace Qt::StringLiterals;
 using namespace velmora;
 
 namespace {
-constexpr int MinimumScore = 30;
 constexpr qint64 BudgetMilliseconds = 3000;
 
 const WordSelection& words()
@@ -30,7 +30,10 @@ const WordSelection& words()
             std::cerr << "SCOWL cannot be read: " << read.reports.front().error.toStdString() << '\n';
             std::abort();
         }
-        return WordSelection(read.index, MinimumScore, {});
+        // as the window chooses them at first: the default minimum, no bans, the default exclusions
+        const WordChoices choices;
+        return WordSelection(read.index, choices.minimumScore, choices.bans,
+            fillExclusions(choices, defaultExclusions(), read.ownWords));
     }();
     return selection;
 }

@@ -21,9 +21,11 @@ std::optional<PatternGoals> patternGoals(int size);
 
 /* A block pattern made from seed, as rows of "#" (a block) and "." (a white square): the size of goals, its blocks
    kept by a half turn, every white square in an across and a down word of three letters or more, no word longer
-   than goals.longestWord, the white squares all connected, as many blocks as the goals ask. Blocks go first where
-   a run of white squares is too long to be a word, then anywhere they keep all that. The same seed always makes
-   the same pattern; none when the attempts from that seed all fail. */
+   than goals.longestWord, the white squares all connected, as many blocks as the goals ask, no more than three blocks
+   side by side and no three words of seven letters or more stacked over their whole length. Blocks go first where a
+   run of white squares is too long to be a word, then where the runs they split are longest, each with the squares it
+   leaves too short for a word made blocks too. The same seed always makes the same pattern; none when the attempts
+   from that seed all fail. */
 std::optional<QStringList> makeBlockPattern(const PatternGoals& goals, std::uint64_t seed);
 
 /* The starter patterns File > New offers for a square grid of size (StarterPatternCount for 13, 15 and 21; none for
