@@ -96,7 +96,6 @@ FillSearch::FillSearch(const WordSelection& words, const LetterGrid& grid, FillP
     m_best.assign(count, NoWord);
     m_word.assign(count, NoWord);
     m_failures.assign(count, 0);
-    m_startCount.assign(count, 0);
     m_queued.assign(count, 0);
     m_stamp.assign(count, -1);
     m_residue.assign(count * WordIndex::MaximumLength * 26, 0);
@@ -139,17 +138,11 @@ int FillSearch::start(int floor)
         for (const int cell : slot.cells)
             masks.push_back(m_masks[static_cast<std::size_t>(cell)]);
         const std::span<std::uint64_t> bits(domain(static_cast<int>(i)), static_cast<std::size_t>(m_wordsOf[i]));
-        std::span<const std::uint64_t> excluded = slot.chosen
+        // (either bitset is over every word of the length, or empty)
+        const std::span<const std::uint64_t> excluded = slot.chosen
             ? std::span<const std::uint64_t>(m_excluded[static_cast<std::size_t>(length)])
             : m_words.banned(length);
-        excluded = excluded.first(std::min(excluded.size(), bits.size()));
-        if (excluded.size() < bits.size() && !excluded.empty()) {
-            std::vector<std::uint64_t> padded(excluded.begin(), excluded.end());
-            padded.resize(bits.size(), 0);
-            m_index.matchBits(masks, m_limit[i], padded, bits);
-        } else {
-            m_index.matchBits(masks, m_limit[i], excluded, bits);
-        }
+        m_index.matchBits(masks, m_limit[i], excluded, bits);
         for (const int word : slot.neverHere) {
             if (word < m_limit[i])
                 bits[static_cast<std::size_t>(word / 64)] &= ~(std::uint64_t(1) << (word % 64));
@@ -158,7 +151,6 @@ int FillSearch::start(int floor)
         for (const std::uint64_t word : bits)
             counted += std::popcount(word);
         m_count[i] = counted;
-        m_startCount[i] = counted;
         m_best[i] = firstBit(bits.data(), m_wordsOf[i], 0);
         if (counted == 0) {
             ++m_failures[i];
@@ -174,8 +166,6 @@ int FillSearch::start(int floor)
     m_maskTrail.clear();
     m_bitTrail.clear();
     m_statTrail.clear();
-    for (std::size_t i = 0; i < m_slots.size(); ++i)
-        m_startCount[i] = m_count[i];
     return -1;
 }
 

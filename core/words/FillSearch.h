@@ -51,8 +51,6 @@ public:
     char letterAt(int cell) const;
     /* how often each slot's words ran out */
     int failuresOf(int slot) const { return m_failures[static_cast<std::size_t>(slot)]; }
-    /* how many words the slot could take at the start */
-    int startCount(int slot) const { return m_startCount[static_cast<std::size_t>(slot)]; }
     /* the slot chosen first by the last run that went to its end */
     int firstChoice() const { return m_firstChoice; }
     std::int64_t steps() const { return m_steps; }
@@ -120,7 +118,6 @@ private:
     std::vector<int> m_best; // its first (best) word, while count > 0
     std::vector<int> m_word;
     std::vector<int> m_failures;
-    std::vector<int> m_startCount;
     std::vector<std::pair<int, LetterMask>> m_maskTrail;
     std::vector<std::pair<std::size_t, std::uint64_t>> m_bitTrail;
     std::vector<Stats> m_statTrail;

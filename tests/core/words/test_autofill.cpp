@@ -383,23 +383,27 @@ private Q_SLOTS:
         QVERIFY2(fills.contains(entries), qPrintable(entries));
     }
 
-    /* no banned word in a fill, even the best; a slot whose only word is banned has none */
+    /* no banned or excluded word in a fill, even the best; a slot whose only words are left out has none */
     void bans_data()
     {
         QTest::addColumn<QStringList>("bans");
+        QTest::addColumn<QStringList>("excluded"); // the offensive words the author has not allowed
         QTest::addColumn<QString>("fill"); // "" for no fill
-        QTest::newRow("none") << QStringList() << u"CAT SOFA"_s;
-        QTest::newRow("the best words") << QStringList {u"CAT"_s, u"SOFA"_s} << u"COT SAGA"_s;
-        QTest::newRow("the only words") << QStringList {u"CAT"_s, u"COT"_s} << u""_s;
+        QTest::newRow("none") << QStringList() << QStringList() << u"CAT SOFA"_s;
+        QTest::newRow("the best words banned") << QStringList {u"CAT"_s, u"SOFA"_s} << QStringList() << u"COT SAGA"_s;
+        QTest::newRow("the best words excluded") << QStringList() << QStringList {u"CAT"_s, u"SOFA"_s} << u"COT SAGA"_s;
+        QTest::newRow("the only words left out") << QStringList {u"CAT"_s} << QStringList {u"COT"_s} << u""_s;
     }
 
     void bans()
     {
         QFETCH(QStringList, bans);
+        QFETCH(QStringList, excluded);
         QFETCH(QString, fill);
         const Lists lists = Lists::of({u"CAT:90"_s, u"COT:40"_s, u"SOFA:90"_s, u"SAGA:40"_s, u"DOG:60"_s});
+        const WordSelection words(std::make_shared<const WordIndex>(WordIndex::build({lists.list})), 0, bans, excluded);
         const LetterGrid grid = LetterGrid::fromPicture({u"C..#"_s, u"####"_s, u"S..."_s});
-        const FillOutcome outcome = autofill(selectionOf(lists, 0, bans), grid, steps(1000));
+        const FillOutcome outcome = autofill(words, grid, steps(1000));
         if (fill.isEmpty()) {
             QCOMPARE(outcome.kind, FillOutcome::Kind::NoFill);
             QCOMPARE(slotName(*outcome.failed), u"1 Across"_s);
@@ -407,7 +411,7 @@ private Q_SLOTS:
         }
         QCOMPARE(outcome.kind, FillOutcome::Kind::Filled);
         const LetterGrid after = filled(grid, outcome.letters);
-        checkFill(grid, after, lists, 0, bans);
+        checkFill(grid, after, lists, 0, bans + excluded);
         QCOMPARE(QString::fromLatin1(entriesOf(after).join(' ')), fill);
     }
 
