@@ -1,15 +1,23 @@
 #include "gui/GridShapeDialogs.h"
 
+#include "core/puzzle/GridAnalysis.h"
+#include "core/puzzle/StarterPatterns.h"
+#include "gui/Look.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +52,29 @@ QWidget* sizeRow(QSpinBox* width, QSpinBox* height, QWidget* parent)
     layout->addWidget(height);
     layout->addStretch();
     return row;
+}
+
+// the side of the pattern's picture, in pixels
+constexpr int PreviewSide = 168;
+
+/* a picture of the grid, its cells as the grid shows them: blocks dark, white squares white, a free-form grid's
+   gaps shaded */
+QPixmap gridPicture(const LetterGrid& grid, qreal scale)
+{
+    const int cell = std::max(4, PreviewSide / std::max(grid.width(), grid.height()));
+    QPixmap picture(QSize(grid.width() * cell + 1, grid.height() * cell + 1) * scale);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(look::GridLine);
+    QPainter painter(&picture);
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int col = 0; col < grid.width(); ++col) {
+            const QColor colour = grid.isBlock(col, row) ? look::BlockCell
+                : grid.isBlocked()                       ? look::LetterCell
+                                                         : look::GapCell;
+            painter.fillRect(QRect(col * cell + 1, row * cell + 1, cell - 1, cell - 1), colour);
+        }
+    }
+    return picture;
 }
 
 /* the symmetry's caption without its mnemonic */
@@ -90,7 +121,16 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
     auto* symmetryLabel = new QLabel(u"S&ymmetry:"_s, this);
     symmetryLabel->setBuddy(cboSymmetry);
     symmetryForm->addRow(symmetryLabel, cboSymmetry);
+    cboPattern = new QComboBox(this);
+    auto* patternLabel = new QLabel(tr("Starter &pattern:"), this);
+    patternLabel->setBuddy(cboPattern);
+    symmetryForm->addRow(patternLabel, cboPattern);
     layout->addLayout(symmetryForm);
+    lblPreview = new QLabel(this);
+    lblPreview->setAlignment(Qt::AlignCenter);
+    lblPreview->setMinimumSize(PreviewSide + 2, PreviewSide + 2);
+    lblPreview->setAccessibleName(tr("Picture of the grid"));
+    layout->addWidget(lblPreview);
     layout->addWidget(okCancel(this));
 
     offerSymmetries();
@@ -98,6 +138,14 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
         static_cast<int>(defaults.kind == GridKind::Blocked ? defaults.symmetry : Symmetry::Rotational));
     cboSymmetry->setCurrentIndex(std::max(0, symmetry));
     cboSymmetry->setEnabled(optBlocked->isChecked());
+    offerPatterns();
+    if (defaults.kind == GridKind::Blocked) {
+        const std::vector<QStringList>& patterns = starterPatterns(defaults.width);
+        const auto found = std::find(patterns.begin(), patterns.end(), defaults.pattern);
+        if (found != patterns.end() && defaults.width == defaults.height)
+            cboPattern->setCurrentIndex(static_cast<int>(found - patterns.begin()) + 1);
+    }
+    showPreview();
 
     connect(cboSize, &QComboBox::currentIndexChanged, this, [this] {
         if (const int size = cboSize->currentData().toInt(); size > 0) {
@@ -110,10 +158,48 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
         const QSignalBlocker quiet(cboSize);
         cboSize->setCurrentIndex(preset >= 0 ? preset : cboSize->count() - 1);
         offerSymmetries();
+        offerPatterns();
+        showPreview();
     };
     connect(spnWidth, &QSpinBox::valueChanged, this, sizeTyped);
     connect(spnHeight, &QSpinBox::valueChanged, this, sizeTyped);
-    connect(optBlocked, &QRadioButton::toggled, cboSymmetry, &QComboBox::setEnabled);
+    connect(optBlocked, &QRadioButton::toggled, this, [this](bool blocked) {
+        cboSymmetry->setEnabled(blocked);
+        offerPatterns();
+        showPreview();
+    });
+    connect(cboPattern, &QComboBox::currentIndexChanged, this, &NewPuzzleDialog::showPreview);
+}
+
+void NewPuzzleDialog::offerPatterns()
+{
+    const bool square = spnWidth->value() == spnHeight->value();
+    const std::vector<QStringList> none;
+    const std::vector<QStringList>& patterns
+        = optBlocked->isChecked() && square ? starterPatterns(spnWidth->value()) : none;
+    const int size = patterns.empty() ? 0 : spnWidth->value();
+    if (cboPattern->count() > 0 && cboPattern->itemData(0).toInt() == size)
+        return;
+    const QSignalBlocker quiet(cboPattern);
+    cboPattern->clear();
+    cboPattern->addItem(tr("Empty grid"), size);
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        const LetterGrid grid = LetterGrid::fromPicture(patterns[i]);
+        const int blocks = static_cast<int>(grid.width() * grid.height() - grid.whiteSquareCount());
+        cboPattern->addItem(tr("Pattern %1: %2 blocks, %3 words")
+                                .arg(i + 1)
+                                .arg(blocks)
+                                .arg(static_cast<qsizetype>(wordSlots(grid).size())),
+            size);
+    }
+    cboPattern->setEnabled(!patterns.empty());
+}
+
+void NewPuzzleDialog::showPreview()
+{
+    const Puzzle puzzle = emptyPuzzle(shape());
+    lblPreview->setPixmap(gridPicture(puzzle.grid, devicePixelRatioF()));
+    lblPreview->setToolTip(cboPattern->currentText());
 }
 
 void NewPuzzleDialog::offerSymmetries()
@@ -137,6 +223,11 @@ GridShape NewPuzzleDialog::shape() const
     shape.kind = optBlocked->isChecked() ? GridKind::Blocked : GridKind::FreeForm;
     shape.symmetry
         = shape.kind == GridKind::Blocked ? static_cast<Symmetry>(cboSymmetry->currentData().toInt()) : Symmetry::None;
+    const int pattern = cboPattern->currentIndex() - 1;
+    const std::vector<QStringList>& patterns = starterPatterns(shape.width);
+    if (shape.kind == GridKind::Blocked && shape.width == shape.height && pattern >= 0
+        && pattern < static_cast<int>(patterns.size()))
+        shape.pattern = patterns[static_cast<std::size_t>(pattern)];
     return shape;
 }
 

@@ -6,12 +6,15 @@
 #include <QSize>
 
 class QComboBox;
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 
 namespace velmora {
 
-/* File > New: "New Puzzle", asking the grid's size (a preset or any), its kind and the symmetry of its blocks. */
+/* File > New: "New Puzzle", asking the grid's size (a preset or any), its kind, the symmetry of its blocks and, for
+   a blocked grid of a size that has them (13 x 13, 15 x 15, 21 x 21), a starter pattern of blocks, with a picture of
+   the grid it makes. */
 class NewPuzzleDialog : public QDialog {
     Q_OBJECT
 public:
@@ -25,9 +28,14 @@ public:
     QRadioButton* optFreeForm = nullptr;
     QRadioButton* optBlocked = nullptr;
     QComboBox* cboSymmetry = nullptr;
+    QComboBox* cboPattern = nullptr; // "Empty grid", then the starter patterns of the size
+    QLabel* lblPreview = nullptr; // a picture of the grid New makes
 
 private:
     void offerSymmetries();
+    /* the starter patterns of the size and kind chosen, the one chosen kept where the size is the same */
+    void offerPatterns();
+    void showPreview();
 };
 
 /* Grid > Size: "Grid Size", the grid's new width and height. */

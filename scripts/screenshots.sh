@@ -5,6 +5,8 @@
 #   blocked-15.png          File > New, 15 x 15, blocks and white squares, rotational symmetry; blocks placed with
 #                           "." (their partners come along), words typed along the cursor, a block undone and redone
 #   maximised.png           the same puzzle in the maximised window on a 1280 x 1024 screen
+#   new-pattern.png         File > New, 15 x 15, blocks and white squares, the third starter pattern shown (then
+#                           cancelled)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ "${1:-}" != --inside ]]; then
@@ -57,13 +59,27 @@ down() {
 }
 word() { xdotool type --delay 20 "$1"; }
 
-# File > New: the fourth size (15 x 15), blocks and white squares; rotational symmetry is the default
-key ctrl+n
-sleep 1
-key alt+s
-key Down Down
-key alt+b
-sleep 0.3
+# File > New's dialog with the fourth size (15 x 15), blocks and white squares; rotational symmetry is the default
+new15() {
+    key ctrl+n
+    sleep 1
+    key alt+s
+    key Down Down
+    key alt+b
+    sleep 0.3
+}
+
+# the third starter pattern, shown and cancelled
+new15
+key alt+p
+key Down Down Down
+sleep 0.5
+import -window "$(xdotool search --name 'New Puzzle' | tail -1)" "$out/new-pattern.png"
+key Escape
+sleep 0.5
+
+# the empty grid
+new15
 key Return
 sleep 1
 for cell in "4 0" "4 1" "4 2" "10 0" "10 1" "0 5" "1 5" "2 5" "3 6" "8 4" "9 5" "5 7" "7 7"; do

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace velmora {
 
@@ -113,19 +115,33 @@ PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, co
     // Whole steps down from the largest cell, so that rounding never skips the smallest.
     const int steps = std::max(0, static_cast<int>((largest - paper::SmallestCell) / paper::CellStep + 1e-9));
     PuzzlePlan plan;
-    double measuredWidth = -1;
+    // each width measured, how far it was asked for, and its blocks
+    std::map<double, std::pair<double, std::vector<FlowBlock>>> measured;
     std::vector<FlowBlock> blocks;
-    const auto planFor = [&](double cell, ClueArea area) {
+    const auto planFor = [&](double cell, ClueArea area, double enough) {
         plan.first = gridPage(first, cells, cell, area);
         plan.columnWidth = columnWidth(plan.first.clues.width());
-        if (plan.columnWidth != measuredWidth) {
-            blocks = measure(plan.columnWidth);
-            measuredWidth = plan.columnWidth;
+        auto& [asked, known] = measured[plan.columnWidth];
+        if (known.empty() || enough > asked) {
+            known = measure(plan.columnWidth, enough);
+            asked = enough;
         }
+        blocks = known;
+    };
+    const auto total = [&blocks] {
+        double height = 0;
+        for (const FlowBlock& block : blocks)
+            height += block.height;
+        return height;
     };
     for (const ClueArea area : {ClueArea::UnderGrid, ClueArea::FullWidth}) {
         for (int step = 0; step <= steps; ++step) {
-            planFor(largest - step * paper::CellStep, area);
+            const double cell = largest - step * paper::CellStep;
+            // the columns of the first page hold no more than this; blocks past it need not be measured
+            const double room = paper::ClueColumns * gridPage(first, cells, cell, area).clues.height();
+            planFor(cell, area, room);
+            if (total() > room)
+                continue;
             const double height = plan.first.clues.height();
             plan.places = flowColumns(blocks, height, nextHeight);
             if (pagesOf(plan.places) == 1)
@@ -137,7 +153,7 @@ PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, co
             }
         }
     }
-    planFor(largest, ClueArea::FullWidth);
+    planFor(largest, ClueArea::FullWidth, std::numeric_limits<double>::infinity());
     const std::vector<FlowBlock> free = anywhere(blocks);
     plan.places = flowColumns(free, plan.first.clues.height(), nextHeight);
     plan.pages = pagesOf(plan.places);
@@ -147,7 +163,7 @@ PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, co
 
 PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const std::vector<FlowBlock>& blocks)
 {
-    return planPuzzle(first, nextHeight, cells, [&blocks](double) { return blocks; });
+    return planPuzzle(first, nextHeight, cells, [&blocks](double, double) { return blocks; });
 }
 
 } // namespace velmora

@@ -89,15 +89,17 @@ struct PuzzlePlan {
     int pages = 1;
 };
 
-/* the clue blocks measured for columns of the width given, in mm */
-using MeasureBlocks = std::function<std::vector<FlowBlock>(double columnWidth)>;
+/* the clue blocks measured for columns of the width given, in mm: every block, or only the first ones, as many as
+   their heights add up to more than enough (the rest cannot matter then) */
+using MeasureBlocks = std::function<std::vector<FlowBlock>(double columnWidth, double enough)>;
 
 /* the plan with the largest cell, from largestCell down to SmallestCell in steps of CellStep, at which the grid and
    every block, measured for that cell's clue columns, fit on the first page with the clues under the grid: with each
    block that starts a column at the top of one where they fit so, else in balanced columns regardless of those
    starts. When none does, the same with the clues across the page's width. When that fails too, the largest cell,
    with the clues across the page's width flowing on over the next pages, whose clue areas are nextHeight tall, and
-   balanced on the last. */
+   balanced on the last. A width is measured once however many cells it serves; a width tried for the first page is
+   asked for no more blocks than can fill that page's columns, and only the plan's own width for every block. */
 PuzzlePlan planPuzzle(const PageSpace& first, double nextHeight, QSize cells, const MeasureBlocks& measure);
 
 /* the same for blocks whose heights are the same at any column width */

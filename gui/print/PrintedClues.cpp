@@ -1,6 +1,10 @@
 #include "gui/print/PrintedClues.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -13,23 +17,40 @@ constexpr double NumberGap = 1.5; // between a clue's number and its text
 constexpr double ClueSpacing = 1; // under each clue
 constexpr double NameLineSpace = 4; // above the name and date line
 
-/* a text of the clue lists for the sheet: rich (the clue's mark-up) or plain (a line of the notes) */
-std::unique_ptr<QTextDocument> clueText(const Sheet& sheet, const QString& text, bool rich)
+/* the block's text for the sheet, read but not laid out: rich (the clue's mark-up) or plain (a line of the notes).
+   Its lines keep their shaped glyphs once laid out, so that painting them does not shape them again. */
+std::unique_ptr<QTextDocument> clueText(const Sheet& sheet, const ClueBlock& block)
 {
     auto document = std::make_unique<QTextDocument>();
+    // nothing is laid out before the width is set, and the layout measures on the sheet
+    document->setLayoutEnabled(false);
     document->documentLayout()->setPaintDevice(&sheet.device());
     document->setDocumentMargin(0);
     document->setDefaultFont(printFont(CluePoints));
-    if (rich)
-        document->setHtml(text);
+    if (block.rich)
+        document->setHtml(block.source);
     else
-        document->setPlainText(text);
+        document->setPlainText(block.source);
+    for (QTextBlock line = document->begin(); line.isValid(); line = line.next())
+        line.layout()->setCacheEnabled(true);
     return document;
+}
+
+/* lays the block's text out for columns width mm wide, unless it is already */
+void layOut(ClueBlock& block, const Sheet& sheet, double width)
+{
+    if (!block.text)
+        block.text = clueText(sheet, block);
+    if (block.laidOut != width) {
+        block.text->setTextWidth(sheet.px(block.number.isEmpty() ? width : width - NumberColumn));
+        block.text->setLayoutEnabled(true);
+        block.laidOut = width;
+    }
 }
 
 } // namespace
 
-std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle, const Sheet& sheet)
+std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle)
 {
     std::vector<ClueBlock> blocks;
     const auto addHeading = [&blocks](const QString& heading, bool startsColumn) {
@@ -61,7 +82,7 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle, const Sheet& sheet)
             headed = true;
             ClueBlock block;
             block.number = number;
-            block.text = clueText(sheet, clue, true);
+            block.source = clue;
             blocks.push_back(std::move(block));
         }
     }
@@ -71,30 +92,41 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle, const Sheet& sheet)
         addHeading(u"Notes"_s, false);
         for (const QString& line : notes.trimmed().split(u'\n')) {
             ClueBlock block;
-            block.text = clueText(sheet, line, false);
+            block.source = line;
+            block.rich = false;
             blocks.push_back(std::move(block));
         }
     }
     return blocks;
 }
 
-std::vector<FlowBlock> measureBlocks(std::vector<ClueBlock>& blocks, const Sheet& sheet, double width)
+std::vector<FlowBlock> measureBlocks(std::vector<ClueBlock>& blocks, const Sheet& sheet, double width, double enough)
 {
     const QFont headingFont = printFont(HeadingPoints, true);
     std::vector<FlowBlock> flow;
+    double total = 0;
     for (ClueBlock& block : blocks) {
-        if (!block.heading.isEmpty()) {
+        if (total > enough)
+            break;
+        const auto known = std::find_if(block.heights.begin(), block.heights.end(),
+            [width](const std::pair<double, double>& measured) { return measured.first == width; });
+        if (known != block.heights.end()) {
+            block.flow.height = known->second;
+        } else if (!block.heading.isEmpty()) {
             block.flow.height = HeadingSpace + sheet.textHeight(block.heading, headingFont, width) + ClueSpacing;
+            block.heights.emplace_back(width, block.flow.height);
         } else {
-            block.text->setTextWidth(sheet.px(block.number.isEmpty() ? width : width - NumberColumn));
+            layOut(block, sheet, width);
             block.flow.height = sheet.mm(block.text->size().height()) + ClueSpacing;
+            block.heights.emplace_back(width, block.flow.height);
         }
         flow.push_back(block.flow);
+        total += block.flow.height;
     }
     return flow;
 }
 
-void paintClue(QPainter& painter, const Sheet& sheet, const ClueBlock& block, QPointF at, double width)
+void paintClue(QPainter& painter, const Sheet& sheet, ClueBlock& block, QPointF at, double width)
 {
     if (!block.heading.isEmpty()) {
         painter.setFont(printFont(HeadingPoints, true));
@@ -107,6 +139,7 @@ void paintClue(QPainter& painter, const Sheet& sheet, const ClueBlock& block, QP
         painter.drawText(sheet.px(QRectF(at.x(), at.y(), NumberColumn - NumberGap, block.flow.height)),
             Qt::AlignRight | Qt::AlignTop, block.number);
     }
+    layOut(block, sheet, width);
     painter.save();
     painter.translate(sheet.px(at.x() + (block.number.isEmpty() ? 0 : NumberColumn)), sheet.px(at.y()));
     QAbstractTextDocumentLayout::PaintContext context;

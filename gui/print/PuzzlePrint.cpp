@@ -202,10 +202,11 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         space.heading = headingHeight + (m_nameLine ? nameLineHeight(sheet) : 0);
         const double continuedTop = continued.height(sheet, width) + paper::Gap;
 
-        std::vector<ClueBlock> blocks = clueBlocks(m_puzzle, sheet);
+        std::vector<ClueBlock> blocks = clueBlocks(m_puzzle);
         const PuzzlePlan plan = planPuzzle(space, printable.height() - space.footer - continuedTop, cells,
-            [&](double columnWidth) { return measureBlocks(blocks, sheet, columnWidth); });
+            [&](double columnWidth, double enough) { return measureBlocks(blocks, sheet, columnWidth, enough); });
         const double column = plan.columnWidth;
+        // the blocks' heights for the plan's columns (each measured there once)
         measureBlocks(blocks, sheet, column);
 
         for (int page = 0; page < plan.pages; ++page) {

@@ -7,6 +7,9 @@
 
 #include <QBrush>
 
+#include <algorithm>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -30,42 +33,72 @@ ClueListModel::ClueListModel(Direction direction, PuzzleDocument& document, QObj
     , m_table(tableOf(document.filePuzzle(), direction))
     , m_current(rowAtCursor())
 {
-    connect(&m_document, &PuzzleDocument::changed, this, &ClueListModel::documentChanged);
     connect(&m_document, &PuzzleDocument::cursorChanged, this, &ClueListModel::cursorChanged);
 }
 
 int ClueListModel::rowAtCursor() const
 {
+    return rowAtCursor(m_table);
+}
+
+int ClueListModel::rowAtCursor(const ClueTable& table) const
+{
     const std::optional<Slot> slot = cursorSlot(m_document.grid(), m_document.cursor());
     if (!slot || slot->direction != m_direction)
         return -1;
     const QString number = QString::number(slot->number);
-    for (std::size_t row = 0; row < m_table.size(); ++row) {
-        if (m_table[row].number == number)
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        if (table[row].number == number)
             return static_cast<int>(row);
     }
     return -1;
 }
 
-void ClueListModel::documentChanged()
+void ClueListModel::setTable(ClueTable table)
 {
-    ClueTable table = tableOf(m_document.filePuzzle(), m_direction);
     const int before = static_cast<int>(m_table.size());
     const int after = static_cast<int>(table.size());
+    const auto common = static_cast<std::size_t>(std::min(before, after));
+    // the rows both tables have that differ, and the roles of each that changed (none: every role)
+    std::vector<std::optional<QList<int>>> changed(common);
+    for (std::size_t row = 0; row < common; ++row) {
+        const ClueRow& was = m_table[row];
+        const ClueRow& now = table[row];
+        if (was.number != now.number || was.clue != now.clue || (now.clue.isEmpty() && was.word != now.word))
+            changed[row] = QList<int>();
+        else if (was.word != now.word)
+            changed[row] = QList<int> {WordRole, Qt::ToolTipRole}; // the row shows its clue, not the word
+    }
+    const int current = rowAtCursor(table);
+    if (current != m_current) {
+        for (const int row : {m_current, current}) {
+            if (row >= 0 && static_cast<std::size_t>(row) < common)
+                changed[static_cast<std::size_t>(row)] = QList<int>();
+        }
+    }
+    // The rows both tables have change first, then rows come or go at the end: at each step the views are told
+    // of, every other row reads as it did.
+    std::move(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(common), m_table.begin());
+    m_current = current < static_cast<int>(common) ? current : -1;
+    for (std::size_t first = 0; first < changed.size(); ++first) {
+        if (!changed[first])
+            continue;
+        std::size_t last = first;
+        while (last + 1 < changed.size() && changed[last + 1] == changed[first])
+            ++last;
+        Q_EMIT dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)), *changed[first]);
+        first = last;
+    }
     if (after > before) {
         beginInsertRows({}, before, after - 1);
-        m_table = std::move(table);
+        std::move(table.begin() + before, table.end(), std::back_inserter(m_table));
+        m_current = current;
         endInsertRows();
     } else if (after < before) {
         beginRemoveRows({}, after, before - 1);
-        m_table = std::move(table);
+        m_table.resize(common);
         endRemoveRows();
-    } else {
-        m_table = std::move(table);
     }
-    m_current = rowAtCursor();
-    if (!m_table.empty())
-        Q_EMIT dataChanged(index(0), index(static_cast<int>(m_table.size()) - 1));
 }
 
 void ClueListModel::cursorChanged()
@@ -111,12 +144,12 @@ QVariant ClueListModel::data(const QModelIndex& index, int role) const
         return row.number + u' ' + (row.clue.isEmpty() ? row.word : clueMarkupToText(row.clue));
     case Qt::ToolTipRole:
         return wordCaption(row.number, m_direction) + u": "_s + row.word;
-    case MarkupRole:
-        if (row.clue.isEmpty()) {
-            return u"<b>%1</b>&nbsp; <span style=\"color:%2\">%3</span>"_s.arg(
-                row.number, look::GridLine.name(), clueTextToMarkup(row.word));
-        }
-        return u"<b>%1</b>&nbsp; %2"_s.arg(row.number, row.clue);
+    case NumberRole:
+        return row.number;
+    case BodyRole:
+        if (row.clue.isEmpty())
+            return u"<span style=\"color:%1\">%2</span>"_s.arg(look::GridLine.name(), clueTextToMarkup(row.word));
+        return row.clue;
     case WordRole:
         return row.word;
     case ClueRole:

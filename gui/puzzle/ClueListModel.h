@@ -13,21 +13,26 @@ class PuzzleDocument;
 
 /* The clues of one direction as the clue panel lists them: one row per word of the grid as it is now, with the clue
    each word gets in the puzzle's files and exports (PuzzleDocument::filePuzzle), and the word under the document's
-   cursor marked as the current one. Read-only: clues are typed in the panel's current-clue box. */
+   cursor marked as the current one. Read-only: clues are typed in the panel's current-clue box. The owner gives it
+   the document's table after each change (setTable), so that the two directions read the puzzle once. */
 class ClueListModel : public QAbstractListModel {
     Q_OBJECT
 public:
     enum Role {
-        MarkupRole = Qt::UserRole, // the row as rich text: the number, then the clue's own mark-up (or the word, grey)
+        NumberRole = Qt::UserRole, // the word's number, shown in bold before its text
+        BodyRole, // the text after the number as rich text: the clue's own mark-up, or the word in grey
         WordRole, // the word's letters, a white square as "."
         ClueRole, // the clue as typed
         CurrentRole, // whether it is the word at the cursor
     };
 
-    /* lists the direction's words of the document, which must outlive the model */
+    /* lists the direction's words of the document as it is now; the document must outlive the model */
     ClueListModel(Direction direction, PuzzleDocument& document, QObject* parent = nullptr);
 
     Direction direction() const { return m_direction; }
+    /* the document changed: table is its direction's table now (of filePuzzle()). Rows come and go at the end; only
+       the rows whose number, word or clue changed (and the current row, where it moved) are told as changed. */
+    void setTable(ClueTable table);
     /* the rows as they are now */
     const ClueTable& table() const { return m_table; }
     /* the row of the word at the document's cursor, or -1 when that word runs the other way or there is none */
@@ -40,11 +45,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    /* the document changed: the rows are read anew, rows coming and going at the end */
-    void documentChanged();
     /* the cursor moved: the current row follows it */
     void cursorChanged();
     int rowAtCursor() const;
+    /* the row of table that rowAtCursor would be */
+    int rowAtCursor(const ClueTable& table) const;
 
     Direction m_direction;
     PuzzleDocument& m_document;

@@ -3,89 +3,23 @@
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
 #include "gui/puzzle/ClueListModel.h"
+#include "gui/puzzle/ClueListView.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QBoxLayout>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMainWindow>
-#include <QPainter>
-#include <QStyledItemDelegate>
-#include <QTextDocument>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 namespace {
-// the room around a clue's text in its list, in pixels
-constexpr int Margin = 3;
-
-/* Rich text that shows the author's mark-up and loads nothing it names: no picture, no style sheet. */
-class MarkupDocument : public QTextDocument {
-public:
-    MarkupDocument(const QString& html, const QFont& font, int width)
-    {
-        setDocumentMargin(0);
-        setDefaultFont(font);
-        setHtml(html);
-        setTextWidth(std::max(1, width));
-    }
-
-protected:
-    QVariant loadResource(int, const QUrl&) override { return {}; }
-};
-
-/* Paints a list row's MarkupRole as rich text, wrapped to the width of the list. */
-class ClueDelegate : public QStyledItemDelegate {
-public:
-    explicit ClueDelegate(QListView* view)
-        : QStyledItemDelegate(view)
-        , m_view(view)
-    {
-    }
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        painter->save();
-        const QVariant background = index.data(Qt::BackgroundRole);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.palette = option.palette;
-        if (background.isValid()) {
-            painter->fillRect(option.rect, background.value<QBrush>());
-            context.palette.setColor(QPalette::Text, Qt::black);
-        }
-        if (option.state.testFlag(QStyle::State_HasFocus)) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(option);
-            m_view->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, m_view);
-        }
-        const MarkupDocument text(index.data(ClueListModel::MarkupRole).toString(), option.font, textWidth());
-        painter->translate(option.rect.topLeft() + QPoint(Margin, Margin));
-        painter->setClipRect(QRect(QPoint(0, 0), option.rect.size()));
-        text.documentLayout()->draw(painter, context);
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const MarkupDocument text(index.data(ClueListModel::MarkupRole).toString(), option.font, textWidth());
-        return {textWidth() + 2 * Margin, static_cast<int>(std::ceil(text.size().height())) + 2 * Margin};
-    }
-
-private:
-    int textWidth() const { return m_view->viewport()->width() - 2 * Margin; }
-
-    QListView* m_view;
-};
-
 /* returns whether the key is a modifier pressed alone or one of the clue box's own editing keys (Undo, Copy,
    Select All, ...) */
 bool isEditingKey(const QKeyEvent* key)
@@ -149,7 +83,12 @@ CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* gri
     };
     showForKind();
     connect(&m_document, &PuzzleDocument::loaded, this, showForKind);
-    connect(&m_document, &PuzzleDocument::changed, this, &CluePanel::showCurrentWord);
+    connect(&m_document, &PuzzleDocument::changed, this, [this] {
+        const Puzzle now = m_document.filePuzzle();
+        m_acrossModel->setTable(now.across);
+        m_downModel->setTable(now.down);
+        showCurrentWord();
+    });
     connect(&m_document, &PuzzleDocument::cursorChanged, this, &CluePanel::showCurrentWord);
     m_grid->installEventFilter(this);
     window.installEventFilter(this);
@@ -199,16 +138,12 @@ QWidget* CluePanel::createLists(QMainWindow& window)
     return lists;
 }
 
-QListView* CluePanel::createList(ClueListModel* model, QWidget* parent)
+ClueListView* CluePanel::createList(ClueListModel* model, QWidget* parent)
 {
-    auto* view = new QListView(parent);
+    auto* view = new ClueListView(parent);
     view->setModel(model);
-    view->setItemDelegate(new ClueDelegate(view));
     view->setSelectionMode(QAbstractItemView::NoSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->setResizeMode(QListView::Adjust);
-    view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(view, &QListView::clicked, this, [this, model](const QModelIndex& index) { goToWord(model, index.row()); });
     connect(
         view, &QListView::activated, this, [this, model](const QModelIndex& index) { goToWord(model, index.row()); });
@@ -228,11 +163,11 @@ void CluePanel::setShown(bool shown)
 
 void CluePanel::showCurrentWord()
 {
-    const Puzzle current = m_document.filePuzzle();
-    m_word = cursorSlot(current.grid, m_document.cursor());
+    // the lists' models hold the document's tables as they are now
+    m_word = cursorSlot(m_document.grid(), m_document.cursor());
     std::optional<ClueRow> row;
     if (m_word) {
-        const ClueTable& table = m_word->direction == Direction::Across ? current.across : current.down;
+        const ClueTable& table = (m_word->direction == Direction::Across ? m_acrossModel : m_downModel)->table();
         const auto found = std::find_if(table.begin(), table.end(),
             [this](const ClueRow& entry) { return entry.number == QString::number(m_word->number); });
         if (found != table.end()) {
@@ -244,7 +179,10 @@ void CluePanel::showCurrentWord()
         m_word.reset();
     lblCurrentWord->setText(m_word ? wordCaption(row->number, m_word->direction) : u"No word"_s);
     edtClue->setEnabled(m_word.has_value());
-    edtClue->setText(row ? row->clue : QString());
+    // a long clue costs a layout in the box: it is set only when it is another
+    const QString clue = row ? row->clue : QString();
+    if (edtClue->text() != clue)
+        edtClue->setText(clue);
     edtClue->setModified(false);
     edtClue->setToolTip(row ? row->word : QString());
     for (const auto& [view, model] : {std::pair {lstAcross, m_acrossModel}, std::pair {lstDown, m_downModel}}) {

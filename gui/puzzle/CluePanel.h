@@ -10,12 +10,12 @@ class QAction;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QMainWindow;
 
 namespace velmora {
 
 class ClueListModel;
+class ClueListView;
 class PuzzleDocument;
 
 /* The clues beside the grid, as two dock widgets of the main window. Above the client area: the current word's
@@ -41,9 +41,9 @@ public:
     QLineEdit* edtClue = nullptr;
     QDockWidget* dckClues = nullptr;
     QLabel* lblAcross = nullptr;
-    QListView* lstAcross = nullptr;
+    ClueListView* lstAcross = nullptr;
     QLabel* lblDown = nullptr;
-    QListView* lstDown = nullptr;
+    ClueListView* lstDown = nullptr;
     QAction* actClues = nullptr;
 
 public Q_SLOTS:
@@ -58,7 +58,7 @@ protected:
 private:
     QWidget* createCurrentClue(QMainWindow& window);
     QWidget* createLists(QMainWindow& window);
-    QListView* createList(ClueListModel* model, QWidget* parent);
+    ClueListView* createList(ClueListModel* model, QWidget* parent);
     /* the box and the lists after the document or its cursor changed */
     void showCurrentWord();
     void setShown(bool shown);

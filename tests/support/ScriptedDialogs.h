@@ -31,6 +31,7 @@ public:
     QList<std::optional<PrintChoice>> printChoices; // next answers of the print choice; nullopt is a cancelled one
     QStringList printFiles; // next results of the print dialogs: a path prints to that PDF file; "" is a cancel
     QList<std::optional<GridShape>> newPuzzles; // next answers of File > New; nullopt is a cancelled one
+    bool realNewPuzzleDialog = false; // File > New shows the program's own dialog, for the test to answer
     QList<std::optional<QSize>> gridSizes; // next answers of Grid > Size; nullopt is a cancelled one
 
     /* the program's real message boxes for ask (still recorded), for the tests of what a real box does */
@@ -91,9 +92,11 @@ public:
         return printChoices.isEmpty() ? std::nullopt : printChoices.takeFirst();
     }
 
-    std::optional<GridShape> askNewPuzzle(QWidget*, const GridShape& defaults) override
+    std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) override
     {
         newPuzzleDefaults.append(defaults);
+        if (realNewPuzzleDialog)
+            return QtDialogs().askNewPuzzle(parent, defaults);
         return newPuzzles.isEmpty() ? std::nullopt : newPuzzles.takeFirst();
     }
 

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <set>
+
 using namespace Qt::StringLiterals;
 
 using namespace velmora;
@@ -144,7 +147,7 @@ private Q_SLOTS:
         QFETCH(int, pages);
         const double narrow = columnWidth(paper::NarrowestClues);
         QList<double> measured;
-        const PuzzlePlan plan = planPuzzle(A4, 230, QSize(10, 10), [&](double column) {
+        const PuzzlePlan plan = planPuzzle(A4, 230, QSize(10, 10), [&](double column, double) {
             measured.append(column);
             // a clue takes half as much height in the page's wider columns, a heading as much as ever
             const double height = column <= narrow + 1e-9 ? narrowHeight : narrowHeight / 2;
@@ -211,6 +214,65 @@ private Q_SLOTS:
         QCOMPARE(flowing.places[31], (FlowPlace {0, 1, flowing.places[31].top}));
         QVERIFY(flowing.places[31].top > 0);
         QCOMPARE(flowing.places[34].column, 1);
+    }
+
+    void measuredNoFurtherThanNeeded_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QSize>("cells");
+        // heights of 5 mm in columns under the grid, 3 mm across the page, as wider columns make clues shorter
+        QTest::newRow("fits under the grid") << 30 << QSize(10, 10);
+        QTest::newRow("under a grid of shrinking width") << 60 << QSize(13, 13);
+        QTest::newRow("across the page") << 90 << QSize(10, 10);
+        QTest::newRow("on over many pages") << 600 << QSize(10, 10);
+        QTest::newRow("on over many pages, a wide grid") << 600 << QSize(15, 15);
+    }
+
+    /* a width tried is asked for no more blocks than can fill the first page's columns, each width once for as far
+       as it is needed, and only the plan's own width for every block; a measure that stops there gives the plan one
+       that measures everything gives */
+    void measuredNoFurtherThanNeeded()
+    {
+        QFETCH(int, count);
+        QFETCH(QSize, cells);
+        const double narrow = columnWidth(paper::NarrowestClues) + 1e-9;
+        const auto everything = [count, narrow](double column) {
+            return list(count / 2, column <= narrow ? 5 : 3) + list(count - count / 2, column <= narrow ? 5 : 3);
+        };
+        QList<std::pair<double, double>> asked;
+        std::set<std::pair<double, std::size_t>> measured; // each block at each width
+        const auto lazily = [&](double column, double enough) {
+            asked.append({column, enough});
+            std::vector<FlowBlock> blocks;
+            double total = 0;
+            for (const FlowBlock& block : everything(column)) {
+                if (total > enough)
+                    break;
+                measured.insert({column, blocks.size()});
+                blocks.push_back(block);
+                total += block.height;
+            }
+            return blocks;
+        };
+        const PuzzlePlan plan = planPuzzle(A4, 230, cells, lazily);
+        const PuzzlePlan eager = planPuzzle(A4, 230, cells, [&](double column, double) { return everything(column); });
+        QCOMPARE(plan.first.cell, eager.first.cell);
+        QCOMPARE(plan.columnWidth, eager.columnWidth);
+        QCOMPARE(plan.places, eager.places);
+        QCOMPARE(plan.pages, eager.pages);
+
+        const std::size_t blocks = everything(plan.columnWidth).size();
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            const auto [column, enough] = asked[i];
+            if (std::isinf(enough))
+                QCOMPARE(column, plan.columnWidth); // only the plan's width is measured through
+            // a width is asked again only for more than before
+            for (qsizetype j = 0; j < i; ++j)
+                QVERIFY(asked[j].first != column || asked[j].second < enough);
+        }
+        // a plan over many pages measures little more than its own width's blocks
+        if (plan.pages > 2)
+            QVERIFY2(measured.size() < 2 * blocks, qPrintable(QString::number(measured.size())));
     }
 
     void lastPageIsBalanced()

@@ -1,6 +1,7 @@
 #include "core/print/PageFlow.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "gui/print/PrintCommand.h"
+#include "gui/print/PrintedClues.h"
 #include "gui/print/PuzzlePrint.h"
 #include "support/BlockedPuzzles.h"
 #include "support/Pdf.h"
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <numeric>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -270,6 +272,57 @@ private Q_SLOTS:
         const QString text = pdfText(printed.path, 1, printed.pages.puzzlePages, false).simplified();
         for (const QString& clue : clues)
             QVERIFY2(text.contains(clue), qPrintable(clue + u" is not in:\n"_s + text));
+    }
+
+    /* each clue is read at its first measure and laid out once for each width: a width measured before is not laid
+       out again, a measure asked for no more than a height stops after the blocks that fill it (the rest not even
+       read), and a clue's height at a width is the same however the widths were gone through */
+    void cluesMeasuredOncePerWidth()
+    {
+        Puzzle puzzle = puzzleNamed(u"blocked-15"_s);
+        int n = 0;
+        for (ClueTable* table : {&puzzle.across, &puzzle.down}) {
+            for (ClueRow& row : *table) {
+                ++n;
+                row.clue
+                    = u"A <i>long</i> clue, number %1, that wraps over several lines of a column. "_s.arg(n).repeated(
+                        1 + n % 4);
+            }
+        }
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(pageLayoutFor(PaperSize::A4));
+        const printing::Sheet sheet(writer);
+        const auto heights = [](const std::vector<FlowBlock>& blocks) {
+            QList<double> list;
+            for (const FlowBlock& block : blocks)
+                list.append(block.height);
+            return list;
+        };
+        const auto sum = [](const QList<double>& list) { return std::accumulate(list.begin(), list.end(), 0.0); };
+
+        std::vector<printing::ClueBlock> blocks = printing::clueBlocks(puzzle);
+        const QList<double> wide = heights(printing::measureBlocks(blocks, sheet, 86));
+        const QList<double> narrow = heights(printing::measureBlocks(blocks, sheet, 56));
+        QCOMPARE(wide.size(), qsizetype(blocks.size()));
+        for (qsizetype i = 0; i < wide.size(); ++i)
+            QVERIFY(narrow[i] >= wide[i]);
+        QVERIFY(sum(narrow) > sum(wide));
+        // back to a width measured before: its heights, and nothing laid out again
+        QCOMPARE(heights(printing::measureBlocks(blocks, sheet, 86)), wide);
+        for (const printing::ClueBlock& block : blocks) {
+            if (block.heading.isEmpty())
+                QCOMPARE(block.laidOut, 56.0);
+        }
+
+        std::vector<printing::ClueBlock> fresh = printing::clueBlocks(puzzle);
+        const QList<double> some = heights(printing::measureBlocks(fresh, sheet, 56, 100));
+        QVERIFY(some.size() < wide.size());
+        QVERIFY(sum(some) > 100);
+        QVERIFY(sum(some.mid(0, some.size() - 1)) <= 100);
+        QCOMPARE(some, narrow.mid(0, some.size()));
+        QVERIFY(!fresh[static_cast<std::size_t>(some.size())].text);
     }
 
     void blocksWhereTheGridHasEmptyCells_data()

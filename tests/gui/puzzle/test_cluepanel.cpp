@@ -1,6 +1,7 @@
 #include "core/puzzle/PuzzleFile.h"
 #include "gui/Look.h"
 #include "gui/puzzle/ClueListModel.h"
+#include "gui/puzzle/ClueListView.h"
 #include "gui/puzzle/CluePanel.h"
 #include "support/MainWindow.h"
 
@@ -306,7 +307,8 @@ private Q_SLOTS:
         m_fixture->document().storeClue(Direction::Across, 0, u"<i>Hamlet</i>"_s);
         QVERIFY(firstRow(m_panel->lstAcross) != plain);
         QCOMPARE(across->index(0).data().toString(), u"1 Hamlet"_s);
-        QCOMPARE(across->index(0).data(ClueListModel::MarkupRole).toString(), u"<b>1</b>&nbsp; <i>Hamlet</i>"_s);
+        QCOMPARE(across->index(0).data(ClueListModel::NumberRole).toString(), u"1"_s);
+        QCOMPARE(across->index(0).data(ClueListModel::BodyRole).toString(), u"<i>Hamlet</i>"_s);
     }
 
     /* a click on a clue goes to its word, in its direction, and the grid takes the keys */
