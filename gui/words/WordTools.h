@@ -44,6 +44,9 @@ public:
     const WordChoices& choices() const { return m_choices; }
     /* reads the lists of the choices anew (the one running is stopped) */
     void readLists();
+    /* takes the choices the options hold now (another running copy may have changed them): the lists are read
+       again when they changed, the words selected again when the score or the bans did */
+    void optionsChanged();
     /* how long a fill runs before its progress box shows, in milliseconds (250 at first) */
     void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
 
@@ -72,6 +75,7 @@ protected:
 
 private:
     void makePanel();
+    void takeChoices(const WordChoices& choices);
     void listsRead();
     void fillFinished();
     /* the dead ends and the commands after the grid, the cursor or the words changed */
