@@ -204,9 +204,9 @@ void UserOptions::write()
     const QString where = QDir::toNativeSeparators(m_path);
     bool written = false;
     if (text.size() > MaximumOptionsSize) {
-        tell(u"Velmora did not save your options in %1: they would take %2 MiB, more than the %3 MiB an options "
-             u"file may hold. Your choices hold until Velmora ends."_s.arg(where,
-                 QString::number(text.size() / (1024 * 1024)), QString::number(MaximumOptionsSize / (1024 * 1024))));
+        tell(u"Velmora did not save your options in %1: they would take more than the %2 MiB an options file may "
+             u"hold. Your choices hold until Velmora ends."_s.arg(
+                 where, QString::number(MaximumOptionsSize / (1024 * 1024))));
     } else if (const WriteResult result = writeFileWhole(m_path, {text}, LinkAtName::Follow); result) {
         written = true;
     } else if (!result.refused.isEmpty()) {
