@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -34,6 +35,28 @@ struct OptionsFile {
 QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/* value with every name and text as the string Qt gives for it. Qt 6.4's JSON reader keeps a name or a text that
+   begins with U+FEFF in the file as its UTF-8 bytes: the string it gives for it has lost the U+FEFF, and looking
+   that string up, or comparing with it, does not find it. */
+QJsonValue rebuilt(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isArray()) {
+        QJsonArray items;
+        for (const QJsonValue item : value.toArray())
+            items.append(rebuilt(item));
+        return items;
+    }
+    if (!value.isObject())
+        return value;
+    const QJsonObject members = value.toObject();
+    QJsonObject result;
+    for (auto member = members.begin(); member != members.end(); ++member)
+        result.insert(member.key(), rebuilt(member.value()));
+    return result;
 }
 
 OptionsFile readOptionsFile(const QString& path)
@@ -79,7 +102,7 @@ OptionsFile readOptionsFile(const QString& path)
         return file;
     }
     file.state = OptionsFile::State::Read;
-    file.values = document.object();
+    file.values = rebuilt(document.object()).toObject();
     return file;
 }
 

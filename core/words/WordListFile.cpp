@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -113,9 +115,21 @@ template <typename Dropped> std::optional<QByteArray> foldedWord(QStringView tex
     return word;
 }
 
+/* a character that shows nothing: a soft hyphen, a zero-width space, U+FEFF */
+bool isInvisible(QChar ch)
+{
+    return ch.category() == QChar::Other_Format;
+}
+
 bool isSpaceOrPunctuation(QChar ch)
 {
-    return ch.isSpace() || ch.isPunct();
+    return ch.isSpace() || ch.isPunct() || isInvisible(ch);
+}
+
+/* whether an entry shows nothing */
+bool isBlank(QStringView entry)
+{
+    return std::all_of(entry.begin(), entry.end(), [](QChar ch) { return ch.isSpace() || isInvisible(ch); });
 }
 
 /* whether a SCOWL line is a possessive: it ends in 's (or the typographic apostrophe's UTF-8 and s) */
@@ -167,7 +181,7 @@ ReadList parseOwnList(QByteArrayView text)
 {
     ReadList list;
     const auto addEntry = [&list](QStringView entry) {
-        if (entry.trimmed().isEmpty())
+        if (isBlank(entry))
             return;
         const qsizetype semicolon = entry.lastIndexOf(u';');
         int score = DefaultScore;
@@ -247,7 +261,9 @@ QString addToOwnList(const QString& path, QByteArrayView word, int score)
         // in the file's own UTF-16
         if (text.size() % 2 != 0)
             return failed + u"it ends in the middle of a character (it is in UTF-16, two bytes a character)."_s;
-        const QString decoded = QStringDecoder(utf16Of(encoding)).decode(QByteArrayView(text).sliced(2));
+        // stateless: a unit left unpaired at the end counts as a character, which the new line must not follow
+        const QString decoded
+            = QStringDecoder(utf16Of(encoding), QStringDecoder::Flag::Stateless).decode(QByteArrayView(text).sliced(2));
         if (!decoded.isEmpty() && !decoded.endsWith(u'\n') && !decoded.endsWith(u'\r'))
             entry.prepend(u'\n');
         text.append(QStringEncoder(utf16Of(encoding)).encode(entry));

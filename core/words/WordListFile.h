@@ -23,9 +23,9 @@ inline constexpr int DefaultScore = 50;
 /* Lists larger than this are refused rather than read into memory. */
 inline constexpr qint64 MaximumListBytes = qint64(256) * 1024 * 1024;
 
-/* A word of an author's list as the lists other crossword tools exchange write it: spaces and punctuation dropped,
-   accents folded ("Café au lait" is CAFEAULAIT), upper case; nothing when any other character is left (a digit, a
-   letter of another script) or no letter is. */
+/* A word of an author's list as the lists other crossword tools exchange write it: spaces, punctuation and
+   invisible characters (a soft hyphen, a zero-width space) dropped, accents folded ("Café au lait" is CAFEAULAIT),
+   upper case; nothing when any other character is left (a digit, a letter of another script) or no letter is. */
 std::optional<QByteArray> ownListWord(QStringView text);
 
 /* An author's list in the "word;score" form: one entry a line, a score 0 to 100, a word alone scoring

@@ -101,27 +101,36 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("moveOn");
-        QTest::newRow("a value of another type") << QByteArray(R"({"moveOnAfterLetter": "yes"})") << false;
-        QTest::newRow("an editor's byte order mark") << QByteArray("\xEF\xBB\xBF{\"moveOnAfterLetter\": true}") << true;
-        QTest::newRow("empty") << QByteArray() << false;
+        QTest::addColumn<QByteArray>("values"); // what is read, as JSON; "" for the content itself
+        QTest::newRow("a value of another type") << QByteArray(R"({"moveOnAfterLetter": "yes"})") << false << QByteArray();
+        QTest::newRow("an editor's byte order mark")
+            << QByteArray("\xEF\xBB\xBF{\"moveOnAfterLetter\": true}") << true << QByteArray(R"({"moveOnAfterLetter": true})");
+        QTest::newRow("empty") << QByteArray() << false << QByteArray("{}");
         QByteArray largest = R"({"moveOnAfterLetter": true, "notes": ""})";
         largest.insert(largest.size() - 2, QByteArray(MaximumOptionsSize - largest.size(), 'n'));
-        QTest::newRow("as large as an options file may be") << largest << true;
+        QTest::newRow("as large as an options file may be") << largest << true << QByteArray();
+        // Qt's reader keeps these bytes apart from the names and texts it gives for them
+        QTest::newRow("names and texts that begin with U+FEFF's bytes")
+            << QByteArray("{\"\xEF\xBB\xBFmoveOnAfterLetter\": true, \"words\": {\"bans\": [\"\xEF\xBB\xBF"
+                          "ERNE\"]}, \"\\ufeffkept\": \"\\ufeff\"}")
+            << true << QByteArray(R"({"moveOnAfterLetter": true, "words": {"bans": ["ERNE"]}, "\ufeffkept": "\ufeff"})");
     }
     void readableFiles()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, moveOn);
+        QFETCH(QByteArray, values);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"options.json"_s);
         writeBytes(path, content);
         UserOptions options(path);
         QCOMPARE(options.moveOnAfterLetter(), moveOn);
+        QJsonObject expected = object(values.isEmpty() ? content : values);
+        QCOMPARE(options.values(), expected);
         QCOMPARE(options.takeNotice(), QString());
         QCOMPARE(readBytes(path), content);
         // a change keeps the rest as it was read
         options.setValue(u"notes", u"short"_s);
-        QJsonObject expected = object(content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content);
         expected.insert(u"notes"_s, u"short"_s);
         QCOMPARE(UserOptions(path).values(), expected);
         QCOMPARE(options.takeNotice(), QString());

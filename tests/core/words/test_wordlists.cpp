@@ -53,6 +53,7 @@ private Q_SLOTS:
         QTest::newRow("spaces and punctuation dropped") << u" ice-cream, please! "_s << u"ICECREAMPLEASE"_s;
         QTest::newRow("apostrophe") << u"don't"_s << u"DONT"_s;
         QTest::newRow("typographic apostrophe") << u"don\u2019t"_s << u"DONT"_s;
+        QTest::newRow("invisible characters dropped") << u"\uFEFFcross\u00ADword\u200B"_s << u"CROSSWORD"_s;
         QTest::newRow("a possessive, as the author wrote it") << u"study\u2019s"_s << u"STUDYS"_s;
         QTest::newRow("accents folded") << u"Café crème brûlée"_s << u"CAFECREMEBRULEE"_s;
         QTest::newRow("decomposed accents") << u"Cafe\u0301"_s << u"CAFE"_s;
@@ -98,6 +99,9 @@ private Q_SLOTS:
             << QByteArray("na\xEFve;40\n") << QStringList {u"NAIVE:40"_s} << 0 << noError;
         QTest::newRow("a semicolon in the word: the last one starts the score")
             << QByteArray("rock;n;roll;75\n") << QStringList {u"ROCKNROLL:75"_s} << 0 << noError;
+        QTest::newRow("a line of nothing but invisible characters is blank")
+            << QByteArray("owl\r\xEF\xBB\xBF\n\xE2\x80\x8B\xC2\xAD\np") << QStringList {u"OWL:50"_s, u"P:50"_s} << 0
+            << noError;
         QTest::newRow("a byte order mark before a line that is no UTF-8")
             << QByteArray("\xEF\xBB\xBFna\xEFve;40\n") << QStringList {u"NAIVE:40"_s} << 0 << noError;
         const QString text = u"caf\u00E9;90\r\nna\u00EFve\nr2d2\n\u65E5;10"_s;
