@@ -5,7 +5,9 @@
 // which is the other copy's file with only this copy's change applied (arrays as sets of items); a write of the same
 // options gives the same bytes; no lock file is left.
 #include "Check.h"
+#include "Files.h"
 
+#include "core/shell/OptionsJson.h"
 #include "core/shell/UserOptions.h"
 
 #include <QByteArray>
@@ -14,61 +16,20 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
 using namespace velmora;
 
 namespace {
-/* the folder of this run's options file, emptied before each input and removed when the fuzzer exits */
-const QString& folder()
-{
-    static QTemporaryDir dir;
-    static const QString path = dir.isValid() ? dir.path() : QString();
-    if (path.isEmpty())
-        fuzz::fail("temporary folder", __FILE__, __LINE__);
-    return path;
-}
-
-void writeBytes(const QString& path, QByteArrayView bytes)
-{
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_CHECK(file.write(bytes.data(), bytes.size()) == bytes.size());
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-    return file.readAll();
-}
+using fuzz::readBytes;
+using fuzz::runFolder;
+using fuzz::writeBytes;
 
 QStringList entries()
 {
-    return QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
-
-/* value with its names and texts as Qt's strings give them (a name that begins with U+FEFF in the file's bytes is
-   another name in Qt 6.4's reader until then) */
-QJsonValue asStrings(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isArray()) {
-        QJsonArray items;
-        for (const QJsonValue item : value.toArray())
-            items.append(asStrings(item));
-        return items;
-    }
-    if (!value.isObject())
-        return value;
-    const QJsonObject members = value.toObject();
-    QJsonObject result;
-    for (auto member = members.begin(); member != members.end(); ++member)
-        result.insert(member.key(), asStrings(member.value()));
-    return result;
+    return QDir(runFolder())
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 /* the file's options when it holds a JSON object (a byte order mark before it, or nothing at all, allowed) */
@@ -81,7 +42,7 @@ std::optional<QJsonObject> objectOf(QByteArrayView bytes)
     const QJsonDocument document = QJsonDocument::fromJson(bytes.toByteArray());
     if (!document.isObject())
         return std::nullopt;
-    return asStrings(document.object()).toObject();
+    return plainJson(document.object()).toObject();
 }
 
 QSet<QByteArray> itemsOf(const QJsonValue& value)
@@ -140,7 +101,8 @@ void checkMerged(const QJsonObject& base, const QJsonObject& mine, const QJsonOb
 bool keptAside(QByteArrayView bytes)
 {
     for (const QString& name : entries()) {
-        if (name.startsWith(QStringLiteral("options.json.unreadable-")) && readBytes(folder() + u'/' + name) == bytes)
+        if (name.startsWith(QStringLiteral("options.json.unreadable-"))
+            && readBytes(runFolder() + u'/' + name) == bytes)
             return true;
     }
     return false;
@@ -162,8 +124,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         parts.append(QByteArrayView());
 
     for (const QString& name : entries())
-        QDir(folder()).remove(name);
-    const QString path = folder() + QStringLiteral("/options.json");
+        QDir(runFolder()).remove(name);
+    const QString path = runFolder() + QStringLiteral("/options.json");
 
     // this copy starts
     writeBytes(path, parts[0]);
@@ -222,6 +184,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(readBytes(path) == text);
     FUZZ_CHECK(UserOptions(path).values() == options.values());
     for (const QString& name : entries())
-        FUZZ_CHECK(name == QStringLiteral("options.json") || name.startsWith(QStringLiteral("options.json.unreadable-")));
+        FUZZ_CHECK(
+            name == QStringLiteral("options.json") || name.startsWith(QStringLiteral("options.json.unreadable-")));
     return 0;
 }

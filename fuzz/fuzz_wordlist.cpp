@@ -4,42 +4,27 @@
 // line gives alone; Add Word to My List keeps every byte of the file before its new line and the list then reads as
 // before with the word at its end, or refuses and leaves the file as it was.
 #include "Check.h"
+#include "Files.h"
 
 #include "core/words/WordListFile.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
 using namespace velmora;
 
 namespace {
-/* the list file of this run, in a folder removed when the fuzzer exits */
+using fuzz::readBytes;
+using fuzz::writeBytes;
+
+/* this run's list file */
 const QString& listPath()
 {
-    static QTemporaryDir dir;
-    static const QString path = dir.isValid() ? dir.filePath(QStringLiteral("my-words.txt")) : QString();
-    if (path.isEmpty())
-        fuzz::fail("temporary folder", __FILE__, __LINE__);
+    static const QString path = fuzz::runFolder() + QStringLiteral("/my-words.txt");
     return path;
-}
-
-void writeBytes(const QString& path, QByteArrayView bytes)
-{
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_CHECK(file.write(bytes.data(), bytes.size()) == bytes.size());
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-    return file.readAll();
 }
 
 bool sameWords(const WordList& a, const WordList& b)
@@ -80,12 +65,13 @@ void checkOwnList(QByteArrayView bytes)
 
     // the same text in UTF-16 with its byte order mark reads the same
     const QByteArrayView text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    QStringDecoder utf8(
+        QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
     const QString decoded = utf8.decode(text);
     if (utf8.hasError() || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return;
-    for (const auto& [encoding, mark] : {std::pair {QStringConverter::Utf16LE, "\xFF\xFE"},
-             std::pair {QStringConverter::Utf16BE, "\xFE\xFF"}}) {
+    for (const auto& [encoding, mark] :
+        {std::pair {QStringConverter::Utf16LE, "\xFF\xFE"}, std::pair {QStringConverter::Utf16BE, "\xFE\xFF"}}) {
         const QByteArray utf16 = QByteArray(mark) + QByteArray(QStringEncoder(encoding).encode(decoded));
         const ReadList wide = parseOwnList(utf16);
         FUZZ_CHECK(sameWords(wide.words, list.words));

@@ -2,12 +2,11 @@
 
 #include "core/FileWriter.h"
 #include "core/Linux.h"
-#include "core/shell/OptionsMerge.h"
+#include "core/shell/OptionsJson.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -23,6 +22,7 @@ namespace velmora {
 namespace {
 // how long a change waits for another copy's write to end; a write takes milliseconds
 constexpr int LockWait = 5000;
+constexpr qint64 MiB = qint64(1024) * 1024;
 
 /* What the options file holds. */
 struct OptionsFile {
@@ -35,28 +35,6 @@ struct OptionsFile {
 QString systemText(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-/* value with every name and text as the string Qt gives for it. Qt 6.4's JSON reader keeps a name or a text that
-   begins with U+FEFF in the file as its UTF-8 bytes: the string it gives for it has lost the U+FEFF, and looking
-   that string up, or comparing with it, does not find it. */
-QJsonValue rebuilt(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString();
-    if (value.isArray()) {
-        QJsonArray items;
-        for (const QJsonValue item : value.toArray())
-            items.append(rebuilt(item));
-        return items;
-    }
-    if (!value.isObject())
-        return value;
-    const QJsonObject members = value.toObject();
-    QJsonObject result;
-    for (auto member = members.begin(); member != members.end(); ++member)
-        result.insert(member.key(), rebuilt(member.value()));
-    return result;
 }
 
 OptionsFile readOptionsFile(const QString& path)
@@ -77,8 +55,8 @@ OptionsFile readOptionsFile(const QString& path)
         return file;
     }
     if (bytes.size() > MaximumOptionsSize) {
-        file.reason = u"it is larger than %1 MiB, far larger than the options Velmora writes"_s.arg(
-            MaximumOptionsSize / (1024 * 1024));
+        file.reason
+            = u"it is larger than %1 MiB, far larger than the options Velmora writes"_s.arg(MaximumOptionsSize / MiB);
         return file;
     }
     // an editor's byte order mark is no part of the JSON
@@ -92,8 +70,8 @@ OptionsFile readOptionsFile(const QString& path)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         const QByteArrayView before = QByteArrayView(bytes).first(std::clamp<qsizetype>(error.offset, 0, bytes.size()));
-        file.reason = u"it is not valid JSON (line %1: %2)"_s.arg(
-            QString::number(before.count('\n') + 1), error.errorString());
+        file.reason
+            = u"it is not valid JSON (line %1: %2)"_s.arg(QString::number(before.count('\n') + 1), error.errorString());
         return file;
     }
     if (!document.isObject()) {
@@ -102,7 +80,7 @@ OptionsFile readOptionsFile(const QString& path)
         return file;
     }
     file.state = OptionsFile::State::Read;
-    file.values = rebuilt(document.object()).toObject();
+    file.values = plainJson(document.object()).toObject();
     return file;
 }
 
@@ -117,7 +95,8 @@ QByteArray optionsText(const QJsonObject& values)
    or "-DATE-2" and so on when that is taken, never over another file; returns the notice */
 QString keepAside(const QString& path, const QString& reason)
 {
-    const QString start = u"Velmora could not read its options file %1: %2. "_s.arg(QDir::toNativeSeparators(path), reason);
+    const QString start
+        = u"Velmora could not read its options file %1: %2. "_s.arg(QDir::toNativeSeparators(path), reason);
     const os::LinkTarget target = os::followLinks(QFile::encodeName(path));
     QString failure;
     if (target.error != 0) {
@@ -135,7 +114,7 @@ QString keepAside(const QString& path, const QString& reason)
                     + u"It is kept as %1, and Velmora goes on with its default options: the word lists, the words "
                       u"never to suggest and the other choices in that file are not used. Mend it and put it back "
                       u"in place of %2 to use them again."_s.arg(
-                        QDir::toNativeSeparators(aside), QFileInfo(path).fileName());
+                          QDir::toNativeSeparators(aside), QFileInfo(path).fileName());
             }
             if (error != EEXIST || number >= 1000)
                 failure = systemText(error);
@@ -228,8 +207,7 @@ void UserOptions::write()
     bool written = false;
     if (text.size() > MaximumOptionsSize) {
         tell(u"Velmora did not save your options in %1: they would take more than the %2 MiB an options file may "
-             u"hold. Your choices hold until Velmora ends."_s.arg(
-                 where, QString::number(MaximumOptionsSize / (1024 * 1024))));
+             u"hold. Your choices hold until Velmora ends."_s.arg(where, QString::number(MaximumOptionsSize / MiB)));
     } else if (const WriteResult result = writeFileWhole(m_path, {text}, LinkAtName::Follow); result) {
         written = true;
     } else if (!result.refused.isEmpty()) {

@@ -120,8 +120,9 @@ private Q_SLOTS:
             << u"it is a link to %1/elsewhere/.bashrc, which belongs to another user"_s;
         QTest::newRow("another user's link")
             << u"elsewhere/.bashrc"_s << false << u"link"_s << false << u"it is a link that belongs to another user"_s;
-        QTest::newRow("through another user's link") << u"%1/hop"_s << true << u"hop"_s << false
-                                                     << u"it leads through %1/hop, a link that belongs to another user"_s;
+        QTest::newRow("through another user's link")
+            << u"%1/hop"_s << true << u"hop"_s << false
+            << u"it leads through %1/hop, a link that belongs to another user"_s;
     }
     void followsTheUsersOwnLinks()
     {

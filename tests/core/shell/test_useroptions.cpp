@@ -1,5 +1,6 @@
-#include "core/shell/OptionsMerge.h"
+#include "core/shell/OptionsJson.h"
 #include "core/shell/UserOptions.h"
+#include "support/Files.h"
 #include "support/OtherUser.h"
 
 #include <QDate>
@@ -19,18 +20,9 @@ using namespace velmora;
 using namespace Qt::StringLiterals;
 
 namespace {
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
+using testing::entries;
+using testing::readBytes;
+using testing::writeBytes;
 
 QJsonObject object(const QByteArray& json)
 {
@@ -40,11 +32,6 @@ QJsonObject object(const QByteArray& json)
 QJsonObject fileObject(const QString& path)
 {
     return object(readBytes(path));
-}
-
-QStringList entries(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
 /* the name an unreadable file is kept aside under today: "options.json.unreadable-YYYY-MM-DD", then "-2"... */
@@ -102,9 +89,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("moveOn");
         QTest::addColumn<QByteArray>("values"); // what is read, as JSON; "" for the content itself
-        QTest::newRow("a value of another type") << QByteArray(R"({"moveOnAfterLetter": "yes"})") << false << QByteArray();
-        QTest::newRow("an editor's byte order mark")
-            << QByteArray("\xEF\xBB\xBF{\"moveOnAfterLetter\": true}") << true << QByteArray(R"({"moveOnAfterLetter": true})");
+        QTest::newRow("a value of another type")
+            << QByteArray(R"({"moveOnAfterLetter": "yes"})") << false << QByteArray();
+        QTest::newRow("an editor's byte order mark") << QByteArray("\xEF\xBB\xBF{\"moveOnAfterLetter\": true}") << true
+                                                     << QByteArray(R"({"moveOnAfterLetter": true})");
         QTest::newRow("empty") << QByteArray() << false << QByteArray("{}");
         QByteArray largest = R"({"moveOnAfterLetter": true, "notes": ""})";
         largest.insert(largest.size() - 2, QByteArray(MaximumOptionsSize - largest.size(), 'n'));
@@ -113,7 +101,8 @@ private Q_SLOTS:
         QTest::newRow("names and texts that begin with U+FEFF's bytes")
             << QByteArray("{\"\xEF\xBB\xBFmoveOnAfterLetter\": true, \"words\": {\"bans\": [\"\xEF\xBB\xBF"
                           "ERNE\"]}, \"\\ufeffkept\": \"\\ufeff\"}")
-            << true << QByteArray(R"({"moveOnAfterLetter": true, "words": {"bans": ["ERNE"]}, "\ufeffkept": "\ufeff"})");
+            << true
+            << QByteArray(R"({"moveOnAfterLetter": true, "words": {"bans": ["ERNE"]}, "\ufeffkept": "\ufeff"})");
     }
     void readableFiles()
     {
@@ -211,8 +200,8 @@ private Q_SLOTS:
         const QByteArray garbled = R"({"lastFolder": "/home/ann", "words": {"bans": ["ERNE", "OREO",]}})";
         writeBytes(path, garbled);
         options.setMoveOnAfterLetter(true);
-        QCOMPARE(
-            fileObject(path), object(R"({"lastFolder": "/home/ann", "moveOnAfterLetter": true, "words": {"bans": ["ERNE"]}})"));
+        QCOMPARE(fileObject(path),
+            object(R"({"lastFolder": "/home/ann", "moveOnAfterLetter": true, "words": {"bans": ["ERNE"]}})"));
         QVERIFY(options.takeNotice().contains(u"It is kept as %1"_s.arg(dir.filePath(keptName()))));
         QCOMPARE(readBytes(dir.filePath(keptName())), garbled);
     }
@@ -284,25 +273,23 @@ private Q_SLOTS:
                                               << QByteArray(R"({"a": 1, "b": 2})") << QByteArray(R"({"b": 3})");
         QTest::newRow("mine as base: theirs") << QByteArray(R"({"a": 1})") << QByteArray(R"({"a": 1})")
                                               << QByteArray(R"({"c": [1]})") << QByteArray(R"({"c": [1]})");
-        QTest::newRow("one option each")
-            << QByteArray("{}") << QByteArray(R"({"words": {"bans": ["ERNE"]}})")
-            << QByteArray(R"({"moveOnAfterLetter": true})")
-            << QByteArray(R"({"moveOnAfterLetter": true, "words": {"bans": ["ERNE"]}})");
+        QTest::newRow("one option each") << QByteArray("{}") << QByteArray(R"({"words": {"bans": ["ERNE"]}})")
+                                         << QByteArray(R"({"moveOnAfterLetter": true})")
+                                         << QByteArray(R"({"moveOnAfterLetter": true, "words": {"bans": ["ERNE"]}})");
         QTest::newRow("the same option: mine")
             << QByteArray(R"({"lastFolder": "/a"})") << QByteArray(R"({"lastFolder": "/mine"})")
             << QByteArray(R"({"lastFolder": "/theirs"})") << QByteArray(R"({"lastFolder": "/mine"})");
         QTest::newRow("one removed here, another added there")
-            << QByteArray(R"({"a": 1, "b": 2})") << QByteArray(R"({"b": 2})") << QByteArray(R"({"a": 1, "b": 2, "c": 3})")
-            << QByteArray(R"({"b": 2, "c": 3})");
+            << QByteArray(R"({"a": 1, "b": 2})") << QByteArray(R"({"b": 2})")
+            << QByteArray(R"({"a": 1, "b": 2, "c": 3})") << QByteArray(R"({"b": 2, "c": 3})");
         QTest::newRow("a member of an object each")
             << QByteArray(R"({"words": {"minimumScore": 30, "bans": []}})")
             << QByteArray(R"({"words": {"minimumScore": 55, "bans": []}})")
             << QByteArray(R"({"words": {"minimumScore": 30, "bans": ["ERNE"], "variety": "british"}})")
             << QByteArray(R"({"words": {"minimumScore": 55, "bans": ["ERNE"], "variety": "british"}})");
-        QTest::newRow("an item added each") << QByteArray(R"({"bans": ["ESNE"]})")
-                                            << QByteArray(R"({"bans": ["ESNE", "ERNE"]})")
-                                            << QByteArray(R"({"bans": ["ESNE", "OREO"]})")
-                                            << QByteArray(R"({"bans": ["ESNE", "OREO", "ERNE"]})");
+        QTest::newRow("an item added each")
+            << QByteArray(R"({"bans": ["ESNE"]})") << QByteArray(R"({"bans": ["ESNE", "ERNE"]})")
+            << QByteArray(R"({"bans": ["ESNE", "OREO"]})") << QByteArray(R"({"bans": ["ESNE", "OREO", "ERNE"]})");
         QTest::newRow("an item removed here, another added there")
             << QByteArray(R"({"bans": ["ESNE", "ERNE"]})") << QByteArray(R"({"bans": ["ERNE"]})")
             << QByteArray(R"({"bans": ["ESNE", "ERNE", "OREO"]})") << QByteArray(R"({"bans": ["ERNE", "OREO"]})");
@@ -360,7 +347,8 @@ private Q_SLOTS:
         QCOMPARE(first.values(), fileObject(path));
         first.setValue(u"words", QJsonObject {{u"bans"_s, QJsonArray()}});
         second.setLastFolder(u"/home/ann"_s);
-        QCOMPARE(fileObject(path), object(R"({"lastFolder": "/home/ann", "moveOnAfterLetter": true, "words": {"bans": []}})"));
+        QCOMPARE(fileObject(path),
+            object(R"({"lastFolder": "/home/ann", "moveOnAfterLetter": true, "words": {"bans": []}})"));
         QCOMPARE(entries(dir.path()), QStringList {u"options.json"_s});
     }
 
@@ -415,8 +403,9 @@ private Q_SLOTS:
         const QString target = dir.filePath(u"dotfiles/options.json"_s);
         writeBytes(target, R"({"lastFolder": "/home/ann"})");
         // open to all, so that only the rule refuses the write
-        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(target,
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                | QFile::WriteOther));
         if (foreign)
             QCOMPARE(::chown(QFile::encodeName(target).constData(), testing::NobodyId, testing::NobodyId), 0);
         const QString path = dir.filePath(u"options.json"_s);

@@ -86,7 +86,8 @@ private Q_SLOTS:
             << QByteArray("alpha;80\nbeta\ngamma;0\ndelta;100\n")
             << QStringList {u"ALPHA:80"_s, u"BETA:50"_s, u"GAMMA:0"_s, u"DELTA:100"_s} << 0 << noError;
         QTest::newRow("spaces around the score, Windows line ends, a last line without one")
-            << QByteArray("new york ; 60\r\nlos angeles;55") << QStringList {u"NEWYORK:60"_s, u"LOSANGELES:55"_s} << 0 << noError;
+            << QByteArray("new york ; 60\r\nlos angeles;55") << QStringList {u"NEWYORK:60"_s, u"LOSANGELES:55"_s} << 0
+            << noError;
         QTest::newRow("blank lines are no entries")
             << QByteArray("\n\n   \ncat;70\n\n") << QStringList {u"CAT:70"_s} << 0 << noError;
         QTest::newRow("bad lines skipped and counted")
@@ -115,8 +116,9 @@ private Q_SLOTS:
             << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(u"cat;90\ndog;80\n"_s)) << QStringList() << 3
             << u"it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte "
                u"order mark"_s;
-        QTest::newRow("UTF-16 with a word that is cut short")
-            << QByteArray("\xFF\xFE" "c\0a\0t\0\n\0d", 11) << QStringList {u"CAT:50"_s} << 1 << noError;
+        QTest::newRow("UTF-16 with a word that is cut short") << QByteArray("\xFF\xFE"
+                                                                            "c\0a\0t\0\n\0d",
+            11) << QStringList {u"CAT:50"_s} << 1 << noError;
     }
 
     void parseOwnList()
@@ -141,7 +143,8 @@ private Q_SLOTS:
         QTest::newRow("hyphen dropped") << QByteArray("co-op") << u"COOP"_s;
         QTest::newRow("a possessive skips it") << QByteArray("study's") << u""_s;
         QTest::newRow("a possessive of a name skips it") << QByteArray("Ohio's") << u""_s;
-        QTest::newRow("a possessive with a typographic apostrophe skips it") << QByteArray("study\xE2\x80\x99s") << u""_s;
+        QTest::newRow("a possessive with a typographic apostrophe skips it")
+            << QByteArray("study\xE2\x80\x99s") << u""_s;
         QTest::newRow("a typographic apostrophe dropped") << QByteArray("don\xE2\x80\x99t") << u"DONT"_s;
         QTest::newRow("a contraction in the middle stays") << QByteArray("o'clock") << u"OCLOCK"_s;
         QTest::newRow("capitals") << QByteArray("eBook") << u"EBOOK"_s;
@@ -352,8 +355,9 @@ private Q_SLOTS:
         QTest::newRow("no file yet") << QByteArray("<none>") << QByteArray("ZZTOP;70\n") << QString();
         QTest::newRow("a last line without its end")
             << QByteArray("caf\xC3\xA9;90\r\nowl") << QByteArray("caf\xC3\xA9;90\r\nowl\nZZTOP;70\n") << QString();
-        QTest::newRow("UTF-16 little-endian") << QByteArray("\xFF\xFE") + le(u"caf\u00E9;90\r\n"_s)
-                                              << QByteArray("\xFF\xFE") + le(u"caf\u00E9;90\r\nZZTOP;70\n"_s) << QString();
+        QTest::newRow("UTF-16 little-endian")
+            << QByteArray("\xFF\xFE") + le(u"caf\u00E9;90\r\n"_s)
+            << QByteArray("\xFF\xFE") + le(u"caf\u00E9;90\r\nZZTOP;70\n"_s) << QString();
         QTest::newRow("UTF-16 big-endian, a last line without its end")
             << QByteArray("\xFE\xFF") + be(u"owl"_s) << QByteArray("\xFE\xFF") + be(u"owl\nZZTOP;70\n"_s) << QString();
         QTest::newRow("UTF-16 without a byte order mark")

@@ -380,8 +380,9 @@ private Q_SLOTS:
         const QString shared = writeList(*m_fixture, u"team-words.txt"_s, "OREO;60\n");
         if (!link.isEmpty()) {
             // open to all, so that only the rule refuses the write
-            QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                    | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
+            QVERIFY(QFile::setPermissions(shared,
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                    | QFile::WriteOther));
             if (link == u"foreign")
                 QCOMPARE(::chown(QFile::encodeName(shared).constData(), testing::NobodyId, testing::NobodyId), 0);
             QVERIFY(QFile::link(shared, myList));

@@ -1,7 +1,7 @@
-#include "core/shell/OptionsMerge.h"
+#include "core/shell/OptionsJson.h"
 
-#include <QJsonDocument>
 #include <QHash>
+#include <QJsonDocument>
 #include <QSet>
 #include <QString>
 
@@ -23,6 +23,25 @@ QSet<QByteArray> keysOf(const QJsonArray& items)
     return keys;
 }
 } // namespace
+
+QJsonValue plainJson(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString();
+    if (value.isArray()) {
+        QJsonArray items;
+        for (const QJsonValue item : value.toArray())
+            items.append(plainJson(item));
+        return items;
+    }
+    if (!value.isObject())
+        return value;
+    const QJsonObject members = value.toObject();
+    QJsonObject result;
+    for (auto member = members.begin(); member != members.end(); ++member)
+        result.insert(member.key(), plainJson(member.value()));
+    return result;
+}
 
 QJsonArray mergeItems(const QJsonArray& base, const QJsonArray& mine, const QJsonArray& theirs)
 {

@@ -5,6 +5,11 @@
 
 namespace velmora {
 
+/* value with every name and text as the string Qt gives for it. Qt 6.4's JSON reader keeps a name or a text that
+   begins with U+FEFF in the file as its UTF-8 bytes: the string it gives for it has lost the U+FEFF, and looking
+   that string up, or comparing with it, does not find it. */
+QJsonValue plainJson(const QJsonValue& value);
+
 /* The options one running copy of Velmora writes when another copy may have written the file since it last read
    it: base is what this copy read last, mine what it holds now, theirs what the file holds now. Only what this copy
    changed from base is applied to theirs, member by member:
