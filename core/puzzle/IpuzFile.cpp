@@ -5,6 +5,7 @@
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/IpuzContent.h"
 #include "core/puzzle/IpuzMessages.h"
+#include "core/puzzle/IpuzSolving.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,6 +114,13 @@ QByteArray ipuzBytes(const Puzzle& puzzle, const QString& origin)
         file.insert(QString::fromUtf16(VelmoraMessagesExtension), messages);
     else
         file.remove(QString::fromUtf16(VelmoraMessagesExtension));
+    // what the page's solvers may do, or nothing when they may do everything
+    const QString solving = QString::fromUtf16(VelmoraSolvingExtension);
+    if (const QJsonObject helps = solvingExtension(puzzle.properties.helps, file.value(solving).toObject());
+        !helps.isEmpty())
+        file.insert(solving, helps);
+    else
+        file.remove(solving);
     return QJsonDocument(file).toJson(QJsonDocument::Indented);
 }
 

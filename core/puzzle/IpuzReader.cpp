@@ -5,6 +5,7 @@
 #include "core/puzzle/FileGrid.h"
 #include "core/puzzle/IpuzContent.h"
 #include "core/puzzle/IpuzMessages.h"
+#include "core/puzzle/IpuzSolving.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -319,6 +320,7 @@ Content readContent(const QJsonObject& file)
     const auto text = [&file](const QString& key) { return clueMarkupToText(file.value(key).toString()); };
     puzzle.properties = {text(u"title"_s), text(u"author"_s), text(u"copyright"_s), text(u"notes"_s)};
     puzzle.properties.messages = messagesOfFile(file);
+    puzzle.properties.helps = helpsOfFile(file);
     return content;
 }
 

@@ -13,6 +13,19 @@
 
 namespace velmora {
 
+/* What the solvers of the single web page may do besides typing, "Check my answers" and Check of the whole puzzle
+   (File > Properties, "Solvers may"): a teacher turns a help off for a class. All allowed unless the author says
+   otherwise. */
+struct SolverHelps {
+    bool check = true; // Check of a square and of a word
+    bool reveal = true; // Reveal of a square, a word and the puzzle
+    bool autocheck = true;
+    bool cheat = true; // the Cheat button: the first empty square's letter
+    bool timer = true; // the timer, and the time beside the correct message
+
+    bool operator==(const SolverHelps&) const = default;
+};
+
 /* What the author tells about a puzzle (File > Properties): the four texts are plain text, "" when not set; the
    puzzle's own feedback messages are the author's mark-up, each blank one standing for the main window's. */
 struct PuzzleProperties {
@@ -21,6 +34,7 @@ struct PuzzleProperties {
     QString copyright;
     QString notes;
     Messages messages {};
+    SolverHelps helps {};
 
     bool operator==(const PuzzleProperties&) const = default;
 };

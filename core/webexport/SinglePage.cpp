@@ -211,6 +211,13 @@ const PageFrame& pageFrame()
     return frame;
 }
 
+/* the helps the page offers: every one by name, true or false */
+QJsonObject helpsObject(const SolverHelps& helps)
+{
+    return {{u"autocheck"_s, helps.autocheck}, {u"cheat"_s, helps.cheat}, {u"check"_s, helps.check},
+        {u"reveal"_s, helps.reveal}, {u"timer"_s, helps.timer}};
+}
+
 /* appends the data block of singlePageData: its members in the order of their names, as a QJsonObject keeps them */
 void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& messages)
 {
@@ -236,6 +243,7 @@ void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& messa
         {u"answers"_s, [&] { json(numberArray(scrambleAnswers(shape.letters, seed))); }},
         {u"across"_s, [&] { appendWords(out, words.across, size); }},
         {u"down"_s, [&] { appendWords(out, words.down, size); }},
+        {u"solving"_s, [&] { json(helpsObject(properties.helps)); }},
     };
     const QJsonObject marks = singlePageMarks(puzzle, size);
     for (auto part = marks.begin(); part != marks.end(); ++part)

@@ -31,6 +31,8 @@ QString progressKey(const Puzzle& puzzle);
                 the puzzle's letters and clues choose: no letter of an answer stands in the block
      across, down   the words in clue order: {number, row, col, length, clue}, row and col counted in rows
      circles, shaded, lists   the circled and shaded cells and the other clue lists (singlePageMarks)
+     solving    what the solver may do (the puzzle's SolverHelps): {autocheck, cheat, check, reveal, timer}, each
+                true or false
    Every <, > and & is written \u003c, \u003e, \u0026 and U+2028, U+2029 as \u2028, \u2029, so no text of the
    author can end the block or the script. */
 QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages);

@@ -4,6 +4,7 @@
 #include "gui/WindowPlacement.h"
 #include "gui/controls/MessageEdit.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,7 +19,7 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(u"Properties"_s);
-    setFixedSize(420, 556);
+    setFixedSize(420, 672);
     const auto label = [this](const QRect& place, const QString& text, QWidget* buddy) {
         auto* result = new QLabel(text, this);
         result->setGeometry(place);
@@ -61,12 +62,29 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
     auto* hint = new QLabel(u"A message left empty is the main window's."_s, this);
     hint->setGeometry(16, 476, 388, 20);
 
+    // What the single web page lets its solvers do: a teacher turns helps off for a class.
+    const auto help = [this](const QPoint& place, const QString& text, bool allowed) {
+        auto* result = new QCheckBox(text, this);
+        result->setGeometry(place.x(), place.y(), 190, 22);
+        result->setChecked(allowed);
+        return result;
+    };
+    const SolverHelps& helps = properties.helps;
+    chkCheck = help({16, 532}, tr("c&heck squares and words"), helps.check);
+    chkReveal = help({214, 532}, tr("&reveal"), helps.reveal);
+    chkAutocheck = help({16, 556}, tr("use a&utocheck"), helps.autocheck);
+    chkCheat = help({214, 556}, tr("ch&eat"), helps.cheat);
+    chkTimer = help({16, 580}, tr("see the ti&mer"), helps.timer);
+    label({16, 506, 388, 22}, tr("Solvers may:"), chkCheck);
+    auto* pageHint = new QLabel(tr("On the single web page, where \"Check my answers\" always stays."), this);
+    pageHint->setGeometry(16, 602, 388, 20);
+
     btnOK = new QPushButton(u"OK"_s, this);
-    btnOK->setGeometry(196, 508, 100, 33);
+    btnOK->setGeometry(196, 624, 100, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, {});
     btnCancel = new QPushButton(u"Cancel"_s, this);
-    btnCancel->setGeometry(304, 508, 100, 33);
+    btnCancel->setGeometry(304, 624, 100, 33);
     look::styleCommandButton(btnCancel, {});
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -77,7 +95,12 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
     setTabOrder(mmoNotes, mmoIntro);
     setTabOrder(mmoIntro, mmoIncorrect);
     setTabOrder(mmoIncorrect, mmoCorrect);
-    setTabOrder(mmoCorrect, btnOK);
+    setTabOrder(mmoCorrect, chkCheck);
+    setTabOrder(chkCheck, chkReveal);
+    setTabOrder(chkReveal, chkAutocheck);
+    setTabOrder(chkAutocheck, chkCheat);
+    setTabOrder(chkCheat, chkTimer);
+    setTabOrder(chkTimer, btnOK);
     setTabOrder(btnOK, btnCancel);
 }
 
@@ -87,7 +110,9 @@ PuzzleProperties TfrmProperties::properties() const
     QString notes = mmoNotes->document()->toRawText();
     notes.replace(QChar::ParagraphSeparator, u'\n');
     return {edtTitle->text(), edtAuthor->text(), edtCopyright->text(), notes,
-        {mmoIntro->message(), mmoIncorrect->message(), mmoCorrect->message()}};
+        {mmoIntro->message(), mmoIncorrect->message(), mmoCorrect->message()},
+        {chkCheck->isChecked(), chkReveal->isChecked(), chkAutocheck->isChecked(), chkCheat->isChecked(),
+            chkTimer->isChecked()}};
 }
 
 void TfrmProperties::showEvent(QShowEvent* event)

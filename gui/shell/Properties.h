@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,8 +14,9 @@ namespace velmora {
 
 class MessageEdit;
 
-/* File > Properties: the puzzle's title, author, copyright and notes, as plain text, and its own three messages.
-   A message box left empty shows, greyed, the main window's message (fallback) that the puzzle then uses. */
+/* File > Properties: the puzzle's title, author, copyright and notes, as plain text, its own three messages and
+   what the solvers of its single web page may do. A message box left empty shows, greyed, the main window's message
+   (fallback) that the puzzle then uses. */
 class TfrmProperties : public QDialog {
     Q_OBJECT
 public:
@@ -31,6 +33,12 @@ public:
     MessageEdit* mmoIntro = nullptr;
     MessageEdit* mmoIncorrect = nullptr;
     MessageEdit* mmoCorrect = nullptr;
+    // "Solvers may:"
+    QCheckBox* chkCheck = nullptr;
+    QCheckBox* chkReveal = nullptr;
+    QCheckBox* chkAutocheck = nullptr;
+    QCheckBox* chkCheat = nullptr;
+    QCheckBox* chkTimer = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
 

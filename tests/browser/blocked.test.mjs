@@ -220,7 +220,7 @@ describe('the single page of a blocked grid', () => {
             const values = await page.$$eval('#grid input', (inputs) => inputs.map((input) => input.value));
             assert.deepEqual(values, letters);
             await page.getByRole('button', { name: 'Check my answers' }).click();
-            assert.equal(await page.locator('#message').innerText(), MESSAGES.correct);
+            assert.match(await page.locator('#message').innerText(), new RegExp(`^${MESSAGES.correct}\nSolved in \\d+:\\d\\d\\.$`));
             await page.getByRole('button', { name: 'Cheat' }).click();
             assert.equal(await page.locator('#announce').innerText(), 'Every cell is already filled.');
         });

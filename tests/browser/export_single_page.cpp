@@ -2,14 +2,18 @@
 //
 //   export_single_page PUZZLE.json OUT.html
 //
-// PUZZLE.json holds a JSON object: "rows" (the grid drawn as rows of letters and dots), "across" and "down" (clue i of
-// each direction's list goes to row i of its table, as "Add Clues" fills them), and any of "title", "author",
-// "copyright", "notes", "intro", "incorrect", "correct" (absent messages are the built-in ones). Exits 1 with the
-// error's text on stderr when the page cannot be made or written.
+// PUZZLE.json holds a JSON object: "rows" (a free-form grid drawn as rows of letters and dots) or "picture" (a
+// blocked grid drawn as LetterGrid::fromPicture reads it, "#" a block), "across" and "down" (clue i of each
+// direction's list goes to row i of its table, as "Add Clues" fills them), and any of "title", "author", "copyright",
+// "notes", "intro", "incorrect", "correct" (absent messages are the built-in ones) and "solving" (the helps turned
+// off, as the puzzle's file holds them: {"check": false, ...}). Exits 1 with the error's text on stderr when the page
+// cannot be made or written.
 
 #include "core/Error.h"
+#include "core/puzzle/IpuzSolving.h"
 #include "core/puzzle/Puzzle.h"
 #include "core/webexport/SinglePage.h"
+#include "support/PuzzleTable.h"
 #include "support/Puzzles.h"
 
 #include <QCoreApplication>
@@ -54,11 +58,20 @@ int main(int argc, char* argv[])
     const velmora::Messages messages {description.value(u"intro"_s).toString(builtIn.Intro),
         description.value(u"incorrect"_s).toString(builtIn.Incorrect),
         description.value(u"correct"_s).toString(builtIn.Correct)};
-    const velmora::ExportInput tables = velmora::testing::puzzle(strings(description.value(u"rows"_s)),
+    velmora::ExportInput tables = velmora::testing::puzzle(strings(description.value(u"rows"_s)),
         strings(description.value(u"across"_s)), strings(description.value(u"down"_s)), messages);
+    if (description.contains(u"picture"_s)) {
+        // every word's clue in turn: the across list, then the down list
+        const velmora::Puzzle blocked
+            = velmora::testing::filePuzzle(velmora::LetterGrid::fromPicture(strings(description.value(u"picture"_s))),
+                strings(description.value(u"across"_s)) + strings(description.value(u"down"_s)));
+        tables = {blocked.grid, blocked.across, blocked.down, messages};
+    }
     velmora::Puzzle puzzle {tables.grid, tables.across, tables.down,
         {description.value(u"title"_s).toString(), description.value(u"author"_s).toString(),
             description.value(u"copyright"_s).toString(), description.value(u"notes"_s).toString()}};
+    puzzle.properties.helps = velmora::helpsOfFile(
+        {{QString::fromUtf16(velmora::VelmoraSolvingExtension), description.value(u"solving"_s)}});
 
     try {
         velmora::writeSinglePage(args.at(2), puzzle, messages);

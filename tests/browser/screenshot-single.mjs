@@ -1,5 +1,7 @@
-// Takes the README's pictures of a single web page in Chromium, from disk, with a few letters typed in: one at a
-// desktop's width in the light scheme, one at a phone's, and one at a desktop's width in the dark scheme.
+// Takes the README's pictures of a single web page in Chromium, from disk, part solved: VOLCANO, FOREST with a wrong
+// letter that Check word marked, three letters of CANYON in pencil and one revealed, 3:25 on the timer. One at a
+// desktop's width in the light scheme with the Check menu open, one at a phone's, and one at a desktop's width in the
+// dark scheme with the help open.
 //
 //   node screenshot-single.mjs EXPORTER DESKTOP.png PHONE.png DARK.png
 //
@@ -33,14 +35,23 @@ try {
         const context = await browser.newContext(options);
         const page = await context.newPage();
         page.setDefaultTimeout(WAIT_MS);
+        await page.clock.install({ time: new Date('2026-03-02T09:00:00') });
+        await page.clock.pauseAt(new Date('2026-03-02T09:00:01'));
         await page.goto(pathToFileURL(file).href, { waitUntil: 'load', timeout: WAIT_MS });
-        // VOLCANO, then FOREST with a wrong letter, checked; the cursor waits in the next word.
         await page.keyboard.press('Tab');
         await page.keyboard.type('volcano');
         await page.keyboard.press('Tab');
         await page.keyboard.type('forext');
-        await page.getByRole('button', { name: 'Check my answers' }).click();
-        await page.locator('#grid input').nth(12).focus();
+        await page.keyboard.press('Alt+W'); // Check word
+        await page.keyboard.press('Tab');
+        await page.keyboard.press('Alt+P'); // Pencil
+        await page.keyboard.type('can');
+        await page.keyboard.press('Alt+Shift+Q'); // Reveal square
+        await page.clock.runFor(205_000);
+        if (out === desktop)
+            await page.getByRole('button', { name: 'Check', exact: true }).click();
+        if (out === dark)
+            await page.locator('#help summary').click();
         await page.screenshot({ path: out, timeout: WAIT_MS, fullPage: out !== phone });
         console.log(`wrote ${out}`);
         await context.close();

@@ -56,3 +56,25 @@ export const SCHOOL = {
     correct: '<b>Well done!</b> You know your nature words.',
 };
 export const SCHOOL_WORDS = ['VOLCANO', 'FOREST', 'CANYON', 'ISLAND', 'MEADOW', 'VALLEY', 'OCEAN', 'THORN', 'SNOW'];
+
+// An American 15 x 15 as authors make them (bench/grids/american-15x15.txt): 39 across and 39 down words, every
+// square filled with a letter (running through the alphabet), every clue of a usual length, some long.
+const FIFTEEN_BLOCKS = ['......#....#...', '......#........', '......#........', '...#....##....#', '#......#.......',
+    '#....#....#....', '###...#...#....', '...#.......#...', '....#...#...###', '....#....#....#', '.......#......#',
+    '#....##....#...', '........#......', '........#......', '...#....#......'];
+const CLUES = ['Capital of Norway', 'It may be picked at a piano recital, or in a guitar shop', 'Opposite of west',
+    'Author of "The Old Man and the Sea," familiarly', 'Garden tool with tines',
+    'What a pupil might do before a big test, with "up"', 'Sound of a contented cat',
+    'Part of a flower that draws bees with its bright colours', 'Greek letter after pi',
+    'Place to keep a picnic cold on a summer afternoon in the park', 'Fish eggs',
+    'Like a day on which nothing seems to go right, informally', 'Roman poet of the "Metamorphoses"'];
+let nextLetter = 0;
+export const FIFTEEN = {
+    picture: FIFTEEN_BLOCKS.map((row) => row.replace(/\./g, () => String.fromCharCode(65 + (nextLetter++ * 7) % 26))),
+    across: Array.from({ length: 39 }, (_, i) => CLUES[i % CLUES.length]),
+    down: Array.from({ length: 39 }, (_, i) => CLUES[(i + 5) % CLUES.length]),
+    title: 'A daily fifteen',
+    author: 'Zo\u00eb Setter',
+    copyright: '\u00a9 2026 Z. Setter',
+    notes: 'Printed for the class on one sheet.',
+};

@@ -1,7 +1,8 @@
-// The single web page against the standards: axe-core finds no accessibility violation in Chromium (as loaded,
-// and with a word highlighted and a message shown, at a phone's and a desktop's width, in the light and the dark
-// colour scheme), and the Nu Html Checker (vnu.jar, run by Debian's Java) finds no error in the file as written nor
-// in the page the script has built.
+// The single web page against the standards: axe-core finds no accessibility violation in Chromium (as loaded;
+// with a word highlighted and a message shown; with pencil, wrong and revealed squares, the help and a menu open; at
+// a phone's and a desktop's width, in the light and the dark colour scheme; with every help and with none), and the
+// Nu Html Checker (vnu.jar, run by Debian's Java) finds no error in the file as written nor in the page the script
+// has built.
 
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
@@ -12,21 +13,21 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { HOSTILE, PUZZLE, SCHOOL, WIDE } from './single-page-puzzles.mjs';
-import { WAIT_MS, exportSinglePage, findOnPath, launchChromium, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportSinglePages, findOnPath, launchChromium } from './support.mjs';
 
 const require = createRequire(import.meta.url);
-const PAGES = { plain: PUZZLE, hostile: HOSTILE, wide: WIDE, school: SCHOOL };
+const PAGES = { plain: PUZZLE, hostile: HOSTILE, wide: WIDE, school: SCHOOL,
+    // (another clue, so that the school puzzle's progress, kept in the same browser, is not this one's)
+    locked: { ...SCHOOL, across: [...SCHOOL.across.slice(0, 4), 'A field of grass'],
+        solving: { check: false, reveal: false, autocheck: false, cheat: false, timer: false } } };
 
 let browser;
 let temp;
-const files = {};
+let files;
 
 before(async () => {
-    temp = await temporaryFolder();
-    for (const [name, description] of Object.entries(PAGES)) {
-        files[name] = path.join(temp.folder, `${name}.html`);
-        await exportSinglePage(description, files[name]);
-    }
+    temp = await exportSinglePages(PAGES);
+    files = temp.files;
     browser = await launchChromium();
 });
 
@@ -88,6 +89,18 @@ describe('the single web page against the standards', () => {
                     await page.getByRole('button', { name: 'Check my answers' }).click();
                     await page.locator('#grid input').nth(1).focus();
                     assert.deepEqual(await violations(page), [], `${name}, a word highlighted and a message shown`);
+
+                    // pencil letters, a wrong one, a revealed one (where the author allows), the help and a menu open
+                    await page.keyboard.press('Alt+P');
+                    await page.keyboard.type('qz');
+                    await page.keyboard.press('Alt+A');
+                    await page.keyboard.press('Alt+Shift+Q');
+                    await page.locator('#help summary').click();
+                    await page.getByRole('button', { name: 'Check', exact: true }).click();
+                    const marks = await page.$$eval('#grid .cell', (boxes) => ['pencil', 'wrong', 'revealed'].map(
+                        (mark) => boxes.some((box) => box.classList.contains(mark))));
+                    assert.deepEqual(marks, [true, true, name !== 'locked'], `${name}: the marks shown`);
+                    assert.deepEqual(await violations(page), [], `${name}, marks, the help and a menu open`);
                     await page.close();
                 }
             } finally {

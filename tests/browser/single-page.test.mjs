@@ -1,33 +1,29 @@
 // The single web page in Chromium, opened from disk at a phone's size: solving with the keyboard alone, Check,
-// Cheat, progress kept over a reload and Clear, the moves of the keyboard and the mouse, no request leaving the
+// Cheat, progress kept over a reload and Start over, the moves of the keyboard and the mouse, no request leaving the
 // page, no sideways scrolling, and the author's hostile texts. The puzzle is STAR and ASK across, ROSE down. A
 // teacher's 10 x 10 shows what a pupil cannot find in the source (its answers), the notes under the clues, a grid
 // that stays put while the messages change, and the dark scheme.
 
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { ANSWERS, HOSTILE, PUZZLE, SCHOOL, SCHOOL_WORDS, SHOWN, WIDE } from './single-page-puzzles.mjs';
-import { WAIT_MS, exportSinglePage, launchChromium, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportSinglePages, launchChromium } from './support.mjs';
 
 const EMPTY = ANSWERS.map(() => '');
 
 let browser;
 let temp;
-const files = {};
+let files;
 
 before(async () => {
-    temp = await temporaryFolder();
     // the school puzzle once with its own messages, once with the built-in ones (a long welcome, a short "Well done!")
     const { intro, incorrect, correct, ...builtIn } = SCHOOL;
-    for (const [name, description] of [['plain', PUZZLE], ['hostile', HOSTILE], ['wide', WIDE], ['school', SCHOOL],
-        ['school-built-in', builtIn]]) {
-        files[name] = path.join(temp.folder, `${name}.html`);
-        await exportSinglePage(description, files[name]);
-    }
+    temp = await exportSinglePages({ plain: PUZZLE, hostile: HOSTILE, wide: WIDE, school: SCHOOL,
+        'school-built-in': builtIn });
+    files = temp.files;
     browser = await launchChromium();
 });
 
@@ -64,11 +60,22 @@ const focusedName = (page) => page.evaluate(() => document.activeElement.getAttr
 const statusText = (page) => page.locator('#message').evaluate((element) => element.innerText.replace(/\s+/g, ' '));
 const cell = (page, name) => page.getByRole('textbox', { name, exact: true });
 
+/* the message area shows expected: a text, or a RegExp its text matches */
 async function expectStatus(page, expected) {
-    await page.waitForFunction((text) => document.getElementById('message').innerText.replace(/\s+/g, ' ') === text,
-        expected, { timeout: WAIT_MS }).catch(() => {});
-    assert.equal(await statusText(page), expected);
+    const test = typeof expected === 'string' ? { text: expected } : { source: expected.source };
+    await page.waitForFunction(({ text, source }) => {
+        const shown = document.getElementById('message').innerText.replace(/\s+/g, ' ');
+        return text !== undefined ? shown === text : new RegExp(source).test(shown);
+    }, test, { timeout: WAIT_MS }).catch(() => {});
+    if (typeof expected === 'string')
+        assert.equal(await statusText(page), expected);
+    else
+        assert.match(await statusText(page), expected);
 }
+
+/* the correct message with the time of the solve after it, and how many squares Cheat or Reveal gave */
+const solvedWith = (correct) => new RegExp(`^${correct.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')} ` +
+    'Solved in \\d+:\\d\\d\\.( Squares revealed: \\d+\\.)?$');
 
 /* the current word's cells (highlighted) and its clue (aria-current), by index and by number */
 const highlight = (page) => page.evaluate(() => ({
@@ -95,7 +102,7 @@ describe('the single web page', () => {
             await page.keyboard.press('Tab'); // past the last word: out of the grid
             assert.equal(await focusedName(page), 'Check my answers');
             await page.keyboard.press('Enter');
-            await expectStatus(page, SHOWN.correct);
+            await expectStatus(page, solvedWith(SHOWN.correct));
             assert.equal(await page.getByRole('status').filter({ hasText: 'tr\u00e8s' }).count(), 1);
         });
     });
@@ -125,11 +132,11 @@ describe('the single web page', () => {
                 await page.waitForFunction(() => document.getElementById('announce').textContent.endsWith(': E'));
                 await page.keyboard.press('Shift+Tab');
                 await page.keyboard.press('Enter');
-                await expectStatus(page, SHOWN.correct);
+                await expectStatus(page, solvedWith(SHOWN.correct));
             });
         });
 
-    test('keeps the letters over a reload; Clear asks first, then empties the grid for good', async () => {
+    test('keeps the letters over a reload; Start over asks first, then empties the grid for good', async () => {
         await withPage('plain', async (page) => {
             await page.keyboard.press('Tab');
             await page.keyboard.type('sta');
@@ -141,12 +148,12 @@ describe('the single web page', () => {
                 questions.push(dialog.message());
                 dialog.dismiss();
             });
-            await page.getByRole('button', { name: 'Clear' }).press('Enter');
-            assert.deepEqual(questions, ['Clear every letter of this crossword?']);
+            await page.getByRole('button', { name: 'Start over' }).press('Enter');
+            assert.deepEqual(questions, ['Start this crossword over? Every letter, mark and the time will be cleared.']);
             assert.deepEqual(await values(page), ['S', 'T', 'A', ...EMPTY.slice(3)]);
 
             page.once('dialog', (dialog) => dialog.accept());
-            await page.getByRole('button', { name: 'Clear' }).press('Enter');
+            await page.getByRole('button', { name: 'Start over' }).press('Enter');
             assert.deepEqual(await values(page), EMPTY);
             await page.reload({ waitUntil: 'load' });
             assert.deepEqual(await values(page), EMPTY);
@@ -201,6 +208,13 @@ describe('the single web page', () => {
             }));
             const letters = WIDE.rows.join('').replace(/\./g, '').length;
             assert.ok(sizes.length === letters && sizes.every((size) => size >= 32), `cells of ${sizes} px`);
+            for (const menu of ['Check', 'Reveal', 'Print']) {
+                await page.getByRole('button', { name: menu, exact: true }).tap();
+                const [scrolled, room, right] = await page.evaluate(() => [document.documentElement.scrollWidth,
+                    innerWidth, document.querySelector('.menu:not([hidden])').getBoundingClientRect().right]);
+                assert.ok(scrolled <= room && right <= room, `the ${menu} menu ends at ${right} px of ${room}`);
+                await page.getByRole('button', { name: menu, exact: true }).tap(); // closed again
+            }
         }, { isMobile: true, hasTouch: true });
     });
 
@@ -231,7 +245,7 @@ describe('the single web page', () => {
             assert.equal(await page.locator('#message i').textContent(), 'there');
             assert.equal(await page.locator('#clue-across-3').innerText(), 'Ask');
             assert.equal(await page.locator('#grid input').count(), 9);
-            assert.equal(await page.getByRole('button').count(), 3);
+            assert.equal(await page.getByRole('button').count(), 8);
             await page.getByRole('button', { name: 'Check my answers' }).click();
             await expectStatus(page, SHOWN.incorrect);
             assert.equal(await page.evaluate(() => window.hacked), undefined);
@@ -267,7 +281,7 @@ describe('the single web page of a school puzzle', () => {
             await answerEveryBox(page);
             assert.deepEqual(await values(page), SCHOOL_LETTERS);
             await page.getByRole('button', { name: 'Check my answers' }).click();
-            await expectStatus(page, 'Well done! You know your nature words.');
+            await expectStatus(page, solvedWith('Well done! You know your nature words.'));
 
             // one wrong letter: Check blanks it alone, Cheat gives it back
             const wrong = SCHOOL_LETTERS.length - 1;
@@ -302,9 +316,9 @@ describe('the single web page of a school puzzle', () => {
                         shown.push(await message());
                         assert.deepEqual(await place(), first, 'after the correct message');
                         page.once('dialog', (dialog) => dialog.accept());
-                        await page.getByRole('button', { name: 'Clear' }).click();
+                        await page.getByRole('button', { name: 'Start over' }).click();
                         shown.push(await message());
-                        assert.deepEqual(await place(), first, 'after Clear, the welcome message again');
+                        assert.deepEqual(await place(), first, 'after Start over, the welcome message again');
                         assert.equal(new Set(shown).size, 3, `three different messages: ${shown.join(' | ')}`);
                     }, { viewport: { width, height } });
                 });

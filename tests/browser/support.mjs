@@ -180,3 +180,15 @@ export async function exportSinglePage(description, out) {
         });
     });
 }
+
+/* writes the single web page of each description (an object of names and descriptions) into a new temporary folder,
+   as NAME.html; resolves to { folder, files (each name's path), remove } */
+export async function exportSinglePages(descriptions) {
+    const temp = await temporaryFolder();
+    const files = {};
+    for (const [name, description] of Object.entries(descriptions)) {
+        files[name] = path.join(temp.folder, `${name}.html`);
+        await exportSinglePage(description, files[name]);
+    }
+    return { ...temp, files };
+}

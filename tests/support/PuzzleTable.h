@@ -56,7 +56,7 @@ inline QList<NamedPuzzle> filePuzzles()
         {u"awkward"_s,
             filePuzzle(typicalGrid(), awkward,
                 {u"Tom & Jerry's <best>"_s, u"Ren\u00e9e \"R\" O'Hara"_s, u"\u00a9 2026 Room 12"_s,
-                    u"For class 4B.\nPrint on A4."_s})},
+                    u"For class 4B.\nPrint on A4."_s, {}, {.check = false, .timer = false}})},
     };
 }
 

@@ -1,20 +1,73 @@
 // The single-page crossword: builds the grid and the clue lists from the data block, then lets the solver fill,
-// check and keep the answers. Clues and messages are the author's mark-up; the title, author, copyright and notes
-// are plain text. The answers come scrambled and are undone here, so that the page's source shows none of them.
-// This script must never hold the characters that end a script element or open a comment.
+// check, reveal and keep the answers, with a timer and pencil marks. Clues and messages are the author's mark-up;
+// the title, author, copyright and notes are plain text. The answers come scrambled and are undone here, so that
+// the page's source shows none of them. A square's answer and its letters are strings: one letter today, and
+// nothing below counts on that. This script must never hold the characters that end a script element or open a
+// comment.
 'use strict';
 (() => {
+    /* The page's own words, all in this one table: a translation replaces the strings and keeps the {names}. */
+    const TEXT = {
+        grid: 'Grid', clues: 'Clues', across: 'Across', down: 'Down', notes: 'Notes',
+        checkAnswers: 'Check my answers', cheat: 'Cheat', check: 'Check', reveal: 'Reveal',
+        checkSquare: 'Check square', checkWord: 'Check word', checkPuzzle: 'Check puzzle', autocheck: 'Autocheck',
+        revealSquare: 'Reveal square', revealWord: 'Reveal word', revealPuzzle: 'Reveal puzzle',
+        pencil: 'Pencil', inkAll: 'Ink all', timer: 'Timer', time: 'Time', print: 'Print',
+        printLetters: 'Print with my letters', printBlank: 'Print blank', startOver: 'Start over',
+        help: 'Help and keys', keys: 'Keys',
+        kept: 'Your letters, marks and time are kept in this browser, on this device only, until you press ' +
+            '"Start over".',
+        cellName: '{number} {direction}, letter {index} of {length}',
+        looseCell: 'Letter in row {row}, column {col}',
+        pencilled: 'pencil', wrong: 'wrong', revealed: 'revealed',
+        allFilled: 'Every cell is already filled.',
+        cheated: '{cell}: {letter}',
+        empty: 'The grid is empty.',
+        startOverQuestion: 'Start this crossword over? Every letter, mark and the time will be cleared.',
+        revealPuzzleQuestion: 'Reveal every answer of this crossword?',
+        nothingToCheck: 'There is no letter to check there yet.',
+        allRight: 'Every letter checked is right.',
+        wrongLetters: 'Wrong letters marked: {count}.',
+        revealedCount: 'Squares revealed: {count}.',
+        inked: 'Pencil letters written in ink: {count}.',
+        solvedIn: 'Solved in {time}.',
+        keyLetter: 'A to Z', doLetter: 'Types the letter and moves on along the word.',
+        keyArrows: 'Arrow keys', doArrows: 'Move to the next square that way.',
+        keyTab: 'Tab, Shift+Tab', doTab: 'Go to the next or the previous word; past the last, out to the buttons.',
+        keyEnter: 'Enter', doEnter: 'Goes to the next word (a phone keyboard\'s "Next").',
+        keySpace: 'Space', doSpace: 'Switches between across and down, as a second click or tap on the square does.',
+        keyBackspace: 'Backspace', doBackspace: 'Empties the square, or the one before when it is empty, and moves back.',
+        keyDelete: 'Delete', doDelete: 'Empties the square and stays.',
+        keyHome: 'Home, End', doHome: 'Go to the first or the last square of the word.',
+        doCheck: 'Check the square, the word.', doCheckPuzzle: 'Checks the puzzle.',
+        doReveal: 'Reveal the square, the word, the puzzle.',
+        doPencil: 'Turns Pencil on or off. Pencil letters are lighter: type one again with Pencil off, or press ' +
+            '"Ink all", to write it in ink.',
+    };
+    /* "Solved in {time}." with its values put in */
+    const say = (name, values) => TEXT[name].replace(/\{(\w+)\}/g, (_, key) => String(values[key]));
+
     const data = JSON.parse(document.getElementById('puzzle-data').textContent);
     const byId = (id) => document.getElementById(id);
     const ACROSS = 'across';
     const DOWN = 'down';
-    const NAMES = { across: 'Across', down: 'Down' };
 
-    const cells = []; // the letter cells in reading order: { row, col, answer, value, box, input, words }
+    // What the author lets the solver do, and the help each action needs.
+    const allows = { check: true, reveal: true, autocheck: true, cheat: true, timer: true, ...data.solving };
+    const NEEDS = { checkSquare: 'check', checkWord: 'check', revealSquare: 'reveal', revealWord: 'reveal',
+        revealPuzzle: 'reveal', autocheck: 'autocheck', cheat: 'cheat', timer: 'timer' };
+    const allowed = (action) => !NEEDS[action] || allows[NEEDS[action]] !== false;
+    const SHORTCUTS = { checkSquare: 'Alt+Q', checkWord: 'Alt+W', checkPuzzle: 'Alt+A', revealSquare: 'Alt+Shift+Q',
+        revealWord: 'Alt+Shift+W', revealPuzzle: 'Alt+Shift+A', pencil: 'Alt+P' };
+
+    const cells = []; // the letter cells in reading order: { row, col, answer, value, pencil, wrong, revealed, ... }
     const cellAt = new Map(); // "row,col" to its cell
     const words = []; // the across words, then the down words: the order of Tab
     let current = null;
     let direction = ACROSS;
+    let solved = false;
+    const modes = { pencil: false, autocheck: false, timerShown: true };
+    const clock = { elapsed: 0, since: null, started: false, tick: 0 }; // milliseconds; since: Date.now() of the run
 
     function showProperties() {
         document.title = data.title;
@@ -26,6 +79,55 @@
         }
         byId('notes-text').textContent = data.notes.trim();
         byId('notes').hidden = data.notes.trim() === '';
+    }
+
+    /* the page's own texts from TEXT, the controls the author did not allow taken away, the shortcuts shown */
+    function showControls() {
+        for (const element of document.querySelectorAll('[data-needs]')) {
+            if (allows[element.dataset.needs] === false)
+                element.remove();
+        }
+        for (const element of document.querySelectorAll('[data-text]'))
+            element.textContent = TEXT[element.dataset.text];
+        for (const element of document.querySelectorAll('[data-label]'))
+            element.setAttribute('aria-label', TEXT[element.dataset.label]);
+        for (const button of document.querySelectorAll('[data-do]')) {
+            const action = button.dataset.do;
+            button.textContent = TEXT[action];
+            if (SHORTCUTS[action] && button.closest('.menu')) {
+                const key = document.createElement('kbd');
+                key.setAttribute('aria-hidden', 'true');
+                key.textContent = SHORTCUTS[action];
+                button.append(' ', key);
+            }
+            if (SHORTCUTS[action])
+                button.setAttribute('aria-keyshortcuts', SHORTCUTS[action]);
+            button.addEventListener('click', () => run(action, button));
+        }
+    }
+
+    /* the help's table of keys: the moves, then the shortcuts of what the author allows */
+    function listKeys() {
+        const rows = [['keyLetter', 'doLetter'], ['keyArrows', 'doArrows'], ['keyTab', 'doTab'], ['keyEnter', 'doEnter'],
+            ['keySpace', 'doSpace'], ['keyBackspace', 'doBackspace'], ['keyDelete', 'doDelete'], ['keyHome', 'doHome'],
+            [['checkSquare', 'checkWord'], 'doCheck'], [['checkPuzzle'], 'doCheckPuzzle'],
+            [['revealSquare', 'revealWord', 'revealPuzzle'], 'doReveal'], [['pencil'], 'doPencil']];
+        for (const [keys, what] of rows) {
+            if (Array.isArray(keys) && !allowed(keys[0]))
+                continue;
+            const row = document.createElement('tr');
+            const name = document.createElement('th');
+            name.scope = 'row';
+            for (const key of Array.isArray(keys) ? keys.map((action) => SHORTCUTS[action]) : [TEXT[keys]]) {
+                const kbd = document.createElement('kbd');
+                kbd.textContent = key;
+                name.append(name.childNodes.length ? ', ' : '', kbd);
+            }
+            const does = document.createElement('td');
+            does.textContent = TEXT[what];
+            row.append(name, does);
+            byId('keys').append(row);
+        }
     }
 
     /* the letters of the cells in reading order: each code is its letter's place in the alphabet shifted on by the
@@ -56,7 +158,7 @@
     /* "1 Across" in bold, then the clue */
     function showClue(element, word) {
         const label = document.createElement('strong');
-        label.textContent = `${word.number} ${NAMES[word.direction]}`;
+        label.textContent = `${word.number} ${TEXT[word.direction]}`;
         const clue = document.createElement('span');
         clue.innerHTML = word.clue;
         element.replaceChildren(label, ' ', clue);
@@ -86,7 +188,8 @@
                 input.setAttribute('enterkeyhint', 'next');
                 box.append(input);
                 grid.append(box);
-                const cell = { row, col, answer: letters[cells.length], value: '', box, input, words: {} };
+                const cell = { row, col, answer: letters[cells.length], value: '', pencil: false, wrong: false,
+                    revealed: false, box, input, words: {} };
                 cells.push(cell);
                 cellAt.set(`${row},${col}`, cell);
             });
@@ -131,14 +234,16 @@
     function cellName(cell) {
         const parts = [ACROSS, DOWN].filter((where) => cell.words[where]).map((where) => {
             const word = cell.words[where];
-            return `${word.number} ${NAMES[where]}, letter ${word.cells.indexOf(cell) + 1} of ${word.cells.length}`;
+            return say('cellName', { number: word.number, direction: TEXT[where],
+                index: word.cells.indexOf(cell) + 1, length: word.cells.length });
         });
-        return parts.length ? parts.join('; ') : `Letter in row ${cell.row + 1}, column ${cell.col + 1}`;
+        return parts.length ? parts.join('; ') : say('looseCell', { row: cell.row + 1, col: cell.col + 1 });
     }
 
     function labelCells() {
         for (const cell of cells) {
-            cell.input.setAttribute('aria-label', cellName(cell));
+            cell.name = cellName(cell);
+            cell.input.setAttribute('aria-label', cell.name);
             const clues = [ACROSS, DOWN].filter((where) => cell.words[where]);
             if (clues.length)
                 cell.input.setAttribute('aria-describedby', clues.map((where) => cell.words[where].text.id).join(' '));
@@ -207,9 +312,31 @@
         }
     }
 
-    function setValue(cell, letter) {
-        cell.value = letter;
-        cell.input.value = letter;
+    const isRight = (cell) => cell.value.toUpperCase() === cell.answer.toUpperCase();
+
+    /* shows the cell's letters and marks, and names the marks to the screen reader after the cell's name */
+    function render(cell) {
+        cell.input.value = cell.value;
+        cell.box.classList.toggle('pencil', cell.pencil);
+        cell.box.classList.toggle('wrong', cell.wrong);
+        cell.box.classList.toggle('revealed', cell.revealed);
+        const marks = [[cell.pencil, 'pencilled'], [cell.wrong, 'wrong'], [cell.revealed, 'revealed']];
+        cell.input.setAttribute('aria-label',
+            [cell.name, ...marks.filter(([on]) => on).map(([, name]) => TEXT[name])].join('; '));
+    }
+
+    /* Puts the solver's letters (or "" to empty it) into a cell, in pencil when Pencil is on; a revealed square keeps
+       its answer. The first letter starts the timer; the last right one solves the puzzle. */
+    function place(cell, letters) {
+        if (!cell.revealed) {
+            cell.value = letters;
+            cell.pencil = letters !== '' && modes.pencil;
+            cell.wrong = letters !== '' && modes.autocheck && !isRight(cell);
+        }
+        render(cell);
+        if (letters !== '')
+            startClock();
+        solveIfRight();
     }
 
     /* the cell delta steps from the current one along its word, or null */
@@ -219,7 +346,7 @@
     }
 
     function enter(cell, letter) {
-        setValue(cell, letter);
+        place(cell, letter);
         save();
         const next = alongWord(1);
         if (next)
@@ -230,12 +357,12 @@
 
     function erase() {
         const previous = alongWord(-1);
-        if (current.value) {
-            setValue(current, '');
+        if (current.value && !current.revealed) {
+            place(current, '');
             if (previous)
                 focusCell(previous);
         } else if (previous) {
-            setValue(previous, '');
+            place(previous, '');
             focusCell(previous);
         }
         save();
@@ -266,7 +393,7 @@
 
     function onKey(event, cell) {
         if (event.ctrlKey || event.metaKey || event.altKey)
-            return;
+            return; // the page's shortcuts (onShortcut) and the browser's own
         const key = event.key;
         if (/^[a-z]$/i.test(key)) {
             event.preventDefault();
@@ -276,7 +403,7 @@
             erase();
         } else if (key === 'Delete') {
             event.preventDefault();
-            setValue(cell, '');
+            place(cell, '');
             save();
         } else if (key in MOVES) {
             event.preventDefault();
@@ -284,6 +411,11 @@
         } else if (key === ' ') {
             event.preventDefault();
             toggleDirection();
+        } else if (key === 'Home' || key === 'End') {
+            event.preventDefault();
+            const word = currentWord();
+            if (word)
+                focusCell(key === 'Home' ? word.cells[0] : word.cells[word.cells.length - 1]);
         } else if (key === 'Tab') {
             if (nextWord(event.shiftKey ? -1 : 1))
                 event.preventDefault();
@@ -298,7 +430,7 @@
     /* text that arrived without a key press of its own: a phone's keyboard, an input method, a paste */
     function onInput(event, cell) {
         if (event.inputType && event.inputType.startsWith('delete')) {
-            setValue(cell, '');
+            place(cell, '');
             save();
             return;
         }
@@ -309,64 +441,335 @@
             cell.input.value = cell.value;
     }
 
-    function showMessage(markUp) {
-        byId('message').innerHTML = markUp;
+    /* the author's mark-up in the message area, and under it a line of the page's own (the time of a solve) */
+    function showMessage(markUp, line = '') {
+        fillMessage(byId('message'), markUp, line);
+    }
+
+    function fillMessage(element, markUp, line) {
+        const text = document.createElement('div');
+        text.innerHTML = markUp;
+        element.replaceChildren(text);
+        if (line) {
+            const note = document.createElement('div');
+            note.className = 'note';
+            note.textContent = line;
+            element.append(note);
+        }
     }
 
     function announce(text) {
         byId('announce').textContent = text;
     }
 
-    function check() {
-        let allRight = true;
-        for (const cell of cells) {
-            if (cell.value.toUpperCase() !== cell.answer.toUpperCase()) {
-                allRight = false;
-                setValue(cell, '');
-            }
+    /* "Solved in 4:05." and the squares revealed, as the correct message's line */
+    function solvedLine() {
+        const revealed = cells.filter((cell) => cell.revealed).length;
+        return [allows.timer !== false ? say('solvedIn', { time: clockText(clock.elapsed) }) : '',
+            revealed ? say('revealedCount', { count: revealed }) : ''].filter(Boolean).join(' ');
+    }
+
+    /* Every square right: the timer stops for good and the correct message shows, with the time. */
+    function solveIfRight() {
+        if (solved || !cells.every(isRight))
+            return;
+        solved = true;
+        updateClock();
+        showMessage(data.correct, solvedLine());
+    }
+
+    /* "Check my answers": every wrong letter blanked, then the incorrect or the correct message */
+    function checkAnswers() {
+        for (const cell of cells.filter((each) => !isRight(each))) {
+            Object.assign(cell, { value: '', pencil: false, wrong: false });
+            render(cell);
         }
+        const right = cells.every(isRight);
+        solveIfRight();
         save();
-        showMessage(allRight ? data.correct : data.incorrect);
+        showMessage(right ? data.correct : data.incorrect, right ? solvedLine() : '');
+    }
+
+    /* marks each wrong letter of the squares; empty squares are left alone */
+    function checkSquares(list) {
+        const filled = list.filter((cell) => cell.value !== '');
+        for (const cell of filled) {
+            cell.wrong = !isRight(cell);
+            render(cell);
+        }
+        const wrong = filled.filter((cell) => cell.wrong).length;
+        save();
+        return !filled.length ? TEXT.nothingToCheck : wrong ? say('wrongLetters', { count: wrong }) : TEXT.allRight;
+    }
+
+    /* shows the answer of each square that does not hold it in ink, marked as revealed */
+    function revealSquares(list) {
+        let count = 0;
+        for (const cell of list.filter((each) => !isRight(each) || each.pencil)) {
+            count += isRight(cell) ? 0 : 1;
+            cell.revealed = cell.revealed || !isRight(cell);
+            cell.value = cell.answer;
+            cell.pencil = false;
+            cell.wrong = false;
+            render(cell);
+        }
+        if (count)
+            startClock();
+        solveIfRight();
+        save();
+        return say('revealedCount', { count });
     }
 
     function cheat() {
         const cell = cells.find((each) => each.value === '');
         if (!cell) {
-            announce('Every cell is already filled.');
+            announce(TEXT.allFilled);
             return;
         }
-        setValue(cell, cell.answer);
-        save();
-        announce(`${cellName(cell)}: ${cell.answer}`);
+        revealSquares([cell]);
+        announce(say('cheated', { cell: cell.name, letter: cell.answer }));
     }
 
-    function clear() {
-        if (!window.confirm('Clear every letter of this crossword?'))
+    function startOver() {
+        if (!window.confirm(TEXT.startOverQuestion))
             return;
-        for (const cell of cells)
-            setValue(cell, '');
-        forget();
+        for (const cell of cells) {
+            Object.assign(cell, { value: '', pencil: false, wrong: false, revealed: false });
+            render(cell);
+        }
+        solved = false;
+        Object.assign(clock, { elapsed: 0, since: null, started: false });
+        updateClock();
+        save();
         showMessage(data.intro);
-        announce('The grid is empty.');
+        announce(TEXT.empty);
     }
 
-    // The solver's letters, one character a cell ("-" for an empty one), under the puzzle's own key. A browser
+    function setMode(name, on) {
+        modes[name] = on;
+        showModes();
+    }
+
+    /* the modes on their toggles and above the grid; "Ink all" only while there is a pencil letter */
+    function showModes() {
+        for (const [name, id] of [['pencil', 'pencil'], ['autocheck', 'autocheck'], ['timerShown', 'timer-toggle']])
+            byId(id)?.setAttribute('aria-pressed', String(modes[name]));
+        byId('timer').style.visibility = modes.timerShown ? '' : 'hidden';
+        byId('mode').textContent = [modes.pencil && TEXT.pencil, modes.autocheck && TEXT.autocheck].filter(Boolean)
+            .join(' \u00b7 ');
+        byId('ink').hidden = !cells.some((cell) => cell.pencil);
+    }
+
+    /* What each control and shortcut does; it returns what to tell the solver, if anything. */
+    const ACTIONS = {
+        checkSquare: () => checkSquares(current ? [current] : []),
+        checkWord: () => checkSquares(currentWord()?.cells ?? []),
+        checkPuzzle: () => checkSquares(cells),
+        revealSquare: () => revealSquares(current ? [current] : []),
+        revealWord: () => revealSquares(currentWord()?.cells ?? []),
+        revealPuzzle: () => (window.confirm(TEXT.revealPuzzleQuestion) ? revealSquares(cells) : ''),
+        autocheck: () => {
+            setMode('autocheck', !modes.autocheck);
+            return modes.autocheck ? checkSquares(cells) : (save(), '');
+        },
+        pencil: () => {
+            setMode('pencil', !modes.pencil);
+            save();
+        },
+        inkAll: () => {
+            const pencilled = cells.filter((cell) => cell.pencil);
+            for (const cell of pencilled) {
+                cell.pencil = false;
+                render(cell);
+            }
+            save();
+            return say('inked', { count: pencilled.length });
+        },
+        timer: () => {
+            setMode('timerShown', !modes.timerShown);
+            save();
+        },
+        printLetters: () => printPage(false),
+        printBlank: () => printPage(true),
+    };
+    /* actions that leave the solver in the grid, where they were */
+    const IN_GRID = new Set(['checkSquare', 'checkWord', 'checkPuzzle', 'revealSquare', 'revealWord', 'revealPuzzle',
+        'autocheck', 'inkAll']);
+
+    /* does action, from the control from (none for a shortcut) */
+    function run(action, from) {
+        if (!allowed(action))
+            return;
+        const menu = from?.closest('.menu');
+        openMenu(null);
+        const told = ACTIONS[action]();
+        if (told)
+            announce(told);
+        showModes();
+        if (from && IN_GRID.has(action) && current)
+            current.input.focus();
+        else if (menu)
+            menu.previousElementSibling.focus();
+    }
+
+    /* Alt with a letter, Shift for the bigger help: wherever the focus is */
+    function onShortcut(event) {
+        if (event.key === 'Escape' && document.querySelector('.menu:not([hidden])')) {
+            const menu = document.querySelector('.menu:not([hidden])');
+            openMenu(null);
+            menu.previousElementSibling.focus();
+            return;
+        }
+        if (!event.altKey || event.ctrlKey || event.metaKey)
+            return;
+        const name = `Alt+${event.shiftKey ? 'Shift+' : ''}${event.code.replace(/^Key/, '')}`;
+        const action = Object.keys(SHORTCUTS).find((each) => SHORTCUTS[each] === name);
+        if (action && allowed(action)) {
+            event.preventDefault();
+            run(action);
+        }
+    }
+
+    /* Opens menu (each menu is the list after its button) and closes every other; null closes them all. */
+    function openMenu(menu) {
+        for (const each of document.querySelectorAll('.menu')) {
+            each.hidden = each !== menu;
+            each.previousElementSibling.setAttribute('aria-expanded', String(each === menu));
+            each.style.marginLeft = '';
+        }
+        if (!menu)
+            return;
+        const box = menu.getBoundingClientRect();
+        const room = document.documentElement.clientWidth - box.right - 4;
+        if (room < 0)
+            menu.style.marginLeft = `${Math.max(room, -box.left)}px`;
+        menu.querySelector('button').focus();
+    }
+
+    function setUpMenus() {
+        for (const menu of document.querySelectorAll('.menu')) {
+            const button = menu.previousElementSibling;
+            button.addEventListener('click', () => openMenu(menu.hidden ? menu : null));
+            menu.addEventListener('keydown', (event) => {
+                const items = Array.from(menu.querySelectorAll('button'));
+                const step = { ArrowDown: 1, ArrowUp: -1 }[event.key];
+                if (step) {
+                    event.preventDefault();
+                    items[(items.indexOf(document.activeElement) + step + items.length) % items.length].focus();
+                }
+            });
+            menu.parentElement.addEventListener('focusout', (event) => {
+                if (!menu.hidden && event.relatedTarget && !menu.parentElement.contains(event.relatedTarget))
+                    openMenu(null);
+            });
+        }
+        document.addEventListener('pointerdown', (event) => {
+            const open = document.querySelector('.menu:not([hidden])');
+            if (open && !open.parentElement.contains(event.target))
+                openMenu(null);
+        });
+        document.addEventListener('keydown', onShortcut);
+    }
+
+    function printPage(blank) {
+        document.body.classList.toggle('print-blank', blank);
+        window.print();
+    }
+
+    // The timer: it runs from the first letter while the page is shown, until the puzzle is solved.
+    const clockNow = () => clock.elapsed + (clock.since === null ? 0 : Date.now() - clock.since);
+
+    /* "4:05", "1:02:03" */
+    function clockText(milliseconds) {
+        const seconds = Math.floor(milliseconds / 1000);
+        const two = (n) => String(n).padStart(2, '0');
+        const [h, m, s] = [Math.floor(seconds / 3600), Math.floor(seconds / 60) % 60, seconds % 60];
+        return h ? `${h}:${two(m)}:${two(s)}` : `${m}:${two(s)}`;
+    }
+
+    function showClock() {
+        byId('timer').textContent = clockText(clockNow());
+    }
+
+    /* starts or stops the timer as the page now stands */
+    function updateClock() {
+        const run = clock.started && !solved && document.visibilityState !== 'hidden';
+        if (run && clock.since === null) {
+            clock.since = Date.now();
+            clock.tick = window.setInterval(showClock, 1000);
+        } else if (!run && clock.since !== null) {
+            clock.elapsed = clockNow();
+            clock.since = null;
+            window.clearInterval(clock.tick);
+        }
+        showClock();
+    }
+
+    function startClock() {
+        if (!clock.started) {
+            clock.started = true;
+            updateClock();
+        }
+    }
+
+    // The solver's progress under the puzzle's own key: the letters, the marks, the time and the modes. A browser
     // that refuses storage (a private window, a setting) still lets the puzzle be solved.
     function stored(action) {
         try {
             return action(window.localStorage);
         } catch {
-            return null; // full, refused or switched off: the letters stay on the page only
+            return null; // full, refused or switched off: the progress stays on the page only
         }
     }
 
-    const save = () => stored((storage) => storage.setItem(data.key, cells.map((cell) => cell.value || '-').join('')));
-    const forget = () => stored((storage) => storage.removeItem(data.key));
+    const flags = (mark) => cells.map((cell) => (cell[mark] ? '1' : '0')).join('');
 
-    function restore() {
+    function save() {
+        const progress = { letters: cells.map((cell) => cell.value), pencil: flags('pencil'), wrong: flags('wrong'),
+            revealed: flags('revealed'), time: Math.round(clockNow()), started: clock.started, solved,
+            modes: { ...modes } };
+        stored((storage) => storage.setItem(data.key, JSON.stringify(progress)));
+    }
+
+    /* the progress kept, or null; an earlier page kept the letters alone, one character a cell ("-" an empty one) */
+    function readProgress() {
         const saved = stored((storage) => storage.getItem(data.key));
         if (saved && saved.length === cells.length && /^[A-Z-]*$/.test(saved))
-            cells.forEach((cell, i) => setValue(cell, saved[i] === '-' ? '' : saved[i]));
+            return { letters: Array.from(saved, (letter) => (letter === '-' ? '' : letter)) };
+        try {
+            const progress = JSON.parse(saved);
+            const letters = progress && progress.letters;
+            if (Array.isArray(letters) && letters.length === cells.length
+                && letters.every((each) => typeof each === 'string' && /^[A-Z]*$/.test(each)))
+                return progress;
+        } catch {
+            // not ours, or damaged: the puzzle starts afresh
+        }
+        return null;
+    }
+
+    function restore() {
+        const progress = readProgress();
+        if (!progress)
+            return;
+        const flagsOf = (name) => (typeof progress[name] === 'string' && /^[01]*$/.test(progress[name])
+            && progress[name].length === cells.length ? progress[name] : '');
+        cells.forEach((cell, i) => {
+            cell.value = progress.letters[i];
+            for (const mark of ['pencil', 'wrong', 'revealed'])
+                cell[mark] = cell.value !== '' && flagsOf(mark)[i] === '1';
+            render(cell);
+        });
+        const time = Number(progress.time);
+        clock.elapsed = Number.isFinite(time) && time > 0 ? time : 0;
+        clock.started = progress.started === true || cells.some((cell) => cell.value !== '');
+        const kept = progress.modes ?? {};
+        setMode('pencil', kept.pencil === true);
+        setMode('autocheck', kept.autocheck === true && allows.autocheck !== false);
+        setMode('timerShown', kept.timerShown !== false);
+        solved = progress.solved === true && cells.every(isRight);
+        if (solved)
+            showMessage(data.correct, solvedLine());
     }
 
     /* the author's circles and shading, and the puzzle's other clue lists under their names after Across and Down;
@@ -404,18 +807,33 @@
     }
 
     showProperties();
+    showControls();
+    listKeys();
     buildGrid();
     buildWords();
     showMarksAndLists();
     labelCells();
-    reserveRoom(byId('message').parentElement, 'message', [data.intro, data.incorrect, data.correct],
-        (copy, markUp) => { copy.innerHTML = markUp; });
+    const sampleLine = say('solvedIn', { time: '88:88:88' }) + ' ' + say('revealedCount', { count: cells.length });
+    reserveRoom(byId('message').parentElement, 'message',
+        [[data.intro, ''], [data.incorrect, ''], [data.correct, sampleLine]],
+        (copy, [markUp, line]) => fillMessage(copy, markUp, line));
     reserveRoom(byId('current-clue').parentElement, '', words, showClue);
     showMessage(data.intro);
+    byId('timer').hidden = allows.timer === false;
+    showModes();
     restore();
-    byId('check').addEventListener('click', check);
-    byId('cheat').addEventListener('click', cheat);
-    byId('clear').addEventListener('click', clear);
+    updateClock();
+    setUpMenus();
+    byId('check').addEventListener('click', checkAnswers);
+    byId('cheat')?.addEventListener('click', cheat);
+    byId('start-over').addEventListener('click', startOver);
+    document.addEventListener('visibilitychange', () => {
+        updateClock();
+        if (clock.started)
+            save(); // the time so far
+    });
+    window.addEventListener('pagehide', () => clock.started && save());
+    window.addEventListener('afterprint', () => document.body.classList.remove('print-blank'));
     if (cells.length)
         setCurrent(words.length ? words[0].cells[0] : cells[0]);
 })();

@@ -4,6 +4,7 @@
 #include "support/Files.h"
 #include "support/MainWindow.h"
 #include "support/Modal.h"
+#include "support/SinglePageData.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -27,15 +28,6 @@ void typeText(QWidget* widget, const QString& text)
             Qt::NoModifier, QString(ch));
         QApplication::sendEvent(widget, &press);
     }
-}
-
-/* the texts of the single page's data block */
-QJsonObject pageData(const QString& path)
-{
-    const QByteArray page = testing::readBytes(path);
-    const QByteArray start = "id=\"puzzle-data\">";
-    const qsizetype from = page.indexOf(start) + start.size();
-    return QJsonDocument::fromJson(page.mid(from, page.indexOf("</script>", from) - from)).object();
 }
 } // namespace
 
@@ -93,7 +85,7 @@ private Q_SLOTS:
         const QString single = m_fixture->filePath(u"cat.html"_s);
         m_fixture->dialogs.saveNames = {single};
         window.actExportPage->trigger();
-        const QJsonObject data = pageData(single);
+        const QJsonObject data = testing::singlePageDataOf(single);
         QCOMPARE(data.value(u"intro"_s).toString(), used.Intro);
         QCOMPARE(data.value(u"incorrect"_s).toString(), used.Incorrect);
         QCOMPARE(data.value(u"correct"_s).toString(), used.Correct);
