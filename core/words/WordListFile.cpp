@@ -261,9 +261,7 @@ QString addToOwnList(const QString& path, QByteArrayView word, int score)
         // in the file's own UTF-16
         if (text.size() % 2 != 0)
             return failed + u"it ends in the middle of a character (it is in UTF-16, two bytes a character)."_s;
-        // stateless: a unit left unpaired at the end counts as a character, which the new line must not follow
-        const QString decoded
-            = QStringDecoder(utf16Of(encoding), QStringDecoder::Flag::Stateless).decode(QByteArrayView(text).sliced(2));
+        const QString decoded = QStringDecoder(utf16Of(encoding)).decode(QByteArrayView(text).sliced(2));
         if (!decoded.isEmpty() && !decoded.endsWith(u'\n') && !decoded.endsWith(u'\r'))
             entry.prepend(u'\n');
         text.append(QStringEncoder(utf16Of(encoding)).encode(entry));

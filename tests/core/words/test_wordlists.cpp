@@ -360,6 +360,9 @@ private Q_SLOTS:
             << QByteArray("\xFF\xFE") + le(u"caf\u00E9;90\r\nZZTOP;70\n"_s) << QString();
         QTest::newRow("UTF-16 big-endian, a last line without its end")
             << QByteArray("\xFE\xFF") + be(u"owl"_s) << QByteArray("\xFE\xFF") + be(u"owl\nZZTOP;70\n"_s) << QString();
+        QTest::newRow("UTF-16 ending in the first half of a pair")
+            << QByteArray("\xFF\xFE") + le(u"owl\n"_s) + QByteArray("\x3D\xD8", 2)
+            << QByteArray("\xFF\xFE") + le(u"owl\n"_s) + QByteArray("\x3D\xD8", 2) + le(u"\nZZTOP;70\n"_s) << QString();
         QTest::newRow("UTF-16 without a byte order mark")
             << le(u"owl\n"_s) << QByteArray()
             << u"it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order "
