@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-/* the largest options file Velmora reads or writes, in bytes: the limit of a puzzle file */
+/* the largest options file Velmora reads or writes, in bytes (16 MiB) */
 inline constexpr qint64 MaximumOptionsSize = qint64(16) * 1024 * 1024;
 
 /* The author's own choices that are no part of a puzzle or of the messages: kept per user in a small JSON file of
