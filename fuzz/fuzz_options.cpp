@@ -78,6 +78,8 @@ void checkMerged(const QJsonObject& base, const QJsonObject& mine, const QJsonOb
         } else if (now.isObject() && other.isObject()) {
             FUZZ_CHECK(merged.isObject());
             checkMerged(before.toObject(), now.toObject(), other.toObject(), merged.toObject());
+        } else if (now.isArray() && other.isArray() && other.toArray() == before.toArray()) {
+            FUZZ_CHECK(merged == now); // only this copy changed the list: its own, as it is
         } else if (now.isArray() && other.isArray()) {
             FUZZ_CHECK(merged.isArray());
             const QSet<QByteArray> was = itemsOf(before.isArray() ? before : QJsonArray());
