@@ -1,6 +1,7 @@
 // The suggestions panel after a key: the main window with the American 15 x 15 of bench/grids and SCOWL's
 // American lists (minimum score 30), the panel shown; one key typed into 1 Across (a letter, then Backspace in the
-// next round), with the panel's words and their crossings, the grid's dead ends and the repaint. Goal: 5 ms.
+// next round), with the panel's words, their order by what they leave their crossings, the grid's dead ends, the
+// fill's scores and the repaint. Goal: 5 ms. The floor (argument 0): the same key with the panel hidden.
 #include "GuiMain.h"
 
 #include "core/shell/UserOptions.h"
@@ -68,6 +69,8 @@ void BM_SuggestionsAfterKey(benchmark::State& state)
     LetterGridWidget* grid = window.CWGrid;
     grid->setFocus();
     grid->setCurrentCell(0, 0);
+    const bool panel = state.range(0) != 0;
+    tools.pnlSuggestions->setVisible(panel);
     QApplication::processEvents();
     bool typed = false;
     for (auto _ : state) {
@@ -78,13 +81,14 @@ void BM_SuggestionsAfterKey(benchmark::State& state)
         typed = !typed;
         QApplication::processEvents();
         grid->repaint();
-        tools.pnlSuggestions->lstWords->viewport()->repaint();
+        if (panel)
+            tools.pnlSuggestions->lstWords->viewport()->repaint();
     }
     state.counters["words"] = tools.pnlSuggestions->model()->totalCount();
 }
 } // namespace
 
-BENCHMARK(BM_SuggestionsAfterKey)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SuggestionsAfterKey)->ArgName("panel")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

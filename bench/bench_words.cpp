@@ -1,7 +1,14 @@
 // The word lists: building the index from Debian's SCOWL lists (American, every level), pattern look-ups over it,
-// and Autofill of the benchmark grids in bench/grids. Goals: a look-up's count in 2 us, its best 100 in 20 us, the
-// index in 300 ms and 40 MB, the 15 x 15 filled at score 30 in 1 s, the 5 x 5 and the 11 x 11 in 100 ms.
+// and Autofill of the benchmark grids in bench/grids, each beside two floors measured in the same run: the
+// first-fit search Autofill had before (FirstFitFill) on the same grid, and one full propagation pass over it.
+// Goals: a look-up's count in 2 us, its best 100 in 20 us, the index in 300 ms and 40 MB; Autofill's first fill
+// within 10 x the first-fit search's time; at the default minimum (30), with seed 1 and QualitySteps steps: the
+// 11 x 11 with no entry under 50 and a mean of 75 or more, the American 15 x 15 at a floor of 50 or more; the 15 x 15
+// with two theme entries filled within 2 x the steps of the empty American 15 x 15.
+#include "FirstFitFill.h"
 #include "core/words/Autofill.h"
+#include "core/words/FillSearch.h"
+#include "core/words/SlotWords.h"
 #include "core/words/WordLists.h"
 #include "core/words/WordSelection.h"
 
@@ -13,6 +20,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <map>
 
 using namespace Qt::StringLiterals;
 using namespace velmora;
@@ -103,22 +111,113 @@ void BM_BestHundred(benchmark::State& state)
 }
 BENCHMARK(BM_BestHundred);
 
-void fill(benchmark::State& state, const char* grid)
+/* The steps of the quality figures: fewer than the default budget of 3 s holds on the machine of the README's
+   figures for every grid here, and the same on every machine. */
+constexpr std::int64_t QualitySteps = 200000;
+
+/* the grid's entries once letters are in: their lowest and mean scores and how many score under 50 */
+struct Entries {
+    int lowest = 100;
+    double mean = 0;
+    int under50 = 0;
+};
+
+Entries entriesOf(const WordSelection& words, LetterGrid grid, const std::vector<std::pair<QPoint, QChar>>& letters)
+{
+    for (const auto& [cell, letter] : letters)
+        grid.setCell(cell.x(), cell.y(), QString(letter));
+    Entries entries;
+    int count = 0;
+    for (const Slot& slot : wordSlots(grid)) {
+        const int number = words.index().find(slotPattern(grid, slot));
+        const int score = number < 0 ? 0 : words.index().score(slot.length, number);
+        entries.lowest = std::min(entries.lowest, score);
+        entries.under50 += score < 50 ? 1 : 0;
+        entries.mean += score;
+        ++count;
+    }
+    entries.mean /= std::max(1, count);
+    return entries;
+}
+
+void count(benchmark::State& state, const Entries& entries)
+{
+    state.counters["lowest"] = entries.lowest;
+    state.counters["mean"] = entries.mean;
+    state.counters["under50"] = entries.under50;
+}
+
+/* the floor: the first-fit search, to its fill */
+void firstFit(benchmark::State& state, const char* grid)
 {
     const WordSelection words(everyAmericanWord(), static_cast<int>(state.range(0)), {});
     const LetterGrid empty = benchmarkGrid(grid);
+    firstfit::FillOutcome outcome;
     for (auto _ : state) {
-        const FillOutcome outcome = autofill(words, empty);
+        outcome = firstfit::fill(words, empty);
+        if (outcome.kind != firstfit::FillOutcome::Kind::Filled) {
+            state.SkipWithError("no fill");
+            return;
+        }
+        benchmark::DoNotOptimize(outcome.letters.data());
+    }
+    count(state, entriesOf(words, empty, outcome.letters));
+}
+
+/* the other floor: one full propagation pass over the grid (every slot's words, then the letters of each square
+   made consistent between its two slots) */
+void propagation(benchmark::State& state, const char* grid)
+{
+    const WordSelection words(everyAmericanWord(), static_cast<int>(state.range(0)), {});
+    const LetterGrid empty = benchmarkGrid(grid);
+    FillSearch search(words, empty, fillProblem(words, empty, {}), 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(search.start(words.minimumScore()));
+}
+
+/* Autofill to its first fill (the author's Use This Fill as soon as there is one) */
+void firstFill(benchmark::State& state, const char* grid)
+{
+    const WordSelection words(everyAmericanWord(), static_cast<int>(state.range(0)), {});
+    const LetterGrid empty = benchmarkGrid(grid);
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        const FillOutcome outcome = autofill(words, empty, {}, [&](const FillFound* found) {
+            if (found)
+                steps = found->steps;
+            return found ? FillCommand::UseBest : FillCommand::Go;
+        });
         if (outcome.kind != FillOutcome::Kind::Filled) {
             state.SkipWithError("no fill");
             return;
         }
         benchmark::DoNotOptimize(outcome.letters.data());
     }
+    state.counters["steps"] = static_cast<double>(steps);
 }
 
-/* the highest minimum score, in steps of 5 from 30, at which the grid fills within 10 s */
-void highestScore(benchmark::State& state, const char* grid)
+/* Autofill's fill at the default minimum score with seed 1 and QualitySteps steps */
+void quality(benchmark::State& state, const char* grid)
+{
+    const WordSelection words(everyAmericanWord(), 30, {});
+    const LetterGrid empty = benchmarkGrid(grid);
+    FillRequest request;
+    request.stepBudget = QualitySteps;
+    FillOutcome outcome;
+    for (auto _ : state) {
+        outcome = autofill(words, empty, request);
+        if (outcome.kind != FillOutcome::Kind::Filled) {
+            state.SkipWithError("no fill");
+            return;
+        }
+    }
+    count(state, entriesOf(words, empty, outcome.letters));
+    state.counters["steps"] = static_cast<double>(outcome.steps);
+}
+
+/* the floor's highest minimum score, in steps of 5 from 30, at which the first-fit search fills the grid within
+   Autofill's default budget of 3 s */
+void firstFitHighest(benchmark::State& state, const char* grid)
 {
     const LetterGrid empty = benchmarkGrid(grid);
     int highest = 0;
@@ -127,9 +226,9 @@ void highestScore(benchmark::State& state, const char* grid)
             const WordSelection words(everyAmericanWord(), score, {});
             QElapsedTimer clock;
             clock.start();
-            const FillOutcome outcome
-                = autofill(words, empty, std::nullopt, [&](int, int) { return clock.elapsed() < 10000; });
-            if (outcome.kind != FillOutcome::Kind::Filled)
+            const firstfit::FillOutcome outcome
+                = firstfit::fill(words, empty, std::nullopt, [&](int, int) { return clock.elapsed() < 3000; });
+            if (outcome.kind != firstfit::FillOutcome::Kind::Filled)
                 break;
             highest = score;
         }
@@ -137,39 +236,35 @@ void highestScore(benchmark::State& state, const char* grid)
     state.counters["score"] = highest;
 }
 
-void BM_HighestScore_American15(benchmark::State& state)
-{
-    highestScore(state, "american-15x15.txt");
-}
-BENCHMARK(BM_HighestScore_American15)->Iterations(1)->Unit(benchmark::kSecond);
+#define VELMORA_FILL_BENCHMARKS(name, file)                                                                            \
+    void BM_FirstFit_##name(benchmark::State& state)                                                                   \
+    {                                                                                                                  \
+        firstFit(state, file);                                                                                         \
+    }                                                                                                                  \
+    BENCHMARK(BM_FirstFit_##name)->Arg(30)->Unit(benchmark::kMillisecond);                                             \
+    void BM_Propagation_##name(benchmark::State& state)                                                                \
+    {                                                                                                                  \
+        propagation(state, file);                                                                                      \
+    }                                                                                                                  \
+    BENCHMARK(BM_Propagation_##name)->Arg(30)->Unit(benchmark::kMillisecond);                                          \
+    void BM_FirstFill_##name(benchmark::State& state)                                                                  \
+    {                                                                                                                  \
+        firstFill(state, file);                                                                                        \
+    }                                                                                                                  \
+    BENCHMARK(BM_FirstFill_##name)->Arg(30)->Unit(benchmark::kMillisecond);                                            \
+    void BM_Quality_##name(benchmark::State& state)                                                                    \
+    {                                                                                                                  \
+        quality(state, file);                                                                                          \
+    }                                                                                                                  \
+    BENCHMARK(BM_Quality_##name)->Iterations(1)->Unit(benchmark::kSecond);                                             \
+    void BM_FirstFitHighest_##name(benchmark::State& state)                                                            \
+    {                                                                                                                  \
+        firstFitHighest(state, file);                                                                                  \
+    }                                                                                                                  \
+    BENCHMARK(BM_FirstFitHighest_##name)->Iterations(1)->Unit(benchmark::kSecond);
 
-void BM_HighestScore_Corners5(benchmark::State& state)
-{
-    highestScore(state, "corners-5x5.txt");
-}
-BENCHMARK(BM_HighestScore_Corners5)->Iterations(1)->Unit(benchmark::kSecond);
-
-void BM_HighestScore_Blocked11(benchmark::State& state)
-{
-    highestScore(state, "blocked-11x11.txt");
-}
-BENCHMARK(BM_HighestScore_Blocked11)->Iterations(1)->Unit(benchmark::kSecond);
-
-void BM_Autofill_American15(benchmark::State& state)
-{
-    fill(state, "american-15x15.txt");
-}
-BENCHMARK(BM_Autofill_American15)->Arg(30)->Unit(benchmark::kMillisecond);
-
-void BM_Autofill_Corners5(benchmark::State& state)
-{
-    fill(state, "corners-5x5.txt");
-}
-BENCHMARK(BM_Autofill_Corners5)->Arg(30)->Unit(benchmark::kMillisecond);
-
-void BM_Autofill_Blocked11(benchmark::State& state)
-{
-    fill(state, "blocked-11x11.txt");
-}
-BENCHMARK(BM_Autofill_Blocked11)->Arg(30)->Unit(benchmark::kMillisecond);
+VELMORA_FILL_BENCHMARKS(Corners5, "corners-5x5.txt")
+VELMORA_FILL_BENCHMARKS(Blocked11, "blocked-11x11.txt")
+VELMORA_FILL_BENCHMARKS(American15, "american-15x15.txt")
+VELMORA_FILL_BENCHMARKS(Theme15, "theme-15x15.txt")
 } // namespace

@@ -19,4 +19,6 @@ if(VELMORA_SANITIZE)
     target_compile_options(velmora_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     target_link_options(velmora_options INTERFACE -fsanitize=address,undefined)
+    # the sanitizers' defaults for this build (the leaks of Qt and the system to pass over), in every program
+    target_sources(velmora_options INTERFACE ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
 endif()

@@ -6,10 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace velmora::os {
 
@@ -170,6 +174,102 @@ std::unique_ptr<QFile> openOwnRegularFile(const QString& path, qint64 maxSize)
         || status.st_size > maxSize)
         return nullptr;
     return file;
+}
+
+namespace {
+/* whether the file or folder of status can only be this user's or root's doing; sets *why (path filled in) when not */
+bool trusted(const struct stat& status, bool folder, Distrust* why)
+{
+    why->folder = folder;
+    if (status.st_uid != ::geteuid() && status.st_uid != 0) {
+        why->reason = Distrust::Reason::OtherOwner;
+        const passwd* owner = ::getpwuid(status.st_uid);
+        why->owner = owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(status.st_uid);
+        return false;
+    }
+    // In a folder with its sticky bit others may add names, but not rename or remove this user's or root's.
+    const bool othersWrite = (status.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    if (othersWrite && !(folder && (status.st_mode & S_ISVTX) != 0)) {
+        why->reason = Distrust::Reason::OthersMayChange;
+        return false;
+    }
+    return true;
+}
+
+/* opens name in the folder open as at (a path handle when folder), without following a link, and checks what was
+   opened; -1 with *why set when it cannot be opened or is not to be trusted */
+int openTrusted(int at, const QByteArray& name, bool folder, Distrust* why)
+{
+    const int flags = folder ? O_PATH | O_DIRECTORY : O_RDONLY | O_NONBLOCK | O_NOCTTY;
+    const int fd = ::openat(at, name.constData(), flags | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status { };
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        why->folder = folder;
+        why->error = error;
+        // a link found where the resolved path had none, or a file where it had a folder: it changed meanwhile
+        why->reason = error == ELOOP || error == ENOTDIR ? Distrust::Reason::NotPlainFile
+            : error == ENOENT                            ? Distrust::Reason::Missing
+                                                         : Distrust::Reason::Unreadable;
+        return -1;
+    }
+    if ((folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode)) && trusted(status, folder, why))
+        return fd;
+    if (why->reason == Distrust::Reason::None) {
+        why->folder = folder;
+        why->reason = Distrust::Reason::NotPlainFile;
+    }
+    ::close(fd);
+    return -1;
+}
+} // namespace
+
+int openTrustedFile(const QString& path, Distrust* why)
+{
+    *why = {};
+    why->path = path;
+    char resolved[PATH_MAX];
+    if (!::realpath(QFile::encodeName(path).constData(), resolved)) {
+        why->error = errno;
+        why->reason = why->error == ENOENT ? Distrust::Reason::Missing : Distrust::Reason::Unreadable;
+        return -1;
+    }
+    const QByteArray real(resolved);
+    int at = openTrusted(AT_FDCWD, "/", true, why);
+    if (at < 0) {
+        why->path = u"/"_s;
+        return -1;
+    }
+    QByteArray reached;
+    const QList<QByteArray> names = real.mid(1).split('/');
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        reached += '/' + names[i];
+        const int next = openTrusted(at, names[i], i + 1 < names.size(), why);
+        ::close(at);
+        if (next < 0) {
+            why->path = QFile::decodeName(reached);
+            return -1;
+        }
+        at = next;
+    }
+    return at;
+}
+
+QFunctionPointer loadLibrarySymbol(int fd, const QString& path, const char* symbol, QString* error)
+{
+    const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd);
+    void* library = ::dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    if (!library)
+        ::close(fd);
+    void* found = library ? ::dlsym(library, symbol) : nullptr;
+    if (!found) {
+        const char* reason = ::dlerror();
+        *error = reason ? QString::fromLocal8Bit(reason).replace(QString::fromLatin1(name), path)
+                        : QString::fromLatin1(symbol) + u" is missing"_s;
+    }
+    return reinterpret_cast<QFunctionPointer>(found);
 }
 
 void shutdownSending(qintptr socket)

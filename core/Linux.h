@@ -72,6 +72,38 @@ int readAtMost(const QString& path, qsizetype limit, QByteArray& bytes);
    O_NOFOLLOW, and cannot check what it opened by its handle. */
 std::unique_ptr<QFile> openOwnRegularFile(const QString& path, qint64 maxSize);
 
+/* Why openTrustedFile refused a file. */
+struct Distrust {
+    enum class Reason {
+        None,
+        Missing, // no file at the path
+        NotPlainFile, // a folder, a pipe, a device, or a folder on the way that is none
+        OtherOwner, // the file, or a folder on its way, belongs to another user
+        OthersMayChange, // its group or everyone may write the file, or such a folder on its way (without sticky bit)
+        Unreadable, // it, or a folder on its way, cannot be opened or looked at: error says why
+    };
+    Reason reason = Reason::None;
+    QString path; // the file or the folder at fault, links resolved
+    bool folder = false; // path is a folder on the file's way
+    QString owner; // the user it belongs to (OtherOwner): the name, else the number
+    int error = 0; // the error number (Missing, Unreadable)
+};
+
+/* The file at path opened for reading (a handle, closed by the caller) when no one but this user and root can have
+   put it there or changed it: a regular file of this user's or root's that no one else may write, and every folder
+   from the root down to it this user's or root's and writable by no one else, unless it has its sticky bit (as /tmp
+   has). The links of path are resolved first; then each folder is opened from the one above it and checked on its
+   handle, without following a link, and so is the file: what is checked is what is opened, whatever is put in its
+   place meanwhile. -1 with *why set when the file is refused. */
+int openTrustedFile(const QString& path, Distrust* why);
+
+/* Loads the shared library open as handle fd, the file itself whatever stands at its name now (through its name in
+   /proc/self/fd, which must stay open for as long as the library is loaded: it is the library's name), and returns
+   its symbol symbol; the library runs its initialisers on loading. nullptr with *error the loader's reason, path in
+   place of the handle's name, when it cannot be loaded (the handle is closed then) or has no such symbol (it stays
+   loaded then, with its handle open). */
+QFunctionPointer loadLibrarySymbol(int fd, const QString& path, const char* symbol, QString* error);
+
 /* closes the sending half of the connected socket: the other side reads to the end, and can still send. QTcpSocket
    cannot half-close. */
 void shutdownSending(qintptr socket);

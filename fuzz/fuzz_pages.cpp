@@ -17,6 +17,7 @@
 #include "core/webexport/PuzzlePage.h"
 #include "core/webexport/SinglePage.h"
 #include "core/webexport/WebExport.h"
+#include "support/JsonRead.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -237,7 +238,7 @@ void checkSinglePage(const PageInput& input, const ClueTable& across, const Clue
         FUZZ_CHECK(!data.contains(forbidden));
 
     QJsonParseError error {};
-    const QJsonObject read = QJsonDocument::fromJson(data, &error).object();
+    const QJsonObject read = testing::readJson(data, &error).object();
     FUZZ_CHECK(error.error == QJsonParseError::NoError);
     // byte for byte what QJsonDocument writes of the same object, made safe to stand in the script
     QByteArray written = QJsonDocument(read).toJson(QJsonDocument::Compact);

@@ -49,6 +49,10 @@ pages = {
                          "\t\x01 tab\x7f\u2028 \U0001F600 ", "x\U0001F600yz.htm", "<INPUT TYPE=\"TEXT\">", "&amp;"]),
     "surrogates": (["ZZ", "Z"], [utf16([0xD800, 0x41]), utf16([0xDC00, 0xD83D, 0xDE00]), utf16([0x0D, 0x0A]),
                                  utf16([0x61, 0x62, 0xD800, 0x2E, 0x68]), utf16([0xDFFF])]),
+    # texts that start with U+FEFF (a byte order mark pasted with them), which Qt's JSON reader drops; as UTF-16,
+    # since QString::fromUtf8 drops it too
+    "byte-order-marks": (["CAT"], [utf16([0xFEFF, 0x48, 0x69]), utf16([0xFEFF]), utf16([0xFEFF, 0x4F, 0x4B, 0xFEFF]),
+                                   utf16([0xFEFF, 0x63, 0x2E, 0x68, 0x74, 0x6D]), utf16([0xFEFF, 0x50, 0x65, 0x74])]),
 }
 
 settings = {

@@ -3,6 +3,7 @@
 #include "core/shell/SuggestedFile.h"
 #include "gui/GridShapeDialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,7 +77,12 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
     QPushButton* cancel = nullptr;
     QPushButton* save = nullptr;
     QPushButton* discard = nullptr;
-    if (buttons == Buttons::YesNoCancel) {
+    QPushButton* moreTime = nullptr;
+    if (buttons == Buttons::MoreTimeCancel) {
+        moreTime = box.addButton(QCoreApplication::translate("Dialogs", "&More Time"), QMessageBox::AcceptRole);
+        cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
+        box.setDefaultButton(moreTime);
+    } else if (buttons == Buttons::YesNoCancel) {
         yes = box.addButton(u"&Yes"_s, QMessageBox::YesRole);
         no = box.addButton(u"&No"_s, QMessageBox::NoRole);
         cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
@@ -106,6 +112,8 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
         return Answer::Save;
     if (clicked && clicked == discard)
         return Answer::Discard;
+    if (clicked && clicked == moreTime)
+        return Answer::MoreTime;
     return cancel ? Answer::Cancel : Answer::Ok;
 }
 

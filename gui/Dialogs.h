@@ -23,8 +23,9 @@ struct FileType {
 class Dialogs {
 public:
     enum class Kind { Warning, Information, Confirmation };
-    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel };
-    enum class Answer { Ok, Cancel, Yes, No, Save, Discard };
+    /* MoreTimeCancel: Autofill's "More Time" and Cancel */
+    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel, MoreTimeCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Save, Discard, MoreTime };
 
     virtual ~Dialogs() = default;
 

@@ -30,6 +30,8 @@ inline constexpr QColor CellNumber(0x30, 0x30, 0x30);
 inline constexpr QColor DeadEnd(0xF4, 0x8A, 0x8A);
 /* a suggested word that would leave a crossing slot no word fits */
 inline constexpr QColor DeadEndText(0xB0, 0x20, 0x20);
+/* a suggested word of the exclusion list, which no fill uses */
+inline constexpr QColor ExcludedText(0x70, 0x70, 0x70);
 /* a cell the author shaded, and the circle of a circled one (Grid > Shade, Circle) */
 inline constexpr QColor ShadedCell(0xCC, 0xCC, 0xCC);
 inline constexpr QColor CircleLine(0x50, 0x50, 0x50);

@@ -1,58 +1,86 @@
 #include "gui/Modules.h"
 
+#include "core/Linux.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QPluginLoader>
-#include <QStringList>
+
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 namespace {
-/* The folders modules are loaded from, in order: for a program that runs from the build tree (Velmora, its tests
-   and benchmarks) the build tree's; else the installed one beside the program (bin/../lib/velmora, under whatever
-   prefix it was installed), then the build tree's (a copy of a test run by another user has none installed), so
-   that an installed Velmora takes its own modules. Never the working folder or a folder named by the environment:
-   a module runs with the author's rights, so only the folders the build and the installation wrote are trusted. */
-QStringList moduleFolders()
+/* The folder modules are loaded from: for a program that runs from the build tree (Velmora, its tests and
+   benchmarks) the build tree's; for any other, the installed one beside it (bin/../lib/velmora, under whatever
+   prefix it was installed), and no other: a copy of the program elsewhere takes the modules beside it or none.
+   Never the working folder or a folder named by the environment: a module runs with the author's rights. */
+QString moduleFolder()
 {
-    const QString built = QString::fromUtf8(VELMORA_BUILD_MODULE_DIR);
     // both as the system names them, without links: the program's path comes from /proc/self/exe
     const QString buildTree = QFileInfo(QString::fromUtf8(VELMORA_BUILD_DIR)).canonicalFilePath() + u'/';
     const QFileInfo program(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
     if (buildTree.size() > 1 && program.filePath().startsWith(buildTree))
-        return {built};
-    return {QDir::cleanPath(program.path() + u"/../"_s + QString::fromUtf8(VELMORA_INSTALLED_MODULE_DIR)), built};
+        return QString::fromUtf8(VELMORA_BUILD_MODULE_DIR);
+    return QDir::cleanPath(program.path() + u"/../"_s + QString::fromUtf8(VELMORA_INSTALLED_MODULE_DIR));
+}
+
+/* the reason a module file is not loaded, as the error box gives it */
+QString distrustText(const os::Distrust& why, const QString& fileName, const QString& folder)
+{
+    const QString what = why.folder ? u"the folder %1"_s.arg(why.path) : why.path;
+    switch (why.reason) {
+    case os::Distrust::Reason::Missing:
+        return u"no file %1 in %2"_s.arg(fileName, folder);
+    case os::Distrust::Reason::OtherOwner:
+        return u"%1 belongs to another user, %2; Velmora loads only modules that belong to you or to root, in folders "
+               "that belong to you or to root"_s.arg(what, why.owner);
+    case os::Distrust::Reason::OthersMayChange:
+        return u"other users may change %1; Velmora loads only modules that no one else can change or put in their "
+               "place"_s.arg(what);
+    case os::Distrust::Reason::NotPlainFile:
+        return u"%1 is not a plain %2"_s.arg(why.path, why.folder ? u"folder"_s : u"file"_s);
+    case os::Distrust::Reason::Unreadable:
+    case os::Distrust::Reason::None:
+        break;
+    }
+    return u"%1 cannot be read (I/O error %2: %3)"_s.arg(
+        what, QString::number(why.error), QString::fromLocal8Bit(std::strerror(why.error)));
 }
 } // namespace
 
 QObject* loadModule(const QString& name, QString* error)
 {
-    // the loaders of the modules loaded so far; a loader's instance lives as long as the program
-    static QHash<QString, QPluginLoader*> loaders;
-    if (QPluginLoader* loader = loaders.value(name))
-        return loader->instance();
+    // the root objects of the modules loaded so far; a module stays loaded as long as the program runs
+    static QHash<QString, QObject*> roots;
+    if (QObject* root = roots.value(name))
+        return root;
 
+    const QString folder = moduleFolder();
     const QString fileName = u"libvelmora_%1.so"_s.arg(name);
-    QString reason = u"no file %1 in %2"_s.arg(fileName, moduleFolders().join(u" or "_s));
-    for (const QString& folder : moduleFolders()) {
-        const QString path = QDir(folder).filePath(fileName);
-        if (!QFileInfo::exists(path))
-            continue;
-        auto* loader = new QPluginLoader(path);
-        if (QObject* root = loader->instance()) {
-            loaders.insert(name, loader);
-            return root;
-        }
-        reason = loader->errorString();
-        delete loader;
-        break;
+    const QString path = QDir(folder).filePath(fileName);
+    // Checked on the file opened, just before it is loaded from that handle: nothing of a refused file runs.
+    os::Distrust why;
+    const int fd = os::openTrustedFile(path, &why);
+    if (fd < 0) {
+        *error = distrustText(why, fileName, folder);
+        return nullptr;
     }
-    *error = reason;
-    return nullptr;
+    // the handle stays open while the module is loaded, that is until the program ends
+    const auto instance
+        = reinterpret_cast<QObject* (*)()>(os::loadLibrarySymbol(fd, path, "qt_plugin_instance", error));
+    if (!instance)
+        return nullptr;
+    QObject* root = instance();
+    if (!root) {
+        *error = moduleNotOfKind(name);
+        return nullptr;
+    }
+    roots.insert(name, root);
+    return root;
 }
 
 QString moduleNotOfKind(const QString& name)

@@ -7,8 +7,10 @@ namespace velmora {
 
 /* The root object of the module library `name` (libvelmora_<name>.so, a Qt plugin), loaded on the first call and
    kept loaded until the program ends; nullptr when it cannot be loaded, with *error the reason to show. Modules
-   are looked for only in two folders: the build tree's modules folder for a program in the build tree, else the
-   lib/velmora installed beside the program, then the build tree's. */
+   are looked for in one folder only: the build tree's modules folder for a program in the build tree, else the
+   lib/velmora installed beside the program. A module is loaded only when no one but this user and root can have put
+   it there or changed it (os::openTrustedFile), checked just before it is loaded, on the file loaded: anything else
+   is refused before any of it runs. */
 QObject* loadModule(const QString& name, QString* error);
 
 /* the reason given when a module loads but is not of the kind asked for (another version of Velmora's) */

@@ -68,9 +68,15 @@ void PuzzleDocument::typeCharacter(QChar ch)
     }
     PuzzleState next = state();
     const KeyOutcome outcome = freeFormCharacter(next.puzzle.grid, m_cursor, ch, m_moveOn);
-    next.puzzle.grid = outcome.grid;
-    next.GridModified = true;
-    apply(next, TypingStep, true);
+    if (outcome.grid == grid()) {
+        // Return, a space on an empty cell, a letter over itself: the export still hears of it, but there is
+        // nothing to undo or to save
+        m_history.setGridModified();
+    } else {
+        next.puzzle.grid = outcome.grid;
+        next.GridModified = true;
+        apply(next, TypingStep, true);
+    }
     if (outcome.cursor != m_cursor) {
         m_cursor = outcome.cursor;
         Q_EMIT cursorChanged();
@@ -164,6 +170,18 @@ void PuzzleDocument::placeLetters(const std::vector<std::pair<QPoint, QChar>>& l
     for (const auto& [cell, letter] : letters) {
         if (next.puzzle.grid.kindAt(cell.x(), cell.y()) == CellKind::Open
             && !next.puzzle.grid.isLetter(cell.x(), cell.y()))
+            next.puzzle.grid.setCell(cell.x(), cell.y(), cellAfterKey(letter));
+    }
+    if (next.puzzle.grid != grid())
+        next.GridModified = true;
+    apply(next, label);
+}
+
+void PuzzleDocument::replaceLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label)
+{
+    PuzzleState next = state();
+    for (const auto& [cell, letter] : letters) {
+        if (next.puzzle.grid.kindAt(cell.x(), cell.y()) == CellKind::Open)
             next.puzzle.grid.setCell(cell.x(), cell.y(), cellAfterKey(letter));
     }
     if (next.puzzle.grid != grid())

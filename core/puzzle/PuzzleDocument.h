@@ -50,7 +50,8 @@ public:
     bool moveOnAfterLetter() const { return m_moveOn; }
     void setMoveOnAfterLetter(bool moveOn) { m_moveOn = moveOn; }
 
-    /* a character typed into the current cell of a free-form grid: the key rule (cellAfterKey); sets GridModified */
+    /* a character typed into the current cell of a free-form grid: the key rule (cellAfterKey); sets GridModified,
+       and makes a step only when it changed the cell */
     void typeCharacter(QChar ch);
     /* a key of the grid (see blockedKey); in a free-form grid only the arrows are keys, a letter or Backspace comes
        as typeCharacter. Returns whether the grid takes the key. */
@@ -66,6 +67,8 @@ public:
     void toggleMark(CellMark mark, const QRect& cells);
     /* letters placed into open cells (a suggestion, a fill), one step named label; a letter already there stays */
     void placeLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label);
+    /* letters put into open cells over what they hold (Fill Again), one step named label */
+    void replaceLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label);
     /* File > Properties OK */
     void setProperties(const PuzzleProperties& properties);
 

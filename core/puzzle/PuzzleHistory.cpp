@@ -20,12 +20,18 @@ bool PuzzleHistory::record(const PuzzleState& state, const QString& label, bool 
         && m_clean != m_index;
     if (merge) {
         m_states.back() = state;
-        if (m_states.back() == m_states[static_cast<std::size_t>(m_index - 1)]) {
-            // the run of typing came back to where it began: no step at all
+        // the state before the run, with the flag the run set: the run came back there when it is the run's state
+        PuzzleState& before = m_states[static_cast<std::size_t>(m_index - 1)];
+        const bool wasModified = before.GridModified;
+        before.GridModified = wasModified || state.GridModified;
+        if (state == before) {
+            // the run of typing came back to where it began: no step at all, but the grid was typed into
             m_states.pop_back();
             m_labels.pop_back();
             --m_index;
             m_mergeOpen = false;
+        } else {
+            before.GridModified = wasModified;
         }
         return true;
     }

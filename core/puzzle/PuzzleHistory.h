@@ -36,8 +36,12 @@ public:
 
     /* makes state the current one as a new step named label, dropping the steps that could be redone. A state equal
        to the current one is no step. When mergeable, the last step has the same name, nothing was undone, saved or
-       ended since, the state replaces that step's result instead. Returns whether the state changed. */
+       ended since, the state replaces that step's result instead; a run that comes back to the state before it,
+       but for GridModified set, is no step at all (GridModified is set there). Returns whether the state changed. */
     bool record(const PuzzleState& state, const QString& label, bool mergeable = false);
+    /* sets GridModified in the current state, as no step and no change from the state saved: a key that changed no
+       cell still counts for the export's warning */
+    void setGridModified() { m_states[static_cast<std::size_t>(m_index)].GridModified = true; }
     /* the next record starts a step of its own */
     void endMerge() { m_mergeOpen = false; }
 

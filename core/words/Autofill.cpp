@@ -1,326 +1,310 @@
 #include "core/words/Autofill.h"
 
+#include "core/words/FillSearch.h"
 #include "core/words/SlotWords.h"
 
-#include <algorithm>
-#include <bit>
-#include <deque>
+#include <QCoreApplication>
+#include <QLocale>
 
-using namespace Qt::StringLiterals;
+#include <algorithm>
+#include <chrono>
 
 namespace velmora {
 
 namespace {
+/* restarts in a row that find nothing better before the search settles for what it has */
+constexpr int PatientRestarts = 40;
+/* the failures of the first run, and how much each restart's limit grows */
+constexpr double FirstLimit = 64;
+constexpr double LimitGrowth = 1.15;
 
-/* One slot the fill chooses a word for. */
-struct Variable {
-    Slot slot;
-    std::vector<int> cells; // index of each square in the grid
-    std::vector<int> crossing; // the variable crossing each square, or -1
-    bool assigned = false;
-    int word = -1;
-    int count = 0; // its possible words when last counted
-    int failures = 0; // how often it ran out of words
+using Clock = std::chrono::steady_clock;
+
+/* One fill the search found: its letters and how good it is. */
+struct Fill {
+    FillFound found;
+    std::int64_t cost = 0;
 };
 
-/* The search: letter masks per square, kept consistent between crossing slots, and a trail to undo them. */
-class Filler {
+class Autofiller {
 public:
-    Filler(const WordSelection& words, const LetterGrid& grid, const std::optional<CellRect>& region,
-        const FillProgress& progress)
+    Autofiller(const WordSelection& words, const LetterGrid& grid, const FillRequest& request,
+        const FillMonitor& monitor, FillProblem problem)
         : m_words(words)
-        , m_index(words.index())
         , m_grid(grid)
-        , m_progress(progress)
+        , m_request(request)
+        , m_monitor(monitor)
+        , m_cells(problem.cells)
+        , m_chosen(problem.chosen)
+        , m_search(words, grid, std::move(problem), request.seed)
+        , m_started(Clock::now())
     {
-        const auto cellOf = [&](int col, int row) { return row * grid.width() + col; };
-        m_masks.assign(static_cast<std::size_t>(grid.width() * grid.height()), AnyLetter);
-        for (int row = 0; row < grid.height(); ++row) {
-            for (int col = 0; col < grid.width(); ++col) {
-                if (grid.isLetter(col, row))
-                    m_masks[static_cast<std::size_t>(cellOf(col, row))]
-                        = letterMask(grid.letterAt(col, row).toLatin1());
-            }
-        }
-        for (int length = 0; length <= WordIndex::MaximumLength; ++length) {
-            const std::span<const std::uint64_t> banned = words.banned(length);
-            m_used[static_cast<std::size_t>(length)].assign(
-                static_cast<std::size_t>(m_index.bitsetWords(length)), std::uint64_t(0));
-            std::copy(banned.begin(), banned.end(), m_used[static_cast<std::size_t>(length)].begin());
-        }
-        std::vector<int> variableAt(m_masks.size() * 2, -1); // square * 2 + direction
-        for (const Slot& slot : wordSlots(grid)) {
-            bool asked = false;
-            bool white = false;
-            for (int i = 0; i < slot.length; ++i) {
-                const bool square = grid.isWhiteSquare(slot.colAt(i), slot.rowAt(i));
-                white = white || square;
-                asked = asked || (square && (!region || region->contains(slot.colAt(i), slot.rowAt(i))));
-            }
-            if (!white) {
-                // a finished word is not used again
-                const int number = m_index.find(slotPattern(grid, slot));
-                if (number >= 0)
-                    setUsed(slot.length, number, true);
-                continue;
-            }
-            if (!asked)
-                continue;
-            Variable variable;
-            variable.slot = slot;
-            for (int i = 0; i < slot.length; ++i) {
-                const int cell = cellOf(slot.colAt(i), slot.rowAt(i));
-                variable.cells.push_back(cell);
-                variableAt[static_cast<std::size_t>(cell * 2 + (slot.direction == Direction::Down ? 1 : 0))]
-                    = static_cast<int>(m_variables.size());
-                if (grid.isWhiteSquare(slot.colAt(i), slot.rowAt(i))
-                    && (!region || region->contains(slot.colAt(i), slot.rowAt(i))))
-                    m_fill.push_back(cell);
-            }
-            m_variables.push_back(std::move(variable));
-        }
-        for (Variable& variable : m_variables) {
-            const int across = variable.slot.direction == Direction::Across ? 1 : 0;
-            for (const int cell : variable.cells)
-                variable.crossing.push_back(variableAt[static_cast<std::size_t>(cell * 2 + across)]);
-        }
-        std::sort(m_fill.begin(), m_fill.end());
-        m_fill.erase(std::unique(m_fill.begin(), m_fill.end()), m_fill.end());
-        m_inQueue.assign(m_variables.size(), false);
-        // one level of the search for each variable; an inner level never moves an outer one's candidates
-        m_levels.resize(m_variables.size());
+        m_search.keepGoing = [this] { return keepGoing(); };
+        m_search.onFill = [this] { filled(); };
     }
 
     FillOutcome run()
     {
-        FillOutcome outcome;
-        if (m_variables.empty())
-            return outcome;
-        for (std::size_t i = 0; i < m_variables.size(); ++i)
-            enqueue(static_cast<int>(i));
-        if (const int failed = propagate(); failed >= 0) {
-            outcome.kind = FillOutcome::Kind::NoFill;
-            outcome.failed = m_variables[static_cast<std::size_t>(failed)].slot;
-            return outcome;
-        }
-        const bool filled = search(0);
-        if (m_stopped) {
-            outcome.kind = FillOutcome::Kind::Cancelled;
-            return outcome;
-        }
-        if (!filled) {
-            outcome.kind = FillOutcome::Kind::NoFill;
-            const auto worst = std::max_element(m_variables.begin(), m_variables.end(),
-                [](const Variable& a, const Variable& b) { return a.failures < b.failures; });
-            outcome.failed = worst->slot;
-            return outcome;
-        }
-        outcome.kind = FillOutcome::Kind::Filled;
-        for (const int cell : m_fill) {
-            const LetterMask mask = m_masks[static_cast<std::size_t>(cell)];
-            outcome.letters.emplace_back(QPoint(cell % m_grid.width(), cell / m_grid.width()),
-                QChar(static_cast<char16_t>(u'A' + std::countr_zero(mask))));
-        }
-        return outcome;
+        m_outcome = solve();
+        m_outcome.steps = m_search.steps();
+        return m_outcome;
     }
 
 private:
-    std::vector<std::uint64_t>& used(int length) { return m_used[static_cast<std::size_t>(length)]; }
-
-    void setUsed(int length, int number, bool on)
+    FillOutcome solve()
     {
-        std::uint64_t& word = used(length)[static_cast<std::size_t>(number / 64)];
-        const std::uint64_t bit = std::uint64_t(1) << (number % 64);
-        word = on ? word | bit : word & ~bit;
+        const int floor = std::max(m_words.minimumScore(), m_request.previousLowest);
+        if (!m_request.previous.empty()) {
+            // Fill Again: at least a third of the entries differ
+            m_mostSame = m_chosen - (m_chosen + 2) / 3;
+            m_search.setMostSame(m_mostSame);
+        }
+        if (!raiseFloor(floor))
+            return m_outcome;
+        improve();
+        return m_outcome;
     }
 
-    void enqueue(int variable)
+    /* finds a fill at floor, then at ever higher floors; false when the outcome is settled without a fill */
+    bool raiseFloor(int floor)
     {
-        if (variable < 0 || m_inQueue[static_cast<std::size_t>(variable)]
-            || m_variables[static_cast<std::size_t>(variable)].assigned)
-            return;
-        m_inQueue[static_cast<std::size_t>(variable)] = true;
-        m_queue.push_back(variable);
-    }
-
-    void setMask(int cell, LetterMask mask)
-    {
-        LetterMask& now = m_masks[static_cast<std::size_t>(cell)];
-        if (now == mask)
-            return;
-        m_trail.emplace_back(cell, now);
-        now = mask;
-    }
-
-    /* the masks of the variable's squares */
-    std::span<const LetterMask> masksOf(const Variable& variable)
-    {
-        m_slotMasks.resize(variable.cells.size());
-        for (std::size_t i = 0; i < variable.cells.size(); ++i)
-            m_slotMasks[i] = m_masks[static_cast<std::size_t>(variable.cells[i])];
-        return m_slotMasks;
-    }
-
-    /* the words the variable can still take into bits; returns how many */
-    int domain(const Variable& variable, std::vector<std::uint64_t>& bits)
-    {
-        const int length = variable.slot.length;
-        bits.resize(static_cast<std::size_t>(m_index.bitsetWords(length)));
-        return m_index.matchBits(masksOf(variable), m_words.limit(length), used(length), bits);
-    }
-
-    /* narrows the squares of the queued variables to the letters their words still allow, until nothing changes;
-       returns a variable left without a word, or -1 */
-    int propagate()
-    {
-        while (!m_queue.empty()) {
-            const int index = m_queue.front();
-            m_queue.pop_front();
-            m_inQueue[static_cast<std::size_t>(index)] = false;
-            Variable& variable = m_variables[static_cast<std::size_t>(index)];
-            if (variable.assigned)
-                continue;
-            variable.count = domain(variable, m_bits);
-            if (variable.count == 0) {
-                ++variable.failures;
-                clearQueue();
-                return index;
+        int level = floor;
+        for (;;) {
+            const int wiped = m_search.start(level);
+            if (wiped >= 0) {
+                if (!m_best)
+                    return settle(FillOutcome::Kind::NoFill, wiped);
+                return true; // no word for a slot at this floor: the floor reached is the highest
             }
-            const int length = variable.slot.length;
-            for (int i = 0; i < length; ++i) {
-                const int cell = variable.cells[static_cast<std::size_t>(i)];
-                const LetterMask mask = m_masks[static_cast<std::size_t>(cell)];
-                if (std::has_single_bit(mask))
-                    continue;
-                const LetterMask letters = m_index.lettersAt(length, i, m_bits, mask);
-                if (letters == mask)
-                    continue;
-                setMask(cell, letters);
-                enqueue(variable.crossing[static_cast<std::size_t>(i)]);
+            int fruitless = 0;
+            double limit = FirstLimit;
+            for (;;) {
+                const FillSearch::Result result = m_search.run(static_cast<std::int64_t>(limit), true);
+                limit *= LimitGrowth;
+                if (result == FillSearch::Result::Stopped)
+                    return stopped();
+                if (result == FillSearch::Result::Found) {
+                    level = m_best->found.score.lowest + 1;
+                    break;
+                }
+                if (result == FillSearch::Result::Exhausted) {
+                    if (m_best)
+                        return true; // no fill at a higher floor
+                    if (m_mostSame < m_chosen) {
+                        // the grid allows no more difference from the previous fill
+                        m_search.setMostSame(++m_mostSame);
+                        limit = FirstLimit;
+                        continue;
+                    }
+                    return settle(FillOutcome::Kind::NoFill, m_search.firstChoice());
+                }
+                if (m_best && (++fruitless >= PatientRestarts || spent() > 0.5))
+                    return true;
+            }
+            if (level > 100)
+                return true;
+        }
+    }
+
+    /* lowers the cost of the fill at the floor reached */
+    void improve()
+    {
+        if (m_search.start(m_best->found.score.lowest) >= 0) {
+            finish(FillOutcome::Stop::Proven);
+            return;
+        }
+        m_improving = true;
+        m_search.setBound(m_best->cost);
+        int fruitless = 0;
+        double limit = FirstLimit;
+        for (;;) {
+            const std::int64_t cost = m_best->cost;
+            const FillSearch::Result result = m_search.run(static_cast<std::int64_t>(limit), false);
+            limit *= LimitGrowth;
+            if (result == FillSearch::Result::Stopped) {
+                stopped();
+                return;
+            }
+            if (result == FillSearch::Result::Exhausted) {
+                finish(FillOutcome::Stop::Proven);
+                return;
+            }
+            fruitless = m_best->cost < cost ? 0 : fruitless + 1;
+            if (fruitless >= PatientRestarts) {
+                finish(FillOutcome::Stop::NoImprovement);
+                return;
             }
         }
-        return -1;
     }
 
-    void clearQueue()
+    /* the share of the budget spent */
+    double spent() const
     {
-        for (const int index : m_queue)
-            m_inQueue[static_cast<std::size_t>(index)] = false;
-        m_queue.clear();
-    }
-
-    void undoTo(std::size_t mark)
-    {
-        while (m_trail.size() > mark) {
-            m_masks[static_cast<std::size_t>(m_trail.back().first)] = m_trail.back().second;
-            m_trail.pop_back();
-        }
-    }
-
-    /* the unassigned variable with the fewest words, the longer of two; -1 when every one has a word */
-    int choose() const
-    {
-        int best = -1;
-        for (std::size_t i = 0; i < m_variables.size(); ++i) {
-            const Variable& variable = m_variables[i];
-            if (variable.assigned)
-                continue;
-            if (best < 0)
-                best = static_cast<int>(i);
-            const Variable& chosen = m_variables[static_cast<std::size_t>(best)];
-            if (variable.count < chosen.count
-                || (variable.count == chosen.count && variable.slot.length > chosen.slot.length))
-                best = static_cast<int>(i);
-        }
-        return best;
+        if (m_request.stepBudget >= 0)
+            return m_request.stepBudget == 0
+                ? 1.0
+                : static_cast<double>(m_search.steps()) / static_cast<double>(m_request.stepBudget);
+        const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - m_started).count();
+        return elapsed / std::max(1, m_request.budgetMilliseconds);
     }
 
     bool keepGoing()
     {
-        if (m_stopped)
-            return false;
-        if (m_progress && ++m_steps % 64 == 0 && !m_progress(m_deepest, static_cast<int>(m_variables.size())))
-            m_stopped = true;
-        return !m_stopped;
-    }
-
-    bool search(int depth)
-    {
-        const int chosen = choose();
-        if (chosen < 0)
-            return true;
-        m_deepest = std::max(m_deepest, depth);
-        std::vector<std::uint64_t>& candidates = m_levels[static_cast<std::size_t>(depth)];
-        Variable& variable = m_variables[static_cast<std::size_t>(chosen)];
-        if (domain(variable, candidates) == 0) {
-            ++variable.failures;
+        if (m_command != FillCommand::Go) {
+            m_stop = FillOutcome::Stop::Author;
             return false;
         }
-        const int length = variable.slot.length;
-        for (std::size_t block = 0; block < candidates.size(); ++block) {
-            for (std::uint64_t bits = candidates[block]; bits != 0; bits &= bits - 1) {
-                if (!keepGoing())
-                    return false;
-                const int number = static_cast<int>(block * 64) + std::countr_zero(bits);
-                const std::size_t mark = m_trail.size();
-                const QByteArrayView word = m_index.word(length, number);
-                for (int i = 0; i < length; ++i) {
-                    const int cell = variable.cells[static_cast<std::size_t>(i)];
-                    const LetterMask letter = letterMask(word[i]);
-                    if (m_masks[static_cast<std::size_t>(cell)] != letter) {
-                        setMask(cell, letter);
-                        enqueue(variable.crossing[static_cast<std::size_t>(i)]);
-                    }
-                }
-                variable.assigned = true;
-                variable.word = number;
-                setUsed(length, number, true);
-                if (propagate() < 0 && search(depth + 1))
-                    return true;
-                setUsed(length, number, false);
-                variable.assigned = false;
-                variable.word = -1;
-                undoTo(mark);
-                if (m_stopped)
-                    return false;
+        const std::int64_t steps = m_search.steps();
+        if (m_request.stepBudget >= 0 && steps > m_request.stepBudget) {
+            m_stop = FillOutcome::Stop::Budget;
+            return false;
+        }
+        if (steps % 128 != 0)
+            return true;
+        if (m_request.stepBudget < 0 && spent() >= 1.0) {
+            m_stop = FillOutcome::Stop::Budget;
+            return false;
+        }
+        if (m_monitor) {
+            m_command = m_monitor(nullptr);
+            if (m_command != FillCommand::Go) {
+                m_stop = FillOutcome::Stop::Author;
+                return false;
             }
         }
-        ++variable.failures;
+        return true;
+    }
+
+    /* the search holds a fill: better than the best so far, by floor first, then by cost */
+    void filled()
+    {
+        const WordIndex& index = m_words.index();
+        Fill fill;
+        long total = 0;
+        fill.found.score.lowest = 100;
+        for (std::size_t i = 0; i < m_search.slots().size(); ++i) {
+            const FillSlot& slot = m_search.slots()[i];
+            if (!slot.chosen)
+                continue;
+            const int score = index.score(slot.slot.length, m_search.wordOf(static_cast<int>(i)));
+            fill.found.score.lowest = std::min(fill.found.score.lowest, score);
+            total += score;
+            fill.cost += entryCost(score);
+        }
+        fill.found.score.entries = m_chosen;
+        fill.found.score.mean = static_cast<double>(total) / m_chosen;
+        if (m_best
+            && (fill.found.score.lowest < m_best->found.score.lowest
+                || (fill.found.score.lowest == m_best->found.score.lowest && fill.cost >= m_best->cost)))
+            return;
+        for (const int cell : m_cells) {
+            fill.found.letters.emplace_back(QPoint(cell % m_grid.width(), cell / m_grid.width()),
+                QChar(static_cast<char16_t>(m_search.letterAt(cell))));
+        }
+        fill.found.steps = m_search.steps();
+        m_best = std::move(fill);
+        if (m_improving)
+            m_search.setBound(m_best->cost);
+        if (m_monitor && m_command == FillCommand::Go)
+            m_command = m_monitor(&m_best->found);
+    }
+
+    bool stopped()
+    {
+        if (m_command == FillCommand::Cancel || (!m_best && m_command == FillCommand::UseBest)) {
+            m_outcome = FillOutcome();
+            m_outcome.kind = FillOutcome::Kind::Cancelled;
+            return false;
+        }
+        if (!m_best) {
+            int worst = 0;
+            for (std::size_t i = 0; i < m_search.slots().size(); ++i) {
+                if (m_search.slots()[i].chosen && m_search.failuresOf(static_cast<int>(i)) > m_search.failuresOf(worst))
+                    worst = static_cast<int>(i);
+            }
+            return settle(FillOutcome::Kind::NotFound, worst);
+        }
+        finish(m_stop);
         return false;
     }
 
+    bool settle(FillOutcome::Kind kind, int slot)
+    {
+        m_outcome = FillOutcome();
+        m_outcome.kind = kind;
+        if (slot >= 0) {
+            const Slot& failed = m_search.slots()[static_cast<std::size_t>(slot)].slot;
+            m_outcome.failed = failed;
+            m_outcome.failedPattern = slotPattern(m_grid, failed);
+            m_outcome.failedFits = m_words.countMatches(m_outcome.failedPattern);
+        }
+        return false;
+    }
+
+    void finish(FillOutcome::Stop stop)
+    {
+        if (m_command == FillCommand::Cancel) {
+            m_outcome = FillOutcome();
+            m_outcome.kind = FillOutcome::Kind::Cancelled;
+            return;
+        }
+        m_outcome.kind = FillOutcome::Kind::Filled;
+        m_outcome.stop = m_command == FillCommand::UseBest ? FillOutcome::Stop::Author : stop;
+        m_outcome.letters = m_best->found.letters;
+        m_outcome.score = m_best->found.score;
+    }
+
     const WordSelection& m_words;
-    const WordIndex& m_index;
     const LetterGrid& m_grid;
-    const FillProgress& m_progress;
-    std::vector<LetterMask> m_masks; // per square of the grid
-    std::array<std::vector<std::uint64_t>, WordIndex::MaximumLength + 1> m_used; // banned and placed words
-    std::vector<Variable> m_variables;
-    std::vector<int> m_fill; // the squares whose letters the fill gives
-    std::vector<std::pair<int, LetterMask>> m_trail;
-    std::deque<int> m_queue;
-    std::vector<bool> m_inQueue;
-    std::vector<std::uint64_t> m_bits;
-    std::vector<LetterMask> m_slotMasks;
-    std::vector<std::vector<std::uint64_t>> m_levels; // the candidates of each depth
-    int m_deepest = 0;
-    long m_steps = 0;
-    bool m_stopped = false;
+    const FillRequest& m_request;
+    const FillMonitor& m_monitor;
+    std::vector<int> m_cells;
+    int m_chosen = 0;
+    FillSearch m_search;
+    Clock::time_point m_started;
+    std::optional<Fill> m_best;
+    int m_mostSame = INT32_MAX;
+    bool m_improving = false; // the floor is reached: a better fill costs less
+    FillCommand m_command = FillCommand::Go;
+    FillOutcome::Stop m_stop = FillOutcome::Stop::Budget;
+    FillOutcome m_outcome;
 };
 } // namespace
 
 FillOutcome autofill(
-    const WordSelection& words, const LetterGrid& grid, std::optional<CellRect> region, const FillProgress& progress)
+    const WordSelection& words, const LetterGrid& grid, const FillRequest& request, const FillMonitor& monitor)
 {
     if (!grid.isBlocked())
         return {};
-    Filler filler(words, grid, region, progress);
+    FillProblem problem = fillProblem(words, grid, request);
+    if (problem.chosen == 0)
+        return {};
+    Autofiller filler(words, grid, request, monitor, std::move(problem));
     return filler.run();
 }
 
-QString noFillText(const Slot& slot)
+QString noFillText(const Slot& slot, QByteArrayView pattern, int fits)
 {
-    return u"No fill exists: no word of the lists fits %1."_s.arg(slotName(slot));
+    const QString name = slotName(slot);
+    const QString letters = QString::fromLatin1(pattern);
+    if (fits == 1) {
+        return QCoreApplication::translate(
+            "Autofill", "No fill exists: the one word of the lists that fits %1 (%2) leads to no fill.")
+            .arg(name, letters);
+    }
+    if (fits > 1) {
+        return QCoreApplication::translate(
+            "Autofill", "No fill exists: none of the %1 words of the lists that fit %2 (%3) leads to a fill.")
+            .arg(QLocale().toString(fits), name, letters);
+    }
+    return QCoreApplication::translate("Autofill", "No fill exists: no word of the lists fits %1 (%2).")
+        .arg(name, letters);
+}
+
+QString notFoundText(const Slot& slot, QByteArrayView pattern, int budgetMilliseconds)
+{
+    return QCoreApplication::translate("Autofill", "No fill was found in %1 s. The hardest slot was %2 (%3).")
+        .arg(QLocale().toString(budgetMilliseconds / 1000.0, 'g', 3), slotName(slot), QString::fromLatin1(pattern));
 }
 
 } // namespace velmora

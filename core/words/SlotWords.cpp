@@ -1,5 +1,9 @@
 #include "core/words/SlotWords.h"
 
+#include <algorithm>
+#include <array>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -22,9 +26,17 @@ QByteArray slotPattern(const LetterGrid& grid, const Slot& slot)
     return pattern;
 }
 
-std::vector<LetterMask> crossingLetters(const WordSelection& words, const LetterGrid& grid, const Slot& slot)
+namespace {
+/* What the crossing slot through one open square of a slot still allows. */
+struct Crossing {
+    int position = 0; // the square's place in the slot
+    std::array<int, 26> counts {}; // how many of the crossing's words have each letter there
+};
+
+/* the crossings through the slot's open squares, each with the words it still takes by letter */
+std::vector<Crossing> crossingsOf(const WordSelection& words, const LetterGrid& grid, const Slot& slot)
 {
-    std::vector<LetterMask> allowed(static_cast<std::size_t>(slot.length), AnyLetter);
+    std::vector<Crossing> crossings;
     const WordIndex& index = words.index();
     std::vector<std::uint64_t> bits;
     for (int i = 0; i < slot.length; ++i) {
@@ -38,11 +50,23 @@ std::vector<LetterMask> crossingLetters(const WordSelection& words, const Letter
         const int length = crossing->length;
         const std::vector<LetterMask> masks = patternMasks(slotPattern(grid, *crossing));
         bits.resize(static_cast<std::size_t>(index.bitsetWords(length)));
-        if (index.matchBits(masks, words.limit(length), words.banned(length), bits) == 0) {
-            allowed[static_cast<std::size_t>(i)] = 0;
-            continue;
-        }
-        allowed[static_cast<std::size_t>(i)] = index.lettersAt(length, crossing->indexOf(col, row), bits, AnyLetter);
+        Crossing found {i, {}};
+        if (index.matchBits(masks, words.limit(length), words.banned(length), bits) > 0)
+            found.counts = index.letterCounts(length, crossing->indexOf(col, row), bits);
+        crossings.push_back(found);
+    }
+    return crossings;
+}
+} // namespace
+
+std::vector<LetterMask> crossingLetters(const WordSelection& words, const LetterGrid& grid, const Slot& slot)
+{
+    std::vector<LetterMask> allowed(static_cast<std::size_t>(slot.length), AnyLetter);
+    for (const Crossing& crossing : crossingsOf(words, grid, slot)) {
+        LetterMask mask = 0;
+        for (std::size_t letter = 0; letter < 26; ++letter)
+            mask |= crossing.counts[letter] > 0 ? LetterMask(1) << letter : 0;
+        allowed[static_cast<std::size_t>(crossing.position)] = mask;
     }
     return allowed;
 }
@@ -50,23 +74,38 @@ std::vector<LetterMask> crossingLetters(const WordSelection& words, const Letter
 std::vector<Suggestion> suggestionsFor(const WordSelection& words, const LetterGrid& grid, const Slot& slot)
 {
     const std::vector<int> found = words.matches(slotPattern(grid, slot));
-    const std::vector<LetterMask> allowed = crossingLetters(words, grid, slot);
-    std::vector<int> checked;
-    for (int i = 0; i < slot.length; ++i) {
-        if (allowed[static_cast<std::size_t>(i)] != AnyLetter)
-            checked.push_back(i);
-    }
+    const std::vector<Crossing> crossings = crossingsOf(words, grid, slot);
     std::vector<Suggestion> suggestions;
     suggestions.reserve(found.size());
     const WordIndex& index = words.index();
     for (const int number : found) {
         const QByteArrayView word = index.word(slot.length, number);
-        bool deadEnd = false;
-        for (const int i : checked)
-            deadEnd = deadEnd || (allowed[static_cast<std::size_t>(i)] & letterMask(word[i])) == 0;
-        suggestions.push_back({number, deadEnd});
+        int left = crossings.empty() ? -1 : std::numeric_limits<int>::max();
+        for (const Crossing& crossing : crossings) {
+            const auto letter = static_cast<std::size_t>(word[crossing.position] - 'A');
+            left = std::min(left, crossing.counts[letter]);
+        }
+        suggestions.push_back({number, left == 0, words.isExcluded(slot.length, number), left});
     }
-    return suggestions;
+    // One number a word, sorted: excluded (bit 63), 100 - score (bits 56 to 62), the fewer left the later (bits 32
+    // to 55: a figure of 2^24 or more counts as that many), then the word's place, which is best score first and
+    // alphabetical (bits 0 to 31).
+    constexpr std::uint64_t Most = (std::uint64_t(1) << 24) - 1;
+    std::vector<std::uint64_t> keys;
+    keys.reserve(suggestions.size());
+    for (std::size_t i = 0; i < suggestions.size(); ++i) {
+        const Suggestion& suggestion = suggestions[i];
+        const auto excluded = static_cast<std::uint64_t>(suggestion.excluded);
+        const auto score = static_cast<std::uint64_t>(100 - index.score(slot.length, suggestion.word));
+        const auto left = std::min(Most, static_cast<std::uint64_t>(suggestion.crossingLeft + 1));
+        keys.push_back(excluded << 63 | score << 56 | (Most - left) << 32 | i);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<Suggestion> ordered;
+    ordered.reserve(suggestions.size());
+    for (const std::uint64_t key : keys)
+        ordered.push_back(suggestions[static_cast<std::size_t>(key & 0xFFFFFFFF)]);
+    return ordered;
 }
 
 std::vector<Slot> deadEndSlots(const WordSelection& words, const LetterGrid& grid)

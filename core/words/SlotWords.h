@@ -19,9 +19,15 @@ QByteArray slotPattern(const LetterGrid& grid, const Slot& slot);
 struct Suggestion {
     int word = 0; // its number among the words of the slot's length
     bool deadEnd = false; // placed, it would leave a crossing slot that no word fits
+    bool excluded = false; // on the exclusion list: no fill uses it
+    /* placed, the fewest words left to any crossing slot through one of its open squares (0 for a dead end); -1
+       when no crossing slot runs through an open square */
+    int crossingLeft = -1;
 };
 
-/* the words that fit the slot (its letters fixed, its white squares open), best score first */
+/* the words that fit the slot (its letters fixed, its white squares open): the excluded ones last, and before
+   them the rest by score, best first, then by what they leave their crossings (crossingLeft, most first), then
+   alphabetically */
 std::vector<Suggestion> suggestionsFor(const WordSelection& words, const LetterGrid& grid, const Slot& slot);
 
 /* the letters that a crossing slot still allows in each square of the slot (AnyLetter where none crosses, or the

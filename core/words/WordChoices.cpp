@@ -22,6 +22,9 @@ constexpr QStringView ProperNamesKey = u"properNames";
 constexpr QStringView MinimumScoreKey = u"minimumScore";
 constexpr QStringView ListsKey = u"lists";
 constexpr QStringView BansKey = u"bans";
+constexpr QStringView ExcludeKey = u"excludeOffensive";
+constexpr QStringView AllowedKey = u"allowed";
+constexpr QStringView SecondsKey = u"autofillSeconds";
 // how the lists name SCOWL's
 constexpr QStringView ScowlEntry = u"scowl:";
 } // namespace
@@ -90,6 +93,15 @@ WordChoices WordChoices::fromOptions(const UserOptions& options, const QLocale& 
         if (word && !choices.bans.contains(QString::fromLatin1(*word)))
             choices.bans.append(QString::fromLatin1(*word));
     }
+    choices.excludeOffensive = kept.value(ExcludeKey).toBool(true);
+    for (const QJsonValue word : kept.value(AllowedKey).toArray()) {
+        // kept as the dialog writes it; a hand-edited file may hold lower case or accents
+        if (const std::optional<QByteArray> folded = ownListWord(word.toString());
+            folded && !choices.allowed.contains(QString::fromLatin1(*folded)))
+            choices.allowed.append(QString::fromLatin1(*folded));
+    }
+    choices.autofillSeconds
+        = std::clamp(kept.value(SecondsKey).toInt(DefaultAutofillSeconds), 1, MaximumAutofillSeconds);
     return choices;
 }
 
@@ -113,6 +125,12 @@ void WordChoices::save(UserOptions& options) const
     }
     if (bans != before.bans)
         kept.insert(BansKey, QJsonArray::fromStringList(bans));
+    if (excludeOffensive != before.excludeOffensive)
+        kept.insert(ExcludeKey, excludeOffensive);
+    if (allowed != before.allowed)
+        kept.insert(AllowedKey, QJsonArray::fromStringList(allowed));
+    if (autofillSeconds != before.autofillSeconds)
+        kept.insert(SecondsKey, autofillSeconds);
     options.setValue(Key, kept);
 }
 

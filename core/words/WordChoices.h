@@ -34,6 +34,10 @@ struct WordListSource {
     bool operator==(const WordListSource&) const = default;
 };
 
+/* Autofill's time budget at first, and the longest the author can give it, in seconds. */
+inline constexpr int DefaultAutofillSeconds = 3;
+inline constexpr int MaximumAutofillSeconds = 600;
+
 /* What the author chose about the words: kept per user in the options file (see UserOptions). */
 struct WordChoices {
     Variety variety = Variety::American;
@@ -43,6 +47,12 @@ struct WordChoices {
     std::vector<WordListSource> lists {{true, QString()}};
     /* "Never suggest": words (upper case A to Z, as ownListWord makes them) no suggestion and no fill uses */
     QStringList bans;
+    /* whether no fill uses a word of Velmora's exclusion list (defaultExclusions) */
+    bool excludeOffensive = true;
+    /* words (upper case A to Z) of the exclusion list the author allows all the same */
+    QStringList allowed;
+    /* how long Autofill searches for a better fill, in seconds */
+    int autofillSeconds = DefaultAutofillSeconds;
 
     /* the choices kept in options; what is not kept there has its default, the variety the locale's */
     static WordChoices fromOptions(const UserOptions& options, const QLocale& locale = QLocale());

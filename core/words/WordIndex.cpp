@@ -5,14 +5,6 @@
 
 namespace velmora {
 
-// The counting loops are built twice on x86-64 with GCC, once with the processor's popcount instruction, chosen
-// when the program starts (Debian's compiler otherwise targets processors without it).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define VELMORA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
-#else
-#define VELMORA_POPCOUNT_CLONES
-#endif
-
 namespace {
 /* A word while the index is built: its letters packed 5 bits each (first letter highest, so that packed order is
    alphabetical order), the list it came from and its score. */
@@ -398,6 +390,26 @@ LetterMask WordIndex::lettersAt(int length, int position, std::span<const std::u
         }
     }
     return found;
+}
+
+std::array<int, 26> WordIndex::letterCounts(int length, int position, std::span<const std::uint64_t> bits) const
+{
+    std::array<int, 26> counts {};
+    const Group* words = group(length);
+    if (!words || position < 0 || position >= length)
+        return counts;
+    std::size_t used = std::min(bits.size(), static_cast<std::size_t>(words->words));
+    // a minimum score leaves the words past a prefix out: their part of bits is all zero
+    while (used > 0 && bits[used - 1] == 0)
+        --used;
+    for (int letter = 0; letter < 26; ++letter) {
+        const std::uint64_t* a = words->bitset(position, letter);
+        int count = 0;
+        for (std::size_t i = 0; i < used; ++i)
+            count += std::popcount(a[i] & bits[i]);
+        counts[static_cast<std::size_t>(letter)] = count;
+    }
+    return counts;
 }
 
 } // namespace velmora

@@ -9,6 +9,14 @@
 #include <span>
 #include <vector>
 
+// The counting loops (here and in the fill's search) are built twice on x86-64 with GCC, once with the processor's
+// popcount instruction, chosen when the program starts (Debian's compiler otherwise targets processors without it).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define VELMORA_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define VELMORA_POPCOUNT_CLONES
+#endif
+
 namespace velmora {
 
 /* The words of one list as read, in its order: each its letters "A" to "Z" and its score 0 to 100. */
@@ -68,6 +76,11 @@ public:
     int bitsetWords(int length) const { return (count(length) + 63) / 64; }
     /* the number of word number of length whose letters are word, or -1 */
     int find(QByteArrayView word) const;
+    /* the bitset of the words of length that have letter (0 "A" ... 25 "Z") at position: bitsetWords(length) words */
+    const std::uint64_t* letterBits(int length, int position, int letter) const
+    {
+        return m_groups[static_cast<std::size_t>(length)].bitset(position, letter);
+    }
     /* the memory the index holds, in bytes */
     std::size_t memoryBytes() const;
 
@@ -83,6 +96,8 @@ public:
         std::span<std::uint64_t> out) const;
     /* the letters that the words of bits (a bitset from matchBits) have at position */
     LetterMask lettersAt(int length, int position, std::span<const std::uint64_t> bits, LetterMask among) const;
+    /* how many of the words of bits have each letter "A" to "Z" at position */
+    std::array<int, 26> letterCounts(int length, int position, std::span<const std::uint64_t> bits) const;
 
 private:
     /* The words of one length. */

@@ -47,7 +47,8 @@ ReadList readScowl(const QString& folder, Variety variety, bool properNames)
     return list;
 }
 
-ReadWords readWordLists(const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop)
+ReadWords readWordLists(
+    const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop, const QString& ownList)
 {
     ReadWords result;
     std::vector<WordList> lists;
@@ -58,6 +59,10 @@ ReadWords readWordLists(const WordChoices& choices, const QString& scowlFolder, 
             = source.scowl ? readScowl(scowlFolder, choices.variety, choices.properNames) : readOwnList(source.path);
         result.reports.push_back(
             {sourceCaption(source, choices), static_cast<int>(read.words.size()), read.skipped, read.error});
+        if (!source.scowl && !ownList.isEmpty() && source.path == ownList) {
+            for (qsizetype i = 0; i < read.words.size(); ++i)
+                result.ownWords.insert(read.words.letters(i).toByteArray());
+        }
         lists.push_back(std::move(read.words));
     }
     if (stop && stop->load())

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace velmora {
@@ -37,13 +38,14 @@ struct ListReport {
 struct ReadWords {
     std::shared_ptr<const WordIndex> index = std::make_shared<WordIndex>();
     std::vector<ListReport> reports; // one per list of the choices, in their order
+    std::set<QByteArray> ownWords; // the words of the author's own list (ownList), when it is one of them
 };
 
 /* reads every list of choices (SCOWL's from scowlFolder) and builds their index; a list that cannot be read is
    reported and the others still serve. stop (may be null) is looked at between the files: once it is set the
-   result is no use. */
-ReadWords readWordLists(
-    const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop = nullptr);
+   result is no use. ownList: the path of the author's own list (myListPath), whose words pass the exclusions */
+ReadWords readWordLists(const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop = nullptr,
+    const QString& ownList = QString());
 
 /* the one message about the lists that could not be read, held no words or had lines skipped; "" when every list
    was read whole */

@@ -33,21 +33,28 @@ WordSelection::WordSelection()
 {
 }
 
-WordSelection::WordSelection(std::shared_ptr<const WordIndex> index, int minimumScore, const QStringList& bans)
+WordSelection::WordSelection(
+    std::shared_ptr<const WordIndex> index, int minimumScore, const QStringList& bans, const QStringList& excluded)
     : m_index(std::move(index))
     , m_minimumScore(minimumScore)
 {
     for (int length = WordIndex::MinimumLength; length <= WordIndex::MaximumLength; ++length)
         m_limits[static_cast<std::size_t>(length)] = m_index->countAtLeast(length, minimumScore);
-    for (const QString& ban : bans) {
-        const QByteArray word = ban.toLatin1().toUpper();
-        const int number = m_index->find(word);
-        if (number < 0)
-            continue;
-        std::vector<std::uint64_t>& bits = m_banned[static_cast<std::size_t>(word.size())];
-        bits.resize(static_cast<std::size_t>(m_index->bitsetWords(static_cast<int>(word.size()))));
-        bits[static_cast<std::size_t>(number / 64)] |= std::uint64_t(1) << (number % 64);
-    }
+    const auto mark = [this](const QStringList& words, auto& bitsets) {
+        for (const QString& each : words) {
+            const QByteArray word = each.toLatin1().toUpper();
+            const int number = m_index->find(word);
+            if (number < 0)
+                continue;
+            const auto length = static_cast<std::size_t>(word.size());
+            for (std::vector<std::uint64_t>* bits : {&bitsets[length], &m_unfillable[length]}) {
+                bits->resize(static_cast<std::size_t>(m_index->bitsetWords(static_cast<int>(length))));
+                (*bits)[static_cast<std::size_t>(number / 64)] |= std::uint64_t(1) << (number % 64);
+            }
+        }
+    };
+    mark(bans, m_banned);
+    mark(excluded, m_excluded);
 }
 
 int WordSelection::limit(int length) const
@@ -60,6 +67,22 @@ std::span<const std::uint64_t> WordSelection::banned(int length) const
     if (length < 0 || length > WordIndex::MaximumLength)
         return {};
     return m_banned[static_cast<std::size_t>(length)];
+}
+
+std::span<const std::uint64_t> WordSelection::unfillable(int length) const
+{
+    if (length < 0 || length > WordIndex::MaximumLength)
+        return {};
+    return m_unfillable[static_cast<std::size_t>(length)];
+}
+
+bool WordSelection::isExcluded(int length, int number) const
+{
+    if (length < 0 || length > WordIndex::MaximumLength || number < 0)
+        return false;
+    const std::vector<std::uint64_t>& bits = m_excluded[static_cast<std::size_t>(length)];
+    const auto block = static_cast<std::size_t>(number / 64);
+    return block < bits.size() && (bits[block] >> (number % 64) & 1) != 0;
 }
 
 int WordSelection::countMatches(QByteArrayView pattern) const

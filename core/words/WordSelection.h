@@ -13,12 +13,15 @@
 namespace velmora {
 
 /* The words of an index that may be offered: those scoring at least the minimum score, less the banned ones. Its
-   patterns are a slot's letters, "A" to "Z" for a letter and any other character (".") for an open square. */
+   patterns are a slot's letters, "A" to "Z" for a letter and any other character (".") for an open square.
+   Excluded words (the offensive words the author has not allowed) are offered and count as words (for the dead
+   ends), but no fill uses them: a fill leaves out the unfillable ones, the banned and the excluded. */
 class WordSelection {
 public:
     /* no words at all */
     WordSelection();
-    WordSelection(std::shared_ptr<const WordIndex> index, int minimumScore, const QStringList& bans);
+    WordSelection(std::shared_ptr<const WordIndex> index, int minimumScore, const QStringList& bans,
+        const QStringList& excluded = {});
 
     const WordIndex& index() const { return *m_index; }
     const std::shared_ptr<const WordIndex>& sharedIndex() const { return m_index; }
@@ -27,6 +30,10 @@ public:
     int limit(int length) const;
     /* the banned words of length as a bitset; empty for none */
     std::span<const std::uint64_t> banned(int length) const;
+    /* the words of length a fill must not use, banned or excluded, as a bitset; empty for none */
+    std::span<const std::uint64_t> unfillable(int length) const;
+    /* whether word number of length is excluded */
+    bool isExcluded(int length, int number) const;
 
     int countMatches(QByteArrayView pattern) const;
     bool hasMatch(QByteArrayView pattern) const;
@@ -40,6 +47,8 @@ private:
     int m_minimumScore = 0;
     std::array<int, WordIndex::MaximumLength + 1> m_limits {};
     std::array<std::vector<std::uint64_t>, WordIndex::MaximumLength + 1> m_banned;
+    std::array<std::vector<std::uint64_t>, WordIndex::MaximumLength + 1> m_excluded;
+    std::array<std::vector<std::uint64_t>, WordIndex::MaximumLength + 1> m_unfillable;
 };
 
 /* the letter masks of a pattern: one letter, or AnyLetter for an open square */

@@ -16,6 +16,8 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -56,14 +58,15 @@ protected:
 } // namespace
 
 /* The one-line in-place editor of the Definitions cells of one table. It keeps track of the open editor so that
-   the window can store its text when it closes. Enter and Escape store the clue and go on to the window, where
-   Enter presses the default button and Escape closes it: neither throws away what was typed. Tab stores the clue
-   and moves on to the next control, as it does from the table itself. */
+   the window can store its text when it closes. Enter stores the clue and calls enter (which opens the editor on the
+   next word); Escape stores the clue and goes on to the window, which closes: neither throws away what was typed.
+   Tab stores the clue and moves on to the next control, as it does from the table itself. */
 class ClueDelegate : public QStyledItemDelegate {
 public:
-    explicit ClueDelegate(QTableView* view)
+    ClueDelegate(QTableView* view, std::function<void()> enter)
         : QStyledItemDelegate(view)
         , m_view(view)
+        , m_enter(std::move(enter))
     {
         view->setItemDelegate(this);
     }
@@ -96,7 +99,12 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                storeOpenEditor();
+                m_enter();
+                return true;
+            }
+            if (key == Qt::Key_Escape) {
                 storeOpenEditor();
                 return false;
             }
@@ -112,6 +120,7 @@ protected:
 
 private:
     QTableView* m_view;
+    std::function<void()> m_enter;
     mutable QPointer<QWidget> m_editor;
 };
 
@@ -131,8 +140,8 @@ TfrmAddClues::TfrmAddClues(PuzzleDocument& document, QWidget* parent)
     m_downModel = new ClueTableModel(Direction::Down, document, this);
     AcrossGrid = createTable(m_acrossModel, {16, 8, 561, 153});
     DownGrid = createTable(m_downModel, {16, 168, 561, 153});
-    m_acrossDelegate = new ClueDelegate(AcrossGrid);
-    m_downDelegate = new ClueDelegate(DownGrid);
+    m_acrossDelegate = new ClueDelegate(AcrossGrid, [this] { editNextClue(AcrossGrid); });
+    m_downDelegate = new ClueDelegate(DownGrid, [this] { editNextClue(DownGrid); });
 
     btnOK = new QPushButton(u"&OK"_s, this);
     btnOK->setGeometry(243, 336, 107, 33);
@@ -226,7 +235,7 @@ void TfrmAddClues::makeExtraTables()
         view->setColumnWidth(ClueTableModel::WordColumn, ColumnWidths[1] - (name - ColumnWidths[0]));
         m_extraModels.push_back(model);
         m_extraGrids.push_back(view);
-        m_extraDelegates.push_back(new ClueDelegate(view));
+        m_extraDelegates.push_back(new ClueDelegate(view, [this, view] { editNextClue(view); }));
         view->show();
         setTabOrder(previous, view);
         previous = view;
@@ -244,6 +253,34 @@ void TfrmAddClues::showTables()
     showTable(DownGrid, m_downModel);
     for (std::size_t i = 0; i < m_extraGrids.size(); ++i)
         showTable(m_extraGrids[i], m_extraModels[i]);
+}
+
+void TfrmAddClues::editNextClue(QTableView* view)
+{
+    std::vector<QTableView*> tables {AcrossGrid, DownGrid};
+    tables.insert(tables.end(), m_extraGrids.begin(), m_extraGrids.end());
+    const auto at = static_cast<std::size_t>(std::find(tables.begin(), tables.end(), view) - tables.begin());
+    const auto modelOf = [](QTableView* table) { return static_cast<const ClueTableModel*>(table->model()); };
+    QModelIndex next;
+    const int row = view->currentIndex().row() + 1;
+    if (modelOf(view)->isWordRow(row)) {
+        next = view->model()->index(row, ClueTableModel::ClueColumn);
+    } else {
+        // the first word of the next table that has one, round to this table's own first word
+        for (std::size_t step = 1; step <= tables.size() && !next.isValid(); ++step) {
+            QTableView* table = tables[(at + step) % tables.size()];
+            if (modelOf(table)->isWordRow(1)) {
+                view = table;
+                next = table->model()->index(1, ClueTableModel::ClueColumn);
+            }
+        }
+    }
+    if (!next.isValid())
+        return;
+    view->setFocus(Qt::OtherFocusReason);
+    view->setCurrentIndex(next);
+    view->scrollTo(next);
+    view->edit(next);
 }
 
 void TfrmAddClues::btnOKClick()

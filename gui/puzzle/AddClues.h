@@ -16,8 +16,9 @@ class PuzzleDocument;
 
 /* The modal "Add Clues" window: the document's across and down clue tables, with a clue typed per word in the
    Definitions column, which goes into the document's table, and below them a table for each of the puzzle's other
-   clue lists (a file's "Jelly Rolls"), the window as much taller. However it closes (OK, Enter, the close box,
-   Escape), the clue being typed is stored first. */
+   clue lists (a file's "Jelly Rolls"), the window as much taller. Enter in a clue being typed stores it and goes on
+   to the next word's clue (editNextClue); Enter elsewhere presses OK. However the window closes (OK, Enter, the close
+   box, Escape), the clue being typed is stored first. */
 class TfrmAddClues : public QDialog {
     Q_OBJECT
 public:
@@ -42,6 +43,9 @@ public Q_SLOTS:
 
 private:
     void FormCreate();
+    /* opens the in-place editor on the Definitions cell of the word after view's current one: the across words, then
+       the down words, then each other list's, then round again (a table without words is passed over) */
+    void editNextClue(QTableView* view);
     QTableView* createTable(ClueTableModel* model, const QRect& place);
     static void formatTable(QTableView* view);
     static void showTable(QTableView* view, ClueTableModel* model);

@@ -73,8 +73,12 @@ QByteArray SuggestionModel::wordAt(int row) const
 
 bool SuggestionModel::isDeadEnd(int row) const
 {
-    return row >= 0 && row < rowCount()
-        && m_suggestions[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(row)])].deadEnd;
+    return row >= 0 && row < rowCount() && suggestionAt(row).deadEnd;
+}
+
+const Suggestion& SuggestionModel::suggestionAt(int row) const
+{
+    return m_suggestions[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(row)])];
 }
 
 int SuggestionModel::rowCount(const QModelIndex& parent) const
@@ -91,26 +95,45 @@ QVariant SuggestionModel::data(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const Suggestion& suggestion
-        = m_suggestions[static_cast<std::size_t>(m_rows[static_cast<std::size_t>(index.row())])];
+    const Suggestion& suggestion = suggestionAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        if (index.column() == WordColumn)
-            return QString::fromLatin1(m_index->word(m_length, suggestion.word));
-        return m_index->score(m_length, suggestion.word);
+        switch (index.column()) {
+        case WordColumn: {
+            const QString word = QString::fromLatin1(m_index->word(m_length, suggestion.word));
+            return suggestion.excluded ? tr("%1 (excluded)").arg(word) : word;
+        }
+        case ScoreColumn:
+            return m_index->score(m_length, suggestion.word);
+        default:
+            return suggestion.crossingLeft < 0 ? QVariant(u"\u2014"_s) : QVariant(suggestion.crossingLeft);
+        }
     case Qt::ForegroundRole:
-        return suggestion.deadEnd ? QVariant(look::DeadEndText) : QVariant();
+        if (suggestion.deadEnd)
+            return look::DeadEndText;
+        return suggestion.excluded ? QVariant(look::ExcludedText) : QVariant();
     case Qt::FontRole:
-        if (suggestion.deadEnd) {
+        if (suggestion.deadEnd || suggestion.excluded) {
             QFont font;
-            font.setStrikeOut(true);
+            font.setStrikeOut(suggestion.deadEnd);
+            font.setItalic(suggestion.excluded);
             return font;
         }
         return {};
-    case Qt::ToolTipRole:
-        return suggestion.deadEnd ? u"It leaves a crossing slot that no word fits"_s : QVariant();
+    case Qt::ToolTipRole: {
+        QStringList tips;
+        if (suggestion.deadEnd)
+            tips.append(tr("It leaves a crossing slot that no word fits"));
+        if (suggestion.excluded)
+            tips.append(tr("On the exclusion list: Autofill never uses it (Grid > Word Lists\u2026 allows it)"));
+        if (index.column() == LeavesColumn && suggestion.crossingLeft >= 0)
+            tips.append(suggestion.crossingLeft == 1
+                    ? tr("Placed, it leaves 1 word to its tightest crossing slot")
+                    : tr("Placed, it leaves %1 words to its tightest crossing slot").arg(suggestion.crossingLeft));
+        return tips.isEmpty() ? QVariant() : QVariant(tips.join(u'\n'));
+    }
     case Qt::TextAlignmentRole:
-        return index.column() == ScoreColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+        return index.column() != WordColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
     default:
         return {};
     }
@@ -118,9 +141,20 @@ QVariant SuggestionModel::data(const QModelIndex& index, int role) const
 
 QVariant SuggestionModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    if (orientation != Qt::Horizontal)
         return {};
-    return section == WordColumn ? u"Word"_s : u"Score"_s;
+    if (role == Qt::ToolTipRole && section == LeavesColumn)
+        return tr("The fewest words a crossing slot keeps once the word is placed: more is easier to finish");
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (section) {
+    case WordColumn:
+        return u"Word"_s;
+    case ScoreColumn:
+        return u"Score"_s;
+    default:
+        return tr("Leaves");
+    }
 }
 
 } // namespace velmora

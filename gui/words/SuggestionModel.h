@@ -9,13 +9,14 @@
 
 namespace velmora {
 
-/* The words that fit the current slot as a table of two columns, "Word" and "Score", best score first: those that
-   contain the filter's letters, and when dead ends are hidden, only the words that leave every crossing a word. A
-   dead end's row reads in look::DeadEndText, struck through. */
+/* The words that fit the current slot as a table of three columns, "Word", "Score" and "Leaves" (the fewest words
+   the word leaves to a crossing slot), in the order of suggestionsFor: those that contain the filter's letters,
+   and when dead ends are hidden, only the words that leave every crossing a word. A dead end's row reads in
+   look::DeadEndText, struck through; an excluded word's in look::ExcludedText, italic, marked "(excluded)". */
 class SuggestionModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { WordColumn, ScoreColumn, ColumnCount };
+    enum Column { WordColumn, ScoreColumn, LeavesColumn, ColumnCount };
 
     explicit SuggestionModel(QObject* parent = nullptr);
 
@@ -29,6 +30,8 @@ public:
     /* the word of a row, and whether it is a dead end */
     QByteArray wordAt(int row) const;
     bool isDeadEnd(int row) const;
+    /* the suggestion of a row (row within rowCount()) */
+    const Suggestion& suggestionAt(int row) const;
     /* every suggestion before the filter */
     int totalCount() const { return static_cast<int>(m_suggestions.size()); }
 

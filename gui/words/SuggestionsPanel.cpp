@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -46,6 +47,13 @@ SuggestionsPanel::SuggestionsPanel(Dialogs& dialogs, PuzzleDocument& document, Q
     lstWords->header()->setSectionResizeMode(SuggestionModel::ScoreColumn, QHeaderView::Fixed);
     lstWords->header()->resizeSection(
         SuggestionModel::ScoreColumn, lstWords->fontMetrics().horizontalAdvance(u"Score 100"_s));
+    lstWords->header()->setSectionResizeMode(SuggestionModel::LeavesColumn, QHeaderView::Fixed);
+    lstWords->header()->resizeSection(SuggestionModel::LeavesColumn,
+        lstWords->fontMetrics().horizontalAdvance(
+            m_model->headerData(SuggestionModel::LeavesColumn, Qt::Horizontal).toString() + u" 99999"_s));
+    // Never Here: a word kept out of this slot by the later fills of the run
+    lstWords->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstWords, &QWidget::customContextMenuRequested, this, &SuggestionsPanel::showWordMenu);
     layout->addWidget(lblSlot);
     layout->addWidget(edtFilter);
     layout->addWidget(chkHideDeadEnds);
@@ -93,6 +101,25 @@ void SuggestionsPanel::refresh()
     const int count = m_model->totalCount();
     lblSlot->setText(u"%1: %2 \u2014 %3"_s.arg(slotName(*slot), QString::fromLatin1(slotPattern(grid, *slot)),
         count == 1 ? u"1 word"_s : u"%1 words"_s.arg(count)));
+}
+
+void SuggestionsPanel::showWordMenu(const QPoint& at)
+{
+    const QModelIndex index = lstWords->indexAt(at);
+    if (!index.isValid() || !m_slot)
+        return;
+    const QByteArray word = m_model->wordAt(index.row());
+    lstWords->setCurrentIndex(index);
+    QMenu menu(this);
+    menu.setObjectName(u"wordMenu"_s);
+    QAction* place = menu.addAction(tr("&Place in %1").arg(slotName(*m_slot)));
+    connect(place, &QAction::triggered, this, [this, index] { placeRow(index.row()); });
+    QAction* never = menu.addAction(tr("&Never Here"));
+    never->setToolTip(
+        tr("Autofill keeps %1 out of %2 from now on in this run").arg(QString::fromLatin1(word), slotName(*m_slot)));
+    const Slot slot = *m_slot;
+    connect(never, &QAction::triggered, this, [this, slot, word] { Q_EMIT neverHere(slot, word); });
+    menu.exec(lstWords->viewport()->mapToGlobal(at));
 }
 
 void SuggestionsPanel::placeRow(int row)

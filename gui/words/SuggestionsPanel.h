@@ -19,9 +19,10 @@ class PuzzleDocument;
 class SuggestionModel;
 
 /* View > "Suggestions": beside the grid, the words that fit the current slot (PuzzleDocument::cursor), best score
-   first, with a filter box and a choice to hide the words that would leave a crossing slot without a word. Enter
-   or a double click places the chosen word into the slot's white squares as one undo step. It follows the cursor
-   and the grid at once while it is shown. */
+   first, then the most left to the crossings, with a filter box and a choice to hide the words that would leave a
+   crossing slot without a word. Enter or a double click places the chosen word into the slot's white squares as
+   one undo step; the context menu also has "Never Here". It follows the cursor and the grid at once while it is
+   shown. */
 class SuggestionsPanel : public QDockWidget {
     Q_OBJECT
 public:
@@ -40,10 +41,17 @@ public:
     QTreeView* lstWords = nullptr;
     SuggestionModel* model() const { return m_model; }
 
+Q_SIGNALS:
+    /* the author chose "Never Here" for word in slot (the list's context menu) */
+    void neverHere(const Slot& slot, const QByteArray& word);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /* the context menu of the word at at (the list's viewport): Place, Never Here */
+    void showWordMenu(const QPoint& at);
+
     /* what the list was made for: the slot and the grid around it */
     struct Shown {
         std::optional<Slot> slot;

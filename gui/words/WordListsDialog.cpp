@@ -71,6 +71,27 @@ WordListsDialog::WordListsDialog(
     mmoBans->setTabChangesFocus(true);
     mmoBans->setMaximumHeight(120);
     form->addRow(u"&Never suggest\n(a word a line):"_s, mmoBans);
+    chkExclude = new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this);
+    chkExclude->setToolTip(tr("Slurs and obscenities of English, French, Spanish, Italian, Portuguese, German and "
+                              "Dutch, from the cuss and LDNOOBW lists: Autofill never uses them, and the "
+                              "suggestions show them last"));
+    chkExclude->setChecked(choices.excludeOffensive);
+    form->addRow(QString(), chkExclude);
+    mmoAllowed = new QPlainTextEdit(this);
+    mmoAllowed->setPlainText(choices.allowed.join(u'\n'));
+    mmoAllowed->setTabChangesFocus(true);
+    mmoAllowed->setMaximumHeight(80);
+    mmoAllowed->setToolTip(tr("Words of the exclusion list that fills may use all the same; the words you add with "
+                              "Grid > Add Word to My List are allowed too"));
+    form->addRow(tr("Allo&w all the same\n(a word a line):"), mmoAllowed);
+    spnBudget = new QSpinBox(this);
+    spnBudget->setRange(1, MaximumAutofillSeconds);
+    spnBudget->setSuffix(tr(" s"));
+    spnBudget->setValue(choices.autofillSeconds);
+    spnBudget->setToolTip(tr("How long Autofill looks for a better fill before it stops with the best it found"));
+    form->addRow(tr("Autofill &time:"), spnBudget);
+    connect(chkExclude, &QCheckBox::toggled, mmoAllowed, &QWidget::setEnabled);
+    mmoAllowed->setEnabled(choices.excludeOffensive);
     layout->addLayout(form);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -169,13 +190,22 @@ WordChoices WordListsDialog::choices() const
         const QListWidgetItem* item = lstLists->item(row);
         choices.lists.push_back({item->data(ScowlRole).toBool(), item->data(PathRole).toString()});
     }
-    choices.bans.clear();
-    for (const QString& line : mmoBans->toPlainText().split(u'\n')) {
-        const std::optional<QByteArray> word = ownListWord(line);
-        if (word && !choices.bans.contains(QString::fromLatin1(*word)))
-            choices.bans.append(QString::fromLatin1(*word));
-    }
+    choices.bans = wordsOf(mmoBans);
+    choices.excludeOffensive = chkExclude->isChecked();
+    choices.allowed = wordsOf(mmoAllowed);
+    choices.autofillSeconds = spnBudget->value();
     return choices;
+}
+
+QStringList WordListsDialog::wordsOf(const QPlainTextEdit* box)
+{
+    QStringList words;
+    for (const QString& line : box->toPlainText().split(u'\n')) {
+        const std::optional<QByteArray> word = ownListWord(line);
+        if (word && !words.contains(QString::fromLatin1(*word)))
+            words.append(QString::fromLatin1(*word));
+    }
+    return words;
 }
 
 } // namespace velmora

@@ -17,8 +17,9 @@ namespace velmora {
 class Dialogs;
 
 /* Grid > "Word Lists…": the lists the words come from in their order of precedence (SCOWL's and the author's own
-   files, added, removed and moved), SCOWL's English and its proper names, the minimum score and the words never
-   to suggest. Each list shows how it was last read. OK gives the choices (choices()). */
+   files, added, removed and moved), SCOWL's English and its proper names, the minimum score, the words never
+   to suggest, whether fills leave out the words of the exclusion list and which of them are allowed all the same,
+   and Autofill's time budget. Each list shows how it was last read. OK gives the choices (choices()). */
 class WordListsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -38,6 +39,9 @@ public:
     QPushButton* btnUp = nullptr;
     QPushButton* btnDown = nullptr;
     QPlainTextEdit* mmoBans = nullptr;
+    QCheckBox* chkExclude = nullptr;
+    QPlainTextEdit* mmoAllowed = nullptr;
+    QSpinBox* spnBudget = nullptr;
     QPushButton* btnOK = nullptr;
 
 private:
@@ -45,6 +49,8 @@ private:
     void moveList(int step);
     void addItem(const WordListSource& source, int row = -1);
     void updateButtons();
+    /* the words of a box of words, one a line, folded to "A" to "Z", each once */
+    static QStringList wordsOf(const QPlainTextEdit* box);
 
     Dialogs& m_dialogs;
     WordChoices m_choices;

@@ -3,10 +3,13 @@
 #include "core/Error.h"
 #include "core/puzzle/PuzzleDocument.h"
 #include "core/shell/UserOptions.h"
+#include "core/words/Exclusions.h"
 #include "core/words/SlotWords.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 #include "gui/puzzle/LetterGridWidget.h"
+#include "gui/words/AutofillCommand.h"
+#include "gui/words/FillScoreButton.h"
 #include "gui/words/SuggestionsPanel.h"
 #include "gui/words/WordListsDialog.h"
 
@@ -15,7 +18,6 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
-#include <QProgressDialog>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtConcurrent>
@@ -23,10 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace {
-// a fill that ends sooner shows no progress dialog
-} // namespace
 
 WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, UserOptions& options,
     LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu, QString scowlFolder)
@@ -39,10 +37,19 @@ WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& docu
     , m_scowlFolder(std::move(scowlFolder))
     , m_choices(WordChoices::fromOptions(options))
 {
+    m_autofill = new AutofillCommand(window, dialogs, document, grid);
     gridMenu.addSeparator();
+    // both commands stay enabled in every grid, so that their keys are always commands and never reach a
+    // free-form grid as characters; they say why when there is nothing to do
     actAutofill = gridMenu.addAction(u"&Autofill"_s);
     actAutofill->setShortcut(QKeySequence(u"Ctrl+Shift+F"_s));
     connect(actAutofill, &QAction::triggered, this, &WordTools::autofill);
+    actFillAgain = gridMenu.addAction(tr("Fill A&gain"));
+    actFillAgain->setShortcut(QKeySequence(u"Ctrl+Shift+G"_s));
+    actFillAgain->setToolTip(tr("Fill the squares of the last Autofill again, with other words where the grid allows"));
+    connect(actFillAgain, &QAction::triggered, this, &WordTools::fillAgain);
+    connect(m_autofill, &AutofillCommand::finished, this, &WordTools::autofillFinished);
+    connect(m_autofill, &AutofillCommand::runningChanged, this, &WordTools::update);
     actAddWord = gridMenu.addAction(u"Add &Word to My List"_s);
     connect(actAddWord, &QAction::triggered, this, &WordTools::addWordToMyList);
     actWordLists = gridMenu.addAction(u"Word &Lists\u2026"_s);
@@ -53,6 +60,10 @@ WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& docu
     actSuggestions->setCheckable(true);
     actSuggestions->setChecked(document.grid().isBlocked());
 
+    btnFillScore = new FillScoreButton(document, &window);
+    window.statusBar()->addPermanentWidget(btnFillScore);
+    connect(btnFillScore, &FillScoreButton::entryChosen, this, [this] { m_grid.setFocus(Qt::OtherFocusReason); });
+
     connect(&document, &PuzzleDocument::changed, this, &WordTools::update);
     connect(&document, &PuzzleDocument::cursorChanged, this, &WordTools::update);
     connect(&document, &PuzzleDocument::loaded, this, [this] {
@@ -62,7 +73,6 @@ WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& docu
             actSuggestions->setChecked(m_document.grid().isBlocked());
     });
     connect(&m_reading, &QFutureWatcher<ReadWords>::finished, this, &WordTools::listsRead);
-    connect(&m_filling, &QFutureWatcher<FillOutcome>::finished, this, &WordTools::fillFinished);
     window.installEventFilter(this);
     update();
 }
@@ -71,9 +81,17 @@ WordTools::~WordTools()
 {
     if (m_stopReading)
         m_stopReading->store(true);
-    m_filling.cancel();
     m_reading.waitForFinished();
-    m_filling.waitForFinished();
+}
+
+void WordTools::setProgressDelay(int milliseconds)
+{
+    m_autofill->setProgressDelay(milliseconds);
+}
+
+AutofillProgress* WordTools::progressBox() const
+{
+    return m_autofill->dlgProgress;
 }
 
 bool WordTools::eventFilter(QObject* watched, QEvent* event)
@@ -95,6 +113,12 @@ void WordTools::makePanel()
     pnlSuggestions->setWords(m_words);
     connect(actSuggestions, &QAction::triggered, pnlSuggestions, &QWidget::setVisible);
     connect(pnlSuggestions->toggleViewAction(), &QAction::toggled, actSuggestions, &QAction::setChecked);
+    connect(pnlSuggestions, &SuggestionsPanel::neverHere, this, [this](const Slot& slot, const QByteArray& word) {
+        m_autofill->keepOut({slot.col, slot.row, slot.direction}, word);
+        m_window.statusBar()->showMessage(
+            tr("Autofill keeps %1 out of %2 for the rest of this run.").arg(QString::fromLatin1(word), slotName(slot)),
+            5000);
+    });
 }
 
 void WordTools::readLists()
@@ -107,8 +131,10 @@ void WordTools::readLists()
     }
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stopReading = stop;
-    m_reading.setFuture(QtConcurrent::run(
-        [choices = m_choices, folder = m_scowlFolder, stop] { return readWordLists(choices, folder, stop.get()); }));
+    m_reading.setFuture(
+        QtConcurrent::run([choices = m_choices, folder = m_scowlFolder, stop, own = myListPath(m_options)] {
+            return readWordLists(choices, folder, stop.get(), own);
+        }));
 }
 
 void WordTools::optionsChanged()
@@ -144,6 +170,7 @@ void WordTools::listsRead()
     const ReadWords read = m_reading.result();
     m_index = read.index;
     m_reports = read.reports;
+    m_ownWords = read.ownWords;
     m_ready = true;
     select();
     Q_EMIT wordsReady();
@@ -156,7 +183,9 @@ void WordTools::listsRead()
 
 void WordTools::select()
 {
-    m_words = m_index ? WordSelection(m_index, m_choices.minimumScore, m_choices.bans) : WordSelection();
+    m_words = m_index ? WordSelection(m_index, m_choices.minimumScore, m_choices.bans,
+                  fillExclusions(m_choices, defaultExclusions(), m_ownWords))
+                      : WordSelection();
     if (pnlSuggestions)
         pnlSuggestions->setWords(m_words);
     update();
@@ -166,102 +195,68 @@ void WordTools::update()
 {
     const LetterGrid& grid = m_document.grid();
     m_grid.setDeadEnds(m_ready ? deadEndSlots(m_words, grid) : std::vector<Slot>());
+    btnFillScore->setEntries(m_ready ? scoredEntries(m_words, grid) : std::vector<ScoredEntry>());
     const std::optional<Slot> slot = cursorSlot(grid, m_document.cursor());
     actAddWord->setEnabled(slot && !slotPattern(grid, *slot).contains('.') && !myListPath(m_options).isEmpty());
-    actAutofill->setEnabled(grid.isBlocked() && !m_filling.isRunning());
+}
+
+bool WordTools::mayFill()
+{
+    if (m_autofill->isRunning())
+        return false;
+    if (!m_document.grid().isBlocked()) {
+        m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+            u"Autofill fills the white squares of a grid with blocks."_s, Dialogs::Buttons::Ok);
+        return false;
+    }
+    if (!m_ready) {
+        m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+            u"The word lists are still being read: try again in a moment."_s, Dialogs::Buttons::Ok);
+        return false;
+    }
+    return true;
 }
 
 void WordTools::autofill()
 {
     guarded(m_dialogs, &m_window, [this] {
-        if (m_filling.isRunning())
+        if (!mayFill())
             return;
-        const LetterGrid grid = m_document.grid();
-        if (!grid.isBlocked()) {
-            m_dialogs.ask(&m_window, Dialogs::Kind::Information,
-                u"Autofill fills the white squares of a grid with blocks."_s, Dialogs::Buttons::Ok);
-            return;
-        }
-        if (!m_ready) {
-            m_dialogs.ask(&m_window, Dialogs::Kind::Information,
-                u"The word lists are still being read: try again in a moment."_s, Dialogs::Buttons::Ok);
-            return;
-        }
+        const LetterGrid& grid = m_document.grid();
         const QRect selected = m_grid.selectedCells();
-        std::optional<CellRect> region;
-        if (selected.width() * selected.height() > 1)
-            region = CellRect {selected.left(), selected.top(), selected.right(), selected.bottom()};
-
-        m_fillCancelled = false;
-        m_fillGrid = grid;
-        dlgProgress = new QProgressDialog(u"Filling the grid\u2026"_s, u"Cancel"_s, 0, 0, &m_window);
-        dlgProgress->setWindowTitle(u"Autofill"_s);
-        dlgProgress->setWindowModality(Qt::WindowModal);
-        dlgProgress->setMinimumDuration(m_progressDelay);
-        dlgProgress->setAutoClose(false);
-        dlgProgress->setAutoReset(false);
-        dlgProgress->setValue(0);
-        // the Cancel button, and Escape or the close box
-        const auto cancel = [this] {
-            m_fillCancelled = true;
-            m_filling.cancel();
-        };
-        connect(dlgProgress, &QProgressDialog::canceled, this, cancel);
-        connect(dlgProgress, &QDialog::rejected, this, cancel);
-        QProgressDialog* progress = dlgProgress;
-        connect(&m_filling, &QFutureWatcher<FillOutcome>::progressRangeChanged, progress, &QProgressDialog::setRange);
-        connect(&m_filling, &QFutureWatcher<FillOutcome>::progressValueChanged, progress, &QProgressDialog::setValue);
-        m_filling.setFuture(QtConcurrent::run([words = m_words, grid, region](QPromise<FillOutcome>& promise) {
-            const FillOutcome outcome = velmora::autofill(words, grid, region, [&](int filled, int slots) {
-                promise.setProgressRange(0, slots);
-                promise.setProgressValue(filled);
-                return !promise.isCanceled();
-            });
-            promise.addResult(outcome);
-        }));
-        update();
+        std::vector<QPoint> cells;
+        if (selected.width() * selected.height() > 1) {
+            for (int row = selected.top(); row <= selected.bottom(); ++row) {
+                for (int col = selected.left(); col <= selected.right(); ++col) {
+                    if (grid.isWhiteSquare(col, row))
+                        cells.emplace_back(col, row);
+                }
+            }
+            if (cells.empty()) {
+                // no cells would mean every white square of the grid
+                m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+                    tr("Every white square there has a letter: there is nothing to fill."), Dialogs::Buttons::Ok);
+                Q_EMIT autofillFinished(FillOutcome::Kind::NothingToFill);
+                return;
+            }
+        }
+        m_autofill->fill(m_words, std::move(cells), m_choices.autofillSeconds * 1000);
     });
 }
 
-void WordTools::fillFinished()
+void WordTools::fillAgain()
 {
     guarded(m_dialogs, &m_window, [this] {
-        if (dlgProgress) {
-            dlgProgress->disconnect(this);
-            dlgProgress->hide();
-            dlgProgress->deleteLater();
-            dlgProgress = nullptr;
-            // the keys go back to the grid, where the author was (a platform need not give them back by itself)
-            m_window.activateWindow();
-            m_grid.setFocus(Qt::OtherFocusReason);
-        }
-        update();
-        const bool done = !m_fillCancelled && !m_filling.isCanceled() && m_filling.future().resultCount() > 0;
-        if (!done) {
-            m_window.statusBar()->showMessage(u"Autofill cancelled: the grid is as it was."_s, 5000);
-            Q_EMIT autofillFinished(FillOutcome::Kind::Cancelled);
+        if (!mayFill())
+            return;
+        if (!m_autofill->canFillAgain()) {
+            m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+                tr("Fill Again fills the squares of the last Autofill anew, but every one of them has been changed "
+                   "since, or no Autofill has run yet."),
+                Dialogs::Buttons::Ok);
             return;
         }
-        const FillOutcome outcome = m_filling.result();
-        switch (outcome.kind) {
-        case FillOutcome::Kind::Filled:
-            if (m_document.grid() == m_fillGrid)
-                m_document.placeLetters(outcome.letters, u"Autofill"_s);
-            break;
-        case FillOutcome::Kind::NoFill:
-            if (outcome.failed)
-                m_document.setCursor({outcome.failed->col, outcome.failed->row, outcome.failed->direction});
-            m_dialogs.ask(&m_window, Dialogs::Kind::Information,
-                outcome.failed ? noFillText(*outcome.failed) : u"No fill exists."_s, Dialogs::Buttons::Ok);
-            break;
-        case FillOutcome::Kind::NothingToFill:
-            m_dialogs.ask(&m_window, Dialogs::Kind::Information,
-                u"Every white square there has a letter: there is nothing to fill."_s, Dialogs::Buttons::Ok);
-            break;
-        case FillOutcome::Kind::Cancelled:
-            break;
-        }
-        Q_EMIT autofillFinished(outcome.kind);
+        m_autofill->fillAgain(m_words, m_choices.autofillSeconds * 1000);
     });
 }
 

@@ -10,23 +10,27 @@
 
 #include <atomic>
 #include <memory>
+#include <set>
 
 class QAction;
 class QMainWindow;
 class QMenu;
-class QProgressDialog;
 
 namespace velmora {
 
+class AutofillCommand;
+class AutofillProgress;
 class Dialogs;
+class FillScoreButton;
 class LetterGridWidget;
 class PuzzleDocument;
 class SuggestionsPanel;
 class UserOptions;
 
 /* The word lists at work in the main window: reads the lists the author chose once the window first shows (off
-   the UI thread), marks the dead ends in the grid as the author types, and adds to the window Grid > "Autofill",
-   "Word Lists…", "Add Word to My List" and View > "Suggestions" with its panel. */
+   the UI thread), marks the dead ends in the grid as the author types, shows the fill's scores in the status bar,
+   and adds to the window Grid > "Autofill", "Fill Again", "Word Lists…", "Add Word to My List" and View >
+   "Suggestions" with its panel. */
 class WordTools : public QObject {
     Q_OBJECT
 public:
@@ -48,16 +52,21 @@ public:
        again when they changed, the words selected again when the score or the bans did */
     void optionsChanged();
     /* how long a fill runs before its progress box shows, in milliseconds (250 at first) */
-    void setProgressDelay(int milliseconds) { m_progressDelay = milliseconds; }
+    void setProgressDelay(int milliseconds);
+    /* Autofill and Fill Again at work */
+    AutofillCommand& autofillCommand() { return *m_autofill; }
+    /* shown while a fill runs, once its delay has passed; null otherwise */
+    AutofillProgress* progressBox() const;
 
     QAction* actAutofill = nullptr;
+    QAction* actFillAgain = nullptr;
     QAction* actWordLists = nullptr;
     QAction* actAddWord = nullptr;
     QAction* actSuggestions = nullptr;
     /* made when the window first shows */
     SuggestionsPanel* pnlSuggestions = nullptr;
-    /* shown while a fill runs; null otherwise */
-    QProgressDialog* dlgProgress = nullptr;
+    /* the status bar's figure of the fill and its list of weak entries */
+    FillScoreButton* btnFillScore = nullptr;
 
 Q_SIGNALS:
     /* the lists have been read and serve from now on */
@@ -67,6 +76,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void autofill();
+    void fillAgain();
     void editWordLists();
     void addWordToMyList();
 
@@ -77,7 +87,8 @@ private:
     void makePanel();
     void takeChoices(const WordChoices& choices);
     void listsRead();
-    void fillFinished();
+    /* whether a fill can start now; tells the author why not */
+    bool mayFill();
     /* the dead ends and the commands after the grid, the cursor or the words changed */
     void update();
     /* the words from the index read last, with the choices' minimum score and bans */
@@ -93,15 +104,13 @@ private:
     WordSelection m_words;
     std::shared_ptr<const WordIndex> m_index;
     std::vector<ListReport> m_reports;
+    std::set<QByteArray> m_ownWords; // the words of the author's own list, which pass the exclusions
     bool m_ready = false;
-    int m_progressDelay = 250;
     bool m_started = false;
     bool m_readAgain = false;
     std::shared_ptr<std::atomic<bool>> m_stopReading;
     QFutureWatcher<ReadWords> m_reading;
-    QFutureWatcher<FillOutcome> m_filling;
-    bool m_fillCancelled = false;
-    LetterGrid m_fillGrid; // the grid the running fill started from
+    AutofillCommand* m_autofill = nullptr;
 };
 
 } // namespace velmora

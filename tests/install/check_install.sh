@@ -23,6 +23,11 @@ grep -qx 'Exec=velmora %f' "$desktop" || fail "the desktop entry does not pass a
 grep -qx 'MimeType=application/x-ipuz;' "$desktop" || fail "the desktop entry does not name the puzzle type"
 [[ -f "$prefix/share/icons/hicolor/48x48/apps/velmora.png" ]] || fail "the icon is missing"
 
+# the exclusion lists built into the program ship with their licences
+for licence in LICENSE-cuss.txt LICENSE-ldnoobw.txt PROVENANCE.md; do
+    [[ -s "$prefix/share/doc/velmora/exclusions/$licence" ]] || fail "share/doc/velmora/exclusions/$licence is missing"
+done
+
 mime="$prefix/share/mime"
 [[ -f "$mime/packages/velmora.xml" ]] || fail "share/mime/packages/velmora.xml is missing"
 update-mime-database "$mime" || fail "update-mime-database refused the package"

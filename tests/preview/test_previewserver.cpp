@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -345,6 +346,37 @@ private Q_SLOTS:
         QVERIFY(testing::serverSideConnections(port) <= PreviewServer::MaxClients + 1);
         QVERIFY(idle.front()->waitForClosed());
         QVERIFY(!idle.back()->isClosed());
+    }
+
+    /* the 64 connections at once that the author is promised: 64 waiting ones are all kept and each is answered
+       when it asks, and only a 65th takes the place of one of them */
+    void servesSixtyFourConnectionsAtOnce()
+    {
+        PreviewServer::Limits patient = m_server->limits();
+        patient.idle = std::chrono::seconds(60); // none is closed for waiting while the others come
+        patient.lifetime = std::chrono::seconds(60);
+        m_server->setLimits(patient);
+        const quint16 port = m_server->port();
+        std::vector<std::unique_ptr<HttpClient>> clients;
+        for (int c = 0; c < 64; ++c)
+            clients.push_back(std::make_unique<HttpClient>(port));
+        QVERIFY(QTest::qWaitFor([&] { return testing::serverSideConnections(port) == 64; }, HttpClient::WaitMs));
+        for (const std::unique_ptr<HttpClient>& client : clients)
+            client->request("GET", Root);
+        for (const std::unique_ptr<HttpClient>& client : clients) {
+            QVERIFY(client->waitForResponses(1));
+            QCOMPARE(client->responses[0].status, 200);
+        }
+
+        HttpClient another(port);
+        another.request("GET", Welcome);
+        QVERIFY(another.waitForResponses(1));
+        QCOMPARE(another.responses[0].status, 200);
+        const auto closed = [&] {
+            return std::count_if(clients.begin(), clients.end(), [](const auto& client) { return client->isClosed(); });
+        };
+        QVERIFY(QTest::qWaitFor([&] { return closed() > 0; }, HttpClient::WaitMs));
+        QCOMPARE(closed(), 1);
     }
 
     void answersTheAuthorWhileOtherProgramsHogIt_data()

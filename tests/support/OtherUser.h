@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -42,13 +43,20 @@ inline bool runAsNobody(const QString& function, const QString& setting, QByteAr
         output = "setpriv and root are needed to act as another user";
         return false;
     }
-    // A copy that nobody can run, wherever the build tree is.
+    // A copy that nobody can run, wherever the build tree is (in a private folder, nobody cannot even reach it),
+    // laid out as an installation (bin/, lib/velmora/), with copies of the modules that such a program loads.
     QTemporaryDir copyDir;
-    const QString copy = copyDir.filePath(u"test-as-nobody"_s);
+    const QString copy = copyDir.filePath(u"bin/test-as-nobody"_s);
+    const QDir modules(copyDir.filePath(QString::fromUtf8(VELMORA_INSTALLED_MODULE_DIR)));
     const auto readAndRun
         = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-    if (!QFile::copy(QCoreApplication::applicationFilePath(), copy) || !QFile::setPermissions(copy, readAndRun)
-        || !QFile::setPermissions(copyDir.path(), readAndRun | QFile::WriteOwner)) {
+    bool copied = QDir().mkpath(copyDir.filePath(u"bin"_s)) && QDir().mkpath(modules.path())
+        && QFile::copy(QCoreApplication::applicationFilePath(), copy) && QFile::setPermissions(copy, readAndRun)
+        && QFile::setPermissions(copyDir.path(), readAndRun | QFile::WriteOwner);
+    const QDir built(QString::fromUtf8(VELMORA_TEST_MODULE_DIR));
+    for (const QString& module : built.entryList({u"libvelmora_*.so"_s}, QDir::Files))
+        copied = copied && QFile::copy(built.filePath(module), modules.filePath(module));
+    if (!copied) {
         output = "the test program could not be copied for nobody";
         return false;
     }

@@ -33,6 +33,9 @@ public:
     QList<std::optional<GridShape>> newPuzzles; // next answers of File > New; nullopt is a cancelled one
     QList<std::optional<QSize>> gridSizes; // next answers of Grid > Size; nullopt is a cancelled one
 
+    /* the program's real message boxes for ask (still recorded), for the tests of what a real box does */
+    bool realBoxes = false;
+
     QList<Question> asked;
     QStringList errors;
     QStringList savePrompts; // the path each save dialog opened at
@@ -48,9 +51,11 @@ public:
     QList<QSize> gridSizeDefaults; // what each Grid > Size offered
     QList<int> previewPages; // the pages each print preview showed
 
-    Answer ask(QWidget*, Kind kind, const QString& text, Buttons buttons) override
+    Answer ask(QWidget* parent, Kind kind, const QString& text, Buttons buttons) override
     {
         asked.append({kind, text, buttons});
+        if (realBoxes)
+            return QtDialogs().ask(parent, kind, text, buttons);
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/Files.h"
+#include "support/JsonRead.h"
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -15,7 +16,7 @@ inline QJsonObject singlePageDataOf(const QString& path)
     const QByteArray page = readBytes(path);
     const QByteArray start = "id=\"puzzle-data\">";
     const qsizetype from = page.indexOf(start) + start.size();
-    return QJsonDocument::fromJson(page.mid(from, page.indexOf("</script>", from) - from)).object();
+    return readJson(page.mid(from, page.indexOf("</script>", from) - from), nullptr).object();
 }
 
 } // namespace velmora::testing

@@ -53,8 +53,9 @@ public:
 
     bool isMounted() const { return m_mounted; }
     QString whyNot() const { return m_whyNot; }
-    QString path() const { return m_dir->path(); }
-    QString filePath(const QString& name) const { return m_dir->filePath(name); }
+    /* the disk's folder; "" when none was made (not root) */
+    QString path() const { return m_dir ? m_dir->path() : QString(); }
+    QString filePath(const QString& name) const { return m_dir ? m_dir->filePath(name) : QString(); }
 
     qint64 freeBytes() const
     {

@@ -188,8 +188,12 @@ private Q_SLOTS:
         PuzzleDocument document;
         document.load({LetterGrid::fromRows({u"A"_s})});
         QVERIFY(!document.state().GridModified);
+        // the same letter again changes no cell: no step and nothing to save, but the grid was typed into
         document.typeCharacter(u'a');
         QVERIFY(document.state().GridModified);
+        QVERIFY(!document.isModified());
+        QVERIFY(!document.canUndo());
+        document.typeCharacter(u'q');
         QVERIFY(document.isModified());
         QCOMPARE(document.undoText(), u"Typing"_s);
         QCOMPARE(document.cursor(), (GridCursor {0, 0, Direction::Across}));
@@ -197,7 +201,8 @@ private Q_SLOTS:
         QVERIFY(!document.pressKey(GridKey::Block));
         QVERIFY(!document.pressKey(GridKey::NextWord));
         document.undo();
-        QVERIFY(!document.state().GridModified);
+        QCOMPARE(document.grid().picture()[0], u"A........."_s);
+        QVERIFY(document.state().GridModified);
 
         document.setMoveOnAfterLetter(true);
         document.typeCharacter(u'b');

@@ -115,6 +115,8 @@ private Q_SLOTS:
         } else {
             QSKIP("this user reads a file whose mode denies reading");
         }
+        // read again by this user, as the owner may
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
         QCOMPARE(readBytes(path), content);
         QCOMPARE(entries(folder), QStringList {u"velmora.ini"_s});
     }

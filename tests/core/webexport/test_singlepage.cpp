@@ -5,6 +5,7 @@
 #include "support/BlockedPuzzles.h"
 #include "support/Errors.h"
 #include "support/Files.h"
+#include "support/JsonRead.h"
 #include "support/Puzzles.h"
 #include "support/SchoolPuzzle.h"
 #include "support/SmallDisk.h"
@@ -64,7 +65,7 @@ PageParts split(const QByteArray& page)
 QJsonObject parsed(const QByteArray& data)
 {
     QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+    const QJsonDocument document = testing::readJson(data, &error);
     [&] { QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString())); }();
     return document.object();
 }
@@ -123,6 +124,7 @@ private Q_SLOTS:
         QTest::newRow("beyond the BMP") << u"\U0001F9E9 \u00e9\u00e0 \uFFFF"_s;
         QTest::newRow("unpaired surrogate") << QString(QChar(0xD800)) + u"x"_s;
         QTest::newRow("the template's marks") << u"@DATA@ @SCRIPT@ @STYLE@"_s;
+        QTest::newRow("a leading byte order mark") << u"\uFEFFTree \uFEFF"_s;
     }
     void hostileTextsParseBack()
     {

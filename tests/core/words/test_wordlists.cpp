@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringEncoder>
@@ -303,6 +304,9 @@ private Q_SLOTS:
         QCOMPARE(defaults.minimumScore, 30);
         QVERIFY(!defaults.properNames);
         QCOMPARE(defaults.lists, (std::vector<WordListSource> {{true, QString()}}));
+        QVERIFY(defaults.excludeOffensive);
+        QCOMPARE(defaults.allowed, QStringList());
+        QCOMPARE(defaults.autofillSeconds, 3);
         QCOMPARE(WordChoices::fromOptions(options, QLocale(QLocale::English, QLocale::UnitedStates)).variety,
             Variety::American);
 
@@ -312,8 +316,20 @@ private Q_SLOTS:
         chosen.minimumScore = 55;
         chosen.lists = {{false, dir.filePath(u"mine.txt"_s)}, {true, QString()}};
         chosen.bans = {u"OREO"_s, u"ESNE"_s};
+        chosen.excludeOffensive = false;
+        chosen.allowed = {u"HAOLE"_s};
+        chosen.autofillSeconds = 20;
         chosen.save(options);
         QCOMPARE(WordChoices::fromOptions(UserOptions(path)), chosen);
+
+        // a hand-edited file: allowed words in any case, with accents, twice; a budget out of range
+        const QJsonObject edited {{u"allowed"_s, QJsonArray {u"haole"_s, u"Cabrão"_s, u"HAOLE"_s, u"2g1c"_s}},
+            {u"autofillSeconds"_s, 100000}};
+        options.setValue(u"words", edited);
+        const WordChoices read = WordChoices::fromOptions(UserOptions(path));
+        QCOMPARE(read.allowed, (QStringList {u"HAOLE"_s, u"CABRAO"_s}));
+        QCOMPARE(read.autofillSeconds, MaximumAutofillSeconds);
+        QVERIFY(read.excludeOffensive);
         QCOMPARE(myListPath(options), dir.filePath(u"my-words.txt"_s));
         QCOMPARE(myListPath(UserOptions()), QString());
 

@@ -153,8 +153,9 @@ private Q_SLOTS:
         QTest::addColumn<Close>("close");
         QTest::addColumn<Start>("start");
         QTest::addColumn<Table>("table");
-        const std::pair<Close, const char*> closes[] = {{Close::OkButton, "OK button"}, {Close::EnterKey, "Enter"},
-            {Close::CloseBox, "close box"}, {Close::Escape, "Escape"}};
+        // (Enter while a clue is being typed goes on to the next word: enterStoresTheClueAndGoesOnToTheNextWord)
+        const std::pair<Close, const char*> closes[]
+            = {{Close::OkButton, "OK button"}, {Close::CloseBox, "close box"}, {Close::Escape, "Escape"}};
         const std::pair<Start, const char*> starts[]
             = {{Start::Typing, "typing"}, {Start::F2, "F2"}, {Start::DoubleClick, "double click"}};
         for (const auto& [close, closeName] : closes) {
@@ -193,6 +194,81 @@ private Q_SLOTS:
         QCOMPARE(stored.ClueWords, expectedWords);
         QCOMPARE(stored.ClueTexts, expectedClues);
         QVERIFY(!openEditor(view));
+    }
+
+    /* Enter in a clue being typed stores it and opens the editor on the next word, as the clue panel goes on: the
+       across words, then the down words, then each other list's, then round again; the window stays open, and
+       what the author types next is that word's clue */
+    void enterStoresTheClueAndGoesOnToTheNextWord_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("otherList"); // the puzzle has a list "Hidden" of two clues
+        QTest::addColumn<int>("table"); // 0 across, 1 down, 2 the other list
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("nextTable");
+        QTest::addColumn<int>("nextRow");
+        const QStringList small {u"CAT.DOG"_s, u"O...O"_s, u"W...E"_s}; // smallGrid()
+        QTest::newRow("across to the next across") << small << false << 0 << 1 << 0 << 2;
+        QTest::newRow("the last across to the first down") << small << false << 0 << 2 << 1 << 1;
+        QTest::newRow("down to the next down") << small << false << 1 << 1 << 1 << 2;
+        QTest::newRow("the last down round to the first across") << small << false << 1 << 2 << 0 << 1;
+        QTest::newRow("the last down to another list") << small << true << 1 << 2 << 2 << 1;
+        QTest::newRow("another list's last round to the first across") << small << true << 2 << 2 << 0 << 1;
+        QTest::newRow("no down words: the last across round to the first")
+            << QStringList {u"CAT.DOG"_s} << false << 0 << 2 << 0 << 1;
+    }
+
+    void enterStoresTheClueAndGoesOnToTheNextWord()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(bool, otherList);
+        QFETCH(int, table);
+        QFETCH(int, row);
+        QFETCH(int, nextTable);
+        QFETCH(int, nextRow);
+        PuzzleDocument session;
+        TfrmAddClues form(session);
+        StoredClues stored;
+        Puzzle puzzle {LetterGrid::fromRows(rows)};
+        GenerateClues(puzzle.grid, puzzle.across, puzzle.down, stored);
+        if (otherList)
+            puzzle.extraClues = {{u"Hidden"_s, {{u"1"_s, {}, QString()}, {u"2"_s, {}, QString()}}}};
+        session.load(puzzle);
+        form.showTables();
+        const auto tableAt = [&](int index) {
+            return index == 0 ? form.AcrossGrid : index == 1 ? form.DownGrid : form.extraGrids().at(0);
+        };
+        QTableView* view = tableAt(table);
+        QTableView* next = tableAt(nextTable);
+        const auto clueAt = [](QTableView* in, int at) {
+            return in->model()->index(at, ClueTableModel::ClueColumn).data().toString();
+        };
+
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QLineEdit* editor = nullptr;
+        typeClue(view, row, Start::Typing, u"Its bark is worse"_s, editor);
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(form.isVisible());
+        QCOMPARE(clueAt(view, row), u"Its bark is worse"_s);
+        QLineEdit* nextEditor = openEditor(next);
+        QVERIFY2(nextEditor, "no editor opened on the next word");
+        QCOMPARE(next->currentIndex(), next->model()->index(nextRow, ClueTableModel::ClueColumn));
+        QCOMPARE(QApplication::focusWidget(), nextEditor);
+        QTest::keyClicks(nextEditor, u"Next one"_s);
+        QTest::keyClick(nextEditor, Qt::Key_Return);
+        QCOMPARE(clueAt(next, nextRow), u"Next one"_s);
+        QCOMPARE(clueAt(view, row), u"Its bark is worse"_s);
+        QVERIFY(form.isVisible());
+
+        // with no clue being typed, Enter presses OK
+        clickCell(next, next->model()->index(nextRow, ClueTableModel::NumberColumn));
+        QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QTest::keyClick(next, Qt::Key_Return);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Accepted));
     }
 
     void closingWithoutTypingStoresCarriedClues_data()

@@ -3,6 +3,7 @@
 #include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
+#include "gui/words/WordTools.h"
 #include "support/GridKeys.h"
 #include "support/MainWindow.h"
 #include "support/ScriptedDialogs.h"
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -84,7 +86,7 @@ private Q_SLOTS:
                 u"Export P&DF\u2026"_s, u"Informa&tion"_s, u"&Quit"_s}));
         QCOMPARE(captionsOf(m_window->mnuEdit), (QStringList {u"&Undo"_s, u"&Redo"_s, u"&Move On After a Letter"_s}));
         QCOMPARE(captionsOf(m_window->mnuGrid),
-            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s,
+            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s, u"Fill A&gain"_s,
                 u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
         QCOMPARE(captionsOf(m_window->mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s}));
     }
@@ -136,6 +138,8 @@ private Q_SLOTS:
         QCOMPARE(m_window->actOpen->shortcut(), QKeySequence(QKeySequence::Open));
         QCOMPARE(m_window->actSave->shortcut(), QKeySequence(QKeySequence::Save));
         QCOMPARE(m_window->actPrint->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(m_window->wordTools().actAutofill->shortcut(), QKeySequence(u"Ctrl+Shift+F"_s));
+        QCOMPARE(m_window->wordTools().actFillAgain->shortcut(), QKeySequence(u"Ctrl+Shift+G"_s));
         // Save As has the desktop's standard key, or Ctrl+Shift+S where it has none (a plain X11 session)
         const QKeySequence standard(QKeySequence::SaveAs);
         QCOMPARE(m_window->actSaveAs->shortcut(), standard.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : standard);
@@ -256,6 +260,73 @@ private Q_SLOTS:
         QTest::keyClick(m_window->CWGrid, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(m_window->isWindowModified());
         QCOMPARE(m_window->CWGrid->cellText(0, 0), QString());
+    }
+
+    /* A key that changes no cell (Return, a space, Backspace or a digit on an empty cell of a free-form grid, a letter
+       over itself) is no step and no change to save, yet it was typed into the grid: the export still warns. Delete
+       types no character in a free-form grid, and a blocked grid's keys that change nothing leave the flag alone. */
+    void aKeyThatChangesNothingIsNoStep_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<int>("col"); // in row 0, which holds CAT
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text"); // as X11 sends it
+        QTest::addColumn<bool>("typedInto"); // GridModified after it
+        QTest::newRow("free-form: Return on an empty cell") << false << 5 << int(Qt::Key_Return) << u"\r"_s << true;
+        QTest::newRow("free-form: Space on an empty cell") << false << 5 << int(Qt::Key_Space) << u" "_s << true;
+        QTest::newRow("free-form: Backspace on an empty cell")
+            << false << 5 << int(Qt::Key_Backspace) << u"\b"_s << true;
+        QTest::newRow("free-form: a digit on an empty cell") << false << 5 << int(Qt::Key_7) << u"7"_s << true;
+        QTest::newRow("free-form: a letter over itself") << false << 0 << int(Qt::Key_C) << u"c"_s << true;
+        QTest::newRow("free-form: Delete") << false << 5 << int(Qt::Key_Delete) << u"\x7f"_s << false;
+        QTest::newRow("blocked: Delete on an empty square") << true << 4 << int(Qt::Key_Delete) << u"\x7f"_s << false;
+        QTest::newRow("blocked: a letter over itself") << true << 2 << int(Qt::Key_T) << u"t"_s << false;
+    }
+
+    void aKeyThatChangesNothingIsNoStep()
+    {
+        QFETCH(bool, blocked);
+        QFETCH(int, col);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, typedInto);
+        LetterGridWidget* grid = m_window->CWGrid;
+        if (blocked) {
+            m_dialogs->newPuzzles = {GridShape {5, 5, GridKind::Blocked, Symmetry::None}};
+            m_window->actNew->trigger();
+            grid->setFocus();
+            grid->setCurrentCell(0, 0);
+            QTest::keyClicks(grid, u"cat"_s);
+        } else {
+            m_fixture->typeAt(0, 0, u"cat"_s);
+        }
+        const PuzzleState typed = m_window->document().state();
+        m_fixture->addClues(u"Pet"_s);
+        m_dialogs->saveNames = {m_fixture->filePath(u"cat.ipuz"_s)};
+        m_window->savePuzzleAs();
+        const PuzzleState saved = m_window->document().state();
+        QVERIFY(!saved.GridModified);
+        QVERIFY(!m_window->isWindowModified());
+        const QString undo = m_window->actUndo->text();
+
+        grid->setFocus();
+        grid->setCurrentCell(0, col);
+        QTest::sendKeyEvent(QTest::Click, grid, Qt::Key(key), text, Qt::NoModifier);
+        PuzzleState after = m_window->document().state();
+        QCOMPARE(after.GridModified, typedInto);
+        after.GridModified = false;
+        QVERIFY(after == saved);
+        QVERIFY(!m_window->isWindowModified());
+        QCOMPARE(m_window->actUndo->text(), undo);
+        if (!blocked) {
+            m_fixture->exportTo(u"cat.htm"_s);
+            const bool warned = std::any_of(m_dialogs->asked.begin(), m_dialogs->asked.end(),
+                [](const auto& question) { return question.text.startsWith(u"You have modified the grid"_s); });
+            QCOMPARE(warned, typedInto);
+        }
+        // undo takes back the step before it, the clues
+        m_window->actUndo->trigger();
+        QVERIFY(m_window->document().state() == typed);
     }
 
     void newAsksTheShapeAndStartsAFreshHistory()

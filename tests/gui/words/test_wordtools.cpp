@@ -1,12 +1,14 @@
 #include "core/shell/UserOptions.h"
 #include "core/words/SlotWords.h"
 #include "gui/Look.h"
+#include "gui/words/AutofillProgress.h"
 #include "gui/words/SuggestionModel.h"
 #include "gui/words/SuggestionsPanel.h"
 #include "gui/words/WordListsDialog.h"
 #include "gui/words/WordTools.h"
 #include "support/MainWindow.h"
 #include "support/OtherUser.h"
+#include "support/WordFixtures.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTreeView>
@@ -28,59 +29,13 @@ using namespace velmora;
 using namespace Qt::StringLiterals;
 
 namespace {
-/* the usual American 15 x 15 of the benchmarks: 78 words of 3 to 8 letters, 38 blocks, rotational symmetry */
-const QStringList American15 {u"......#....#..."_s, u"......#........"_s, u"......#........"_s, u"...#....##....#"_s,
-    u"#......#......."_s, u"#....#....#...."_s, u"###...#...#...."_s, u"...#.......#..."_s, u"....#...#...###"_s,
-    u"....#....#....#"_s, u".......#......#"_s, u"#....##....#..."_s, u"........#......"_s, u"........#......"_s,
-    u"...#....#......"_s};
-
-/* A list of five-letter words and the 5 x 5 they fill, read by the main window of a fixture. */
-const QByteArray SmallList = "CRANE;90\nCRATE;80\nCHART;70\nTRACE;60\nREACT;60\nCARET;50\nCATER;40\nTRACT;40\n"
-                             "ALPHA;35\nTAROT;30\nOMEGA;20\nQUIRK;90\n";
-
-QString writeList(testing::MainWindowFixture& fixture, const QString& name, const QByteArray& text)
-{
-    const QString path = fixture.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
-/* the fixture's window made anew with these lists (none for SCOWL's), waiting until they are read */
-void useLists(testing::MainWindowFixture& fixture, const std::vector<WordListSource>& lists, int minimumScore = 30,
-    const QStringList& bans = {})
-{
-    UserOptions options(fixture.optionsPath());
-    WordChoices choices;
-    choices.lists = lists;
-    choices.minimumScore = minimumScore;
-    choices.bans = bans;
-    choices.save(options);
-    fixture.restart(fixture.settingsPath());
-    QTRY_VERIFY_WITH_TIMEOUT(fixture.window().wordTools().isReady(), 60000);
-}
-
-/* a blocked grid from a picture, opened as New does */
-void loadGrid(testing::MainWindowFixture& fixture, const QStringList& picture, Symmetry symmetry = Symmetry::None)
-{
-    Puzzle puzzle;
-    puzzle.grid = LetterGrid::fromPicture(picture);
-    puzzle.symmetry = symmetry;
-    fixture.document().load(puzzle);
-}
-
-/* every slot of the grid a word the tools offer, none twice */
-void checkEveryWordListed(const LetterGrid& grid, const WordSelection& words)
-{
-    std::set<QByteArray> seen;
-    for (const Slot& slot : wordSlots(grid)) {
-        const QByteArray word = slotPattern(grid, slot);
-        QVERIFY2(!word.contains('.'), word.constData());
-        QVERIFY2(words.offers(word), word.constData());
-        QVERIFY2(seen.insert(word).second, word.constData());
-    }
-}
+using testing::American15;
+using testing::checkEveryWordListed;
+using testing::loadGrid;
+using testing::SmallList;
+using testing::typeInto;
+using testing::useLists;
+using testing::writeList;
 
 QStringList listedWords(const SuggestionModel& model)
 {
@@ -88,15 +43,6 @@ QStringList listedWords(const SuggestionModel& model)
     for (int row = 0; row < model.rowCount(); ++row)
         words.append(QString::fromLatin1(model.wordAt(row)));
     return words;
-}
-
-/* keystrokes into the grid from (col, row) on, as a blocked grid moves on after each letter */
-void typeInto(testing::MainWindowFixture& fixture, int col, int row, const QString& text)
-{
-    LetterGridWidget* grid = fixture.window().CWGrid;
-    grid->setFocus();
-    grid->setCurrentCell(row, col);
-    QTest::keyClicks(grid, text);
 }
 
 QColor colourInside(LetterGridWidget* grid, int col, int row)
@@ -180,7 +126,7 @@ private Q_SLOTS:
         const LetterGrid grid = m_fixture->document().grid();
         const QByteArray first = slotPattern(grid, *slotAt(grid, 0, 0, Direction::Across));
         const QByteArray second = slotPattern(grid, *slotAt(grid, 0, 2, Direction::Across));
-        QCOMPARE(first, QByteArray("CRANE")); // the best word
+        QVERIFY2(first == "CRANE" || first == "QUIRK", first.constData()); // a word of the best score
         QVERIFY2(second.startsWith('T') && SmallList.contains(second + ';') && second != first, second.constData());
         QCOMPARE(slotPattern(grid, *slotAt(grid, 0, 4, Direction::Across)), QByteArray("....."));
     }
@@ -202,14 +148,14 @@ private Q_SLOTS:
 
         QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
         window.wordTools().actAutofill->trigger();
-        QTRY_VERIFY(window.wordTools().dlgProgress && window.wordTools().dlgProgress->isVisible());
-        QCOMPARE(window.wordTools().dlgProgress->labelText(), u"Filling the grid\u2026"_s);
-        QTest::keyClick(window.wordTools().dlgProgress, Qt::Key_Escape);
+        QTRY_VERIFY(window.wordTools().progressBox() && window.wordTools().progressBox()->isVisible());
+        QCOMPARE(window.wordTools().progressBox()->lblStatus->text(), u"Filling the grid\u2026"_s);
+        QTest::keyClick(window.wordTools().progressBox(), Qt::Key_Escape);
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished[0][0].value<FillOutcome::Kind>(), FillOutcome::Kind::Cancelled);
         QCOMPARE(m_fixture->document().grid(), before);
         QVERIFY(!m_fixture->document().canUndo());
-        QVERIFY(!window.wordTools().dlgProgress);
+        QVERIFY(!window.wordTools().progressBox());
     }
 
     void noFillNamesTheSlot()
@@ -220,8 +166,8 @@ private Q_SLOTS:
         QSignalSpy finished(&m_fixture->window().wordTools(), &WordTools::autofillFinished);
         m_fixture->window().wordTools().actAutofill->trigger();
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(
-            m_fixture->dialogs.askedTexts(), QStringList {u"No fill exists: no word of the lists fits 2 Across."_s});
+        QCOMPARE(m_fixture->dialogs.askedTexts(),
+            QStringList {u"No fill exists: no word of the lists fits 2 Across (XY...)."_s});
         QCOMPARE(
             slotPattern(m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, 0, Direction::Across)),
             QByteArray("....."));
@@ -328,7 +274,8 @@ private Q_SLOTS:
         QVERIFY(window.CWGrid->deadEnds().empty());
     }
 
-    /* Grid > Word Lists: lists added and ordered, the minimum score and the bans, kept in the options file */
+    /* Grid > Word Lists: lists added and ordered, the minimum score, the bans and Autofill's time, kept in the
+       options file */
     void wordListsDialog()
     {
         const QString first = writeList(*m_fixture, u"first.txt"_s, SmallList);
@@ -346,6 +293,10 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->btnRemove, Qt::LeftButton);
             dialog->spnMinimumScore->setValue(60);
             dialog->mmoBans->setPlainText(u"quirk\n\ncrate"_s);
+            QCOMPARE(dialog->spnBudget->value(), 3);
+            dialog->spnBudget->setFocus();
+            dialog->spnBudget->selectAll();
+            QTest::keyClicks(dialog->spnBudget, u"20"_s);
             QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
         });
         tools.actWordLists->trigger();
@@ -353,6 +304,7 @@ private Q_SLOTS:
         QCOMPARE(kept.lists, (std::vector<WordListSource> {{false, second}, {false, first}}));
         QCOMPARE(kept.minimumScore, 60);
         QCOMPARE(kept.bans, (QStringList {u"QUIRK"_s, u"CRATE"_s}));
+        QCOMPARE(kept.autofillSeconds, 20);
         QTRY_VERIFY(!tools.isReading());
         QTRY_VERIFY(tools.words().offers("ZEBRA"));
         // CRANE scores 10 in the list now first
