@@ -80,6 +80,8 @@ void checkMerged(const QJsonObject& base, const QJsonObject& mine, const QJsonOb
             checkMerged(before.toObject(), now.toObject(), other.toObject(), merged.toObject());
         } else if (now.isArray() && other.isArray() && other.toArray() == before.toArray()) {
             FUZZ_CHECK(merged == now); // only this copy changed the list: its own, as it is
+        } else if (now.isArray() && other.isArray() && now.toArray() == before.toArray()) {
+            FUZZ_CHECK(merged == other); // the same items as base (which lacked it): the other copy's list
         } else if (now.isArray() && other.isArray()) {
             FUZZ_CHECK(merged.isArray());
             const QSet<QByteArray> was = itemsOf(before.isArray() ? before : QJsonArray());
