@@ -84,6 +84,16 @@ int writeOnce(const QString& path, std::initializer_list<QByteArrayView> parts, 
 
 WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts, LinkAtName links)
 {
+    if (links == LinkAtName::Follow) {
+        // The links are followed here, and their end written as a name of its own: no link found now is followed
+        // later, whoever changes it in between.
+        const os::LinkTarget target = os::followLinks(QFile::encodeName(path));
+        if (target.error != 0)
+            return {target.error};
+        if (!target.foreign.isEmpty())
+            return {EPERM, QFile::decodeName(target.foreign), target.foreignKind};
+        return writeFileWhole(QFile::decodeName(target.path), parts, LinkAtName::Replace);
+    }
     // Another process may put a link at the name again between its removal and QSaveFile's open; a few tries
     // are plenty for anything but a deliberate race, which then fails safely.
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -99,6 +109,23 @@ void writeFileOrThrow(const QString& path, std::initializer_list<QByteArrayView>
 {
     if (const WriteResult written = writeFileWhole(path, parts, LinkAtName::Replace); !written)
         throw FileError(ioErrorMessage(written.error, path), written.error);
+}
+
+QString linkRefusal(const QString& path, const WriteResult& written)
+{
+    switch (written.refusedKind) {
+    case os::ForeignName::None:
+        break;
+    case os::ForeignName::Link:
+        if (written.refused == path)
+            return u"it is a link that belongs to another user"_s;
+        return u"it leads through %1, a link that belongs to another user"_s.arg(written.refused);
+    case os::ForeignName::File:
+        return u"it is a link to %1, which belongs to another user"_s.arg(written.refused);
+    case os::ForeignName::Nothing:
+        return u"it is a link to %1, which does not exist"_s.arg(written.refused);
+    }
+    return QString();
 }
 
 QString ioErrorMessage(int error, const QString& path)

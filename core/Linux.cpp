@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include <dlfcn.h>
@@ -45,6 +46,65 @@ int removeSymbolicLink(const QByteArray& native)
     if (!isSymbolicLink(native))
         return 0;
     return ::unlink(native.constData()) == 0 || errno == ENOENT ? 0 : errno;
+}
+
+LinkTarget followLinks(const QByteArray& native)
+{
+    // as many links as the kernel follows in one path
+    constexpr int MaximumLinks = 40;
+    LinkTarget result;
+    result.path = native;
+    for (int links = 0; links <= MaximumLinks; ++links) {
+        struct stat status { };
+        if (::lstat(result.path.constData(), &status) != 0) {
+            if (links > 0 && errno == ENOENT) {
+                result.foreign = result.path;
+                result.foreignKind = ForeignName::Nothing;
+            } else if (errno != ENOENT) {
+                result.error = errno;
+            }
+            return result;
+        }
+        if (!S_ISLNK(status.st_mode)) {
+            if (links > 0 && status.st_uid != ::geteuid()) {
+                result.foreign = result.path;
+                result.foreignKind = ForeignName::File;
+            }
+            return result;
+        }
+        if (status.st_uid != ::geteuid()) {
+            result.foreign = result.path;
+            result.foreignKind = ForeignName::Link;
+            return result;
+        }
+        char buffer[PATH_MAX];
+        const ssize_t length = ::readlink(result.path.constData(), buffer, sizeof buffer);
+        if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer) {
+            result.error = length < 0 ? errno : ENAMETOOLONG;
+            return result;
+        }
+        QByteArray target(buffer, length);
+        if (!target.startsWith('/')) {
+            const qsizetype slash = result.path.lastIndexOf('/');
+            if (slash >= 0)
+                target.prepend(result.path.left(slash + 1));
+        }
+        result.path = target;
+    }
+    result.error = ELOOP;
+    return result;
+}
+
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+    // a file system that cannot rename so: a second name made where none is, then the first one removed
+    if (::link(from.constData(), to.constData()) != 0)
+        return errno;
+    return ::unlink(from.constData()) == 0 ? 0 : errno;
 }
 
 QByteArray pathOfHandle(int fd)

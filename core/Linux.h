@@ -23,6 +23,30 @@ bool isSymbolicLink(const QByteArray& native);
    no error number. */
 int removeSymbolicLink(const QByteArray& native);
 
+/* What stands in the way at a link that another user could have chosen. */
+enum class ForeignName {
+    None,
+    Link, // a link of another user
+    File, // the file at the links' end belongs to another user
+    Nothing, // the links lead to a name where no file is
+};
+
+/* Where the symbolic links at a name lead, followed one by one (a relative link from its own folder). */
+struct LinkTarget {
+    QByteArray path; // the name at the end of the links: native itself when no link stands there
+    QByteArray foreign; // the name of what foreignKind says; empty for None
+    ForeignName foreignKind = ForeignName::None;
+    int error = 0; // ELOOP when there are too many links, or the error number of reading one
+};
+
+/* follows the symbolic links at native. A name that is no link is its own end, whoever owns the file there (or
+   when there is none). QFileInfo::symLinkTarget resolves every link of the path at once and names no owner. */
+LinkTarget followLinks(const QByteArray& native);
+
+/* renames from to to unless something is there already (EEXIST then); 0 or the error number. QFile::rename copies
+   and removes when a rename fails, and checks for the new name apart from the rename. */
+int renameWithoutReplacing(const QByteArray& from, const QByteArray& to);
+
 /* the path of the file open as handle fd, as the kernel names it (an unnamed temporary file included); "" when it
    cannot tell. Qt cannot name the file behind a handle, such as QSaveFile's unnamed temporary file. */
 QByteArray pathOfHandle(int fd);

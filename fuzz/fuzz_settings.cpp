@@ -2,13 +2,12 @@
 // each time; saving three messages into that file and reading it again gives those messages back exactly, and
 // saving them once more leaves the file as it was.
 #include "Check.h"
+#include "Files.h"
 
 #include "core/Error.h"
 #include "core/shell/Settings.h"
 
 #include <QByteArray>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,28 +15,14 @@
 using namespace velmora;
 
 namespace {
-/* the folder of this run's settings file, removed when the fuzzer exits */
+using fuzz::readBytes;
+using fuzz::writeBytes;
+
+/* this run's settings file */
 const QString& settingsPath()
 {
-    static QTemporaryDir dir;
-    static const QString path = dir.isValid() ? settingsPathFor(dir.path()) : QString();
-    if (path.isEmpty())
-        fuzz::fail("temporary folder", __FILE__, __LINE__);
+    static const QString path = settingsPathFor(fuzz::runFolder());
     return path;
-}
-
-void writeBytes(const QString& path, QByteArrayView bytes)
-{
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    FUZZ_CHECK(file.write(bytes.data(), bytes.size()) == bytes.size());
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    FUZZ_CHECK(file.open(QIODevice::ReadOnly));
-    return file.readAll();
 }
 
 /* the input's bytes as UTF-16LE code units: any text at all, unpaired surrogates and NUL included */

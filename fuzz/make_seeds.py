@@ -72,10 +72,37 @@ settings = {
     "empty": b"",
 }
 
+# Word lists as authors keep them (the rows of tests/core/words/test_wordlists.cpp) and as SCOWL's files are.
+wordlist = {
+    "scored": b"alpha;80\nbeta\ngamma;0\ndelta;100\n",
+    "windows-lines": b"new york ; 60\r\nlos angeles;55",
+    "bad-lines": b"cat;70\nr2d2;60\ndog;101\nemu;-1\nfox;high\n;50\nhen;\nowl;30\n",
+    "utf-8-mark": b"\xef\xbb\xbfcaf\xc3\xa9;90\nna\xefve;40\nStra\xc3\x9fe;20\n",
+    "utf-16le": b"\xff\xfe" + "caf\u00e9;90\r\ndon\u2019t\n\u65e5;10".encode("utf-16-le"),
+    "utf-16be": b"\xfe\xff" + "owl\nstudy\u2019s;30\n".encode("utf-16-be"),
+    "utf-16-unmarked": "cat;90\ndog;80\n".encode("utf-16-le"),
+    "scowl": b"ability\ndon't\nco-op\nstudy's\nstudy\xe2\x80\x99s\nOhio's\nfianc\xc3\xa9\nad hoc\nmp3\n",
+}
+
+# Options files: at start, as another copy wrote it, and this copy's changes, split at "\n--\n".
+words = b'{"words": {"bans": ["ERNE", "OREO"], "lists": ["scowl:", "/home/ann/mine.txt"], "minimumScore": 40}}'
+options = {
+    "two-copies": words + b'\n--\n{"moveOnAfterLetter": true, "words": {"bans": ["ERNE"]}}\n--\n'
+                  + b'{"words": {"bans": ["ERNE", "OREO", "ESNE"], "lists": ["scowl:"]}}',
+    "garbled-then": b'{"lastFolder": "/home/ann",}\n--\n' + words + b'\n--\n{"moveOnAfterLetter": false}',
+    "array": b'[true]\n--\n\xef\xbb\xbf{"lastFolder": "/tmp"}\n--\n"a text option"',
+    "values": b'{"\\ufeffkey": "\\ufeffvalue", "n": 12345678901234567890, "s": "\\ud800"}\n--\n\n--\n'
+              + b'{"items": [1, 2.5, "three", {"four": true}, null, [5]], "\\u0000": {}}',
+}
+
 for name, (rows, texts) in pages.items():
     (corpus / "pages" / name).write_bytes(pages_input(rows, texts))
 for name, data in settings.items():
     (corpus / "settings" / name).write_bytes(data)
+for folder, seeds in (("wordlist", wordlist), ("options", options)):
+    (corpus / folder).mkdir(exist_ok=True)
+    for name, data in seeds.items():
+        (corpus / folder / name).write_bytes(data)
 (corpus / "puz").mkdir(exist_ok=True)
 for puz in sorted(puz_fixtures.glob("*.puz")):
     shutil.copyfile(puz, corpus / "puz" / puz.stem)

@@ -1,19 +1,48 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang into build-fuzz and runs each for FUZZ_SECONDS (default 60) on a copy of
-# its seed corpus in fuzz/corpus, so the repository stays as it is. A crash, a sanitizer report, a failed check or
-# an input that runs longer than 10 s stops that fuzzer and leaves the input in build-fuzz/artifacts; the others
-# still run, and the script then exits with status 1.
-# Extra arguments go to every fuzzer, e.g. -jobs=4 or -only_ascii=1.
+# Builds the libFuzzer targets (fuzz/fuzz_NAME.cpp) with clang into build-fuzz and runs each on a copy of its seed
+# corpus in fuzz/corpus/NAME (with fuzz/NAME.dict), so the repository stays as it is. A crash, a sanitizer report,
+# a failed check or an input that runs longer than 10 s stops that fuzzer and leaves the input in
+# build-fuzz/artifacts; the others still run, and the script then exits with status 1.
+# How long: arguments NAME=SECONDS (fuzz_NAME=SECONDS too) run only the fuzzers they name, each for its time;
+# without any, every fuzzer runs for FUZZ_SECONDS_fuzz_NAME seconds, else FUZZ_SECONDS, else 60.
+#   FUZZ_SECONDS=600 scripts/fuzz.sh          FUZZ_SECONDS_fuzz_options=3600 scripts/fuzz.sh
+#   scripts/fuzz.sh wordlist=3600 options=3600
+# Other arguments go to every fuzzer, e.g. -jobs=4 or -only_ascii=1.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/packages.sh"
 "$root/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}" clang-14 libclang-rt-14-dev
 
-seconds="${FUZZ_SECONDS:-60}"
+declare -A seconds=()
+options=()
+for argument in "$@"; do
+    if [[ $argument =~ ^(fuzz_)?([a-z0-9_]+)=([0-9]+)$ ]]; then
+        seconds[${BASH_REMATCH[2]}]=${BASH_REMATCH[3]}
+    else
+        options+=("$argument")
+    fi
+done
+fuzzers=()
+for source in "$root"/fuzz/fuzz_*.cpp; do
+    name=$(basename "$source" .cpp)
+    name=${name#fuzz_}
+    if [[ ${#seconds[@]} -eq 0 ]]; then
+        time_variable="FUZZ_SECONDS_fuzz_$name"
+        fuzzers+=("$name=${!time_variable:-${FUZZ_SECONDS:-60}}")
+    elif [[ -n ${seconds[$name]:-} ]]; then
+        fuzzers+=("$name=${seconds[$name]}")
+        unset "seconds[$name]"
+    fi
+done
+if [[ ${#seconds[@]} -gt 0 ]]; then
+    echo "No such fuzzer: ${!seconds[*]} (fuzz/fuzz_NAME.cpp)" >&2
+    exit 2
+fi
 build="${BUILD_DIR:-$root/build-fuzz}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DVELMORA_FUZZERS=ON -DVELMORA_BENCHMARKS=OFF -DVELMORA_WERROR=ON >/dev/null
-cmake --build "$build" --target fuzz_settings fuzz_pages fuzz_puz fuzz_ipuz
+targets=("${fuzzers[@]%=*}")
+cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # The quarantine, which catches uses after free, is 64 MB instead of ASan's 256 MB, to spare memory. ASan also keeps
 # the stack of every allocation and release for its reports and never drops one. Debian's Qt has no frame pointers,
@@ -36,15 +65,18 @@ shm=/dev/shm
 fuzz_tmp=$(mktemp -d "$shm/velmora-fuzz.XXXXXX")
 trap 'rm -rf "$fuzz_tmp"' EXIT
 failed=()
-for fuzzer in settings pages puz ipuz; do
+for entry in "${fuzzers[@]}"; do
+    fuzzer=${entry%=*}
     corpus="$build/corpus/$fuzzer"
     rm -rf "$corpus"
     mkdir -p "$corpus"
     cp "$root/fuzz/corpus/$fuzzer"/* "$corpus/"
-    echo "== fuzz_$fuzzer for $seconds s"
-    TMPDIR="$fuzz_tmp" "$build/fuzz/fuzz_$fuzzer" "$corpus" -dict="$root/fuzz/$fuzzer.dict" \
-        -max_total_time="$seconds" -timeout=10 -max_len=4096 -artifact_prefix="$build/artifacts/fuzz_$fuzzer-" \
-        -print_final_stats=1 "$@" \
+    dictionary=()
+    [[ -f $root/fuzz/$fuzzer.dict ]] && dictionary=(-dict="$root/fuzz/$fuzzer.dict")
+    echo "== fuzz_$fuzzer for ${entry#*=} s"
+    TMPDIR="$fuzz_tmp" "$build/fuzz/fuzz_$fuzzer" "$corpus" "${dictionary[@]}" \
+        -max_total_time="${entry#*=}" -timeout=10 -max_len=4096 -artifact_prefix="$build/artifacts/fuzz_$fuzzer-" \
+        -print_final_stats=1 "${options[@]}" \
         || failed+=("fuzz_$fuzzer")
 done
 if [[ ${#failed[@]} -gt 0 ]]; then

@@ -87,9 +87,11 @@ WordChoices WordChoices::fromOptions(const UserOptions& options, const QLocale& 
                 choices.lists.push_back({false, path});
         }
     }
+    // as the Word Lists dialog takes them: a hand-edited file may hold "erne" or "Ésne"
     for (const QJsonValue ban : kept.value(BansKey).toArray()) {
-        if (!ban.toString().isEmpty())
-            choices.bans.append(ban.toString());
+        const std::optional<QByteArray> word = ownListWord(ban.toString());
+        if (word && !choices.bans.contains(QString::fromLatin1(*word)))
+            choices.bans.append(QString::fromLatin1(*word));
     }
     choices.excludeOffensive = kept.value(ExcludeKey).toBool(true);
     for (const QJsonValue word : kept.value(AllowedKey).toArray()) {
@@ -105,19 +107,30 @@ WordChoices WordChoices::fromOptions(const UserOptions& options, const QLocale& 
 
 void WordChoices::save(UserOptions& options) const
 {
-    QJsonArray sources;
-    for (const WordListSource& source : lists)
-        sources.append(source.scowl ? ScowlEntry.toString() : source.path);
-    QJsonObject kept {
-        {VarietyKey.toString(), varietyName(variety)},
-        {ProperNamesKey.toString(), properNames},
-        {MinimumScoreKey.toString(), minimumScore},
-        {ListsKey.toString(), sources},
-        {BansKey.toString(), QJsonArray::fromStringList(bans)},
-        {ExcludeKey.toString(), excludeOffensive},
-        {AllowedKey.toString(), QJsonArray::fromStringList(allowed)},
-        {SecondsKey.toString(), autofillSeconds},
-    };
+    // Only what differs from the options is set: another running copy's choice that this one never touched stays
+    // (see mergeOptions), and a default is not written down.
+    const WordChoices before = fromOptions(options);
+    QJsonObject kept = options.value(Key).toObject();
+    if (variety != before.variety)
+        kept.insert(VarietyKey, varietyName(variety));
+    if (properNames != before.properNames)
+        kept.insert(ProperNamesKey, properNames);
+    if (minimumScore != before.minimumScore)
+        kept.insert(MinimumScoreKey, minimumScore);
+    if (lists != before.lists) {
+        QJsonArray sources;
+        for (const WordListSource& source : lists)
+            sources.append(source.scowl ? ScowlEntry.toString() : source.path);
+        kept.insert(ListsKey, sources);
+    }
+    if (bans != before.bans)
+        kept.insert(BansKey, QJsonArray::fromStringList(bans));
+    if (excludeOffensive != before.excludeOffensive)
+        kept.insert(ExcludeKey, excludeOffensive);
+    if (allowed != before.allowed)
+        kept.insert(AllowedKey, QJsonArray::fromStringList(allowed));
+    if (autofillSeconds != before.autofillSeconds)
+        kept.insert(SecondsKey, autofillSeconds);
     options.setValue(Key, kept);
 }
 

@@ -45,7 +45,7 @@ struct WordChoices {
     int minimumScore = 30;
     /* in order of precedence: the first that has a word gives its score */
     std::vector<WordListSource> lists {{true, QString()}};
-    /* "Never suggest": words (upper case A to Z) no suggestion and no fill uses */
+    /* "Never suggest": words (upper case A to Z, as ownListWord makes them) no suggestion and no fill uses */
     QStringList bans;
     /* whether no fill uses a word of Velmora's exclusion list (defaultExclusions) */
     bool excludeOffensive = true;
@@ -56,7 +56,8 @@ struct WordChoices {
 
     /* the choices kept in options; what is not kept there has its default, the variety the locale's */
     static WordChoices fromOptions(const UserOptions& options, const QLocale& locale = QLocale());
-    /* keeps the choices in options */
+    /* keeps the choices in options: each one that differs from what options give (so that a choice another
+       running copy made and this one did not touch stays as it is) */
     void save(UserOptions& options) const;
 
     bool operator==(const WordChoices&) const = default;

@@ -1,16 +1,59 @@
 #include "core/words/WordListFile.h"
 
+#include "core/FileMessages.h"
 #include "core/FileWriter.h"
 #include "core/puzzle/Windows1252.h"
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 namespace {
+constexpr QByteArrayView Utf8Bom = "\xEF\xBB\xBF";
+constexpr QByteArrayView Utf16LeBom = "\xFF\xFE";
+constexpr QByteArrayView Utf16BeBom = "\xFE\xFF";
+
+/* How a list's text is encoded: bytes (UTF-8, a line that is none Windows-1252), or UTF-16 told by its byte order
+   mark, as an editor's "Unicode" saves it. */
+enum class ListEncoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
+
+ListEncoding encodingOf(QByteArrayView text)
+{
+    if (text.startsWith(Utf16LeBom))
+        return ListEncoding::Utf16LittleEndian;
+    if (text.startsWith(Utf16BeBom))
+        return ListEncoding::Utf16BigEndian;
+    return ListEncoding::Bytes;
+}
+
+QStringConverter::Encoding utf16Of(ListEncoding encoding)
+{
+    return encoding == ListEncoding::Utf16LittleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE;
+}
+
+/* whether text, which has no UTF-16 byte order mark, looks like UTF-16 all the same: a NUL in at least every fourth
+   byte, all of them at even places or all at odd ones, as the high bytes of Latin letters are */
+bool looksLikeUtf16(QByteArrayView text)
+{
+    qsizetype even = 0;
+    qsizetype odd = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '\0')
+            ++(i % 2 == 0 ? even : odd);
+    }
+    return text.size() >= 2 && (even == 0 || odd == 0) && (even + odd) * 4 >= text.size();
+}
+
+/* why a list without a byte order mark that looksLikeUtf16 gave no word */
+constexpr char16_t Utf16WithoutMark[]
+    = u"it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark";
+
 bool isAscii(QByteArrayView bytes)
 {
     for (const char byte : bytes) {
@@ -72,9 +115,21 @@ template <typename Dropped> std::optional<QByteArray> foldedWord(QStringView tex
     return word;
 }
 
+/* a character that shows nothing: a soft hyphen, a zero-width space, U+FEFF */
+bool isInvisible(QChar ch)
+{
+    return ch.category() == QChar::Other_Format;
+}
+
 bool isSpaceOrPunctuation(QChar ch)
 {
-    return ch.isSpace() || ch.isPunct();
+    return ch.isSpace() || ch.isPunct() || isInvisible(ch);
+}
+
+/* whether an entry shows nothing */
+bool isBlank(QStringView entry)
+{
+    return std::all_of(entry.begin(), entry.end(), [](QChar ch) { return ch.isSpace() || isInvisible(ch); });
 }
 
 /* whether a SCOWL line is a possessive: it ends in 's (or the typographic apostrophe's UTF-8 and s) */
@@ -98,16 +153,17 @@ QString lineText(QByteArrayView line)
     return utf8.hasError() ? fromWindows1252(line) : text;
 }
 
-/* calls add for each line of text without its line end ("\n", "\r\n" or "\r") */
-template <typename Add> void forEachLine(QByteArrayView text, Add&& add)
+/* calls add for each line of text (a QByteArrayView or a QStringView) without its line end ("\n", "\r\n" or
+   "\r") */
+template <typename View, typename Add> void forEachLine(View text, Add&& add)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char byte = text[i];
-        if (byte != '\n' && byte != '\r')
+        const auto unit = text[i];
+        if (unit != u'\n' && unit != u'\r')
             continue;
         add(text.sliced(start, i - start));
-        if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+        if (unit == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
@@ -124,30 +180,37 @@ std::optional<QByteArray> ownListWord(QStringView text)
 ReadList parseOwnList(QByteArrayView text)
 {
     ReadList list;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
-    forEachLine(text, [&](QByteArrayView line) {
-        const QString entry = lineText(line);
-        if (entry.trimmed().isEmpty())
+    const auto addEntry = [&list](QStringView entry) {
+        if (isBlank(entry))
             return;
         const qsizetype semicolon = entry.lastIndexOf(u';');
         int score = DefaultScore;
         if (semicolon >= 0) {
             bool number = false;
-            score = QStringView(entry).sliced(semicolon + 1).trimmed().toInt(&number);
+            score = entry.sliced(semicolon + 1).trimmed().toInt(&number);
             if (!number || score < 0 || score > 100) {
                 ++list.skipped;
                 return;
             }
         }
-        const std::optional<QByteArray> word
-            = ownListWord(QStringView(entry).first(semicolon >= 0 ? semicolon : entry.size()));
+        const std::optional<QByteArray> word = ownListWord(entry.first(semicolon >= 0 ? semicolon : entry.size()));
         if (!word) {
             ++list.skipped;
             return;
         }
         list.words.add(*word, score);
-    });
+    };
+    const ListEncoding encoding = encodingOf(text);
+    if (encoding != ListEncoding::Bytes) {
+        QStringDecoder decoder(utf16Of(encoding), QStringDecoder::Flag::Stateless);
+        const QString decoded = decoder.decode(text.sliced(2));
+        forEachLine(QStringView(decoded), addEntry);
+        return list;
+    }
+    forEachLine(text.startsWith(Utf8Bom) ? text.sliced(Utf8Bom.size()) : text,
+        [&](QByteArrayView line) { addEntry(lineText(line)); });
+    if (list.words.size() == 0 && looksLikeUtf16(text))
+        list.error = QString::fromUtf16(Utf16WithoutMark);
     return list;
 }
 
@@ -178,20 +241,35 @@ ReadList readOwnList(const QString& path)
 
 QString addToOwnList(const QString& path, QByteArrayView word, int score)
 {
+    const QString failed = u"Velmora could not add %1 to %2: "_s.arg(QString::fromLatin1(word), path);
     QByteArray text;
     if (QFile::exists(path)) {
         QString error = readListFile(path, text);
         if (!error.isEmpty())
-            return error;
+            return failed + error + u'.';
     }
-    if (!text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r'))
-        text.append('\n');
-    text.append(word);
-    text.append(';');
-    text.append(QByteArray::number(score));
-    text.append('\n');
-    const WriteResult written = writeFileWhole(path, {text}, LinkAtName::Replace);
-    return written ? QString() : ioErrorMessage(written.error, path);
+    QString entry = QString::fromLatin1(word) + u';' + QString::number(score) + u'\n';
+    const ListEncoding encoding = encodingOf(text);
+    if (encoding == ListEncoding::Bytes) {
+        // a new line in UTF-8 would be read as no word in a file that a reader takes for UTF-16
+        if (parseOwnList(text).error == QString::fromUtf16(Utf16WithoutMark))
+            return failed + QString::fromUtf16(Utf16WithoutMark) + u'.';
+        if (!text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r'))
+            entry.prepend(u'\n');
+        text.append(entry.toLatin1());
+    } else {
+        // in the file's own UTF-16
+        if (text.size() % 2 != 0)
+            return failed + u"it ends in the middle of a character (it is in UTF-16, two bytes a character)."_s;
+        const QString decoded = QStringDecoder(utf16Of(encoding)).decode(QByteArrayView(text).sliced(2));
+        if (!decoded.isEmpty() && !decoded.endsWith(u'\n') && !decoded.endsWith(u'\r'))
+            entry.prepend(u'\n');
+        text.append(QStringEncoder(utf16Of(encoding)).encode(entry));
+    }
+    const WriteResult written = writeFileWhole(path, {text}, LinkAtName::Follow);
+    if (!written.refused.isEmpty())
+        return failed + linkRefusal(path, written) + u". "_s + QString::fromUtf16(LinkRule);
+    return written ? QString() : plainFileMessage(FileAction::Write, written.error, path);
 }
 
 std::optional<QByteArray> scowlWord(QByteArrayView line)

@@ -23,14 +23,16 @@ inline constexpr int DefaultScore = 50;
 /* Lists larger than this are refused rather than read into memory. */
 inline constexpr qint64 MaximumListBytes = qint64(256) * 1024 * 1024;
 
-/* A word of an author's list as the lists other crossword tools exchange write it: spaces and punctuation dropped,
-   accents folded ("Café au lait" is CAFEAULAIT), upper case; nothing when any other character is left (a digit, a
-   letter of another script) or no letter is. */
+/* A word of an author's list as the lists other crossword tools exchange write it: spaces, punctuation and
+   invisible characters (a soft hyphen, a zero-width space) dropped, accents folded ("Café au lait" is CAFEAULAIT),
+   upper case; nothing when any other character is left (a digit, a letter of another script) or no letter is. */
 std::optional<QByteArray> ownListWord(QStringView text);
 
 /* An author's list in the "word;score" form: one entry a line, a score 0 to 100, a word alone scoring
-   DefaultScore. Blank lines are passed over; a line with a bad word or score is skipped and counted. The text is
-   UTF-8 (a byte order mark allowed); a line that is not is read as Windows-1252. */
+   DefaultScore. Blank lines are passed over; a line with a bad word or score is skipped and counted. A text that
+   starts with a UTF-16 byte order mark (little- or big-endian) is UTF-16; any other is UTF-8 (a byte order mark
+   allowed), a line that is not being read as Windows-1252. A text without a byte order mark that gives no word and
+   looks like UTF-16 has an error that says so. */
 ReadList parseOwnList(QByteArrayView text);
 /* the list file at path, read as parseOwnList reads its text */
 ReadList readOwnList(const QString& path);
@@ -42,8 +44,9 @@ std::optional<QByteArray> scowlWord(QByteArrayView line);
 /* adds the words of a SCOWL list file's text, each scoring score, to words */
 void addScowlWords(QByteArrayView text, int score, WordList& words);
 
-/* adds "WORD;score" as a line of its own at the end of the author's list at path (made when there is none),
-   through writeFileWhole; returns why it could not be written ("" when it was) */
+/* adds "WORD;score" as a line of its own at the end of the author's list at path (made when there is none), in
+   the file's own encoding, through writeFileWhole (a link of the user's to a file of theirs is followed, see
+   LinkAtName::Follow); returns why it could not be written, as a sentence for the author ("" when it was) */
 QString addToOwnList(const QString& path, QByteArrayView word, int score);
 
 /* reads the whole file at path into text; returns why it could not ("" when it could) */

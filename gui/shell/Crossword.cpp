@@ -15,6 +15,7 @@
 
 #include "BuildInfo.h"
 
+#include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDialog>
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -65,6 +67,7 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     createMenu();
     createEditMenus();
     m_words = new WordTools(*this, m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView);
+    m_options.setChangedHandler([this] { optionsChanged(); });
     pnlClues = new CluePanel(m_document, *this, CWGrid);
     mnuView->addAction(pnlClues->toggleAction());
     lblStatistics = new QLabel(this);
@@ -207,6 +210,26 @@ void TfrmCrossword::showEvent(QShowEvent* event)
 {
     centreOnScreen(this);
     QMainWindow::showEvent(event);
+    // what reading the options file found at start, once the window is there to hold the box
+    if (!m_shown) {
+        m_shown = true;
+        QTimer::singleShot(0, this, &TfrmCrossword::tellOptionsNotice);
+    }
+}
+
+void TfrmCrossword::optionsChanged()
+{
+    actMoveOn->setChecked(m_options.moveOnAfterLetter());
+    m_words->optionsChanged();
+    tellOptionsNotice();
+}
+
+void TfrmCrossword::tellOptionsNotice()
+{
+    guarded(m_dialogs, this, [this] {
+        if (const QString notice = m_options.takeNotice(); !notice.isEmpty())
+            m_dialogs.ask(this, Dialogs::Kind::Warning, notice, Dialogs::Buttons::Ok);
+    });
 }
 
 void TfrmCrossword::CWGridKeyPress(QChar key)

@@ -161,6 +161,11 @@ private:
     /* after New and Open: a window of the size it has at first grows to give a larger grid cells of the 10 x 10
        grid's size, as far as the screen allows */
     void fitGrid();
+    /* after the options changed (this copy's choice, or another running copy's that came with it): the commands
+       that show them, and the notice about the options file if there is one */
+    void optionsChanged();
+    /* the notice about the options file, in a box, if there is one */
+    void tellOptionsNotice();
 
     Dialogs& m_dialogs;
     const SettingsFiles m_settings;
@@ -178,6 +183,7 @@ private:
     WordTools* m_words = nullptr;
     // the author has already answered the save question of this close
     bool m_closeAnswered = false;
+    bool m_shown = false;
 };
 
 } // namespace velmora

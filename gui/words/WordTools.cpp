@@ -137,6 +137,27 @@ void WordTools::readLists()
         }));
 }
 
+void WordTools::optionsChanged()
+{
+    takeChoices(WordChoices::fromOptions(m_options));
+}
+
+void WordTools::takeChoices(const WordChoices& choices)
+{
+    if (choices == m_choices)
+        return;
+    const bool reread = choices.lists != m_choices.lists || choices.variety != m_choices.variety
+        || choices.properNames != m_choices.properNames;
+    m_choices = choices;
+    // before the window first shows, the lists are not read yet: they will be, with these choices
+    if (!m_started)
+        return;
+    if (reread)
+        readLists();
+    else
+        select();
+}
+
 void WordTools::listsRead()
 {
     if (m_readAgain) {
@@ -242,20 +263,18 @@ void WordTools::fillAgain()
 void WordTools::editWordLists()
 {
     guarded(m_dialogs, &m_window, [this] {
+        // the dialog shows what another running copy chose since
+        m_options.refresh();
+        optionsChanged();
         WordListsDialog dialog(m_dialogs, m_choices, m_reports, &m_window);
         if (dialog.exec() != QDialog::Accepted)
             return;
         const WordChoices chosen = dialog.choices();
         if (chosen == m_choices)
             return;
-        const bool reread = chosen.lists != m_choices.lists || chosen.variety != m_choices.variety
-            || chosen.properNames != m_choices.properNames;
-        m_choices = chosen;
-        m_choices.save(m_options);
-        if (reread)
-            readLists();
-        else
-            select();
+        chosen.save(m_options);
+        // what the file holds now: these choices, and what other copies changed that these did not
+        optionsChanged();
     });
 }
 
@@ -274,13 +293,16 @@ void WordTools::addWordToMyList()
         const int score = std::max(DefaultScore, number >= 0 ? m_index->score(slot->length, number) : 0);
         if (const QString error = addToOwnList(path, word, score); !error.isEmpty())
             throw Error(error);
+        WordChoices chosen = m_choices;
         const WordListSource mine {false, path};
-        if (std::find(m_choices.lists.begin(), m_choices.lists.end(), mine) == m_choices.lists.end())
-            m_choices.lists.insert(m_choices.lists.begin(), mine);
-        m_choices.bans.removeAll(QString::fromLatin1(word));
-        m_choices.save(m_options);
+        if (std::find(chosen.lists.begin(), chosen.lists.end(), mine) == chosen.lists.end())
+            chosen.lists.insert(chosen.lists.begin(), mine);
+        chosen.bans.removeAll(QString::fromLatin1(word));
+        chosen.save(m_options);
+        optionsChanged();
         m_window.statusBar()->showMessage(
             u"%1 is in your list now (%2)."_s.arg(QString::fromLatin1(word), QDir::toNativeSeparators(path)), 5000);
+        // the list is read again for its new word (a reading the new choices started is started again)
         readLists();
     });
 }

@@ -48,6 +48,9 @@ public:
     const WordChoices& choices() const { return m_choices; }
     /* reads the lists of the choices anew (the one running is stopped) */
     void readLists();
+    /* takes the choices the options hold now (another running copy may have changed them): the lists are read
+       again when they changed, the words selected again when the score or the bans did */
+    void optionsChanged();
     /* how long a fill runs before its progress box shows, in milliseconds (250 at first) */
     void setProgressDelay(int milliseconds);
     /* Autofill and Fill Again at work */
@@ -82,6 +85,7 @@ protected:
 
 private:
     void makePanel();
+    void takeChoices(const WordChoices& choices);
     void listsRead();
     /* whether a fill can start now; tells the author why not */
     bool mayFill();

@@ -1,6 +1,7 @@
 #include "core/Error.h"
 #include "core/FileWriter.h"
 #include "support/FaultInjection.h"
+#include "support/OtherUser.h"
 #include "support/SmallDisk.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -67,7 +70,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dangling");
         QTest::newRow("replaced") << LinkAtName::Replace << false;
         QTest::newRow("replaced, dangling") << LinkAtName::Replace << true;
-        QTest::newRow("followed") << LinkAtName::Follow << false;
     }
     void linkAtTheName()
     {
@@ -95,6 +97,70 @@ private Q_SLOTS:
             QCOMPARE(readBytes(target), QByteArray("page"));
         }
         QCOMPARE(entries(dir.filePath(u"elsewhere"_s)), dangling ? QStringList() : QStringList {u".bashrc"_s});
+    }
+
+    /* LinkAtName::Follow: a link of the user's (and every link on the way) to a file of theirs is followed, the
+       link kept; a link of another user, one to their file or one to nothing is refused and nothing is written. The
+       other user is nobody: root gives them the file or the link. */
+    void followsTheUsersOwnLinks_data()
+    {
+        QTest::addColumn<QString>("linkText"); // what the link at the name holds; %1 the folder
+        QTest::addColumn<bool>("hop"); // the link leads through a second one, "hop", to the file
+        QTest::addColumn<QString>("foreign"); // what belongs to nobody: "file", "link", "hop" or ""
+        QTest::addColumn<bool>("missing"); // no file at the links' end
+        QTest::addColumn<QString>("refusal"); // linkRefusal's reason, %1 the folder; "" when the file is written
+
+        QTest::newRow("the user's link to their file") << u"%1/elsewhere/.bashrc"_s << false << u""_s << false << u""_s;
+        QTest::newRow("relative") << u"elsewhere/.bashrc"_s << false << u""_s << false << u""_s;
+        QTest::newRow("through two links of the user's") << u"hop"_s << true << u""_s << false << u""_s;
+        QTest::newRow("a link to nothing") << u"elsewhere/.bashrc"_s << false << u""_s << true
+                                           << u"it is a link to %1/elsewhere/.bashrc, which does not exist"_s;
+        QTest::newRow("a link to another user's file")
+            << u"elsewhere/.bashrc"_s << false << u"file"_s << false
+            << u"it is a link to %1/elsewhere/.bashrc, which belongs to another user"_s;
+        QTest::newRow("another user's link")
+            << u"elsewhere/.bashrc"_s << false << u"link"_s << false << u"it is a link that belongs to another user"_s;
+        QTest::newRow("through another user's link")
+            << u"%1/hop"_s << true << u"hop"_s << false
+            << u"it leads through %1/hop, a link that belongs to another user"_s;
+    }
+    void followsTheUsersOwnLinks()
+    {
+        QFETCH(QString, linkText);
+        QFETCH(bool, hop);
+        QFETCH(QString, foreign);
+        QFETCH(bool, missing);
+        QFETCH(QString, refusal);
+        if (!foreign.isEmpty() && ::geteuid() != 0)
+            QSKIP("needs root to give a file to another user");
+        QTemporaryDir dir;
+        const QString folder = dir.path();
+        QVERIFY(QDir(folder).mkdir(u"elsewhere"_s));
+        const QString target = folder + u"/elsewhere/.bashrc"_s;
+        if (!missing)
+            writeBytes(target, "alias ls='ls -F'\n");
+        const QString path = folder + u"/velmora.ini"_s;
+        QVERIFY(QFile::link(QString(linkText).replace(u"%1"_s, folder), path));
+        if (hop)
+            QVERIFY(QFile::link(u"elsewhere/.bashrc"_s, folder + u"/hop"_s));
+        const QString given = foreign == u"file" ? target : foreign == u"link" ? path : folder + u'/' + foreign;
+        if (!foreign.isEmpty())
+            QCOMPARE(::lchown(QFile::encodeName(given).constData(), testing::NobodyId, testing::NobodyId), 0);
+
+        const WriteResult written = writeFileWhole(path, {"page"}, LinkAtName::Follow);
+
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(linkRefusal(path, written), refusal.replace(u"%1"_s, folder));
+        if (refusal.isEmpty()) {
+            QVERIFY(written);
+            QCOMPARE(readBytes(target), QByteArray("page"));
+        } else {
+            QCOMPARE(written.error, EPERM);
+            QCOMPARE(QFileInfo::exists(target), !missing);
+            if (!missing)
+                QCOMPARE(readBytes(target), QByteArray("alias ls='ls -F'\n"));
+        }
+        QCOMPARE(entries(folder + u"/elsewhere"_s), missing ? QStringList() : QStringList {u".bashrc"_s});
     }
 
     /* a failure at any step leaves the older file as it was, and no temporary file */

@@ -9,6 +9,10 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -19,6 +23,27 @@
 namespace velmora::testing {
 
 using namespace Qt::StringLiterals;
+
+/* chooses item of window's menu bar as the author does with the keyboard: Alt and the menu's letter (the one after
+   "&" in its title), then the item's letter; the window must be the active one. A dialog it opens is answered by
+   whenModal. */
+inline void chooseByKeys(QMainWindow& window, QAction* item)
+{
+    const auto letterKey = [](const QString& caption) {
+        const qsizetype amp = caption.indexOf(u'&');
+        const QChar letter = amp >= 0 && amp + 1 < caption.size() ? caption[amp + 1].toUpper() : QChar();
+        return Qt::Key(Qt::Key_A + (letter.unicode() - u'A'));
+    };
+    QMenu* menu = nullptr;
+    for (QAction* entry : window.menuBar()->actions()) {
+        if (entry->menu() && entry->menu()->actions().contains(item))
+            menu = entry->menu();
+    }
+    QVERIFY2(menu, qPrintable(item->text()));
+    QTest::keyClick(&window, letterKey(menu->title()), Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget() == menu);
+    QTest::keyClick(menu, letterKey(item->text()));
+}
 
 /* Velmora's windows as the program makes them, with every question answered from dialogs' script and the settings
    file in a temporary folder of the fixture's own; the main window is shown and active. */
@@ -91,6 +116,9 @@ public:
         QTest::mouseClick(window().btnAddClues, Qt::LeftButton);
         QVERIFY(!editor().isVisible());
     }
+
+    /* chooses item of the main window's menu bar with the keyboard (chooseByKeys) */
+    void chooseByKeys(QAction* item) { testing::chooseByKeys(window(), item); }
 
     /* "Export to Web" into name in the fixture's folder, answering the summary with answer */
     void exportTo(const QString& name, Dialogs::Answer answer = Dialogs::Answer::No)

@@ -1,4 +1,6 @@
+#include "core/Error.h"
 #include "core/shell/Settings.h"
+#include "support/OtherUser.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +8,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -380,18 +384,36 @@ private Q_SLOTS:
         QCOMPARE(loadMessages(path), messages);
     }
 
-    /* a settings file kept elsewhere (a dotfile folder) through a link: the file is rewritten, the link stays */
+    /* a settings file kept elsewhere (a dotfile folder) through a link: the file is rewritten, the link stays; a
+       link to another user's file (nobody's, given by root) is not written through */
+    void linkIsFollowed_data()
+    {
+        QTest::addColumn<bool>("foreign");
+        QTest::newRow("the user's own file") << false;
+        QTest::newRow("another user's file") << true;
+    }
     void linkIsFollowed()
     {
+        QFETCH(bool, foreign);
+        if (foreign && ::geteuid() != 0)
+            QSKIP("needs root to give a file to another user");
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir(u"dotfiles"_s));
         const QString target = dir.filePath(u"dotfiles/velmora.ini"_s);
         writeBytes(target, "[Window]\nTop=20\n");
+        if (foreign)
+            QCOMPARE(::chown(QFile::encodeName(target).constData(), testing::NobodyId, testing::NobodyId), 0);
         const QString path = settingsPathFor(dir.path());
         QVERIFY(QFile::link(u"dotfiles/velmora.ini"_s, path));
-        saveMessages(path, NewMessages);
+        try {
+            saveMessages(path, NewMessages);
+            QVERIFY(!foreign);
+        } catch (const Error& error) {
+            QVERIFY(foreign);
+            QCOMPARE(error.message(), u"Unable to write to "_s + path);
+        }
         QVERIFY(QFileInfo(path).isSymLink());
-        QCOMPARE(loadMessages(target), NewMessages);
+        QCOMPARE(loadMessages(target) == NewMessages, !foreign);
         QVERIFY(readBytes(target).startsWith("[Window]\nTop=20\n"));
     }
 };

@@ -1,11 +1,14 @@
 #include "core/shell/UserOptions.h"
 #include "core/words/WordLists.h"
+#include "core/words/WordSelection.h"
 #include "support/OtherUser.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +53,9 @@ private Q_SLOTS:
         QTest::newRow("lower case") << u"crossword"_s << u"CROSSWORD"_s;
         QTest::newRow("spaces and punctuation dropped") << u" ice-cream, please! "_s << u"ICECREAMPLEASE"_s;
         QTest::newRow("apostrophe") << u"don't"_s << u"DONT"_s;
+        QTest::newRow("typographic apostrophe") << u"don\u2019t"_s << u"DONT"_s;
+        QTest::newRow("invisible characters dropped") << u"\uFEFFcross\u00ADword\u200B"_s << u"CROSSWORD"_s;
+        QTest::newRow("a possessive, as the author wrote it") << u"study\u2019s"_s << u"STUDYS"_s;
         QTest::newRow("accents folded") << u"Café crème brûlée"_s << u"CAFECREMEBRULEE"_s;
         QTest::newRow("decomposed accents") << u"Cafe\u0301"_s << u"CAFE"_s;
         QTest::newRow("letters that do not come apart") << u"Straße Æsop Łódź"_s << u"STRASSEAESOPLODZ"_s;
@@ -74,24 +80,46 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("skipped");
+        QTest::addColumn<QString>("error");
+        const QString noError;
 
         QTest::newRow("word;score and a word alone")
             << QByteArray("alpha;80\nbeta\ngamma;0\ndelta;100\n")
-            << QStringList {u"ALPHA:80"_s, u"BETA:50"_s, u"GAMMA:0"_s, u"DELTA:100"_s} << 0;
+            << QStringList {u"ALPHA:80"_s, u"BETA:50"_s, u"GAMMA:0"_s, u"DELTA:100"_s} << 0 << noError;
         QTest::newRow("spaces around the score, Windows line ends, a last line without one")
-            << QByteArray("new york ; 60\r\nlos angeles;55") << QStringList {u"NEWYORK:60"_s, u"LOSANGELES:55"_s} << 0;
+            << QByteArray("new york ; 60\r\nlos angeles;55") << QStringList {u"NEWYORK:60"_s, u"LOSANGELES:55"_s} << 0
+            << noError;
         QTest::newRow("blank lines are no entries")
-            << QByteArray("\n\n   \ncat;70\n\n") << QStringList {u"CAT:70"_s} << 0;
+            << QByteArray("\n\n   \ncat;70\n\n") << QStringList {u"CAT:70"_s} << 0 << noError;
         QTest::newRow("bad lines skipped and counted")
             << QByteArray("cat;70\nr2d2;60\ndog;101\nemu;-1\nfox;high\n;50\nhen;\nowl;30\n")
-            << QStringList {u"CAT:70"_s, u"OWL:30"_s} << 6;
+            << QStringList {u"CAT:70"_s, u"OWL:30"_s} << 6 << noError;
         QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF"
                                                                     "caf\xC3\xA9;90\n")
-                                                      << QStringList {u"CAFE:90"_s} << 0;
+                                                      << QStringList {u"CAFE:90"_s} << 0 << noError;
         QTest::newRow("a line that is no UTF-8 read as Windows-1252")
-            << QByteArray("na\xEFve;40\n") << QStringList {u"NAIVE:40"_s} << 0;
+            << QByteArray("na\xEFve;40\n") << QStringList {u"NAIVE:40"_s} << 0 << noError;
         QTest::newRow("a semicolon in the word: the last one starts the score")
-            << QByteArray("rock;n;roll;75\n") << QStringList {u"ROCKNROLL:75"_s} << 0;
+            << QByteArray("rock;n;roll;75\n") << QStringList {u"ROCKNROLL:75"_s} << 0 << noError;
+        QTest::newRow("a line of nothing but invisible characters is blank")
+            << QByteArray("owl\r\xEF\xBB\xBF\n\xE2\x80\x8B\xC2\xAD\np") << QStringList {u"OWL:50"_s, u"P:50"_s} << 0
+            << noError;
+        QTest::newRow("a byte order mark before a line that is no UTF-8")
+            << QByteArray("\xEF\xBB\xBFna\xEFve;40\n") << QStringList {u"NAIVE:40"_s} << 0 << noError;
+        const QString text = u"caf\u00E9;90\r\nna\u00EFve\nr2d2\n\u65E5;10"_s;
+        QTest::newRow("UTF-16 little-endian with its byte order mark")
+            << QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(text)
+            << QStringList {u"CAFE:90"_s, u"NAIVE:50"_s} << 2 << noError;
+        QTest::newRow("UTF-16 big-endian with its byte order mark")
+            << QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(text)
+            << QStringList {u"CAFE:90"_s, u"NAIVE:50"_s} << 2 << noError;
+        QTest::newRow("UTF-16 without a byte order mark: no word, and why")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(u"cat;90\ndog;80\n"_s)) << QStringList() << 3
+            << u"it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte "
+               u"order mark"_s;
+        QTest::newRow("UTF-16 with a word that is cut short") << QByteArray("\xFF\xFE"
+                                                                            "c\0a\0t\0\n\0d",
+            11) << QStringList {u"CAT:50"_s} << 1 << noError;
     }
 
     void parseOwnList()
@@ -99,10 +127,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         QFETCH(QStringList, expected);
         QFETCH(int, skipped);
+        QFETCH(QString, error);
         const ReadList list = velmora::parseOwnList(text);
         QCOMPARE(entries(list.words), expected);
         QCOMPARE(list.skipped, skipped);
-        QVERIFY(list.error.isEmpty());
+        QCOMPARE(list.error, error);
     }
 
     void scowlWord_data()
@@ -115,6 +144,9 @@ private Q_SLOTS:
         QTest::newRow("hyphen dropped") << QByteArray("co-op") << u"COOP"_s;
         QTest::newRow("a possessive skips it") << QByteArray("study's") << u""_s;
         QTest::newRow("a possessive of a name skips it") << QByteArray("Ohio's") << u""_s;
+        QTest::newRow("a possessive with a typographic apostrophe skips it")
+            << QByteArray("study\xE2\x80\x99s") << u""_s;
+        QTest::newRow("a typographic apostrophe dropped") << QByteArray("don\xE2\x80\x99t") << u"DONT"_s;
         QTest::newRow("a contraction in the middle stays") << QByteArray("o'clock") << u"OCLOCK"_s;
         QTest::newRow("capitals") << QByteArray("eBook") << u"EBOOK"_s;
         QTest::newRow("accent folded") << QByteArray("fianc\xC3\xA9") << u"FIANCE"_s;
@@ -300,6 +332,83 @@ private Q_SLOTS:
         QVERIFY(read.excludeOffensive);
         QCOMPARE(myListPath(options), dir.filePath(u"my-words.txt"_s));
         QCOMPARE(myListPath(UserOptions()), QString());
+
+        // only what differs from the options is written: the rest stays for another copy to set
+        const QString second = dir.filePath(u"second.json"_s);
+        UserOptions fresh(second);
+        WordChoices banned = WordChoices::fromOptions(fresh);
+        banned.bans = {u"ERNE"_s};
+        banned.save(fresh);
+        QFile file(second);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object(),
+            QJsonDocument::fromJson(R"({"words": {"bans": ["ERNE"]}})").object());
+    }
+
+    /* bans typed into the options file by hand, in any case and with accents, are the words they fold to */
+    void handEditedBans()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"options.json"_s);
+        writeFile(path, R"({"words": {"bans": ["erne", " \u00C9sne ", "ERNE", "r2d2", 7]}})");
+        QCOMPARE(WordChoices::fromOptions(UserOptions(path)).bans, (QStringList {u"ERNE"_s, u"ESNE"_s}));
+        WordList list;
+        list.add("ERNE", 60);
+        list.add("OREO", 60);
+        const WordSelection words(std::make_shared<const WordIndex>(WordIndex::build({list})), 0, {u"oreo"_s});
+        QVERIFY(!words.offers("OREO"));
+        QVERIFY(words.offers("ERNE"));
+    }
+
+    /* Add Word to My List: a line of its own at the end, in the file's encoding, every byte before it kept */
+    void addToOwnList_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // "<none>": no file
+        QTest::addColumn<QByteArray>("after"); // "" when refused
+        QTest::addColumn<QString>("refusal");
+        const auto le = [](const QString& text) { return QByteArray(QStringEncoder(QStringConverter::Utf16LE)(text)); };
+        const auto be = [](const QString& text) { return QByteArray(QStringEncoder(QStringConverter::Utf16BE)(text)); };
+        QTest::newRow("no file yet") << QByteArray("<none>") << QByteArray("ZZTOP;70\n") << QString();
+        QTest::newRow("a last line without its end")
+            << QByteArray("caf\xC3\xA9;90\r\nowl") << QByteArray("caf\xC3\xA9;90\r\nowl\nZZTOP;70\n") << QString();
+        QTest::newRow("UTF-16 little-endian")
+            << QByteArray("\xFF\xFE") + le(u"caf\u00E9;90\r\n"_s)
+            << QByteArray("\xFF\xFE") + le(u"caf\u00E9;90\r\nZZTOP;70\n"_s) << QString();
+        QTest::newRow("UTF-16 big-endian, a last line without its end")
+            << QByteArray("\xFE\xFF") + be(u"owl"_s) << QByteArray("\xFE\xFF") + be(u"owl\nZZTOP;70\n"_s) << QString();
+        QTest::newRow("UTF-16 ending in the first half of a pair")
+            << QByteArray("\xFF\xFE") + le(u"owl\n"_s) + QByteArray("\x3D\xD8", 2)
+            << QByteArray("\xFF\xFE") + le(u"owl\n"_s) + QByteArray("\x3D\xD8", 2) + le(u"\nZZTOP;70\n"_s) << QString();
+        QTest::newRow("UTF-16 without a byte order mark")
+            << le(u"owl\n"_s) << QByteArray()
+            << u"it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order "
+               u"mark."_s;
+        QTest::newRow("UTF-16 cut in the middle of a character")
+            << QByteArray("\xFF\xFE") + le(u"owl\n"_s) + 'x' << QByteArray()
+            << u"it ends in the middle of a character (it is in UTF-16, two bytes a character)."_s;
+    }
+    void addToOwnList()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"my-words.txt"_s);
+        if (before != "<none>")
+            writeFile(path, before);
+        const QString error = velmora::addToOwnList(path, "ZZTOP", 70);
+        QFile file(path);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(error, u"Velmora could not add ZZTOP to %1: "_s.arg(path) + refusal);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), before);
+            return;
+        }
+        QCOMPARE(error, QString());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QCOMPARE(written, after);
+        QCOMPARE(entries(velmora::parseOwnList(written).words).last(), u"ZZTOP:70"_s);
     }
 };
 

@@ -10,6 +10,10 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDate>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -445,6 +449,56 @@ private Q_SLOTS:
         m_fixture->restart(m_fixture->settingsPath());
         QVERIFY(m_fixture->window().actMoveOn->isChecked());
         QVERIFY(m_fixture->document().moveOnAfterLetter());
+    }
+
+    /* an options file that cannot be read is kept aside at start, with one warning, and Edit > Move On After a
+       Letter writes a new one beside it */
+    void unreadableOptionsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        const QByteArray words = R"("words": {"bans": ["ERNE"], "lists": ["/home/ann/mine.txt"]})";
+        QTest::newRow("a trailing comma") << QByteArray("{" + words + ",\n\"lastFolder\": \"/home/ann\",\n}")
+                                          << u"it is not valid JSON (line 3: object is missing after a comma)"_s;
+        QTest::newRow("a JSON array") << QByteArray("[{" + words + "}]")
+                                      << u"it holds a JSON array ([\u2026]), not the object ({\u2026}) of options"_s;
+        QTest::newRow("larger than 16 MiB")
+            << QByteArray("{" + words + ", \"notes\": \"" + QByteArray(16 * 1024 * 1024, 'n') + "\"}")
+            << u"it is larger than 16 MiB, far larger than the options Velmora writes"_s;
+    }
+    void unreadableOptionsKeptAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString path = m_fixture->optionsPath();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+        file.close();
+        m_fixture->restart(m_fixture->settingsPath());
+        const QString kept = path + u".unreadable-"_s + QDate::currentDate().toString(Qt::ISODate);
+        QTRY_COMPARE(m_dialogs->asked.size(), 1);
+        QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Warning);
+        QCOMPARE(m_dialogs->asked[0].text,
+            u"Velmora could not read its options file %1: %2. It is kept as %3, and Velmora goes on with its default "
+            u"options: the word lists, the words never to suggest and the other choices in that file are not used. "
+            u"Mend it and put it back in place of options.json to use them again."_s.arg(path, reason, kept));
+        QVERIFY(!QFile::exists(path));
+
+        m_fixture->chooseByKeys(m_fixture->window().actMoveOn);
+        QVERIFY(m_fixture->window().actMoveOn->isChecked());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(file.readAll()).object(), QJsonObject({{u"moveOnAfterLetter"_s, true}}));
+        file.close();
+        QFile aside(kept);
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), content);
+
+        // told once: the next start reads the new file
+        m_fixture->restart(m_fixture->settingsPath());
+        QVERIFY(m_fixture->window().actMoveOn->isChecked());
+        QTest::qWait(0);
+        QCOMPARE(m_dialogs->asked.size(), 1);
     }
 
     void statisticsInTheStatusBar()

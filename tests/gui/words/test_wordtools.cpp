@@ -7,10 +7,12 @@
 #include "gui/words/WordListsDialog.h"
 #include "gui/words/WordTools.h"
 #include "support/MainWindow.h"
+#include "support/OtherUser.h"
 #include "support/WordFixtures.h"
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,8 @@
 #include <QTreeView>
 
 #include <set>
+
+#include <unistd.h>
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
@@ -309,9 +313,32 @@ private Q_SLOTS:
         QVERIFY(tools.words().offers("CHART"));
     }
 
-    /* Grid > Add Word to My List: the current slot's word goes into my-words.txt, first of the lists */
+    /* Grid > Add Word to My List: the current slot's word goes into my-words.txt, first of the lists; a link there
+       of the user's to their own list (a list shared from a folder of theirs) is written through and stays a link,
+       a link to another user's list (nobody's, given by root) is not written through, and the author is told */
+    void addWordToMyList_data()
+    {
+        QTest::addColumn<QString>("link"); // what my-words.txt is: "" none yet, "own" or "foreign" a link
+        QTest::newRow("a new list") << u""_s;
+        QTest::newRow("a link to the user's list") << u"own"_s;
+        QTest::newRow("a link to another user's list") << u"foreign"_s;
+    }
     void addWordToMyList()
     {
+        QFETCH(QString, link);
+        if (link == u"foreign" && ::geteuid() != 0)
+            QSKIP("needs root to give a file to another user");
+        const QString myList = m_fixture->configDir.filePath(u"my-words.txt"_s);
+        const QString shared = writeList(*m_fixture, u"team-words.txt"_s, "OREO;60\n");
+        if (!link.isEmpty()) {
+            // open to all, so that only the rule refuses the write
+            QVERIFY(QFile::setPermissions(shared,
+                QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                    | QFile::WriteOther));
+            if (link == u"foreign")
+                QCOMPARE(::chown(QFile::encodeName(shared).constData(), testing::NobodyId, testing::NobodyId), 0);
+            QVERIFY(QFile::link(shared, myList));
+        }
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
         loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"#####"_s});
         TfrmCrossword& window = m_fixture->window();
@@ -320,16 +347,110 @@ private Q_SLOTS:
         window.CWGrid->setCurrentCell(2, 0);
         QCOMPARE(window.CWGrid->deadEnds().size(), std::size_t(1));
         QVERIFY(tools.actAddWord->isEnabled());
-        tools.actAddWord->trigger();
-        const QString myList = m_fixture->configDir.filePath(u"my-words.txt"_s);
-        QFile mine(myList);
+        m_fixture->chooseByKeys(tools.actAddWord);
+
+        QFile mine(link.isEmpty() ? myList : shared);
         QVERIFY(mine.open(QIODevice::ReadOnly));
-        QCOMPARE(mine.readAll(), QByteArray("ZZTOP;50\n"));
+        if (link == u"foreign") {
+            QCOMPARE(mine.readAll(), QByteArray("OREO;60\n"));
+            QCOMPARE(m_fixture->dialogs.errors,
+                QStringList {u"Velmora could not add ZZTOP to %1: it is a link to %2, which belongs to another user. "
+                             u"Velmora writes through a link only when the link and the file it leads to are "
+                             u"yours."_s.arg(myList, shared)});
+            QCOMPARE(tools.choices().lists.size(), std::size_t(1));
+            QVERIFY(QFileInfo(myList).isSymLink());
+            return;
+        }
+        QCOMPARE(mine.readAll(), link.isEmpty() ? QByteArray("ZZTOP;50\n") : QByteArray("OREO;60\nZZTOP;50\n"));
+        QCOMPARE(QFileInfo(myList).isSymLink(), !link.isEmpty());
         QTRY_VERIFY(!tools.isReading() && tools.words().offers("ZZTOP"));
         QVERIFY(window.CWGrid->deadEnds().empty());
         QCOMPARE(tools.choices().lists.front().path, myList);
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
         window.CWGrid->setCurrentCell(0, 0);
         QVERIFY(!tools.actAddWord->isEnabled());
+    }
+
+    /* Two running copies on one options file (two programs, as two processes would be): the first bans ERNE
+       through Grid > Word Lists, then the second changes a choice of its own; ERNE stays banned, in the file and
+       in the second copy's words too */
+    void twoRunningCopiesKeepEachOthersChoices_data()
+    {
+        QTest::addColumn<QString>("second"); // what the second copy does
+        QTest::addColumn<bool>("moveOn");
+        QTest::addColumn<int>("minimumScore");
+        QTest::addColumn<bool>("myListFirst");
+        QTest::newRow("Edit > Move On After a Letter") << u"move on"_s << true << 30 << false;
+        QTest::newRow("Grid > Word Lists, a minimum score") << u"minimum score"_s << false << 55 << false;
+        QTest::newRow("Grid > Add Word to My List") << u"add word"_s << false << 30 << true;
+    }
+    void twoRunningCopiesKeepEachOthersChoices()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, moveOn);
+        QFETCH(int, minimumScore);
+        QFETCH(bool, myListFirst);
+        const QString list = writeList(*m_fixture, u"words.txt"_s, "ERNE;60\nOREO;60\nZZTOP;60\n" + SmallList);
+        useLists(*m_fixture, {{false, list}});
+        testing::ScriptedDialogs otherDialogs;
+        Velmora other(
+            otherDialogs, otherDialogs, m_fixture->filePath(u"other.ini"_s), UserOptions(m_fixture->optionsPath()));
+        TfrmCrossword& otherWindow = other.frmCrossword;
+        otherWindow.show();
+        QTRY_VERIFY_WITH_TIMEOUT(otherWindow.wordTools().isReady(), 60000);
+
+        TfrmCrossword& first = m_fixture->window();
+        first.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&first));
+        testing::whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<WordListsDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->mmoBans->setFocus();
+            QTest::keyClicks(dialog->mmoBans, u"erne"_s);
+            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+        });
+        m_fixture->chooseByKeys(first.wordTools().actWordLists);
+        QCOMPARE(WordChoices::fromOptions(UserOptions(m_fixture->optionsPath())).bans, QStringList {u"ERNE"_s});
+
+        otherWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+        if (second == u"move on") {
+            testing::chooseByKeys(otherWindow, otherWindow.actMoveOn);
+        } else if (second == u"minimum score") {
+            testing::whenModal([](QWidget* modal) {
+                auto* dialog = qobject_cast<WordListsDialog*>(modal);
+                QVERIFY(dialog);
+                // the dialog shows the first copy's ban already
+                QCOMPARE(dialog->mmoBans->toPlainText(), u"ERNE"_s);
+                dialog->spnMinimumScore->setFocus();
+                QTest::keyClick(dialog->spnMinimumScore, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(dialog->spnMinimumScore, u"55"_s);
+                QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+            });
+            testing::chooseByKeys(otherWindow, otherWindow.wordTools().actWordLists);
+        } else {
+            Puzzle puzzle;
+            puzzle.grid = LetterGrid::fromPicture({u"....."_s, u"#####"_s, u"#####"_s});
+            otherWindow.document().load(puzzle);
+            otherWindow.CWGrid->setFocus();
+            otherWindow.CWGrid->setCurrentCell(0, 0);
+            QTest::keyClicks(otherWindow.CWGrid, u"CRANE"_s);
+            otherWindow.CWGrid->setCurrentCell(0, 0);
+            testing::chooseByKeys(otherWindow, otherWindow.wordTools().actAddWord);
+        }
+
+        const UserOptions kept(m_fixture->optionsPath());
+        const WordChoices choices = WordChoices::fromOptions(kept);
+        QCOMPARE(choices.bans, QStringList {u"ERNE"_s});
+        QCOMPARE(kept.moveOnAfterLetter(), moveOn);
+        QCOMPARE(choices.minimumScore, minimumScore);
+        QCOMPARE(choices.lists.front().path, myListFirst ? myListPath(kept) : list);
+        QCOMPARE(choices.lists.size(), std::size_t(myListFirst ? 2 : 1));
+        // the second copy took the first one's ban
+        QCOMPARE(otherWindow.wordTools().choices(), choices);
+        QTRY_VERIFY(!otherWindow.wordTools().isReading() && !otherWindow.wordTools().words().offers("ERNE"));
+        QVERIFY(otherWindow.wordTools().words().offers("OREO"));
+        QVERIFY(otherDialogs.asked.isEmpty() && otherDialogs.errors.isEmpty());
     }
 
     /* a list with bad lines and one that is missing: one warning names both, and the other lists serve */
