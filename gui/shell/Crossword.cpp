@@ -125,7 +125,7 @@ void TfrmCrossword::createControls()
         setTabOrder(order[i - 1], order[i]);
     CWGrid->setFocus();
 
-    connect(CWGrid, &LetterGridWidget::characterTyped, this, &TfrmCrossword::CWGridKeyPress);
+    CWGrid->setKeyHandler([this](const GridKeystroke& key) { return CWGridKeyPress(key); });
     connect(btnAddClues, &QPushButton::clicked, this, &TfrmCrossword::btnAddCluesClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmCrossword::btnExportClick);
     connect(btnInfo, &QPushButton::clicked, this, &TfrmCrossword::btnInfoClick);
@@ -232,9 +232,12 @@ void TfrmCrossword::tellOptionsNotice()
     });
 }
 
-void TfrmCrossword::CWGridKeyPress(QChar key)
+bool TfrmCrossword::CWGridKeyPress(const GridKeystroke& key)
 {
-    guarded(m_dialogs, this, [&] { m_document.typeCharacter(key); });
+    // a key that failed was the grid's all the same: the error box has told the author
+    bool taken = true;
+    guarded(m_dialogs, this, [&] { taken = m_document.pressKey(key); });
+    return taken;
 }
 
 void TfrmCrossword::btnAddCluesClick()

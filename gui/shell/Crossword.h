@@ -112,7 +112,8 @@ public:
     QAction* actStatistics = nullptr;
 
 public Q_SLOTS:
-    void CWGridKeyPress(QChar key);
+    /* a key pressed in the grid, of either kind (the grid's key handler); returns whether the grid takes it */
+    bool CWGridKeyPress(const GridKeystroke& key);
     void btnAddCluesClick();
     void btnExportClick();
     void btnInfoClick();
