@@ -3,6 +3,7 @@
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/StarterPatterns.h"
 #include "gui/Look.h"
+#include "gui/Named.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -92,12 +93,12 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
-    cboSize = new QComboBox(this);
+    cboSize = named(new QComboBox(this), u"cboSize"_s);
     for (const int size : PresetSizes)
         cboSize->addItem(u"%1 \u00d7 %1"_s.arg(size), size);
     cboSize->addItem(u"Other size"_s, 0);
-    spnWidth = sizeBox(defaults.width, this);
-    spnHeight = sizeBox(defaults.height, this);
+    spnWidth = named(sizeBox(defaults.width, this), u"spnWidth"_s);
+    spnHeight = named(sizeBox(defaults.height, this), u"spnHeight"_s);
     const int preset = defaults.width == defaults.height ? cboSize->findData(defaults.width) : -1;
     cboSize->setCurrentIndex(preset >= 0 ? preset : cboSize->count() - 1);
     auto* sizeLabel = new QLabel(u"&Size:"_s, this);
@@ -109,24 +110,24 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
 
     auto* kind = new QGroupBox(u"Kind"_s, this);
     auto* kindLayout = new QVBoxLayout(kind);
-    optFreeForm = new QRadioButton(u"&Free-form: letters typed into an empty grid"_s, kind);
-    optBlocked = new QRadioButton(u"&Blocks and white squares"_s, kind);
+    optFreeForm = named(new QRadioButton(u"&Free-form: letters typed into an empty grid"_s, kind), u"optFreeForm"_s);
+    optBlocked = named(new QRadioButton(u"&Blocks and white squares"_s, kind), u"optBlocked"_s);
     kindLayout->addWidget(optFreeForm);
     kindLayout->addWidget(optBlocked);
     (defaults.kind == GridKind::Blocked ? optBlocked : optFreeForm)->setChecked(true);
     layout->addWidget(kind);
 
     auto* symmetryForm = new QFormLayout;
-    cboSymmetry = new QComboBox(this);
+    cboSymmetry = named(new QComboBox(this), u"cboSymmetry"_s);
     auto* symmetryLabel = new QLabel(u"S&ymmetry:"_s, this);
     symmetryLabel->setBuddy(cboSymmetry);
     symmetryForm->addRow(symmetryLabel, cboSymmetry);
-    cboPattern = new QComboBox(this);
+    cboPattern = named(new QComboBox(this), u"cboPattern"_s);
     auto* patternLabel = new QLabel(tr("Starter &pattern:"), this);
     patternLabel->setBuddy(cboPattern);
     symmetryForm->addRow(patternLabel, cboPattern);
     layout->addLayout(symmetryForm);
-    lblPreview = new QLabel(this);
+    lblPreview = named(new QLabel(this), u"lblPreview"_s);
     lblPreview->setAlignment(Qt::AlignCenter);
     lblPreview->setMinimumSize(PreviewSide + 2, PreviewSide + 2);
     lblPreview->setAccessibleName(tr("Picture of the grid"));
@@ -238,8 +239,8 @@ GridSizeDialog::GridSizeDialog(const QSize& current, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    spnWidth = sizeBox(current.width(), this);
-    spnHeight = sizeBox(current.height(), this);
+    spnWidth = named(sizeBox(current.width(), this), u"spnWidth"_s);
+    spnHeight = named(sizeBox(current.height(), this), u"spnHeight"_s);
     auto* label = new QLabel(u"&Columns \u00d7 rows:"_s, this);
     label->setBuddy(spnWidth);
     form->addRow(label, sizeRow(spnWidth, spnHeight, this));

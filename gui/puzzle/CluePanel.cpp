@@ -2,6 +2,7 @@
 
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
+#include "gui/Named.h"
 #include "gui/puzzle/ClueListModel.h"
 #include "gui/puzzle/ClueListView.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -50,16 +52,14 @@ QLabel* heading(const QString& text, QWidget* parent)
 }
 } // namespace
 
-CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* grid)
+CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* grid, QMenu& viewMenu)
     : QObject(&window)
     , m_document(document)
     , m_grid(grid)
 {
-    dckCurrentClue = new QDockWidget(u"Current clue"_s, &window);
-    dckCurrentClue->setObjectName(u"dckCurrentClue"_s);
+    dckCurrentClue = named(new QDockWidget(u"Current clue"_s, &window), u"dckCurrentClue"_s);
     dckCurrentClue->setWidget(createCurrentClue(window));
-    dckClues = new QDockWidget(u"Clues"_s, &window);
-    dckClues->setObjectName(u"dckClues"_s);
+    dckClues = named(new QDockWidget(u"Clues"_s, &window), u"dckClues"_s);
     dckClues->setWidget(createLists(window));
     for (QDockWidget* dock : {dckCurrentClue, dckClues}) {
         dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -70,7 +70,7 @@ CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* gri
     window.addDockWidget(Qt::TopDockWidgetArea, dckCurrentClue);
     window.addDockWidget(Qt::RightDockWidgetArea, dckClues);
 
-    actClues = new QAction(u"&Clues"_s, this);
+    actClues = named(new QAction(u"&Clues"_s, this), u"actClues"_s);
     actClues->setCheckable(true);
     connect(actClues, &QAction::toggled, this, [this](bool shown) {
         (m_document.grid().isBlocked() ? m_shownForBlocked : m_shownForFreeForm) = shown;
@@ -82,6 +82,7 @@ CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* gri
         setShown(shown);
     };
     showForKind();
+    viewMenu.addAction(actClues);
     connect(&m_document, &PuzzleDocument::loaded, this, showForKind);
     connect(&m_document, &PuzzleDocument::changed, this, [this] {
         const Puzzle now = m_document.filePuzzle();
@@ -100,10 +101,9 @@ QWidget* CluePanel::createCurrentClue(QMainWindow& window)
     auto* bar = new QWidget(&window);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 4, 8, 4);
-    lblCurrentWord = heading(QString(), bar);
+    lblCurrentWord = named(heading(QString(), bar), u"lblCurrentWord"_s);
     lblCurrentWord->setMinimumWidth(lblCurrentWord->fontMetrics().horizontalAdvance(u"000 Across"_s));
-    edtClue = new QLineEdit(bar);
-    edtClue->setObjectName(u"edtClue"_s);
+    edtClue = named(new QLineEdit(bar), u"edtClue"_s);
     edtClue->setPlaceholderText(u"Type the clue for this word, then press Enter"_s);
     lblCurrentWord->setBuddy(edtClue);
     layout->addWidget(lblCurrentWord);
@@ -125,11 +125,11 @@ QWidget* CluePanel::createLists(QMainWindow& window)
     layout->setContentsMargins(8, 4, 8, 8);
     m_acrossModel = new ClueListModel(Direction::Across, m_document, this);
     m_downModel = new ClueListModel(Direction::Down, m_document, this);
-    lblAcross = heading(u"Across"_s, lists);
-    lstAcross = createList(m_acrossModel, lists);
+    lblAcross = named(heading(u"Across"_s, lists), u"lblAcross"_s);
+    lstAcross = named(createList(m_acrossModel, lists), u"lstAcross"_s);
     lstAcross->setAccessibleName(u"Across clues"_s);
-    lblDown = heading(u"Down"_s, lists);
-    lstDown = createList(m_downModel, lists);
+    lblDown = named(heading(u"Down"_s, lists), u"lblDown"_s);
+    lstDown = named(createList(m_downModel, lists), u"lstDown"_s);
     lstDown->setAccessibleName(u"Down clues"_s);
     layout->addWidget(lblAcross);
     layout->addWidget(lstAcross, 1);

@@ -3,6 +3,7 @@
 
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Properties.h"
 
@@ -17,33 +18,35 @@ namespace velmora {
 
 void TfrmCrossword::createMenu()
 {
-    mnuFile = menuBar()->addMenu(u"&File"_s);
+    mnuFile = named(menuBar()->addMenu(u"&File"_s), u"mnuFile"_s);
     const auto item = [this](const QString& caption, const QKeySequence& shortcut, auto slot) {
         QAction* action = mnuFile->addAction(caption);
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    actNew = item(u"&New\u2026"_s, QKeySequence::New, &TfrmCrossword::newPuzzle);
-    actOpen = item(u"&Open\u2026"_s, QKeySequence::Open, &TfrmCrossword::openPuzzle);
-    actSave = item(u"&Save"_s, QKeySequence::Save, &TfrmCrossword::savePuzzle);
+    actNew = named(item(u"&New\u2026"_s, QKeySequence::New, &TfrmCrossword::newPuzzle), u"actNew"_s);
+    actOpen = named(item(u"&Open\u2026"_s, QKeySequence::Open, &TfrmCrossword::openPuzzle), u"actOpen"_s);
+    actSave = named(item(u"&Save"_s, QKeySequence::Save, &TfrmCrossword::savePuzzle), u"actSave"_s);
     // Some desktops (a plain X11 session) have no standard key for Save As.
     const QKeySequence saveAs(QKeySequence::SaveAs);
-    actSaveAs = item(
-        u"Save &As\u2026"_s, saveAs.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : saveAs, &TfrmCrossword::savePuzzleAs);
-    actProperties = item(u"Propert&ies\u2026"_s, {}, &TfrmCrossword::editProperties);
+    actSaveAs = named(item(u"Save &As\u2026"_s, saveAs.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : saveAs,
+                          &TfrmCrossword::savePuzzleAs),
+        u"actSaveAs"_s);
+    actProperties = named(item(u"Propert&ies\u2026"_s, {}, &TfrmCrossword::editProperties), u"actProperties"_s);
     mnuFile->addSeparator();
-    actAddClues = item(u"Add C&lues"_s, {}, &TfrmCrossword::btnAddCluesClick);
-    actExport = item(u"Export to &Web\u2026"_s, {}, &TfrmCrossword::btnExportClick);
-    actExportPuz = item(u"Export as .p&uz\u2026"_s, {}, &TfrmCrossword::exportPuz);
-    actExportPage = item(u"Export Single Web Pa&ge\u2026"_s, {}, &TfrmCrossword::exportSinglePage);
+    actAddClues = named(item(u"Add C&lues"_s, {}, &TfrmCrossword::btnAddCluesClick), u"actAddClues"_s);
+    actExport = named(item(u"Export to &Web\u2026"_s, {}, &TfrmCrossword::btnExportClick), u"actExport"_s);
+    actExportPuz = named(item(u"Export as .p&uz\u2026"_s, {}, &TfrmCrossword::exportPuz), u"actExportPuz"_s);
+    actExportPage
+        = named(item(u"Export Single Web Pa&ge\u2026"_s, {}, &TfrmCrossword::exportSinglePage), u"actExportPage"_s);
     mnuFile->addSeparator();
-    actPrint = item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle);
-    actPrintPreview = item(u"Print Pre&view\u2026"_s, {}, &TfrmCrossword::previewPuzzle);
-    actExportPdf = item(u"Export P&DF\u2026"_s, {}, &TfrmCrossword::exportPdf);
+    actPrint = named(item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle), u"actPrint"_s);
+    actPrintPreview = named(item(u"Print Pre&view\u2026"_s, {}, &TfrmCrossword::previewPuzzle), u"actPrintPreview"_s);
+    actExportPdf = named(item(u"Export P&DF\u2026"_s, {}, &TfrmCrossword::exportPdf), u"actExportPdf"_s);
     mnuFile->addSeparator();
-    actInfo = item(u"Informa&tion"_s, {}, &TfrmCrossword::btnInfoClick);
-    actQuit = item(u"&Quit"_s, QKeySequence::Quit, &TfrmCrossword::btnQuitClick);
+    actInfo = named(item(u"Informa&tion"_s, {}, &TfrmCrossword::btnInfoClick), u"actInfo"_s);
+    actQuit = named(item(u"&Quit"_s, QKeySequence::Quit, &TfrmCrossword::btnQuitClick), u"actQuit"_s);
 }
 
 void TfrmCrossword::newPuzzle()

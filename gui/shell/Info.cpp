@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "gui/Look.h"
+#include "gui/Named.h"
 #include "gui/WindowPlacement.h"
 #include "gui/resources/Pictures.h"
 
@@ -19,12 +20,12 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     setFixedSize(329, 286);
 
     // btnOK first: it leads the focus order.
-    btnOK = new QPushButton(u"OK"_s, this);
+    btnOK = named(new QPushButton(u"OK"_s, this), u"btnOK"_s);
     btnOK->setGeometry(113, 240, 103, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, buttonPicture(ButtonPicture::Ok));
 
-    mmoInfo = new QPlainTextEdit(this);
+    mmoInfo = named(new QPlainTextEdit(this), u"mmoInfo"_s);
     mmoInfo->setGeometry(0, 0, 329, 221);
     mmoInfo->setReadOnly(true);
     mmoInfo->setTabChangesFocus(true);

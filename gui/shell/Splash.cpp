@@ -1,5 +1,6 @@
 #include "gui/shell/Splash.h"
 
+#include "gui/Named.h"
 #include "gui/WindowPlacement.h"
 #include "gui/resources/Pictures.h"
 
@@ -19,11 +20,11 @@ TfrmSplash::TfrmSplash(QWidget* parent)
 {
     setWindowTitle(u"Velmora"_s);
 
-    imgSplash = new QLabel(this);
+    imgSplash = named(new QLabel(this), u"imgSplash"_s);
     imgSplash->setScaledContents(true);
     imgSplash->setPixmap(splashPicture(devicePixelRatio()));
 
-    Timer1 = new QTimer(this);
+    Timer1 = named(new QTimer(this), u"Timer1"_s);
     Timer1->setInterval(2000);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TfrmSplash::Timer1Timer);

@@ -2,6 +2,7 @@
 
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 #include "gui/words/SuggestionModel.h"
 
 #include <QCheckBox>
@@ -22,20 +23,19 @@ SuggestionsPanel::SuggestionsPanel(Dialogs& dialogs, PuzzleDocument& document, Q
     , m_dialogs(dialogs)
     , m_document(document)
 {
-    setObjectName(u"suggestions"_s);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
-    lblSlot = new QLabel(content);
+    lblSlot = named(new QLabel(content), u"lblSlot"_s);
     lblSlot->setWordWrap(true);
-    edtFilter = new QLineEdit(content);
+    edtFilter = named(new QLineEdit(content), u"edtFilter"_s);
     edtFilter->setPlaceholderText(u"Filter: letters the word contains"_s);
     edtFilter->setClearButtonEnabled(true);
     // a short caption, so that the panel stays narrow beside the grid; the tip says it in full
-    chkHideDeadEnds = new QCheckBox(u"&Hide dead ends"_s, content);
+    chkHideDeadEnds = named(new QCheckBox(u"&Hide dead ends"_s, content), u"chkHideDeadEnds"_s);
     chkHideDeadEnds->setToolTip(u"Hide the words that would leave a crossing slot with no word at all"_s);
     m_model = new SuggestionModel(this);
-    lstWords = new QTreeView(content);
+    lstWords = named(new QTreeView(content), u"lstWords"_s);
     lstWords->setModel(m_model);
     lstWords->setRootIsDecorated(false);
     lstWords->setUniformRowHeights(true);

@@ -3,6 +3,7 @@
 #include "core/words/WordListFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -38,14 +39,14 @@ WordListsDialog::WordListsDialog(
 
     layout->addWidget(new QLabel(u"&Lists, in order: the first list that has a word gives its score"_s, this));
     auto* lists = new QGridLayout;
-    lstLists = new QListWidget(this);
+    lstLists = named(new QListWidget(this), u"lstLists"_s);
     lstLists->setMinimumWidth(420);
     static_cast<QLabel*>(layout->itemAt(0)->widget())->setBuddy(lstLists);
-    btnAdd = new QPushButton(u"&Add\u2026"_s, this);
-    btnAddScowl = new QPushButton(u"Add S&COWL"_s, this);
-    btnRemove = new QPushButton(u"&Remove"_s, this);
-    btnUp = new QPushButton(u"Move &Up"_s, this);
-    btnDown = new QPushButton(u"Move &Down"_s, this);
+    btnAdd = named(new QPushButton(u"&Add\u2026"_s, this), u"btnAdd"_s);
+    btnAddScowl = named(new QPushButton(u"Add S&COWL"_s, this), u"btnAddScowl"_s);
+    btnRemove = named(new QPushButton(u"&Remove"_s, this), u"btnRemove"_s);
+    btnUp = named(new QPushButton(u"Move &Up"_s, this), u"btnUp"_s);
+    btnDown = named(new QPushButton(u"Move &Down"_s, this), u"btnDown"_s);
     lists->addWidget(lstLists, 0, 0, 6, 1);
     QPushButton* buttons[] = {btnAdd, btnAddScowl, btnRemove, btnUp, btnDown};
     for (int i = 0; i < 5; ++i)
@@ -54,37 +55,39 @@ WordListsDialog::WordListsDialog(
     layout->addLayout(lists);
 
     auto* form = new QFormLayout;
-    cboVariety = new QComboBox(this);
+    cboVariety = named(new QComboBox(this), u"cboVariety"_s);
     for (const Variety variety : AllVarieties)
         cboVariety->addItem(varietyCaption(variety), static_cast<int>(variety));
     cboVariety->setCurrentIndex(cboVariety->findData(static_cast<int>(choices.variety)));
     form->addRow(u"SCOWL's &English:"_s, cboVariety);
-    chkProperNames = new QCheckBox(u"&Proper names (SCOWL's upper-case and proper-name lists)"_s, this);
+    chkProperNames = named(
+        new QCheckBox(u"&Proper names (SCOWL's upper-case and proper-name lists)"_s, this), u"chkProperNames"_s);
     chkProperNames->setChecked(choices.properNames);
     form->addRow(QString(), chkProperNames);
-    spnMinimumScore = new QSpinBox(this);
+    spnMinimumScore = named(new QSpinBox(this), u"spnMinimumScore"_s);
     spnMinimumScore->setRange(0, 100);
     spnMinimumScore->setValue(choices.minimumScore);
     form->addRow(u"&Minimum score:"_s, spnMinimumScore);
-    mmoBans = new QPlainTextEdit(this);
+    mmoBans = named(new QPlainTextEdit(this), u"mmoBans"_s);
     mmoBans->setPlainText(choices.bans.join(u'\n'));
     mmoBans->setTabChangesFocus(true);
     mmoBans->setMaximumHeight(120);
     form->addRow(u"&Never suggest\n(a word a line):"_s, mmoBans);
-    chkExclude = new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this);
+    chkExclude = named(new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this),
+        u"chkExclude"_s);
     chkExclude->setToolTip(tr("Slurs and obscenities of English, French, Spanish, Italian, Portuguese, German and "
                               "Dutch, from the cuss and LDNOOBW lists: Autofill never uses them, and the "
                               "suggestions show them last"));
     chkExclude->setChecked(choices.excludeOffensive);
     form->addRow(QString(), chkExclude);
-    mmoAllowed = new QPlainTextEdit(this);
+    mmoAllowed = named(new QPlainTextEdit(this), u"mmoAllowed"_s);
     mmoAllowed->setPlainText(choices.allowed.join(u'\n'));
     mmoAllowed->setTabChangesFocus(true);
     mmoAllowed->setMaximumHeight(80);
     mmoAllowed->setToolTip(tr("Words of the exclusion list that fills may use all the same; the words you add with "
                               "Grid > Add Word to My List are allowed too"));
     form->addRow(tr("Allo&w all the same\n(a word a line):"), mmoAllowed);
-    spnBudget = new QSpinBox(this);
+    spnBudget = named(new QSpinBox(this), u"spnBudget"_s);
     spnBudget->setRange(1, MaximumAutofillSeconds);
     spnBudget->setSuffix(tr(" s"));
     spnBudget->setValue(choices.autofillSeconds);
@@ -95,7 +98,7 @@ WordListsDialog::WordListsDialog(
     layout->addLayout(form);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    btnOK = box->button(QDialogButtonBox::Ok);
+    btnOK = named(box->button(QDialogButtonBox::Ok), u"btnOK"_s);
     layout->addWidget(box);
 
     for (const WordListSource& source : choices.lists)

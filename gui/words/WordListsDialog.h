@@ -29,6 +29,14 @@ public:
     /* the choices as the dialog holds them now */
     WordChoices choices() const;
 
+private:
+    void addList();
+    void moveList(int step);
+    void addItem(const WordListSource& source, int row = -1);
+    void updateButtons();
+    /* the words of a box of words, one a line, folded to "A" to "Z", each once */
+    static QStringList wordsOf(const QPlainTextEdit* box);
+
     QComboBox* cboVariety = nullptr;
     QCheckBox* chkProperNames = nullptr;
     QSpinBox* spnMinimumScore = nullptr;
@@ -43,14 +51,6 @@ public:
     QPlainTextEdit* mmoAllowed = nullptr;
     QSpinBox* spnBudget = nullptr;
     QPushButton* btnOK = nullptr;
-
-private:
-    void addList();
-    void moveList(int step);
-    void addItem(const WordListSource& source, int row = -1);
-    void updateButtons();
-    /* the words of a box of words, one a line, folded to "A" to "Z", each once */
-    static QStringList wordsOf(const QPlainTextEdit* box);
 
     Dialogs& m_dialogs;
     WordChoices m_choices;
