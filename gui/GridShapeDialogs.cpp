@@ -6,6 +6,7 @@
 #include "gui/Named.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -49,7 +50,7 @@ QWidget* sizeRow(QSpinBox* width, QSpinBox* height, QWidget* parent)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(width);
-    layout->addWidget(new QLabel(u"\u00d7"_s, row));
+    layout->addWidget(new QLabel(QCoreApplication::translate("GridShapeDialogs", "\u00d7"), row));
     layout->addWidget(height);
     layout->addStretch();
     return row;
@@ -88,30 +89,30 @@ QString plainCaption(Symmetry symmetry)
 NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(u"New Puzzle"_s);
+    setWindowTitle(tr("New Puzzle"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
     cboSize = named(new QComboBox(this), u"cboSize"_s);
     for (const int size : PresetSizes)
-        cboSize->addItem(u"%1 \u00d7 %1"_s.arg(size), size);
-    cboSize->addItem(u"Other size"_s, 0);
+        cboSize->addItem(tr("%1 \u00d7 %1").arg(size), size);
+    cboSize->addItem(tr("Other size"), 0);
     spnWidth = named(sizeBox(defaults.width, this), u"spnWidth"_s);
     spnHeight = named(sizeBox(defaults.height, this), u"spnHeight"_s);
     const int preset = defaults.width == defaults.height ? cboSize->findData(defaults.width) : -1;
     cboSize->setCurrentIndex(preset >= 0 ? preset : cboSize->count() - 1);
-    auto* sizeLabel = new QLabel(u"&Size:"_s, this);
+    auto* sizeLabel = new QLabel(tr("&Size:"), this);
     sizeLabel->setBuddy(cboSize);
     form->addRow(sizeLabel, cboSize);
-    auto* cellsLabel = new QLabel(u"&Columns \u00d7 rows:"_s, this);
+    auto* cellsLabel = new QLabel(tr("&Columns \u00d7 rows:"), this);
     cellsLabel->setBuddy(spnWidth);
     form->addRow(cellsLabel, sizeRow(spnWidth, spnHeight, this));
 
-    auto* kind = new QGroupBox(u"Kind"_s, this);
+    auto* kind = new QGroupBox(tr("Kind"), this);
     auto* kindLayout = new QVBoxLayout(kind);
-    optFreeForm = named(new QRadioButton(u"&Free-form: letters typed into an empty grid"_s, kind), u"optFreeForm"_s);
-    optBlocked = named(new QRadioButton(u"&Blocks and white squares"_s, kind), u"optBlocked"_s);
+    optFreeForm = named(new QRadioButton(tr("&Free-form: letters typed into an empty grid"), kind), u"optFreeForm"_s);
+    optBlocked = named(new QRadioButton(tr("&Blocks and white squares"), kind), u"optBlocked"_s);
     kindLayout->addWidget(optFreeForm);
     kindLayout->addWidget(optBlocked);
     (defaults.kind == GridKind::Blocked ? optBlocked : optFreeForm)->setChecked(true);
@@ -119,7 +120,7 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
 
     auto* symmetryForm = new QFormLayout;
     cboSymmetry = named(new QComboBox(this), u"cboSymmetry"_s);
-    auto* symmetryLabel = new QLabel(u"S&ymmetry:"_s, this);
+    auto* symmetryLabel = new QLabel(tr("S&ymmetry:"), this);
     symmetryLabel->setBuddy(cboSymmetry);
     symmetryForm->addRow(symmetryLabel, cboSymmetry);
     cboPattern = named(new QComboBox(this), u"cboPattern"_s);
@@ -235,16 +236,16 @@ GridShape NewPuzzleDialog::shape() const
 GridSizeDialog::GridSizeDialog(const QSize& current, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(u"Grid Size"_s);
+    setWindowTitle(tr("Grid Size"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
     spnWidth = named(sizeBox(current.width(), this), u"spnWidth"_s);
     spnHeight = named(sizeBox(current.height(), this), u"spnHeight"_s);
-    auto* label = new QLabel(u"&Columns \u00d7 rows:"_s, this);
+    auto* label = new QLabel(tr("&Columns \u00d7 rows:"), this);
     label->setBuddy(spnWidth);
     form->addRow(label, sizeRow(spnWidth, spnHeight, this));
-    layout->addWidget(new QLabel(u"The cells are kept where they still fit."_s, this));
+    layout->addWidget(new QLabel(tr("The cells are kept where they still fit."), this));
     layout->addWidget(okCancel(this));
 }
 

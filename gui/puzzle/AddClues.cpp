@@ -129,7 +129,7 @@ TfrmAddClues::TfrmAddClues(PuzzleDocument& document, QWidget* parent)
     : QDialog(parent)
     , m_document(document)
 {
-    setWindowTitle(u"Add Clues"_s);
+    setWindowTitle(tr("Add Clues"));
     setFixedSize(592, 378);
     setFont(look::arial(13, true));
     QPalette text = palette();
@@ -144,7 +144,7 @@ TfrmAddClues::TfrmAddClues(PuzzleDocument& document, QWidget* parent)
     m_acrossDelegate = new ClueDelegate(AcrossGrid, [this] { editNextClue(AcrossGrid); });
     m_downDelegate = new ClueDelegate(DownGrid, [this] { editNextClue(DownGrid); });
 
-    btnOK = named(new QPushButton(u"&OK"_s, this), u"btnOK"_s);
+    btnOK = named(new QPushButton(tr("&OK"), this), u"btnOK"_s);
     btnOK->setGeometry(243, 336, 107, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, buttonPicture(ButtonPicture::Ok));

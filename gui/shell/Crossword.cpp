@@ -54,7 +54,7 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     , frmAddClues(frmAddClues)
     , frmInfo(frmInfo)
 {
-    setWindowTitle(u"Velmora[*]"_s);
+    setWindowTitle(tr("Velmora[*]"));
     setWindowIcon(applicationIcon());
     clientArea = named(new QWidget(this), u"clientArea"_s);
     clientArea->setMinimumSize(DesignedSize);
@@ -102,21 +102,21 @@ void TfrmCrossword::createControls()
         return result;
     };
 
-    lblCrossword = label(u"lblCrossword"_s, u"Velmora Crossword Maker"_s, 19, false);
+    lblCrossword = label(u"lblCrossword"_s, tr("Velmora Crossword Maker"), 19, false);
     lblCrossword->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     CWGrid = named(new LetterGridWidget(m_document, clientArea), u"CWGrid"_s);
-    lblWelcome = label(u"lblWelcome"_s, u"Welcome message:"_s, 13, true);
+    lblWelcome = label(u"lblWelcome"_s, tr("Welcome message:"), 13, true);
     mmoIntro = named(new MessageEdit(clientArea), u"mmoIntro"_s);
-    lblWrong = label(u"lblWrong"_s, u"\"Incorrect\" message:"_s, 13, true);
+    lblWrong = label(u"lblWrong"_s, tr("\"Incorrect\" message:"), 13, true);
     mmoIncorrect = named(new MessageEdit(clientArea), u"mmoIncorrect"_s);
-    Label1 = label(u"Label1"_s, u"\"Correct\" message:"_s, 13, true);
+    Label1 = label(u"Label1"_s, tr("\"Correct\" message:"), 13, true);
     mmoCorrect = named(new MessageEdit(clientArea), u"mmoCorrect"_s);
-    btnAddClues = button(u"btnAddClues"_s, u"Add Clues"_s, ButtonPicture::AddClues);
-    BitBtn1 = button(u"BitBtn1"_s, u"Export to Web"_s, ButtonPicture::Export);
-    btnInfo = button(u"btnInfo"_s, u"Info"_s, ButtonPicture::Info);
-    btnQuit = button(u"btnQuit"_s, u"Quit"_s, ButtonPicture::Quit);
+    btnAddClues = button(u"btnAddClues"_s, tr("Add Clues"), ButtonPicture::AddClues);
+    BitBtn1 = button(u"BitBtn1"_s, tr("Export to Web"), ButtonPicture::Export);
+    btnInfo = button(u"btnInfo"_s, tr("Info"), ButtonPicture::Info);
+    btnQuit = button(u"btnQuit"_s, tr("Quit"), ButtonPicture::Quit);
     lblCopyright = label(u"lblCopyright"_s,
-        u"Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."_s, 11, true);
+        tr("Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."), 11, true);
     lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placeControls();
 
@@ -287,7 +287,7 @@ void TfrmCrossword::btnQuitClick()
             return;
         }
         const auto answer = m_dialogs.ask(
-            this, Dialogs::Kind::Confirmation, u"Are you sure you want to quit?"_s, Dialogs::Buttons::YesNoCancel);
+            this, Dialogs::Kind::Confirmation, tr("Are you sure you want to quit?"), Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::Answer::Yes)
             close();
     });
@@ -296,9 +296,9 @@ void TfrmCrossword::btnQuitClick()
 void TfrmCrossword::updateHistoryCommands()
 {
     actUndo->setEnabled(m_document.canUndo());
-    actUndo->setText(m_document.canUndo() ? u"&Undo "_s + m_document.undoText() : u"&Undo"_s);
+    actUndo->setText(m_document.canUndo() ? tr("&Undo %1").arg(m_document.undoText()) : tr("&Undo"));
     actRedo->setEnabled(m_document.canRedo());
-    actRedo->setText(m_document.canRedo() ? u"&Redo "_s + m_document.redoText() : u"&Redo"_s);
+    actRedo->setText(m_document.canRedo() ? tr("&Redo %1").arg(m_document.redoText()) : tr("&Redo"));
 }
 
 void TfrmCrossword::updateGridCommands()

@@ -18,16 +18,16 @@ namespace velmora {
 
 void TfrmCrossword::createEditMenus()
 {
-    mnuEdit = named(menuBar()->addMenu(u"&Edit"_s), u"mnuEdit"_s);
-    actUndo = named(mnuEdit->addAction(u"&Undo"_s), u"actUndo"_s);
+    mnuEdit = named(menuBar()->addMenu(tr("&Edit")), u"mnuEdit"_s);
+    actUndo = named(mnuEdit->addAction(tr("&Undo")), u"actUndo"_s);
     actUndo->setShortcut(QKeySequence::Undo);
     connect(actUndo, &QAction::triggered, this, &TfrmCrossword::undo);
-    actRedo = named(mnuEdit->addAction(u"&Redo"_s), u"actRedo"_s);
+    actRedo = named(mnuEdit->addAction(tr("&Redo")), u"actRedo"_s);
     // Ctrl+Shift+Z and Ctrl+Y on every desktop, whichever the desktop calls its own
     actRedo->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
     connect(actRedo, &QAction::triggered, this, &TfrmCrossword::redo);
     mnuEdit->addSeparator();
-    actMoveOn = named(mnuEdit->addAction(u"&Move On After a Letter"_s), u"actMoveOn"_s);
+    actMoveOn = named(mnuEdit->addAction(tr("&Move On After a Letter")), u"actMoveOn"_s);
     actMoveOn->setCheckable(true);
     actMoveOn->setChecked(m_document.moveOnAfterLetter());
     connect(actMoveOn, &QAction::toggled, this, [this](bool moveOn) {
@@ -35,10 +35,10 @@ void TfrmCrossword::createEditMenus()
         m_options.setMoveOnAfterLetter(moveOn);
     });
 
-    mnuGrid = named(menuBar()->addMenu(u"&Grid"_s), u"mnuGrid"_s);
-    actSize = named(mnuGrid->addAction(u"Si&ze\u2026"_s), u"actSize"_s);
+    mnuGrid = named(menuBar()->addMenu(tr("&Grid")), u"mnuGrid"_s);
+    actSize = named(mnuGrid->addAction(tr("Si&ze\u2026")), u"actSize"_s);
     connect(actSize, &QAction::triggered, this, &TfrmCrossword::changeSize);
-    mnuSymmetry = named(mnuGrid->addMenu(u"S&ymmetry"_s), u"mnuSymmetry"_s);
+    mnuSymmetry = named(mnuGrid->addMenu(tr("S&ymmetry")), u"mnuSymmetry"_s);
     grpSymmetry = named(new QActionGroup(this), u"grpSymmetry"_s);
     for (const Symmetry symmetry : AllSymmetries) {
         QAction* action = mnuSymmetry->addAction(symmetryCaption(symmetry));
@@ -50,13 +50,13 @@ void TfrmCrossword::createEditMenus()
     }
 
     mnuGrid->addSeparator();
-    actCircle = named(mnuGrid->addAction(u"&Circle"_s), u"actCircle"_s);
+    actCircle = named(mnuGrid->addAction(tr("&Circle")), u"actCircle"_s);
     connect(actCircle, &QAction::triggered, this, &TfrmCrossword::toggleCircle);
-    actShade = named(mnuGrid->addAction(u"S&hade"_s), u"actShade"_s);
+    actShade = named(mnuGrid->addAction(tr("S&hade")), u"actShade"_s);
     connect(actShade, &QAction::triggered, this, &TfrmCrossword::toggleShade);
 
-    mnuView = named(menuBar()->addMenu(u"&View"_s), u"mnuView"_s);
-    actStatistics = named(mnuView->addAction(u"S&tatistics"_s), u"actStatistics"_s);
+    mnuView = named(menuBar()->addMenu(tr("&View")), u"mnuView"_s);
+    actStatistics = named(mnuView->addAction(tr("S&tatistics")), u"actStatistics"_s);
     actStatistics->setCheckable(true);
     actStatistics->setChecked(true);
     connect(actStatistics, &QAction::toggled, this, [this](bool shown) { statusBar()->setVisible(shown); });

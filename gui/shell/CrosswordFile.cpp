@@ -18,35 +18,35 @@ namespace velmora {
 
 void TfrmCrossword::createMenu()
 {
-    mnuFile = named(menuBar()->addMenu(u"&File"_s), u"mnuFile"_s);
+    mnuFile = named(menuBar()->addMenu(tr("&File")), u"mnuFile"_s);
     const auto item = [this](const QString& caption, const QKeySequence& shortcut, auto slot) {
         QAction* action = mnuFile->addAction(caption);
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    actNew = named(item(u"&New\u2026"_s, QKeySequence::New, &TfrmCrossword::newPuzzle), u"actNew"_s);
-    actOpen = named(item(u"&Open\u2026"_s, QKeySequence::Open, &TfrmCrossword::openPuzzle), u"actOpen"_s);
-    actSave = named(item(u"&Save"_s, QKeySequence::Save, &TfrmCrossword::savePuzzle), u"actSave"_s);
+    actNew = named(item(tr("&New\u2026"), QKeySequence::New, &TfrmCrossword::newPuzzle), u"actNew"_s);
+    actOpen = named(item(tr("&Open\u2026"), QKeySequence::Open, &TfrmCrossword::openPuzzle), u"actOpen"_s);
+    actSave = named(item(tr("&Save"), QKeySequence::Save, &TfrmCrossword::savePuzzle), u"actSave"_s);
     // Some desktops (a plain X11 session) have no standard key for Save As.
     const QKeySequence saveAs(QKeySequence::SaveAs);
-    actSaveAs = named(item(u"Save &As\u2026"_s, saveAs.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : saveAs,
+    actSaveAs = named(item(tr("Save &As\u2026"), saveAs.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : saveAs,
                           &TfrmCrossword::savePuzzleAs),
         u"actSaveAs"_s);
-    actProperties = named(item(u"Propert&ies\u2026"_s, {}, &TfrmCrossword::editProperties), u"actProperties"_s);
+    actProperties = named(item(tr("Propert&ies\u2026"), {}, &TfrmCrossword::editProperties), u"actProperties"_s);
     mnuFile->addSeparator();
-    actAddClues = named(item(u"Add C&lues"_s, {}, &TfrmCrossword::btnAddCluesClick), u"actAddClues"_s);
-    actExport = named(item(u"Export to &Web\u2026"_s, {}, &TfrmCrossword::btnExportClick), u"actExport"_s);
-    actExportPuz = named(item(u"Export as .p&uz\u2026"_s, {}, &TfrmCrossword::exportPuz), u"actExportPuz"_s);
+    actAddClues = named(item(tr("Add C&lues"), {}, &TfrmCrossword::btnAddCluesClick), u"actAddClues"_s);
+    actExport = named(item(tr("Export to &Web\u2026"), {}, &TfrmCrossword::btnExportClick), u"actExport"_s);
+    actExportPuz = named(item(tr("Export as .p&uz\u2026"), {}, &TfrmCrossword::exportPuz), u"actExportPuz"_s);
     actExportPage
-        = named(item(u"Export Single Web Pa&ge\u2026"_s, {}, &TfrmCrossword::exportSinglePage), u"actExportPage"_s);
+        = named(item(tr("Export Single Web Pa&ge\u2026"), {}, &TfrmCrossword::exportSinglePage), u"actExportPage"_s);
     mnuFile->addSeparator();
-    actPrint = named(item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle), u"actPrint"_s);
-    actPrintPreview = named(item(u"Print Pre&view\u2026"_s, {}, &TfrmCrossword::previewPuzzle), u"actPrintPreview"_s);
-    actExportPdf = named(item(u"Export P&DF\u2026"_s, {}, &TfrmCrossword::exportPdf), u"actExportPdf"_s);
+    actPrint = named(item(tr("&Print\u2026"), QKeySequence::Print, &TfrmCrossword::printPuzzle), u"actPrint"_s);
+    actPrintPreview = named(item(tr("Print Pre&view\u2026"), {}, &TfrmCrossword::previewPuzzle), u"actPrintPreview"_s);
+    actExportPdf = named(item(tr("Export P&DF\u2026"), {}, &TfrmCrossword::exportPdf), u"actExportPdf"_s);
     mnuFile->addSeparator();
-    actInfo = named(item(u"Informa&tion"_s, {}, &TfrmCrossword::btnInfoClick), u"actInfo"_s);
-    actQuit = named(item(u"&Quit"_s, QKeySequence::Quit, &TfrmCrossword::btnQuitClick), u"actQuit"_s);
+    actInfo = named(item(tr("Informa&tion"), {}, &TfrmCrossword::btnInfoClick), u"actInfo"_s);
+    actQuit = named(item(tr("&Quit"), QKeySequence::Quit, &TfrmCrossword::btnQuitClick), u"actQuit"_s);
 }
 
 void TfrmCrossword::newPuzzle()
@@ -138,7 +138,8 @@ void TfrmCrossword::load(const Puzzle& puzzle, const QString& path, bool saveabl
 
 void TfrmCrossword::updateTitle()
 {
-    setWindowTitle(m_document.openedPath().isEmpty() ? u"Velmora[*]"_s : m_files.fileName() + u"[*] - Velmora"_s);
+    setWindowTitle(
+        m_document.openedPath().isEmpty() ? tr("Velmora[*]") : tr("%1[*] - Velmora").arg(m_files.fileName()));
     setWindowModified(m_document.isModified());
 }
 

@@ -19,7 +19,7 @@ namespace velmora {
 TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Messages& fallback, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(u"Properties"_s);
+    setWindowTitle(tr("Properties"));
     setFixedSize(420, 672);
     const auto label = [this](const QRect& place, const QString& text, QWidget* buddy) {
         auto* result = new QLabel(text, this);
@@ -47,20 +47,20 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
     mmoNotes = named(new QPlainTextEdit(properties.notes, this), u"mmoNotes"_s);
     mmoNotes->setGeometry(112, 124, 292, 100);
     mmoNotes->setTabChangesFocus(true);
-    label({16, 16, 90, 25}, u"&Title:"_s, edtTitle);
-    label({16, 52, 90, 25}, u"&Author:"_s, edtAuthor);
-    label({16, 88, 90, 25}, u"&Copyright:"_s, edtCopyright);
-    label({16, 124, 90, 25}, u"&Notes:"_s, mmoNotes);
+    label({16, 16, 90, 25}, tr("&Title:"), edtTitle);
+    label({16, 52, 90, 25}, tr("&Author:"), edtAuthor);
+    label({16, 88, 90, 25}, tr("&Copyright:"), edtCopyright);
+    label({16, 124, 90, 25}, tr("&Notes:"), mmoNotes);
 
     // This puzzle's messages, below the four properties across the dialog's width.
     const Messages& own = properties.messages;
     mmoIntro = named(message({16, 262, 388, 58}, own.Intro, fallback.Intro), u"mmoIntro"_s);
     mmoIncorrect = named(message({16, 350, 388, 46}, own.Incorrect, fallback.Incorrect), u"mmoIncorrect"_s);
     mmoCorrect = named(message({16, 426, 388, 46}, own.Correct, fallback.Correct), u"mmoCorrect"_s);
-    label({16, 238, 388, 22}, u"&Welcome message:"_s, mmoIntro);
-    label({16, 326, 388, 22}, u"\"&Incorrect\" message:"_s, mmoIncorrect);
-    label({16, 402, 388, 22}, u"\"C&orrect\" message:"_s, mmoCorrect);
-    auto* hint = new QLabel(u"A message left empty is the main window's."_s, this);
+    label({16, 238, 388, 22}, tr("&Welcome message:"), mmoIntro);
+    label({16, 326, 388, 22}, tr("\"&Incorrect\" message:"), mmoIncorrect);
+    label({16, 402, 388, 22}, tr("\"C&orrect\" message:"), mmoCorrect);
+    auto* hint = new QLabel(tr("A message left empty is the main window's."), this);
     hint->setGeometry(16, 476, 388, 20);
 
     // What the single web page lets its solvers do: a teacher turns helps off for a class.
@@ -80,11 +80,11 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
     auto* pageHint = new QLabel(tr("On the single web page, where \"Check my answers\" always stays."), this);
     pageHint->setGeometry(16, 602, 388, 20);
 
-    btnOK = named(new QPushButton(u"OK"_s, this), u"btnOK"_s);
+    btnOK = named(new QPushButton(tr("OK"), this), u"btnOK"_s);
     btnOK->setGeometry(196, 624, 100, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, {});
-    btnCancel = named(new QPushButton(u"Cancel"_s, this), u"btnCancel"_s);
+    btnCancel = named(new QPushButton(tr("Cancel"), this), u"btnCancel"_s);
     btnCancel->setGeometry(304, 624, 100, 33);
     look::styleCommandButton(btnCancel, {});
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -18,7 +18,7 @@ namespace velmora {
 TfrmSplash::TfrmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setWindowTitle(u"Velmora"_s);
+    setWindowTitle(tr("Velmora"));
 
     imgSplash = named(new QLabel(this), u"imgSplash"_s);
     imgSplash->setScaledContents(true);

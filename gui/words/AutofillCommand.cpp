@@ -169,7 +169,7 @@ void AutofillCommand::fillFinished()
             if (m_run.again)
                 m_document.replaceLetters(outcome.letters, tr("Fill Again"));
             else
-                m_document.placeLetters(outcome.letters, u"Autofill"_s);
+                m_document.placeLetters(outcome.letters, tr("Autofill"));
             remember(outcome.letters, outcome.score);
         }
         Q_EMIT runningChanged();

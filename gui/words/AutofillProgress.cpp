@@ -29,7 +29,7 @@ AutofillProgress::AutofillProgress(bool again, QWidget* parent)
     btnUseFill = named(box->addButton(tr("&Use This Fill"), QDialogButtonBox::AcceptRole), u"btnUseFill"_s);
     btnUseFill->setEnabled(false);
     btnUseFill->setToolTip(tr("Stop now and place the best fill found so far"));
-    btnCancel = named(box->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole), u"btnCancel"_s);
+    btnCancel = named(box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole), u"btnCancel"_s);
     btnCancel->setToolTip(tr("Stop and leave the grid as it was"));
     layout->addWidget(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -34,19 +34,19 @@ WordListsDialog::WordListsDialog(
     , m_choices(choices)
     , m_reports(reports)
 {
-    setWindowTitle(u"Word Lists"_s);
+    setWindowTitle(tr("Word Lists"));
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(new QLabel(u"&Lists, in order: the first list that has a word gives its score"_s, this));
+    layout->addWidget(new QLabel(tr("&Lists, in order: the first list that has a word gives its score"), this));
     auto* lists = new QGridLayout;
     lstLists = named(new QListWidget(this), u"lstLists"_s);
     lstLists->setMinimumWidth(420);
     static_cast<QLabel*>(layout->itemAt(0)->widget())->setBuddy(lstLists);
-    btnAdd = named(new QPushButton(u"&Add\u2026"_s, this), u"btnAdd"_s);
-    btnAddScowl = named(new QPushButton(u"Add S&COWL"_s, this), u"btnAddScowl"_s);
-    btnRemove = named(new QPushButton(u"&Remove"_s, this), u"btnRemove"_s);
-    btnUp = named(new QPushButton(u"Move &Up"_s, this), u"btnUp"_s);
-    btnDown = named(new QPushButton(u"Move &Down"_s, this), u"btnDown"_s);
+    btnAdd = named(new QPushButton(tr("&Add\u2026"), this), u"btnAdd"_s);
+    btnAddScowl = named(new QPushButton(tr("Add S&COWL"), this), u"btnAddScowl"_s);
+    btnRemove = named(new QPushButton(tr("&Remove"), this), u"btnRemove"_s);
+    btnUp = named(new QPushButton(tr("Move &Up"), this), u"btnUp"_s);
+    btnDown = named(new QPushButton(tr("Move &Down"), this), u"btnDown"_s);
     lists->addWidget(lstLists, 0, 0, 6, 1);
     QPushButton* buttons[] = {btnAdd, btnAddScowl, btnRemove, btnUp, btnDown};
     for (int i = 0; i < 5; ++i)
@@ -59,20 +59,20 @@ WordListsDialog::WordListsDialog(
     for (const Variety variety : AllVarieties)
         cboVariety->addItem(varietyCaption(variety), static_cast<int>(variety));
     cboVariety->setCurrentIndex(cboVariety->findData(static_cast<int>(choices.variety)));
-    form->addRow(u"SCOWL's &English:"_s, cboVariety);
+    form->addRow(tr("SCOWL's &English:"), cboVariety);
     chkProperNames = named(
-        new QCheckBox(u"&Proper names (SCOWL's upper-case and proper-name lists)"_s, this), u"chkProperNames"_s);
+        new QCheckBox(tr("&Proper names (SCOWL's upper-case and proper-name lists)"), this), u"chkProperNames"_s);
     chkProperNames->setChecked(choices.properNames);
     form->addRow(QString(), chkProperNames);
     spnMinimumScore = named(new QSpinBox(this), u"spnMinimumScore"_s);
     spnMinimumScore->setRange(0, 100);
     spnMinimumScore->setValue(choices.minimumScore);
-    form->addRow(u"&Minimum score:"_s, spnMinimumScore);
+    form->addRow(tr("&Minimum score:"), spnMinimumScore);
     mmoBans = named(new QPlainTextEdit(this), u"mmoBans"_s);
     mmoBans->setPlainText(choices.bans.join(u'\n'));
     mmoBans->setTabChangesFocus(true);
     mmoBans->setMaximumHeight(120);
-    form->addRow(u"&Never suggest\n(a word a line):"_s, mmoBans);
+    form->addRow(tr("&Never suggest\n(a word a line):"), mmoBans);
     chkExclude = named(new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this),
         u"chkExclude"_s);
     chkExclude->setToolTip(tr("Slurs and obscenities of English, French, Spanish, Italian, Portuguese, German and "
@@ -130,10 +130,12 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
         if (report.caption != text)
             continue;
         if (!report.error.isEmpty())
-            text += u" \u2014 cannot be read: "_s + report.error;
+            text = tr("%1 \u2014 cannot be read: %2").arg(text, report.error);
+        else if (report.skipped > 0)
+            text = tr("%1 \u2014 %2 words, %3 lines skipped")
+                       .arg(text, QLocale().toString(report.words), QString::number(report.skipped));
         else
-            text += u" \u2014 %1 words"_s.arg(QLocale().toString(report.words))
-                + (report.skipped > 0 ? u", %1 lines skipped"_s.arg(report.skipped) : QString());
+            text = tr("%1 \u2014 %2 words").arg(text, QLocale().toString(report.words));
     }
     auto* item = new QListWidgetItem(text);
     item->setData(ScowlRole, source.scowl);
@@ -144,8 +146,8 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
 
 void WordListsDialog::addList()
 {
-    const QString path = m_dialogs.openFile(this, u"Word lists (*.txt *.dict *.lst);;All files (*)"_s,
-        u"Add Word List"_s, m_lastFolder.isEmpty() ? QString() : m_lastFolder + u'/');
+    const QString path = m_dialogs.openFile(this, tr("Word lists (*.txt *.dict *.lst);;All files (*)"),
+        tr("Add Word List"), m_lastFolder.isEmpty() ? QString() : m_lastFolder + u'/');
     if (path.isEmpty())
         return;
     m_lastFolder = QFileInfo(path).absolutePath();

@@ -40,7 +40,7 @@ WordTools::WordTools(Dialogs& dialogs, PuzzleDocument& document, UserOptions& op
     gridMenu.addSeparator();
     // both commands stay enabled in every grid, so that their keys are always commands and never reach a
     // free-form grid as characters; they say why when there is nothing to do
-    actAutofill = named(gridMenu.addAction(u"&Autofill"_s), u"actAutofill"_s);
+    actAutofill = named(gridMenu.addAction(tr("&Autofill")), u"actAutofill"_s);
     actAutofill->setShortcut(QKeySequence(u"Ctrl+Shift+F"_s));
     connect(actAutofill, &QAction::triggered, this, &WordTools::autofill);
     actFillAgain = named(gridMenu.addAction(tr("Fill A&gain")), u"actFillAgain"_s);
@@ -49,13 +49,13 @@ WordTools::WordTools(Dialogs& dialogs, PuzzleDocument& document, UserOptions& op
     connect(actFillAgain, &QAction::triggered, this, &WordTools::fillAgain);
     connect(m_autofill, &AutofillCommand::finished, this, &WordTools::autofillFinished);
     connect(m_autofill, &AutofillCommand::runningChanged, this, &WordTools::update);
-    actAddWord = named(gridMenu.addAction(u"Add &Word to My List"_s), u"actAddWord"_s);
+    actAddWord = named(gridMenu.addAction(tr("Add &Word to My List")), u"actAddWord"_s);
     connect(actAddWord, &QAction::triggered, this, &WordTools::addWordToMyList);
-    actWordLists = named(gridMenu.addAction(u"Word &Lists\u2026"_s), u"actWordLists"_s);
+    actWordLists = named(gridMenu.addAction(tr("Word &Lists\u2026")), u"actWordLists"_s);
     connect(actWordLists, &QAction::triggered, this, &WordTools::editWordLists);
 
     // the panel itself is made when the window first shows, after the splash
-    actSuggestions = named(viewMenu.addAction(u"&Suggestions"_s), u"actSuggestions"_s);
+    actSuggestions = named(viewMenu.addAction(tr("&Suggestions")), u"actSuggestions"_s);
     actSuggestions->setCheckable(true);
     actSuggestions->setChecked(document.grid().isBlocked());
 
@@ -192,13 +192,13 @@ bool WordTools::mayFill()
     if (m_autofill->isRunning())
         return false;
     if (!m_document.grid().isBlocked()) {
-        m_dialogs.ask(&m_grid, Dialogs::Kind::Information, u"Autofill fills the white squares of a grid with blocks."_s,
-            Dialogs::Buttons::Ok);
+        m_dialogs.ask(&m_grid, Dialogs::Kind::Information,
+            tr("Autofill fills the white squares of a grid with blocks."), Dialogs::Buttons::Ok);
         return false;
     }
     if (!m_ready) {
         m_dialogs.ask(&m_grid, Dialogs::Kind::Information,
-            u"The word lists are still being read: try again in a moment."_s, Dialogs::Buttons::Ok);
+            tr("The word lists are still being read: try again in a moment."), Dialogs::Buttons::Ok);
         return false;
     }
     return true;
@@ -288,7 +288,7 @@ void WordTools::addWordToMyList()
         chosen.save(m_options);
         optionsChanged();
         m_statusBar.showMessage(
-            u"%1 is in your list now (%2)."_s.arg(QString::fromLatin1(word), QDir::toNativeSeparators(path)), 5000);
+            tr("%1 is in your list now (%2).").arg(QString::fromLatin1(word), QDir::toNativeSeparators(path)), 5000);
         // the list is read again for its new word (a reading the new choices started is started again)
         readLists();
     });
