@@ -9,6 +9,7 @@
 #include <QStaticText>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -220,56 +221,37 @@ const QStaticText& LetterGridWidget::numberText(int number)
 }
 
 namespace {
+/* the keys the grid's rules know by name */
+constexpr std::pair<Qt::Key, GridKeystroke::Key> NamedKeys[] = {
+    {Qt::Key_Left, GridKeystroke::Key::Left},
+    {Qt::Key_Right, GridKeystroke::Key::Right},
+    {Qt::Key_Up, GridKeystroke::Key::Up},
+    {Qt::Key_Down, GridKeystroke::Key::Down},
+    {Qt::Key_Tab, GridKeystroke::Key::Tab},
+    {Qt::Key_Backtab, GridKeystroke::Key::ShiftTab},
+    {Qt::Key_Backspace, GridKeystroke::Key::Backspace},
+    {Qt::Key_Delete, GridKeystroke::Key::Delete},
+    {Qt::Key_Return, GridKeystroke::Key::Return},
+    {Qt::Key_Enter, GridKeystroke::Key::Return},
+    {Qt::Key_Escape, GridKeystroke::Key::Escape},
+    {Qt::Key_Space, GridKeystroke::Key::Space},
+    {Qt::Key_Period, GridKeystroke::Key::Period},
+};
+
 /* the key as the grid's rules know it: by the key first, then by the text (X11 gives Delete the text "\x7f") */
 GridKeystroke keystrokeOf(const QKeyEvent& event)
 {
-    using Key = GridKeystroke::Key;
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     GridKeystroke keystroke;
     keystroke.text = event.text();
     keystroke.control = modifiers.testFlag(Qt::ControlModifier);
     keystroke.alt = (modifiers & (Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
-    switch (event.key()) {
-    case Qt::Key_Left:
-        keystroke.key = Key::Left;
-        break;
-    case Qt::Key_Right:
-        keystroke.key = Key::Right;
-        break;
-    case Qt::Key_Up:
-        keystroke.key = Key::Up;
-        break;
-    case Qt::Key_Down:
-        keystroke.key = Key::Down;
-        break;
-    case Qt::Key_Tab:
-        keystroke.key = modifiers.testFlag(Qt::ShiftModifier) ? Key::ShiftTab : Key::Tab;
-        break;
-    case Qt::Key_Backtab:
-        keystroke.key = Key::ShiftTab;
-        break;
-    case Qt::Key_Backspace:
-        keystroke.key = Key::Backspace;
-        break;
-    case Qt::Key_Delete:
-        keystroke.key = Key::Delete;
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        keystroke.key = Key::Return;
-        break;
-    case Qt::Key_Escape:
-        keystroke.key = Key::Escape;
-        break;
-    case Qt::Key_Space:
-        keystroke.key = Key::Space;
-        break;
-    case Qt::Key_Period:
-        keystroke.key = Key::Period;
-        break;
-    default:
-        break;
+    for (const auto& [qtKey, key] : NamedKeys) {
+        if (event.key() == qtKey)
+            keystroke.key = key;
     }
+    if (keystroke.key == GridKeystroke::Key::Tab && modifiers.testFlag(Qt::ShiftModifier))
+        keystroke.key = GridKeystroke::Key::ShiftTab;
     return keystroke;
 }
 } // namespace

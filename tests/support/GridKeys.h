@@ -108,6 +108,40 @@ inline void addKeyRuleColumns()
     QTest::addColumn<bool>("taken");
 }
 
+/* A row of the key rule table, as the test function running it fetches it. */
+struct KeyRuleRow {
+    bool blocked = false;
+    Symmetry symmetry = Symmetry::None;
+    bool moveOn = false;
+    QStringList before;
+    GridCursor cursor;
+    QString keys;
+    QStringList after;
+    QString cursorAfter;
+    bool taken = true;
+
+    /* the row's grid and its kind */
+    LetterGrid grid() const
+    {
+        return LetterGrid::fromPicture(before, blocked ? GridKind::Blocked : GridKind::FreeForm);
+    }
+};
+
+/* the current row of the key rule table (addKeyRuleColumns), from a data-driven test function */
+inline KeyRuleRow fetchKeyRuleRow()
+{
+    QFETCH(bool, blocked);
+    QFETCH(int, symmetry);
+    QFETCH(bool, moveOn);
+    QFETCH(QStringList, before);
+    QFETCH(QString, cursor);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, after);
+    QFETCH(QString, cursorAfter);
+    QFETCH(bool, taken);
+    return {blocked, Symmetry(symmetry), moveOn, before, cursorFrom(cursor), keys, after, cursorAfter, taken};
+}
+
 inline void addKeyRuleRows()
 {
     const QStringList empty5x3 {u"....."_s, u"....."_s, u"....."_s};

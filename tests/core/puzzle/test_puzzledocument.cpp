@@ -223,33 +223,25 @@ private Q_SLOTS:
 
     void keystrokesOfBothKinds()
     {
-        QFETCH(bool, blocked);
-        QFETCH(int, symmetry);
-        QFETCH(bool, moveOn);
-        QFETCH(QStringList, before);
-        QFETCH(QString, cursor);
-        QFETCH(QString, keys);
-        QFETCH(QStringList, after);
-        QFETCH(QString, cursorAfter);
-        QFETCH(bool, taken);
+        const testing::KeyRuleRow row = testing::fetchKeyRuleRow();
         PuzzleDocument document;
         Puzzle puzzle;
-        puzzle.grid = LetterGrid::fromPicture(before, blocked ? GridKind::Blocked : GridKind::FreeForm);
-        puzzle.symmetry = Symmetry(symmetry);
+        puzzle.grid = row.grid();
+        puzzle.symmetry = row.symmetry;
         document.load(puzzle);
-        document.setMoveOnAfterLetter(moveOn);
-        document.setCursor(testing::cursorFrom(cursor));
+        document.setMoveOnAfterLetter(row.moveOn);
+        document.setCursor(row.cursor);
         // a Tab the grid does not take leaves it; a key of no use stays in the grid, doing nothing
         bool stays = true;
-        for (const QChar key : keys) {
+        for (const QChar key : row.keys) {
             const GridKeystroke keystroke = testing::scriptKeystroke(key);
             const bool took = document.pressKey(keystroke);
             if (keystroke.key == GridKeystroke::Key::Tab || keystroke.key == GridKeystroke::Key::ShiftTab)
                 stays = took;
         }
-        QCOMPARE(document.grid().picture(), after);
-        QCOMPARE(testing::cursorText(document.cursor()), cursorAfter);
-        QCOMPARE(stays, taken);
+        QCOMPARE(document.grid().picture(), row.after);
+        QCOMPARE(testing::cursorText(document.cursor()), row.cursorAfter);
+        QCOMPARE(stays, row.taken);
     }
 
     /* what a key held with Ctrl, Alt or Meta, a key of no use and an input method's text are to each kind */

@@ -101,29 +101,21 @@ private Q_SLOTS:
 
     void keyRule()
     {
-        QFETCH(bool, blocked);
-        QFETCH(int, symmetry);
-        QFETCH(bool, moveOn);
-        QFETCH(QStringList, before);
-        QFETCH(QString, cursor);
-        QFETCH(QString, keys);
-        QFETCH(QStringList, after);
-        QFETCH(QString, cursorAfter);
-        QFETCH(bool, taken);
+        const testing::KeyRuleRow row = testing::fetchKeyRuleRow();
         Puzzle puzzle;
-        puzzle.grid = LetterGrid::fromPicture(before, blocked ? GridKind::Blocked : GridKind::FreeForm);
-        puzzle.symmetry = Symmetry(symmetry);
+        puzzle.grid = row.grid();
+        puzzle.symmetry = row.symmetry;
         m_window->document().load(puzzle);
-        ui().actMoveOn->setChecked(moveOn);
-        m_window->document().setCursor(testing::cursorFrom(cursor));
+        ui().actMoveOn->setChecked(row.moveOn);
+        m_window->document().setCursor(row.cursor);
         m_grid->setFocus();
 
-        for (const QChar key : keys)
+        for (const QChar key : row.keys)
             pressScriptKey(m_grid, key);
 
-        QCOMPARE(m_grid->grid().picture(), after);
-        QCOMPARE(testing::cursorText(m_window->document().cursor()), cursorAfter);
-        QCOMPARE(QApplication::focusWidget() == m_grid, taken);
+        QCOMPARE(m_grid->grid().picture(), row.after);
+        QCOMPARE(testing::cursorText(m_window->document().cursor()), row.cursorAfter);
+        QCOMPARE(QApplication::focusWidget() == m_grid, row.taken);
     }
 
     void tabPastTheLastWordLeavesTheGrid()
