@@ -2,35 +2,43 @@
 
 #include <QCoreApplication>
 
-using namespace Qt::StringLiterals;
+#include <iterator>
 
 namespace velmora {
 
+namespace {
+/* Each language's code and English name (its source text for translations), in the order of Language. */
+struct LanguageNames {
+    QStringView code;
+    const char* name;
+};
+
+constexpr LanguageNames Names[] = {
+    {u"en", QT_TRANSLATE_NOOP("Language", "English")},
+    {u"de", QT_TRANSLATE_NOOP("Language", "German")},
+    {u"fr", QT_TRANSLATE_NOOP("Language", "French")},
+    {u"es", QT_TRANSLATE_NOOP("Language", "Spanish")},
+    {u"it", QT_TRANSLATE_NOOP("Language", "Italian")},
+    {u"nl", QT_TRANSLATE_NOOP("Language", "Dutch")},
+    {u"pt", QT_TRANSLATE_NOOP("Language", "Portuguese")},
+};
+static_assert(std::size(Names) == std::size(AllLanguages));
+
+const LanguageNames& namesOf(Language language)
+{
+    return Names[static_cast<std::size_t>(language)];
+}
+} // namespace
+
 QString languageCode(Language language)
 {
-    switch (language) {
-    case Language::English:
-        return u"en"_s;
-    case Language::German:
-        return u"de"_s;
-    case Language::French:
-        return u"fr"_s;
-    case Language::Spanish:
-        return u"es"_s;
-    case Language::Italian:
-        return u"it"_s;
-    case Language::Dutch:
-        return u"nl"_s;
-    case Language::Portuguese:
-        return u"pt"_s;
-    }
-    return u"en"_s;
+    return namesOf(language).code.toString();
 }
 
 std::optional<Language> languageOfCode(QStringView code)
 {
     for (const Language language : AllLanguages) {
-        if (code == languageCode(language))
+        if (code == namesOf(language).code)
             return language;
     }
     return std::nullopt;
@@ -38,23 +46,7 @@ std::optional<Language> languageOfCode(QStringView code)
 
 QString languageName(Language language)
 {
-    switch (language) {
-    case Language::English:
-        return QCoreApplication::translate("Language", "English");
-    case Language::German:
-        return QCoreApplication::translate("Language", "German");
-    case Language::French:
-        return QCoreApplication::translate("Language", "French");
-    case Language::Spanish:
-        return QCoreApplication::translate("Language", "Spanish");
-    case Language::Italian:
-        return QCoreApplication::translate("Language", "Italian");
-    case Language::Dutch:
-        return QCoreApplication::translate("Language", "Dutch");
-    case Language::Portuguese:
-        return QCoreApplication::translate("Language", "Portuguese");
-    }
-    return QCoreApplication::translate("Language", "English");
+    return QCoreApplication::translate("Language", namesOf(language).name);
 }
 
 } // namespace velmora

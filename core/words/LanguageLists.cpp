@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -40,23 +41,10 @@ template <typename Add> void forEachLine(QByteArrayView text, Add&& add)
 
 QString languageListFile(Language language)
 {
-    switch (language) {
-    case Language::English:
-        break;
-    case Language::German:
-        return u"ngerman"_s;
-    case Language::French:
-        return u"french"_s;
-    case Language::Spanish:
-        return u"spanish"_s;
-    case Language::Italian:
-        return u"italian"_s;
-    case Language::Dutch:
-        return u"dutch"_s;
-    case Language::Portuguese:
-        return u"portuguese"_s;
-    }
-    return QString();
+    // in the order of Language, English's (SCOWL's folder) first
+    constexpr QStringView Files[] = {u"", u"ngerman", u"french", u"spanish", u"italian", u"dutch", u"portuguese"};
+    static_assert(std::size(Files) == std::size(AllLanguages));
+    return Files[static_cast<std::size_t>(language)].toString();
 }
 
 QString languageListPackage(Language language)
