@@ -10,7 +10,7 @@ namespace {
 /* Each language's code and English name (its source text for translations), in the order of Language. */
 struct LanguageNames {
     QStringView code;
-    const char* name;
+    const char* name = nullptr;
 };
 
 constexpr LanguageNames Names[] = {

@@ -84,14 +84,14 @@ WordChoices WordChoices::fromOptions(const UserOptions& options, const QLocale& 
         for (const QJsonValue entry : kept.value(ListsKey).toArray()) {
             const QString path = entry.toString();
             if (path == ScowlEntry) {
-                choices.lists.push_back({true, QString()});
+                choices.lists.emplace_back(true, QString());
             } else if (path.startsWith(LanguageEntry)) {
                 // a language this copy has no list of (English's is "scowl:") is left out
                 const std::optional<Language> language = languageOfCode(QStringView(path).sliced(LanguageEntry.size()));
                 if (language && *language != Language::English)
                     choices.lists.emplace_back(*language);
             } else if (!path.isEmpty()) {
-                choices.lists.push_back({false, path});
+                choices.lists.emplace_back(false, path);
             }
         }
     }

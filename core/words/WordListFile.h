@@ -31,11 +31,11 @@ inline constexpr qint64 MaximumListBytes = qint64(256) * 1024 * 1024;
    left (a digit, a letter of another script) or no letter is. */
 std::optional<QByteArray> ownListWord(QStringView text, Language language = Language::English);
 
-/* An author's list in the "word;score" form, its words folded in language (ownListWord): one entry a line, a score 0 to
-   100, a word alone scoring DefaultScore. Blank lines are passed over; a line with a bad word or score is skipped and
-   counted. A text that starts with a UTF-16 byte order mark (little- or big-endian) is UTF-16; any other is UTF-8 (a
-   byte order mark allowed), a line that is not being read as Windows-1252. A text without a byte order mark that gives
-   no word and looks like UTF-16 has an error that says so. */
+/* An author's list in the "word;score" form: one entry a line, a score 0 to 100, a word alone scoring
+   DefaultScore. Blank lines are passed over; a line with a bad word or score is skipped and counted. A text that
+   starts with a UTF-16 byte order mark (little- or big-endian) is UTF-16; any other is UTF-8 (a byte order mark
+   allowed), a line that is not being read as Windows-1252. A text without a byte order mark that gives no word and
+   looks like UTF-16 has an error that says so. The words are folded in language (ownListWord). */
 ReadList parseOwnList(QByteArrayView text, Language language = Language::English);
 /* the list file at path, read as parseOwnList reads its text */
 ReadList readOwnList(const QString& path, Language language = Language::English);
