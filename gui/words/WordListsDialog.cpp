@@ -1,18 +1,22 @@
 #include "gui/words/WordListsDialog.h"
 
+#include "core/words/LanguageLists.h"
 #include "core/words/WordListFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 #include "gui/Named.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -25,10 +29,11 @@ namespace velmora {
 namespace {
 constexpr int ScowlRole = Qt::UserRole;
 constexpr int PathRole = Qt::UserRole + 1;
+constexpr int LanguageRole = Qt::UserRole + 2; // a Language for Debian's list of one, else nothing
 } // namespace
 
-WordListsDialog::WordListsDialog(
-    Dialogs& dialogs, const WordChoices& choices, const std::vector<ListReport>& reports, QWidget* parent)
+WordListsDialog::WordListsDialog(Dialogs& dialogs, const WordChoices& choices, const std::vector<ListReport>& reports,
+    const QString& languageFolder, QWidget* parent)
     : QDialog(parent)
     , m_dialogs(dialogs)
     , m_choices(choices)
@@ -44,14 +49,37 @@ WordListsDialog::WordListsDialog(
     static_cast<QLabel*>(layout->itemAt(0)->widget())->setBuddy(lstLists);
     btnAdd = named(new QPushButton(tr("&Add\u2026"), this), u"btnAdd"_s);
     btnAddScowl = named(new QPushButton(tr("Add S&COWL"), this), u"btnAddScowl"_s);
+    m_addLanguage = new QPushButton(tr("Add Lan&guage List"), this);
+    m_addLanguage->setObjectName(u"btnAddLanguage"_s);
+    m_addLanguage->setToolTip(tr("Debian's word list of another language: its words score %1 unless a list above "
+                                 "it gives them a score")
+                                  .arg(DefaultScore));
+    m_languages = new QMenu(m_addLanguage);
+    m_languages->setObjectName(u"mnuLanguageLists"_s);
+    for (const Language language : ListLanguages) {
+        const bool installed = QFileInfo::exists(QDir(languageFolder).filePath(languageListFile(language)));
+        if (!installed)
+            m_notInstalled.insert(language);
+        // each language's name starts with a letter of its own, which picks it in the menu
+        const QString caption = installed
+            ? u"&"_s + sourceCaption(WordListSource(language), choices)
+            : tr("&%1 (%2 is not installed)").arg(languageName(language), languageListPackage(language));
+        QAction* action = m_languages->addAction(caption, this, [this, language] {
+            addItem(WordListSource(language));
+            updateButtons();
+        });
+        action->setData(static_cast<int>(language));
+        action->setEnabled(installed);
+    }
+    m_addLanguage->setMenu(m_languages);
     btnRemove = named(new QPushButton(tr("&Remove"), this), u"btnRemove"_s);
     btnUp = named(new QPushButton(tr("Move &Up"), this), u"btnUp"_s);
     btnDown = named(new QPushButton(tr("Move &Down"), this), u"btnDown"_s);
-    lists->addWidget(lstLists, 0, 0, 6, 1);
-    QPushButton* buttons[] = {btnAdd, btnAddScowl, btnRemove, btnUp, btnDown};
-    for (int i = 0; i < 5; ++i)
+    lists->addWidget(lstLists, 0, 0, 7, 1);
+    QPushButton* buttons[] = {btnAdd, btnAddScowl, m_addLanguage, btnRemove, btnUp, btnDown};
+    for (int i = 0; i < 6; ++i)
         lists->addWidget(buttons[i], i, 1);
-    lists->setRowStretch(5, 1);
+    lists->setRowStretch(6, 1);
     layout->addLayout(lists);
 
     auto* form = new QFormLayout;
@@ -62,6 +90,8 @@ WordListsDialog::WordListsDialog(
     form->addRow(tr("SCOWL's &English:"), cboVariety);
     chkProperNames = named(
         new QCheckBox(tr("&Proper names (SCOWL's upper-case and proper-name lists)"), this), u"chkProperNames"_s);
+    chkProperNames->setToolTip(tr("Also the capitalised entries of the other languages' lists, and the ones with a "
+                                  "capital after their first letter (ABC, GHz); German nouns are always taken"));
     chkProperNames->setChecked(choices.properNames);
     form->addRow(QString(), chkProperNames);
     spnMinimumScore = named(new QSpinBox(this), u"spnMinimumScore"_s);
@@ -75,9 +105,9 @@ WordListsDialog::WordListsDialog(
     form->addRow(tr("&Never suggest\n(a word a line):"), mmoBans);
     chkExclude = named(new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this),
         u"chkExclude"_s);
-    chkExclude->setToolTip(tr("Slurs and obscenities of English, French, Spanish, Italian, Portuguese, German and "
-                              "Dutch, from the cuss and LDNOOBW lists: Autofill never uses them, and the "
-                              "suggestions show them last"));
+    chkExclude->setToolTip(tr("Slurs and obscenities from the cuss and LDNOOBW lists, of each list's language and "
+                              "of English (of every language for English lists): Autofill never uses them, and "
+                              "the suggestions show them last"));
     chkExclude->setChecked(choices.excludeOffensive);
     form->addRow(QString(), chkExclude);
     mmoAllowed = named(new QPlainTextEdit(this), u"mmoAllowed"_s);
@@ -131,15 +161,18 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
             continue;
         if (!report.error.isEmpty())
             text = tr("%1 \u2014 cannot be read: %2").arg(text, report.error);
-        else if (report.skipped > 0)
-            text = tr("%1 \u2014 %2 words, %3 lines skipped")
-                       .arg(text, QLocale().toString(report.words), QString::number(report.skipped));
         else
-            text = tr("%1 \u2014 %2 words").arg(text, QLocale().toString(report.words));
+            text = tr("%1 \u2014 %2 words").arg(text, QLocale().toString(report.words))
+                + (report.skipped > 0 ? tr(", %1 lines skipped").arg(report.skipped) : QString())
+                + (report.passedOver > 0 ? tr(", %1 entries passed over (a character outside A to Z left)")
+                                               .arg(QLocale().toString(report.passedOver))
+                                         : QString());
     }
     auto* item = new QListWidgetItem(text);
     item->setData(ScowlRole, source.scowl);
     item->setData(PathRole, source.path);
+    if (source.language)
+        item->setData(LanguageRole, static_cast<int>(*source.language));
     lstLists->insertItem(row < 0 ? lstLists->count() : row, item);
     lstLists->setCurrentItem(item);
 }
@@ -175,10 +208,14 @@ void WordListsDialog::moveList(int step)
 void WordListsDialog::updateButtons()
 {
     const int row = lstLists->currentRow();
-    bool scowl = false;
-    for (int i = 0; i < lstLists->count(); ++i)
-        scowl = scowl || lstLists->item(i)->data(ScowlRole).toBool();
-    btnAddScowl->setEnabled(!scowl);
+    const std::vector<WordListSource> sources = lists();
+    btnAddScowl->setEnabled(
+        std::find(sources.begin(), sources.end(), WordListSource(true, QString())) == sources.end());
+    for (QAction* action : m_languages->actions()) {
+        const WordListSource source(static_cast<Language>(action->data().toInt()));
+        action->setEnabled(!m_notInstalled.contains(*source.language)
+            && std::find(sources.begin(), sources.end(), source) == sources.end());
+    }
     btnRemove->setEnabled(row >= 0);
     btnUp->setEnabled(row > 0);
     btnDown->setEnabled(row >= 0 && row + 1 < lstLists->count());
@@ -190,23 +227,34 @@ WordChoices WordListsDialog::choices() const
     choices.variety = static_cast<Variety>(cboVariety->currentData().toInt());
     choices.properNames = chkProperNames->isChecked();
     choices.minimumScore = spnMinimumScore->value();
-    choices.lists.clear();
-    for (int row = 0; row < lstLists->count(); ++row) {
-        const QListWidgetItem* item = lstLists->item(row);
-        choices.lists.push_back({item->data(ScowlRole).toBool(), item->data(PathRole).toString()});
-    }
-    choices.bans = wordsOf(mmoBans);
+    choices.lists = lists();
+    const Language language = ownListLanguage(choices);
+    choices.bans = wordsOf(mmoBans, language);
     choices.excludeOffensive = chkExclude->isChecked();
-    choices.allowed = wordsOf(mmoAllowed);
+    choices.allowed = wordsOf(mmoAllowed, language);
     choices.autofillSeconds = spnBudget->value();
     return choices;
 }
 
-QStringList WordListsDialog::wordsOf(const QPlainTextEdit* box)
+std::vector<WordListSource> WordListsDialog::lists() const
+{
+    std::vector<WordListSource> sources;
+    for (int row = 0; row < lstLists->count(); ++row) {
+        const QListWidgetItem* item = lstLists->item(row);
+        const QVariant language = item->data(LanguageRole);
+        if (language.isValid())
+            sources.emplace_back(static_cast<Language>(language.toInt()));
+        else
+            sources.emplace_back(item->data(ScowlRole).toBool(), item->data(PathRole).toString());
+    }
+    return sources;
+}
+
+QStringList WordListsDialog::wordsOf(const QPlainTextEdit* box, Language language)
 {
     QStringList words;
     for (const QString& line : box->toPlainText().split(u'\n')) {
-        const std::optional<QByteArray> word = ownListWord(line);
+        const std::optional<QByteArray> word = ownListWord(line, language);
         if (word && !words.contains(QString::fromLatin1(*word)))
             words.append(QString::fromLatin1(*word));
     }

@@ -26,7 +26,8 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 WordTools::WordTools(Dialogs& dialogs, PuzzleDocument& document, UserOptions& options, LetterGridWidget& grid,
-    QMenu& gridMenu, QMenu& viewMenu, QStatusBar& statusBar, QObject* parent, QString scowlFolder)
+    QMenu& gridMenu, QMenu& viewMenu, QStatusBar& statusBar, QObject* parent, QString scowlFolder,
+    QString languageFolder)
     : QObject(parent)
     , m_dialogs(dialogs)
     , m_document(document)
@@ -34,6 +35,7 @@ WordTools::WordTools(Dialogs& dialogs, PuzzleDocument& document, UserOptions& op
     , m_grid(grid)
     , m_statusBar(statusBar)
     , m_scowlFolder(std::move(scowlFolder))
+    , m_languageFolder(std::move(languageFolder))
     , m_choices(WordChoices::fromOptions(options))
 {
     m_autofill = new AutofillCommand(dialogs, document, grid, statusBar, this);
@@ -118,9 +120,9 @@ void WordTools::readLists()
     }
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stopReading = stop;
-    m_reading.setFuture(
-        QtConcurrent::run([choices = m_choices, folder = m_scowlFolder, stop, own = myListPath(m_options)] {
-            return readWordLists(choices, folder, stop.get(), own);
+    m_reading.setFuture(QtConcurrent::run(
+        [choices = m_choices, folder = m_scowlFolder, stop, own = myListPath(m_options), languages = m_languageFolder] {
+            return readWordLists(choices, folder, stop.get(), own, languages);
         }));
 }
 
@@ -171,7 +173,7 @@ void WordTools::listsRead()
 void WordTools::select()
 {
     m_words = m_index ? WordSelection(m_index, m_choices.minimumScore, m_choices.bans,
-                  fillExclusions(m_choices, defaultExclusions(), m_ownWords))
+                  fillExclusions(m_choices, defaultExclusions(choiceLanguages(m_choices)), m_ownWords))
                       : WordSelection();
     if (pnlSuggestions)
         pnlSuggestions->setWords(m_words);
@@ -253,7 +255,7 @@ void WordTools::editWordLists()
         // the dialog shows what another running copy chose since
         m_options.refresh();
         optionsChanged();
-        WordListsDialog dialog(m_dialogs, m_choices, m_reports, &m_grid);
+        WordListsDialog dialog(m_dialogs, m_choices, m_reports, m_languageFolder, &m_grid);
         if (dialog.exec() != QDialog::Accepted)
             return;
         const WordChoices chosen = dialog.choices();

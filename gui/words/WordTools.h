@@ -34,10 +34,12 @@ class WordTools : public QObject {
     Q_OBJECT
 public:
     /* grid: the window's letter grid, which the boxes are shown over; gridMenu and viewMenu get the commands,
-       statusBar the fill's figure and the commands' messages; the lists are read from scowlFolder and options */
+       statusBar the fill's figure and the commands' messages; the lists are read from scowlFolder (SCOWL's),
+       languageFolder (Debian's lists of the other languages) and options */
     WordTools(Dialogs& dialogs, PuzzleDocument& document, UserOptions& options, LetterGridWidget& grid, QMenu& gridMenu,
         QMenu& viewMenu, QStatusBar& statusBar, QObject* parent = nullptr,
-        QString scowlFolder = QString::fromUtf16(ScowlFolder));
+        QString scowlFolder = QString::fromUtf16(ScowlFolder),
+        QString languageFolder = QString::fromUtf16(LanguageListFolder));
     ~WordTools() override;
 
     /* the window has shown itself for the first time: panel (docked in it) shows the suggestions from now on, and
@@ -98,6 +100,7 @@ private:
     LetterGridWidget& m_grid;
     QStatusBar& m_statusBar;
     const QString m_scowlFolder;
+    const QString m_languageFolder;
     WordChoices m_choices;
     WordSelection m_words;
     std::shared_ptr<const WordIndex> m_index;
