@@ -71,7 +71,7 @@ struct GridKeystroke {
 
 /* A key of the grid with the letter it types (GridKey::Letter). */
 struct GridKeyPress {
-    GridKey key;
+    GridKey key = GridKey::Letter;
     QChar letter;
 
     bool operator==(const GridKeyPress&) const = default;
