@@ -2,10 +2,10 @@
 
 #include "core/Error.h"
 #include "core/FileWriter.h"
+#include "core/Windows1252.h"
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/PuzFormat.h"
-#include "core/puzzle/Windows1252.h"
 
 using namespace Qt::StringLiterals;
 

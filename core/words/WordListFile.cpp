@@ -2,7 +2,7 @@
 
 #include "core/FileMessages.h"
 #include "core/FileWriter.h"
-#include "core/puzzle/Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "core/puzzle/Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <array>
 
