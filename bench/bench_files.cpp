@@ -4,7 +4,6 @@
 // where a sync costs nothing), for the time beyond the disk's sync. Save of an opened file writes over it (what it
 // keeps is read again); a scrambled .puz file opens after all 10 000 keys were tried.
 #include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
 #include "support/BlockedPuzzles.h"
 #include "support/PuzzleTable.h"

@@ -1,4 +1,6 @@
-#include "core/puzzle/FileGrid.h"
+#include "core/formats/Refusals.h"
+
+#include "core/puzzle/LetterGrid.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,31 +50,6 @@ QString damagedReason(const QString& detail)
 {
     return u"is damaged: "_s + detail
         + u". Open a copy saved before it was damaged, or ask its maker for the file again."_s;
-}
-
-LetterGrid blockedGridOfSize(int width, int height)
-{
-    LetterGrid grid(width, height, GridKind::Blocked);
-    for (int row = 0; row < grid.height(); ++row) {
-        for (int col = 0; col < grid.width(); ++col) {
-            if (col >= width || row >= height)
-                grid.setKindAt(col, row, CellKind::Void);
-        }
-    }
-    return grid;
-}
-
-Symmetry symmetryOfBlocks(const LetterGrid& grid)
-{
-    const int w = grid.width() - 1;
-    const int h = grid.height() - 1;
-    for (int row = 0; row <= h; ++row) {
-        for (int col = 0; col <= w; ++col) {
-            if (grid.isBlock(col, row) != grid.isBlock(w - col, h - row))
-                return Symmetry::None;
-        }
-    }
-    return Symmetry::Rotational;
 }
 
 } // namespace velmora

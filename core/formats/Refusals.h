@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/puzzle/LetterGrid.h"
-#include "core/puzzle/Symmetry.h"
-
 #include <QString>
 
-// What the readers of .ipuz and .puz files share: the size Velmora holds, the grid a file's cells go into, the
-// symmetry a file without Velmora's own note of it keeps, and the sentences that refuse a file. Each refusal
+// What a puzzle file may be, and the sentences that refuse one: what the readers of every format share. Each refusal
 // follows the file's name ("cat.puz is damaged: ..."), one sentence for each reason whatever the format.
 namespace velmora {
 
@@ -35,13 +31,5 @@ QString letterReason(const QString& text, int row, int col);
 QString noGridReason(const QString& detail);
 /* "is damaged: <detail>. Open a copy saved before it was damaged, or ask its maker for the file again." */
 QString damagedReason(const QString& detail);
-
-/* a blocked grid for a file's width x height cells (each 1 to MaximumSize), every cell open and empty; where the file
-   is narrower or lower than MinimumSize, the cells past its own are void (no part of the puzzle) */
-LetterGrid blockedGridOfSize(int width, int height);
-
-/* Rotational when every block and void cell has a block or void cell where a half turn puts it (a grid without any
-   has), else None: the symmetry of a blocked grid read from a file that does not name one */
-Symmetry symmetryOfBlocks(const LetterGrid& grid);
 
 } // namespace velmora

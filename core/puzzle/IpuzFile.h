@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/puzzle/FileGrid.h"
+#include "core/formats/Refusals.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/Puzzle.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/Error.h"
 #include "core/Json.h"
+#include "core/formats/Refusals.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/FileGrid.h"
 #include "core/puzzle/IpuzContent.h"
 #include "core/puzzle/IpuzMessages.h"
 #include "core/puzzle/IpuzSolving.h"

@@ -2,8 +2,8 @@
 
 #include "core/Error.h"
 #include "core/Linux.h"
+#include "core/formats/puz/PuzReader.h"
 #include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
 
 #include <QFileInfo>
 
@@ -40,12 +40,6 @@ OpenedPuzzle openPuzzleFile(const QString& path)
     if (!read.unmatched.isEmpty())
         opened.unmatched = unplacedCluesMessage(read.unmatched);
     return opened;
-}
-
-QString unscrambledMessage(const QString& name, int key)
-{
-    return u"%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are "
-           "not scrambled."_s.arg(name, u"%1"_s.arg(key, 4, 10, QChar(u'0')));
 }
 
 QString unplacedCluesMessage(const QList<UnmatchedClue>& clues)

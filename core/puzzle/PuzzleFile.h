@@ -21,10 +21,6 @@ struct OpenedPuzzle {
    FileError("Cannot open <path>: <the system's reason>.", the error number) when it cannot be read. */
 OpenedPuzzle openPuzzleFile(const QString& path);
 
-/* "<name> was scrambled: Velmora found its four-digit key, 1234, and unscrambled the solution. Exports of it are
-   not scrambled." */
-QString unscrambledMessage(const QString& name, int key);
-
 /* "2 clues match no word of the grid: 2 Down "Nowhere", 3 Down "Gone". Save keeps them in the file as they are;
    the clue editor and the exports leave them out." */
 QString unplacedCluesMessage(const QList<UnmatchedClue>& clues);

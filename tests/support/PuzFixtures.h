@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/puzzle/FileGrid.h"
+#include "core/formats/puz/PuzLayout.h"
 #include "core/puzzle/GridAnalysis.h"
-#include "core/puzzle/PuzFormat.h"
 #include "core/puzzle/Puzzle.h"
 #include "support/Puzzles.h"
 

@@ -1,11 +1,12 @@
+#include "core/formats/puz/PuzReader.h"
+
 #include "core/Error.h"
 #include "core/Windows1252.h"
+#include "core/formats/Refusals.h"
+#include "core/formats/puz/PuzLayout.h"
+#include "core/formats/puz/PuzScramble.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/FileGrid.h"
 #include "core/puzzle/GridAnalysis.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzFormat.h"
-#include "core/puzzle/PuzScramble.h"
 
 #include <QFileInfo>
 
@@ -196,6 +197,12 @@ QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues)
         + (clues.size() == 1 ? u" did not match a word and was not loaded: "_s
                              : u" did not match a word and were not loaded: "_s)
         + items.join(u", "_s);
+}
+
+QString unscrambledMessage(const QString& name, int key)
+{
+    return u"%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are "
+           "not scrambled."_s.arg(name, u"%1"_s.arg(key, 4, 10, QChar(u'0')));
 }
 
 } // namespace velmora

@@ -1,6 +1,6 @@
-#include "core/puzzle/PuzScramble.h"
+#include "core/formats/puz/PuzScramble.h"
 
-#include "core/puzzle/PuzFormat.h"
+#include "core/formats/puz/PuzLayout.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,6 @@
 // Velmora reads of them beside another maker's reader.
 #include "core/puzzle/IpuzContent.h"
 #include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
 #include "support/Errors.h"
 #include "support/Files.h"

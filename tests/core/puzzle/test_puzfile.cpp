@@ -1,7 +1,8 @@
 #include "core/Error.h"
 #include "core/FileWriter.h"
+#include "core/formats/puz/PuzReader.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/PuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
 
 #include "support/BlockedPuzzles.h"

@@ -1,7 +1,7 @@
 // Opening .puz files: the fixtures were written by data/make_puz_fixtures.py from the file format, or are made
 // here from its cat.puz by changing bytes.
 #include "core/Error.h"
-#include "core/puzzle/PuzFile.h"
+#include "core/formats/puz/PuzReader.h"
 
 #include "support/Files.h"
 #include "support/PuzFixtures.h"

@@ -1,5 +1,5 @@
-#include "core/puzzle/PuzFormat.h"
-#include "core/puzzle/PuzScramble.h"
+#include "core/formats/puz/PuzLayout.h"
+#include "core/formats/puz/PuzScramble.h"
 
 #include <QTest>
 

@@ -2,7 +2,6 @@
 // the grid shows and the clue editor edits; Grid > Circle and Shade; Save keeps what Velmora does not show; the
 // exports that cannot hold it all say so first; a scrambled .puz file is told of after opening.
 #include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
 #include "gui/Look.h"
 #include "gui/puzzle/CluePanel.h"
