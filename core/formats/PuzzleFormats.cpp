@@ -1,9 +1,10 @@
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
 
 #include "core/Error.h"
 #include "core/Linux.h"
+#include "core/formats/Refusals.h"
+#include "core/formats/ipuz/IpuzReader.h"
 #include "core/formats/puz/PuzReader.h"
-#include "core/puzzle/IpuzFile.h"
 
 #include <QFileInfo>
 
@@ -40,34 +41,6 @@ OpenedPuzzle openPuzzleFile(const QString& path)
     if (!read.unmatched.isEmpty())
         opened.unmatched = unplacedCluesMessage(read.unmatched);
     return opened;
-}
-
-QString unplacedCluesMessage(const QList<UnmatchedClue>& clues)
-{
-    QStringList items;
-    for (const UnmatchedClue& clue : clues) {
-        items.append((clue.number.isEmpty() ? u"?"_s : clue.number)
-            + (clue.direction == Direction::Across ? u" Across \""_s : u" Down \""_s) + clue.text + u'"');
-    }
-    const QString count = clues.size() == 1 ? u"1 clue matches"_s : u"%1 clues match"_s.arg(clues.size());
-    return count + u" no word of the grid: "_s + items.join(u", "_s)
-        + u". Save keeps them in the file as they are; the clue editor and the exports leave them out."_s;
-}
-
-QString replacedValuesMessage(const QString& name, const QList<ReplacedValue>& replaced)
-{
-    QStringList held;
-    for (const ReplacedValue& value : replaced) {
-        QString text = QString::fromUtf8(toJson(value.was, JsonLayout::Compact));
-        if (text.size() > 40)
-            text = text.left(text.at(38).isHighSurrogate() ? 38 : 39) + u'\u2026';
-        held.append(u"\"%1\" held %2"_s.arg(value.key, text));
-    }
-    const bool one = replaced.size() == 1;
-    const bool oneList = one && replaced.first().key != u"clues";
-    return u"%1 had no list where the clues you typed go: %2. Velmora saved them as %3 in %4 place, so that they are "
-           "kept and other tools read them."_s.arg(
-               name, held.join(u", "_s), oneList ? u"a list"_s : u"lists"_s, one ? u"its"_s : u"their"_s);
 }
 
 } // namespace velmora

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/Puzzle.h"
 
 #include <QString>
 
+// The formats of the puzzle files Velmora opens, and the choice among their readers.
 namespace velmora {
 
 /* A puzzle file as File > Open reads it: an .ipuz or a .puz file, told apart by their content. */
@@ -16,17 +16,10 @@ struct OpenedPuzzle {
     bool ipuz = false; // an .ipuz file, which Save may write back to
 };
 
-/* reads the puzzle file at path; a file over MaximumPuzzleFileSize is refused before it is read. Throws Error with
-   the file's name and a refusal ("cat.puz is damaged: ...", see FileGrid.h) when it cannot be opened, and
-   FileError("Cannot open <path>: <the system's reason>.", the error number) when it cannot be read. */
+/* reads the puzzle file at path with the reader of its format (readPuz for a .puz file's header, else readIpuz); a
+   file over MaximumPuzzleFileSize is refused before it is read. Throws Error with the file's name and a refusal
+   ("cat.puz is damaged: ...", see Refusals.h) when it cannot be opened, and FileError("Cannot open <path>: <the
+   system's reason>.", the error number) when it cannot be read. */
 OpenedPuzzle openPuzzleFile(const QString& path);
-
-/* "2 clues match no word of the grid: 2 Down "Nowhere", 3 Down "Gone". Save keeps them in the file as they are;
-   the clue editor and the exports leave them out." */
-QString unplacedCluesMessage(const QList<UnmatchedClue>& clues);
-
-/* "monday.ipuz had no list where the clues you typed go: "Across" held {}. Velmora saved them as a list in its
-   place, so that they are kept and other tools read them." (name the opened file's) */
-QString replacedValuesMessage(const QString& name, const QList<ReplacedValue>& replaced);
 
 } // namespace velmora

@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "core/FileMessages.h"
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "core/puzzle/PuzzleDocument.h"
-#include "core/puzzle/PuzzleFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 

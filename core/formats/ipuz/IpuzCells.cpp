@@ -1,5 +1,6 @@
-// The styles of an .ipuz file's cells: the circles and shading Velmora shows, and every other key it keeps.
-#include "core/puzzle/IpuzContent.h"
+// The cells of an .ipuz file: their values, and the styles whose circles and shading Velmora shows and whose every
+// other key it keeps.
+#include "core/formats/ipuz/IpuzCells.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +21,42 @@ bool isWhite(const JsonValue& colour)
     return text == u"ffffff" || text == u"fff" || text == u"white";
 }
 } // namespace
+
+std::optional<QString> cellText(const JsonValue& cell, const QString& objectKey)
+{
+    if (cell.isObject())
+        return cell.toObject().contains(objectKey) ? cellText(cell.toObject().value(objectKey), objectKey)
+                                                   : std::optional<QString>(QString());
+    if (cell.isNumber())
+        return QString::number(cell.toDouble());
+    if (cell.isString())
+        return cell.toString();
+    return std::nullopt;
+}
+
+QString blockOf(const JsonObject& file)
+{
+    const JsonValue block = file.value(u"block"_s);
+    const QString text = cellText(block, QString()).value_or(QString());
+    return (block.isString() || block.isNumber()) && text != u"null" ? text : u"#"_s;
+}
+
+QString emptyOf(const JsonObject& file)
+{
+    return cellText(file.value(u"empty"_s), QString()).value_or(u"0"_s);
+}
+
+CellKind cellKindOf(const JsonValue& cell, const QString& block)
+{
+    if (cell.isObject()) {
+        const JsonObject object = cell.toObject();
+        return object.contains(u"cell"_s) ? cellKindOf(object.value(u"cell"_s), block) : CellKind::Open;
+    }
+    const std::optional<QString> text = cellText(cell, QString());
+    if (!text || *text == u"null")
+        return CellKind::Void;
+    return *text == block ? CellKind::Block : CellKind::Open;
+}
 
 JsonObject styleOf(const JsonObject& file, const JsonValue& cell)
 {

@@ -1,5 +1,7 @@
 // The clue lists of an .ipuz file as Velmora reads them.
-#include "core/puzzle/IpuzContent.h"
+#include "core/formats/ipuz/IpuzClueLists.h"
+
+#include "core/formats/ipuz/IpuzCells.h"
 
 #include <algorithm>
 

@@ -1,5 +1,8 @@
 // The "clues" object Save writes: the clues Velmora shows over the lists of the file it opened.
-#include "core/puzzle/IpuzContent.h"
+#include "core/formats/ipuz/IpuzClueWriter.h"
+
+#include "core/formats/ipuz/IpuzCells.h"
+#include "core/formats/ipuz/IpuzClueLists.h"
 
 #include <algorithm>
 

@@ -1,5 +1,7 @@
 // The "puzzle" and "solution" arrays Save writes: Velmora's cells over those of the file it opened.
-#include "core/puzzle/IpuzContent.h"
+#include "core/formats/ipuz/IpuzGridWriter.h"
+
+#include "core/formats/ipuz/IpuzCells.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzReader.h"
 
 #include "core/Error.h"
 #include "core/Json.h"
 #include "core/formats/Refusals.h"
+#include "core/formats/ipuz/IpuzCells.h"
+#include "core/formats/ipuz/IpuzClueLists.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/IpuzContent.h"
-#include "core/puzzle/IpuzMessages.h"
-#include "core/puzzle/IpuzSolving.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -18,46 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-namespace ipuz {
-
-std::optional<QString> cellText(const JsonValue& cell, const QString& objectKey)
-{
-    if (cell.isObject())
-        return cell.toObject().contains(objectKey) ? cellText(cell.toObject().value(objectKey), objectKey)
-                                                   : std::optional<QString>(QString());
-    if (cell.isNumber())
-        return QString::number(cell.toDouble());
-    if (cell.isString())
-        return cell.toString();
-    return std::nullopt;
-}
-
-QString blockOf(const JsonObject& file)
-{
-    const JsonValue block = file.value(u"block"_s);
-    const QString text = cellText(block, QString()).value_or(QString());
-    return (block.isString() || block.isNumber()) && text != u"null" ? text : u"#"_s;
-}
-
-QString emptyOf(const JsonObject& file)
-{
-    return cellText(file.value(u"empty"_s), QString()).value_or(u"0"_s);
-}
-
-CellKind cellKindOf(const JsonValue& cell, const QString& block)
-{
-    if (cell.isObject()) {
-        const JsonObject object = cell.toObject();
-        return object.contains(u"cell"_s) ? cellKindOf(object.value(u"cell"_s), block) : CellKind::Open;
-    }
-    const std::optional<QString> text = cellText(cell, QString());
-    if (!text || *text == u"null")
-        return CellKind::Void;
-    return *text == block ? CellKind::Block : CellKind::Open;
-}
-
-} // namespace ipuz
 
 namespace {
 
@@ -341,6 +301,18 @@ PuzzleRead readIpuz(const QByteArray& bytes, const QString& path)
     PuzzleRead read {std::move(content.puzzle), content.unmatched};
     read.puzzle.original = file;
     return read;
+}
+
+QString unplacedCluesMessage(const QList<UnmatchedClue>& clues)
+{
+    QStringList items;
+    for (const UnmatchedClue& clue : clues) {
+        items.append((clue.number.isEmpty() ? u"?"_s : clue.number)
+            + (clue.direction == Direction::Across ? u" Across \""_s : u" Down \""_s) + clue.text + u'"');
+    }
+    const QString count = clues.size() == 1 ? u"1 clue matches"_s : u"%1 clues match"_s.arg(clues.size());
+    return count + u" no word of the grid: "_s + items.join(u", "_s)
+        + u". Save keeps them in the file as they are; the clue editor and the exports leave them out."_s;
 }
 
 } // namespace velmora

@@ -2,30 +2,56 @@
 
 #include "core/Json.h"
 #include "core/puzzle/GridAnalysis.h"
-#include "core/puzzle/IpuzFile.h"
+#include "core/puzzle/Puzzle.h"
 
-#include <QPoint>
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
 #include <vector>
 
-// What the .ipuz reader and writer share: how the reader understands a file's cells, styles and clues, and where
-// it put each clue, so that Save writes every part back in the form it came in.
+// Reading .ipuz files (IpuzWriter.h writes them).
+namespace velmora {
+
+/* A clue of a file that is no word of Velmora's numbering of the file's grid. */
+struct UnmatchedClue {
+    QString number; // as the file gives it
+    Direction direction = Direction::Across;
+    QString text;
+
+    bool operator==(const UnmatchedClue&) const = default;
+};
+
+/* What reading an .ipuz file gives. */
+struct PuzzleRead {
+    Puzzle puzzle;
+    QList<UnmatchedClue> unmatched; // clues not loaded, in the file's order
+};
+
+/* Reads an ipuz file as other tools write them (a JSONP wrapper, cells as numbers, strings or objects, clues as
+   pairs, objects or strings, direction names with a display name after a colon, grids up to MaximumSize each way,
+   a grid under MinimumSize padded with void cells); its tables are those "Add Clues" makes of its grid. An Across or
+   Down clue that names its cells goes to the word of those cells, any other to the word of its number and
+   direction; every other list becomes an extra list of the puzzle, kept with its name. The cells' circles
+   ("shapebg": "circle") and shading ("highlight", a "color" other than white) become the puzzle's styles, and the
+   file's JSON object its original. A file that VelmoraExtension marks free-form, or that Velmora wrote before the
+   mark (its origin "Velmora ..." and 10 x 10), opens free-form when every white cell has its letter; every other
+   file opens blocked: "block" cells blocks, null cells void, other cells white squares with the solution's letter
+   where it has one. Throws Error("<file name of path> <reason>", a refusal of Refusals.h) for what Velmora cannot
+   hold, and a grid it could only hold in part: dimensions that are not whole numbers above 0 (a JSON number or a
+   string of digits), or a puzzle or solution array of another size. */
+PuzzleRead readIpuz(const QByteArray& bytes, const QString& path);
+
+/* "2 clues match no word of the grid: 2 Down "Nowhere", 3 Down "Gone". Save keeps them in the file as they are;
+   the clue editor and the exports leave them out." */
+QString unplacedCluesMessage(const QList<UnmatchedClue>& clues);
+
+} // namespace velmora
+
+// What the reader tells the writer: where it put each clue of the file, so that Save writes every part back in the
+// form it came in.
 namespace velmora::ipuz {
-
-/* a cell of the puzzle or solution array as text: a number or a string as it is, an object's objectKey ("cell" in
-   the puzzle, "value" in the solution); "" for an object without it; nothing for null or a missing cell */
-std::optional<QString> cellText(const JsonValue& cell, const QString& objectKey);
-
-/* the file's block value ("#" when it names none, or names one that is no string or number, or "null", which reads as
-   a void cell) and empty value ("0" when it names none), as text */
-QString blockOf(const JsonObject& file);
-QString emptyOf(const JsonObject& file);
-
-/* what a cell of the puzzle array is: the file's block value a block; null, "null" or no cell at all (true, a list)
-   void; any other number, string or object (with or without a "cell") a white cell */
-CellKind cellKindOf(const JsonValue& cell, const QString& block);
 
 /* The start and direction of a word of the grid. */
 struct WordPlace {
@@ -43,29 +69,6 @@ struct PlacedEntry {
     std::optional<WordPlace> word; // none when it matched no word (it is listed after opening)
 };
 
-/* One clue as a file gives it, in any of the forms ipuz allows. */
-struct FileClue {
-    QString number; // "number" (a number or text), else "label", else "numbers" joined with ", "; "" for none
-    QString text; // the clue as mark-up
-    std::optional<std::vector<QPoint>> cells; // the cells it names, (column, row) from 0; none when it names none
-};
-
-/* the direction a clue list's key gives: "Across" or "Down", in any case, or either with a display name after a
-   colon ("Across:Orizzontali"); nothing for any other list */
-std::optional<Direction> listDirection(const QString& key);
-
-/* the text of a clue's value: a string as it is, a number as written (12345), "" for any other value (null, an
-   object): Save keeps such a value as it is while the author leaves the clue as Velmora shows it */
-QString clueTextOf(const JsonValue& clue);
-
-/* the clue of a list entry: a string, [number, text], or {"number", "clue", "cells", ...}; cells counted from
-   one or, when zeroBased, from zero */
-FileClue fileClueOf(const JsonValue& entry, bool zeroBased);
-
-/* returns whether the file counts the cells of its clues from 0: every "cells" of its lists fits the grid counted so
-   and one of them names column or row 0 (counted from 1, the ipuz rule, that is outside the grid) */
-bool countsCellsFromZero(const JsonObject& file, int width, int height);
-
 /* What reading a file's JSON object gives. */
 struct Content {
     Puzzle puzzle; // original is left empty
@@ -78,47 +81,5 @@ struct Content {
 
 /* the puzzle of a file's JSON object, with the place of each of its clues (readIpuz without the JSON parsing) */
 Content readContent(const JsonObject& file);
-
-/* gives each clue of the file's lists to the puzzle: an Across or Down clue to the word its cells (where it names
-   them) or its number make out, recording where it went; a clue no word takes to unmatched; every other list to
-   the puzzle's extra lists */
-void readClues(const JsonObject& file, int width, int height, Content& content);
-
-/* What Save writes a puzzle over. */
-struct WriteBase {
-    JsonObject file; // the opened file; {} for a puzzle of Velmora's own (new, or from a .puz file)
-    std::optional<Content> opened; // what Velmora read of it
-    JsonValue block; // the value of a block: the file's "block" where it gives one, else "#" (blockOf)
-    JsonValue empty; // of a white cell without a number: the file's "empty" where it reads as one (fileEmpty), else 0
-    bool numbersAsText = false; // the file writes its cells' numbers as text ("12"), as its first numbered cell does
-    bool fileEmpty = false; // empty is the file's own
-    QString blockText = QStringLiteral("#"); // blockOf the file: what reads as a block
-};
-
-/* the base of the puzzle's file: its original as Velmora read it */
-WriteBase writeBaseOf(const Puzzle& puzzle);
-
-/* the "puzzle" array of saved (tables as withTablesFromGrid makes them) in its first width x height cells: each cell
-   of the opened file as it was where Velmora shows it the same (its kind, its number, its circle and shade), else
-   in the form of the file's cells with Velmora's number, block or null */
-JsonArray puzzleArray(const Puzzle& saved, const WriteBase& base, int width, int height);
-/* the "solution" array likewise, each cell kept where its kind and letter are the same; nothing when the file had
-   no solution and the grid still has no letter */
-std::optional<JsonArray> solutionArray(const Puzzle& saved, const WriteBase& base, int width, int height);
-/* the "clues" object: each entry of the opened file's lists where it was, with the number and clue of the word it
-   went to (dropped when that word is gone), one it did not place as it was; a word's clue that no entry held added
-   in number order to the first list of its direction, or where there is none, in a new list in place of the
-   direction's first value that is no list ("Across": {}), which goes to replaced; the extra lists with the clues as
-   typed */
-JsonObject clueListsOf(const Puzzle& saved, const WriteBase& base, QList<ReplacedValue>& replaced);
-
-/* the style of a cell of the puzzle array: its "style" object, or the file's "styles" entry that it names; {} for
-   none */
-JsonObject styleOf(const JsonObject& file, const JsonValue& cell);
-/* the marks a style shows: "shapebg": "circle" a circle; "highlight": true, or a "color" other than white, a shade */
-bool styleCircles(const JsonObject& style);
-bool styleShades(const JsonObject& style);
-/* the style with its circle and shade set as given and every other key kept */
-JsonObject styleWith(JsonObject style, bool circle, bool shade);
 
 } // namespace velmora::ipuz

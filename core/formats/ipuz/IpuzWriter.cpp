@@ -1,12 +1,13 @@
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 
 #include "core/Error.h"
 #include "core/FileWriter.h"
 #include "core/Json.h"
+#include "core/formats/Refusals.h"
+#include "core/formats/ipuz/IpuzClueWriter.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
+#include "core/formats/ipuz/IpuzGridWriter.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/IpuzContent.h"
-#include "core/puzzle/IpuzMessages.h"
-#include "core/puzzle/IpuzSolving.h"
 
 #include <QFileInfo>
 #include <QSize>
@@ -16,14 +17,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-
-/* Velmora's note of what other tools need not know: the kind of the grid and the symmetry of its blocks */
-JsonObject extensionOf(const Puzzle& puzzle)
-{
-    if (!puzzle.grid.isBlocked())
-        return {{u"kind"_s, u"free-form"_s}};
-    return {{u"kind"_s, u"blocked"_s}, {u"symmetry"_s, symmetryName(puzzle.symmetry)}};
-}
 
 /* returns whether every cell of the grid at or past column width, or at or past row height, is void */
 bool voidPast(const LetterGrid& grid, int width, int height)
@@ -119,7 +112,7 @@ IpuzSave ipuzSave(const Puzzle& puzzle, const QString& origin)
         file.insert(u"clues"_s, lists);
     }
     file.insert(u"origin"_s, origin);
-    file.insert(QString::fromUtf16(VelmoraExtension), extensionOf(saved));
+    file.insert(QString::fromUtf16(VelmoraExtension), gridExtension(saved));
     writeProperties(file, puzzle.properties, base);
     // the puzzle's own messages, or none: a file that had them loses them when the author emptied them; while they
     // are the file's, its extension stays as it is (other keys, a message that is no string)
@@ -160,6 +153,22 @@ QString tooLargeToSaveMessage(const QString& path, qsizetype bytes)
     return u"%1 cannot be saved: it would take %2 MiB, and Velmora opens puzzle files of up to %3 MiB. Make the "
            "longest clues or notes shorter, then save again."_s.arg(QFileInfo(path).fileName(), size)
                .arg(MaximumPuzzleFileSize / MiB);
+}
+
+QString replacedValuesMessage(const QString& name, const QList<ReplacedValue>& replaced)
+{
+    QStringList held;
+    for (const ReplacedValue& value : replaced) {
+        QString text = QString::fromUtf8(toJson(value.was, JsonLayout::Compact));
+        if (text.size() > 40)
+            text = text.left(text.at(38).isHighSurrogate() ? 38 : 39) + u'\u2026';
+        held.append(u"\"%1\" held %2"_s.arg(value.key, text));
+    }
+    const bool one = replaced.size() == 1;
+    const bool oneList = one && replaced.first().key != u"clues";
+    return u"%1 had no list where the clues you typed go: %2. Velmora saved them as %3 in %4 place, so that they are "
+           "kept and other tools read them."_s.arg(
+               name, held.join(u", "_s), oneList ? u"a list"_s : u"lists"_s, one ? u"its"_s : u"their"_s);
 }
 
 } // namespace velmora

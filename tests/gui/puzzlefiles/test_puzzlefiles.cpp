@@ -1,6 +1,6 @@
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "core/formats/puz/PuzWriter.h"
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Properties.h"

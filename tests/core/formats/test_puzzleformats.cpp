@@ -1,6 +1,8 @@
 // File > Open's reading of a file, whichever its format: one sentence for each reason it is refused, naming the
 // file, and what it tells after opening.
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/Refusals.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "support/BlockedPuzzles.h"
 #include "support/Errors.h"
 #include "support/Files.h"
@@ -38,7 +40,7 @@ QByteArray ipuzOf(const QStringList& rows)
 }
 } // namespace
 
-class TestPuzzleFile : public QObject {
+class TestPuzzleFormats : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void refusals_data()
@@ -175,5 +177,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPuzzleFile)
-#include "test_puzzlefile.moc"
+QTEST_GUILESS_MAIN(TestPuzzleFormats)
+#include "test_puzzleformats.moc"

@@ -1,5 +1,6 @@
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/IpuzSolving.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "support/JsonTree.h"
 #include "support/SchoolPuzzle.h"
 

@@ -1,6 +1,6 @@
 // What Velmora reads of other tools' .ipuz files besides the grid: every clue list, the word a clue's cells name,
 // and the circles and shading of the cells.
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzReader.h"
 #include "support/IpuzText.h"
 
 #include <QTest>
@@ -25,7 +25,7 @@ QStringList extraCluesOf(const Puzzle& puzzle)
 const QStringList CatClues {u"1 Across: Pet"_s, u"3 Across: Archer\u2019s"_s, u"1 Down: Taxi"_s, u"2 Down: Pull"_s};
 } // namespace
 
-class TestIpuzContent : public QObject {
+class TestIpuzReader : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void clueLists_data()
@@ -162,5 +162,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIpuzContent)
-#include "test_ipuzcontent.moc"
+QTEST_GUILESS_MAIN(TestIpuzReader)
+#include "test_ipuzreader.moc"

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the .puz files of tests/core/puzzle/data, computed here from the file format alone (none of Velmora's
+"""Writes the .puz files of tests/core/formats/puz/data, computed here from the file format alone (none of Velmora's
 code is used). Run from anywhere; the files are committed, so this is only needed when they change.
 
-cat.puz is what Velmora must write for the 3 x 3 puzzle of test_puzfile.cpp; the others are files Velmora opens
+cat.puz is what Velmora must write for the 3 x 3 puzzle of test_puzwriter.cpp; the others are files Velmora opens
 or refuses."""
 import pathlib
 import struct

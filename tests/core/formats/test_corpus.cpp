@@ -1,9 +1,11 @@
 // Other tools' puzzle files (tests/corpus, each with its source, licence and the tool that wrote it in
 // PROVENANCE.md), opened as File > Open does and saved without an edit as Save does. corpus.test.mjs sets what
 // Velmora reads of them beside another maker's reader.
-#include "core/puzzle/IpuzContent.h"
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzCells.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/JsonTree.h"

@@ -1,9 +1,9 @@
 #include "core/Error.h"
 #include "core/FileWriter.h"
+#include "core/formats/PuzzleFormats.h"
 #include "core/formats/puz/PuzReader.h"
 #include "core/formats/puz/PuzWriter.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/PuzzleFile.h"
 
 #include "support/BlockedPuzzles.h"
 #include "support/Errors.h"
@@ -59,7 +59,7 @@ Puzzle withEveryClue(const LetterGrid& grid, const PuzzleProperties& properties)
 
 Q_DECLARE_METATYPE(velmora::Puzzle)
 
-class TestPuzFile : public QObject {
+class TestPuzWriter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // The golden files were written by data/make_puz_fixtures.py from the file format, not by Velmora.
@@ -256,5 +256,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPuzFile)
-#include "test_puzfile.moc"
+QTEST_GUILESS_MAIN(TestPuzWriter)
+#include "test_puzwriter.moc"

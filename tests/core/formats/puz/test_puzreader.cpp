@@ -40,7 +40,7 @@ constexpr qsizetype TitleAt = 0x46; // after the 3 x 3 solution and player grid
 
 Q_DECLARE_METATYPE(velmora::Puzzle)
 
-class TestPuzOpen : public QObject {
+class TestPuzReader : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void opens_data()
@@ -242,5 +242,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPuzOpen)
-#include "test_puzopen.moc"
+QTEST_GUILESS_MAIN(TestPuzReader)
+#include "test_puzreader.moc"

@@ -1,5 +1,7 @@
 // Save over another tool's .ipuz file: what Velmora shows is written in the file's own forms, everything else stays.
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "support/Files.h"
 #include "support/IpuzText.h"
 #include "support/JsonTree.h"
