@@ -32,8 +32,8 @@ const std::shared_ptr<const WordIndex>& everyAmericanWord()
     static const std::shared_ptr<const WordIndex> index = [] {
         WordChoices choices;
         const ReadWords read = readWordLists(choices, QString::fromUtf16(ScowlFolder));
-        if (!read.reports.front().error.isEmpty()) {
-            std::cerr << "SCOWL cannot be read: " << read.reports.front().error.toStdString() << '\n';
+        if (read.reports.front().failure) {
+            std::cerr << "SCOWL cannot be read: " << read.reports.front().reason().toStdString() << '\n';
             std::abort();
         }
         return read.index;

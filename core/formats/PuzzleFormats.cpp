@@ -8,8 +8,6 @@
 
 #include <QFileInfo>
 
-#include <cstring>
-
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -17,10 +15,8 @@ namespace velmora {
 OpenedPuzzle openPuzzleFile(const QString& path)
 {
     QByteArray bytes;
-    if (const int error = os::readAtMost(path, MaximumPuzzleFileSize + 1, bytes)) {
-        throw FileError(
-            u"Cannot open "_s + path + u": "_s + QString::fromLocal8Bit(std::strerror(error)) + u'.', error);
-    }
+    if (const int error = os::readAtMost(path, MaximumPuzzleFileSize + 1, bytes))
+        throw FileError(error, path, FileAction::Open);
 
     OpenedPuzzle opened;
     if (looksLikePuz(bytes) && bytes.size() <= MaximumPuzzleFileSize) {

@@ -18,8 +18,8 @@ struct OpenedPuzzle {
 
 /* reads the puzzle file at path with the reader of its format (readPuz for a .puz file's header, else readIpuz); a
    file over MaximumPuzzleFileSize is refused before it is read. Throws Error with the file's name and a refusal
-   ("cat.puz is damaged: ...", see Refusals.h) when it cannot be opened, and FileError("Cannot open <path>: <the
-   system's reason>.", the error number) when it cannot be read. */
+   ("cat.puz is damaged: ...", see Refusals.h) when it cannot be opened, and FileError(N, path, FileAction::Open)
+   when the system refuses to read it with error number N. */
 OpenedPuzzle openPuzzleFile(const QString& path);
 
 } // namespace velmora

@@ -141,7 +141,7 @@ QList<ReplacedValue> writeIpuzFile(const QString& path, const Puzzle& puzzle, co
     const IpuzSave save = ipuzSave(puzzle, origin);
     if (save.bytes.size() > MaximumPuzzleFileSize)
         throw Error(tooLargeToSaveMessage(path, save.bytes.size()));
-    writeFileOrThrow(path, {save.bytes});
+    writeFileWhole(path, {save.bytes});
     return save.replaced;
 }
 

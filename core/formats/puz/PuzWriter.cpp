@@ -143,7 +143,7 @@ QByteArray puzBytes(const Puzzle& puzzle)
 
 void writePuzFile(const QString& path, const Puzzle& puzzle)
 {
-    writeFileOrThrow(path, {puzBytes(puzzle)});
+    writeFileWhole(path, {puzBytes(puzzle)});
 }
 
 } // namespace velmora

@@ -235,7 +235,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString missing = dir.filePath(u"no/such/folder/cat.puz"_s);
-        QCOMPARE(errorOf([&] { writePuzFile(missing, catPuzzle()); }), ioErrorMessage(ENOENT, missing));
+        QCOMPARE(errorOf([&] { writePuzFile(missing, catPuzzle()); }), ioError(ENOENT, missing));
         const auto cannotOpen = [](const QString& path) {
             try {
                 openPuzzleFile(path);
