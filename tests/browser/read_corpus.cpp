@@ -102,7 +102,7 @@ QJsonObject described(const QString& path, const QDir& folder)
     int width = puzzle.grid.width();
     int height = puzzle.grid.height();
     if (opened.ipuz) {
-        const ipuz::Content content = ipuz::readContent(puzzle.original);
+        const ipuz::Content content = ipuz::readContent(puzzle.original, path);
         width = content.width;
         height = content.height;
         result.insert(u"lists"_s, ipuzLists(puzzle, content));

@@ -1,6 +1,7 @@
 // The "puzzle" and "solution" arrays Save writes: Velmora's cells over those of the file it opened.
 #include "core/formats/ipuz/IpuzGridWriter.h"
 
+#include "core/Error.h"
 #include "core/formats/ipuz/IpuzCells.h"
 
 using namespace Qt::StringLiterals;
@@ -112,9 +113,12 @@ WriteBase writeBaseOf(const Puzzle& puzzle)
     WriteBase base {{}, std::nullopt, JsonValue(u"#"_s), JsonValue(0), false, false};
     if (puzzle.original.isEmpty())
         return base;
-    Content opened = readContent(puzzle.original);
-    if (!opened.error.isEmpty())
+    Content opened;
+    try {
+        opened = readContent(puzzle.original, QString());
+    } catch (const Error&) {
         return base; // not a file Velmora opened: the puzzle is written as its own
+    }
     base.file = puzzle.original;
     // the file's own values where they read back as a block and as a white cell without a number ("block": null
     // would make new blocks void cells, "empty": null white squares)

@@ -88,23 +88,29 @@ bool hasSolution(const JsonObject& file)
     return solution.isArray() && !solution.toArray().isEmpty();
 }
 
-/* The size of a file's grid, or why it has none Velmora can hold. */
+/* the refusal of the file named name: its name, then the reason */
+Error refusal(const QString& name, const QString& reason)
+{
+    return Error(name + u' ' + reason);
+}
+
+/* The size of a file's grid. */
 struct GridShape {
     int width = 0;
     int height = 0;
-    QString error; // a sentence for the author; "" when the size is good
 };
 
 /* the size of the file's grid: its dimensions' where they give it, else its puzzle array's (its rows, its first
-   row's cells); the puzzle and a solution given must be arrays of exactly that many rows and cells */
-GridShape gridShapeOf(const JsonObject& file)
+   row's cells); the puzzle and a solution given must be arrays of exactly that many rows and cells. Throws the
+   refusal of the file named name when it has none Velmora can hold. */
+GridShape gridShapeOf(const JsonObject& file, const QString& name)
 {
-    const auto refuse = [](const QString& reason) { return GridShape {0, 0, reason}; };
+    const auto refuse = [&name](const QString& reason) { return refusal(name, reason); };
     const JsonValue grid = file.value(u"puzzle"_s);
     const JsonArray cells = grid.toArray();
     const JsonValue given = file.value(u"dimensions"_s);
     if (!given.isUndefined() && !given.isObject())
-        return refuse(damagedReason(u"its dimensions are not a width and a height"_s));
+        throw refuse(damagedReason(u"its dimensions are not a width and a height"_s));
     const JsonObject dimensions = given.toObject();
     const double rowCells = cells.isEmpty() ? 0 : double(cells.at(0).toArray().size());
     Dimension width {rowCells, numberText(rowCells), true};
@@ -114,25 +120,25 @@ GridShape gridShapeOf(const JsonObject& file)
             continue;
         *dimension = dimensionOf(dimensions.value(key));
         if (!dimension->valid) {
-            return refuse(damagedReason(
+            throw refuse(damagedReason(
                 u"its dimensions give the %1 as %2, not as a whole number above 0"_s.arg(key, dimension->text)));
         }
     }
     if (tooLargeForVelmora(width.cells, height.cells))
-        return refuse(tooLargeReason(width.text, height.text));
+        throw refuse(tooLargeReason(width.text, height.text));
 
     if (grid.isNull())
-        return refuse(noGridReason(u"its \"puzzle\" is null"_s));
+        throw refuse(noGridReason(u"its \"puzzle\" is null"_s));
     if (grid.isUndefined())
-        return refuse(noGridReason(u"it has no \"puzzle\""_s));
+        throw refuse(noGridReason(u"it has no \"puzzle\""_s));
     if (!grid.isArray())
-        return refuse(noGridReason(u"its \"puzzle\" is not a list of rows"_s));
+        throw refuse(noGridReason(u"its \"puzzle\" is not a list of rows"_s));
     if (width.cells < 1 || height.cells < 1)
-        return refuse(noGridReason(u"its \"puzzle\" has no cells"_s));
-    GridShape shape {int(width.cells), int(height.cells), QString()};
+        throw refuse(noGridReason(u"its \"puzzle\" has no cells"_s));
+    GridShape shape {int(width.cells), int(height.cells)};
     const JsonValue solution = file.value(u"solution"_s);
     if (!hasSolution(file) && !solution.isUndefined() && !solution.isNull() && !solution.isArray())
-        return refuse(damagedReason(u"its solution is not a list of rows"_s));
+        throw refuse(damagedReason(u"its solution is not a list of rows"_s));
     const QString size = (dimensions.isEmpty() ? u"its puzzle is %1 \u00d7 %2"_s : u"its dimensions say %1 \u00d7 %2"_s)
                              .arg(width.text, height.text);
     for (const QString& key : {u"puzzle"_s, u"solution"_s}) {
@@ -140,13 +146,13 @@ GridShape gridShapeOf(const JsonObject& file)
             continue;
         const JsonArray rows = file.value(key).toArray();
         if (rows.size() != shape.height)
-            return refuse(damagedReason(size + u", but its %1 has %2"_s.arg(key, counted(rows.size(), u"row"_s))));
+            throw refuse(damagedReason(size + u", but its %1 has %2"_s.arg(key, counted(rows.size(), u"row"_s))));
         for (int row = 0; row < shape.height; ++row) {
             if (!rows.at(row).isArray())
-                return refuse(
+                throw refuse(
                     damagedReason(size + u", but row %1 of its %2 is not a list of cells"_s.arg(row + 1).arg(key)));
             if (const qsizetype length = rows.at(row).toArray().size(); length != shape.width)
-                return refuse(damagedReason(
+                throw refuse(damagedReason(
                     size + u", but row %1 of its %2 has %3"_s.arg(row + 1).arg(key, counted(length, u"cell"_s))));
         }
     }
@@ -183,13 +189,11 @@ Symmetry symmetryOf(const JsonObject& file, const LetterGrid& grid)
 
 namespace ipuz {
 
-Content readContent(const JsonObject& file)
+Content readContent(const JsonObject& file, const QString& path)
 {
     Content content;
-    const auto refuse = [&content](const QString& reason) {
-        content.error = reason;
-        return content;
-    };
+    const QString name = QFileInfo(path).fileName();
+    const auto refuse = [&name](const QString& reason) { return refusal(name, reason); };
     const JsonArray kinds = file.value(u"kind"_s).toArray();
     const auto isKind = [&kinds](const QString& prefix) {
         return std::any_of(kinds.begin(), kinds.end(), [&prefix](const JsonValue& kind) {
@@ -198,15 +202,13 @@ Content readContent(const JsonObject& file)
         });
     };
     if (!isKind(u"ipuz.org/crossword"_s)) {
-        return refuse(isKind(u"ipuz.org/"_s)
+        throw refuse(isKind(u"ipuz.org/"_s)
                 ? u"is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only."_s
                 : notACrosswordFileReason());
     }
 
     const bool diagramless = isKind(u"ipuz.org/crossword/diagramless"_s);
-    const GridShape shape = gridShapeOf(file);
-    if (!shape.error.isEmpty())
-        return refuse(shape.error);
+    const GridShape shape = gridShapeOf(file, name);
     content.width = shape.width;
     content.height = shape.height;
     const JsonArray cells = file.value(u"puzzle"_s).toArray();
@@ -249,7 +251,7 @@ Content readContent(const JsonObject& file)
                 continue;
             }
             if (*answer == block) {
-                return refuse(damagedReason(
+                throw refuse(damagedReason(
                     u"row %1, column %2 is a white cell in its puzzle but a block in its solution"_s.arg(row + 1).arg(
                         col + 1)));
             }
@@ -258,11 +260,11 @@ Content readContent(const JsonObject& file)
             if (characters.size() > 1 && std::all_of(characters.begin(), characters.end(), [](uint ch) {
                     return QChar::isLetterOrNumber(ch);
                 }))
-                return refuse(rebusReason());
+                throw refuse(rebusReason());
             // only A to Z and a to z: no letter that becomes one by a change of case (U+0131 dotless i to I)
             const QString letter = cellAfterKey(answer->at(0));
             if (letter.isEmpty())
-                return refuse(letterReason(*answer, row, col));
+                throw refuse(letterReason(*answer, row, col));
             grid.setCell(col, row, letter);
         }
     }
@@ -288,16 +290,14 @@ Content readContent(const JsonObject& file)
 
 PuzzleRead readIpuz(const QByteArray& bytes, const QString& path)
 {
-    const auto refused = [&path](const QString& reason) { return Error(QFileInfo(path).fileName() + u' ' + reason); };
+    const QString name = QFileInfo(path).fileName();
     if (bytes.size() > MaximumPuzzleFileSize)
-        throw refused(fileTooLargeReason());
+        throw refusal(name, fileTooLargeReason());
     const std::optional<JsonValue> document = parseJson(jsonOf(bytes));
     if (!document || !document->isObject())
-        throw refused(notACrosswordFileReason());
+        throw refusal(name, notACrosswordFileReason());
     const JsonObject file = document->toObject();
-    ipuz::Content content = ipuz::readContent(file);
-    if (!content.error.isEmpty())
-        throw refused(content.error);
+    ipuz::Content content = ipuz::readContent(file, path);
     PuzzleRead read {std::move(content.puzzle), content.unmatched};
     read.puzzle.original = file;
     return read;

@@ -76,10 +76,10 @@ struct Content {
     std::vector<PlacedEntry> entries; // every entry of its Across and Down lists, list by list
     int width = 0; // the size of the file's own grid, before void cells make a side up to MinimumSize
     int height = 0;
-    QString error; // why it cannot be opened (a refusal that follows the file's name); "" when it can
 };
 
-/* the puzzle of a file's JSON object, with the place of each of its clues (readIpuz without the JSON parsing) */
-Content readContent(const JsonObject& file);
+/* the puzzle of a file's JSON object read from path, with the place of each of its clues: readIpuz without the JSON
+   parsing, which throws as readIpuz does */
+Content readContent(const JsonObject& file, const QString& path);
 
 } // namespace velmora::ipuz
