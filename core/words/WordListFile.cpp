@@ -218,14 +218,15 @@ ReadList parseOwnList(QByteArrayView text)
 
 QByteArray readListFile(const QString& path)
 {
-    const Error tooLarge(u"the file is larger than %1 MB"_s.arg(MaximumListBytes / (qint64(1024) * 1024)));
+    const auto tooLarge
+        = [] { return Error(u"the file is larger than %1 MB"_s.arg(MaximumListBytes / (qint64(1024) * 1024))); };
     if (QFileInfo(path).size() > MaximumListBytes)
-        throw tooLarge; // refused before it is read into memory
+        throw tooLarge(); // refused before it is read into memory
     QByteArray text;
     if (const int error = os::readAtMost(path, MaximumListBytes + 1, text))
         throw FileError(error, path, FileAction::Open);
     if (text.size() > MaximumListBytes)
-        throw tooLarge;
+        throw tooLarge();
     return text;
 }
 

@@ -88,10 +88,10 @@ bool hasSolution(const JsonObject& file)
     return solution.isArray() && !solution.toArray().isEmpty();
 }
 
-/* the refusal of the file named name: its name, then the reason */
-Error refusal(const QString& name, const QString& reason)
+/* the refusal of the file at path: its name, then the reason */
+Error refusal(const QString& path, const QString& reason)
 {
-    return Error(name + u' ' + reason);
+    return Error(QFileInfo(path).fileName() + u' ' + reason);
 }
 
 /* The size of a file's grid. */
@@ -102,10 +102,10 @@ struct GridShape {
 
 /* the size of the file's grid: its dimensions' where they give it, else its puzzle array's (its rows, its first
    row's cells); the puzzle and a solution given must be arrays of exactly that many rows and cells. Throws the
-   refusal of the file named name when it has none Velmora can hold. */
-GridShape gridShapeOf(const JsonObject& file, const QString& name)
+   refusal of the file at path when it has none Velmora can hold. */
+GridShape gridShapeOf(const JsonObject& file, const QString& path)
 {
-    const auto refuse = [&name](const QString& reason) { return refusal(name, reason); };
+    const auto refuse = [&path](const QString& reason) { return refusal(path, reason); };
     const JsonValue grid = file.value(u"puzzle"_s);
     const JsonArray cells = grid.toArray();
     const JsonValue given = file.value(u"dimensions"_s);
@@ -192,8 +192,7 @@ namespace ipuz {
 Content readContent(const JsonObject& file, const QString& path)
 {
     Content content;
-    const QString name = QFileInfo(path).fileName();
-    const auto refuse = [&name](const QString& reason) { return refusal(name, reason); };
+    const auto refuse = [&path](const QString& reason) { return refusal(path, reason); };
     const JsonArray kinds = file.value(u"kind"_s).toArray();
     const auto isKind = [&kinds](const QString& prefix) {
         return std::any_of(kinds.begin(), kinds.end(), [&prefix](const JsonValue& kind) {
@@ -208,7 +207,7 @@ Content readContent(const JsonObject& file, const QString& path)
     }
 
     const bool diagramless = isKind(u"ipuz.org/crossword/diagramless"_s);
-    const GridShape shape = gridShapeOf(file, name);
+    const GridShape shape = gridShapeOf(file, path);
     content.width = shape.width;
     content.height = shape.height;
     const JsonArray cells = file.value(u"puzzle"_s).toArray();
@@ -290,12 +289,11 @@ Content readContent(const JsonObject& file, const QString& path)
 
 PuzzleRead readIpuz(const QByteArray& bytes, const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
     if (bytes.size() > MaximumPuzzleFileSize)
-        throw refusal(name, fileTooLargeReason());
+        throw refusal(path, fileTooLargeReason());
     const std::optional<JsonValue> document = parseJson(jsonOf(bytes));
     if (!document || !document->isObject())
-        throw refusal(name, notACrosswordFileReason());
+        throw refusal(path, notACrosswordFileReason());
     const JsonObject file = document->toObject();
     ipuz::Content content = ipuz::readContent(file, path);
     PuzzleRead read {std::move(content.puzzle), content.unmatched};
