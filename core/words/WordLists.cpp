@@ -55,11 +55,12 @@ QString ListReport::reason() const
     }
 }
 
-ReadWords readWordLists(
-    const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop, const QString& ownList)
+ReadWords readWordLists(const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop,
+    const QString& ownList, const QString& languageFolder)
 {
     ReadWords result;
     std::vector<WordList> lists;
+    const Language ownLanguage = ownListLanguage(choices);
     for (const WordListSource& source : choices.lists) {
         if (stop && stop->load())
             return result;
@@ -69,13 +70,16 @@ ReadWords readWordLists(
         try {
             if (source.scowl)
                 addScowlLists(scowlFolder, choices.variety, choices.properNames, read.words);
+            else if (source.language)
+                read = readLanguageList(languageFolder, *source.language, choices.properNames);
             else
-                read = readOwnList(source.path);
+                read = readOwnList(source.path, ownLanguage);
         } catch (const Error&) {
             report.failure = std::current_exception();
         }
         report.words = static_cast<int>(read.words.size());
         report.skipped = read.skipped;
+        report.passedOver = read.passedOver;
         result.reports.push_back(std::move(report));
         if (!source.scowl && !ownList.isEmpty() && source.path == ownList) {
             for (qsizetype i = 0; i < read.words.size(); ++i)
