@@ -156,8 +156,8 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
     for (const ListReport& report : m_reports) {
         if (report.caption != text)
             continue;
-        if (!report.error.isEmpty())
-            text += u" \u2014 cannot be read: "_s + report.error;
+        if (report.failure)
+            text += u" \u2014 cannot be read: "_s + report.reason();
         else
             text += u" \u2014 %1 words"_s.arg(QLocale().toString(report.words))
                 + (report.skipped > 0 ? u", %1 lines skipped"_s.arg(report.skipped) : QString())
