@@ -3,9 +3,9 @@
 // their figures; the 21 x 21 is also saved without the sync to disk (QSaveFile's commit on /dev/shm, a tmpfs,
 // where a sync costs nothing), for the time beyond the disk's sync. Save of an opened file writes over it (what it
 // keeps is read again); a scrambled .puz file opens after all 10 000 keys were tried.
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "support/BlockedPuzzles.h"
 #include "support/PuzzleTable.h"
 

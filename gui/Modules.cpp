@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <cstring>
-
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -53,11 +51,11 @@ QString distrustText(const os::Distrust& why, const QString& fileName, const QSt
         break;
     }
     return QCoreApplication::translate("Modules", "%1 cannot be read (I/O error %2: %3)")
-        .arg(what, QString::number(why.error), QString::fromLocal8Bit(std::strerror(why.error)));
+        .arg(what, QString::number(why.error), systemErrorText(why.error));
 }
 } // namespace
 
-QObject* loadModule(const QString& name, QString* error)
+QObject* loadModule(const QString& name)
 {
     // the root objects of the modules loaded so far; a module stays loaded as long as the program runs
     static QHash<QString, QObject*> roots;
@@ -68,22 +66,21 @@ QObject* loadModule(const QString& name, QString* error)
     const QString fileName = u"libvelmora_%1.so"_s.arg(name);
     const QString path = QDir(folder).filePath(fileName);
     // Checked on the file opened, just before it is loaded from that handle: nothing of a refused file runs.
+    const auto refused = [&name](const QString& reason) { return Error(moduleErrorText(name, reason)); };
     os::Distrust why;
     const int fd = os::openTrustedFile(path, &why);
-    if (fd < 0) {
-        *error = distrustText(why, fileName, folder);
-        return nullptr;
-    }
+    if (fd < 0)
+        throw refused(distrustText(why, fileName, folder));
     // the handle stays open while the module is loaded, that is until the program ends
-    const auto instance
-        = reinterpret_cast<QObject* (*)()>(os::loadLibrarySymbol(fd, path, "qt_plugin_instance", error));
-    if (!instance)
-        return nullptr;
-    QObject* root = instance();
-    if (!root) {
-        *error = moduleNotOfKind(name);
-        return nullptr;
+    QObject* (*instance)() = nullptr;
+    try {
+        instance = reinterpret_cast<QObject* (*)()>(os::loadLibrarySymbol(fd, path, "qt_plugin_instance"));
+    } catch (const Error& error) {
+        throw refused(error.message());
     }
+    QObject* root = instance();
+    if (!root)
+        throw refused(moduleNotOfKind(name));
     roots.insert(name, root);
     return root;
 }

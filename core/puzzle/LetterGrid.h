@@ -102,4 +102,8 @@ private:
    "a" to "z" become upper case; any character but a letter "A" to "Z" empties the cell. */
 QString cellAfterKey(QChar ch);
 
+/* a blocked grid for a puzzle file's width x height cells (each 1 to MaximumSize), every cell open and empty; where the
+   file is narrower or lower than MinimumSize, the cells past its own are void (no part of the puzzle) */
+LetterGrid blockedGridOfSize(int width, int height);
+
 } // namespace velmora

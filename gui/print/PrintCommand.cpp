@@ -31,7 +31,7 @@ void writePuzzlePdf(
     const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout, bool nameLine)
 {
     const QByteArray pdf = puzzlePdf(puzzle, parts, layout, nameLine);
-    withPlainFileMessage(FileAction::Write, path, [&] { writeFileOrThrow(path, {pdf}); });
+    withPlainFileMessage(FileAction::Write, path, [&] { writeFileWhole(path, {pdf}); });
 }
 
 void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)

@@ -1,7 +1,7 @@
 #include "gui/puzzlefiles/PuzExportCommand.h"
 
 #include "core/FileMessages.h"
-#include "core/puzzle/PuzFile.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "gui/Dialogs.h"
 #include "gui/webexport/ExportChecks.h"
 

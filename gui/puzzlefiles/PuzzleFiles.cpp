@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "core/FileMessages.h"
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "core/puzzle/PuzzleDocument.h"
-#include "core/puzzle/PuzzleFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 
@@ -108,10 +108,7 @@ std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QStr
 {
     OpenedPuzzle opened;
     try {
-        opened = openPuzzleFile(path);
-    } catch (const FileError& error) {
-        m_dialogs.showError(parent, plainFileMessage(FileAction::Open, error.error(), path));
-        return std::nullopt;
+        withPlainFileMessage(FileAction::Open, path, [&] { opened = openPuzzleFile(path); });
     } catch (const Error& error) {
         m_dialogs.showError(parent, error.message());
         return std::nullopt;

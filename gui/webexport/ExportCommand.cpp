@@ -27,8 +27,11 @@ public:
 PreviewService* ExportCommand::preview()
 {
     if (!m_preview) {
-        if (PreviewModule* module = velmora::module<PreviewModule>(u"preview"_s, &m_moduleError))
-            m_preview = module->createPreview();
+        try {
+            m_preview = velmora::module<PreviewModule>(u"preview"_s).createPreview();
+        } catch (const Error& error) {
+            m_moduleError = error.message();
+        }
     }
     return m_preview.get();
 }
@@ -73,7 +76,7 @@ void ExportCommand::viewNow(QWidget* parent, const ExportFiles& files)
     if (!m_preview) {
         if (!m_toldNoModule) {
             m_toldNoModule = true;
-            m_dialogs.showError(parent, moduleErrorText(u"preview"_s, m_moduleError));
+            m_dialogs.showError(parent, m_moduleError);
         }
     } else if (m_preview->start()) {
         m_preview->serve(files);

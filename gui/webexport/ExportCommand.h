@@ -49,7 +49,7 @@ private:
     void viewNow(QWidget* parent, const ExportFiles& files);
 
     /* the preview, made by the preview module at the first run (tried again at each run until it loads); nothing
-       when the module could not be loaded (m_moduleError says why) */
+       when the module could not be loaded (m_moduleError is the box's text) */
     PreviewService* preview();
 
     Dialogs& m_dialogs;

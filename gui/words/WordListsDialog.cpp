@@ -159,8 +159,8 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
     for (const ListReport& report : m_reports) {
         if (report.caption != text)
             continue;
-        if (!report.error.isEmpty())
-            text = tr("%1 \u2014 cannot be read: %2").arg(text, report.error);
+        if (report.failure)
+            text = tr("%1 \u2014 cannot be read: %2").arg(text, report.reason());
         else
             text = tr("%1 \u2014 %2 words").arg(text, QLocale().toString(report.words))
                 + (report.skipped > 0 ? tr(", %1 lines skipped").arg(report.skipped) : QString())

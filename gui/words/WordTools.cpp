@@ -280,8 +280,7 @@ void WordTools::addWordToMyList()
             return;
         const int number = m_index ? m_index->find(word) : -1;
         const int score = std::max(DefaultScore, number >= 0 ? m_index->score(slot->length, number) : 0);
-        if (const QString error = addToOwnList(path, word, score); !error.isEmpty())
-            throw Error(error);
+        addToOwnList(path, word, score);
         WordChoices chosen = m_choices;
         const WordListSource mine {false, path};
         if (std::find(chosen.lists.begin(), chosen.lists.end(), mine) == chosen.lists.end())

@@ -8,10 +8,11 @@
 // each entry, in the file's order]}; a .puz file's clues, as plain text, under "puz"), unscrambled (the key, or
 // null), saved (FOLDER/TOOL-NAME.ipuz, the file Save wrote, or null)}.
 #include "core/Error.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
+#include "core/formats/puz/PuzReader.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/IpuzContent.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -101,7 +102,7 @@ QJsonObject described(const QString& path, const QDir& folder)
     int width = puzzle.grid.width();
     int height = puzzle.grid.height();
     if (opened.ipuz) {
-        const ipuz::Content content = ipuz::readContent(puzzle.original);
+        const ipuz::Content content = ipuz::readContent(puzzle.original, path);
         width = content.width;
         height = content.height;
         result.insert(u"lists"_s, ipuzLists(puzzle, content));

@@ -1,4 +1,4 @@
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
 #include "gui/Look.h"
 #include "gui/puzzle/ClueListModel.h"
 #include "gui/puzzle/ClueListView.h"

@@ -1,4 +1,4 @@
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "gui/shell/Crossword.h"
 #include "support/Files.h"
 #include "support/MainWindow.h"

@@ -1,5 +1,5 @@
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "core/puzzle/GridShape.h"
-#include "core/puzzle/IpuzFile.h"
 #include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"

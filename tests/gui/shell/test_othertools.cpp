@@ -1,9 +1,11 @@
 // Another tool's puzzle in the real main window: it opens with its circles, its shading and a third clue list, which
 // the grid shows and the clue editor edits; Grid > Circle and Shade; Save keeps what Velmora does not show; the
 // exports that cannot hold it all say so first; a scrambled .puz file is told of after opening.
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/Refusals.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "gui/Look.h"
 #include "gui/puzzle/CluePanel.h"
 #include "support/Files.h"

@@ -1,4 +1,4 @@
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Velmora.h"
 #include "support/MainWindow.h"

@@ -1,5 +1,5 @@
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "gui/shell/Crossword.h"
 #include "support/BlockedPuzzles.h"
 #include "support/Files.h"

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Json.h"
+#include "core/puzzle/LetterGrid.h"
+
+#include <QString>
+
+#include <optional>
+
+// The cells of an .ipuz file as its reader and its writer understand them: their values, and the styles that circle
+// and shade them.
+namespace velmora::ipuz {
+
+/* a cell of the puzzle or solution array as text: a number or a string as it is, an object's objectKey ("cell" in
+   the puzzle, "value" in the solution); "" for an object without it; nothing for null or a missing cell */
+std::optional<QString> cellText(const JsonValue& cell, const QString& objectKey);
+
+/* the file's block value ("#" when it names none, or names one that is no string or number, or "null", which reads as
+   a void cell) and empty value ("0" when it names none), as text */
+QString blockOf(const JsonObject& file);
+QString emptyOf(const JsonObject& file);
+
+/* what a cell of the puzzle array is: the file's block value a block; null, "null" or no cell at all (true, a list)
+   void; any other number, string or object (with or without a "cell") a white cell */
+CellKind cellKindOf(const JsonValue& cell, const QString& block);
+
+/* the style of a cell of the puzzle array: its "style" object, or the file's "styles" entry that it names; {} for
+   none */
+JsonObject styleOf(const JsonObject& file, const JsonValue& cell);
+/* the marks a style shows: "shapebg": "circle" a circle; "highlight": true, or a "color" other than white, a shade */
+bool styleCircles(const JsonObject& style);
+bool styleShades(const JsonObject& style);
+/* the style with its circle and shade set as given and every other key kept */
+JsonObject styleWith(JsonObject style, bool circle, bool shade);
+
+} // namespace velmora::ipuz
