@@ -17,7 +17,7 @@ void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString&
         return;
     if (!goOnLeavingOut(m_dialogs, parent, puzzle, u"A .puz file"_s, {true, false, false}))
         return;
-    const QString path = m_dialogs.saveFile(parent, {u"Across Lite puzzles (*.puz)"_s, u"puz"_s}, u"Export as .puz"_s,
+    const QString path = m_dialogs.saveFile(parent, {tr("Across Lite puzzles (*.puz)"), u"puz"_s}, tr("Export as .puz"),
         m_previousFile.isEmpty() ? suggestedPath : m_previousFile);
     if (path.isEmpty())
         return;

@@ -3,6 +3,7 @@
 
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 #include "gui/puzzle/LetterGridWidget.h"
 
 #include <QAction>
@@ -17,16 +18,16 @@ namespace velmora {
 
 void TfrmCrossword::createEditMenus()
 {
-    mnuEdit = menuBar()->addMenu(u"&Edit"_s);
-    actUndo = mnuEdit->addAction(u"&Undo"_s);
+    mnuEdit = named(menuBar()->addMenu(tr("&Edit")), u"mnuEdit"_s);
+    actUndo = named(mnuEdit->addAction(tr("&Undo")), u"actUndo"_s);
     actUndo->setShortcut(QKeySequence::Undo);
     connect(actUndo, &QAction::triggered, this, &TfrmCrossword::undo);
-    actRedo = mnuEdit->addAction(u"&Redo"_s);
+    actRedo = named(mnuEdit->addAction(tr("&Redo")), u"actRedo"_s);
     // Ctrl+Shift+Z and Ctrl+Y on every desktop, whichever the desktop calls its own
     actRedo->setShortcuts({QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)});
     connect(actRedo, &QAction::triggered, this, &TfrmCrossword::redo);
     mnuEdit->addSeparator();
-    actMoveOn = mnuEdit->addAction(u"&Move On After a Letter"_s);
+    actMoveOn = named(mnuEdit->addAction(tr("&Move On After a Letter")), u"actMoveOn"_s);
     actMoveOn->setCheckable(true);
     actMoveOn->setChecked(m_document.moveOnAfterLetter());
     connect(actMoveOn, &QAction::toggled, this, [this](bool moveOn) {
@@ -34,11 +35,11 @@ void TfrmCrossword::createEditMenus()
         m_options.setMoveOnAfterLetter(moveOn);
     });
 
-    mnuGrid = menuBar()->addMenu(u"&Grid"_s);
-    actSize = mnuGrid->addAction(u"Si&ze\u2026"_s);
+    mnuGrid = named(menuBar()->addMenu(tr("&Grid")), u"mnuGrid"_s);
+    actSize = named(mnuGrid->addAction(tr("Si&ze\u2026")), u"actSize"_s);
     connect(actSize, &QAction::triggered, this, &TfrmCrossword::changeSize);
-    mnuSymmetry = mnuGrid->addMenu(u"S&ymmetry"_s);
-    grpSymmetry = new QActionGroup(this);
+    mnuSymmetry = named(mnuGrid->addMenu(tr("S&ymmetry")), u"mnuSymmetry"_s);
+    grpSymmetry = named(new QActionGroup(this), u"grpSymmetry"_s);
     for (const Symmetry symmetry : AllSymmetries) {
         QAction* action = mnuSymmetry->addAction(symmetryCaption(symmetry));
         action->setCheckable(true);
@@ -49,13 +50,13 @@ void TfrmCrossword::createEditMenus()
     }
 
     mnuGrid->addSeparator();
-    actCircle = mnuGrid->addAction(u"&Circle"_s);
+    actCircle = named(mnuGrid->addAction(tr("&Circle")), u"actCircle"_s);
     connect(actCircle, &QAction::triggered, this, &TfrmCrossword::toggleCircle);
-    actShade = mnuGrid->addAction(u"S&hade"_s);
+    actShade = named(mnuGrid->addAction(tr("S&hade")), u"actShade"_s);
     connect(actShade, &QAction::triggered, this, &TfrmCrossword::toggleShade);
 
-    mnuView = menuBar()->addMenu(u"&View"_s);
-    actStatistics = mnuView->addAction(u"S&tatistics"_s);
+    mnuView = named(menuBar()->addMenu(tr("&View")), u"mnuView"_s);
+    actStatistics = named(mnuView->addAction(tr("S&tatistics")), u"actStatistics"_s);
     actStatistics->setCheckable(true);
     actStatistics->setChecked(true);
     connect(actStatistics, &QAction::toggled, this, [this](bool shown) { statusBar()->setVisible(shown); });

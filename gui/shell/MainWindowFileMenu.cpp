@@ -3,6 +3,7 @@
 
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Properties.h"
 
@@ -17,33 +18,35 @@ namespace velmora {
 
 void TfrmCrossword::createMenu()
 {
-    mnuFile = menuBar()->addMenu(u"&File"_s);
+    mnuFile = named(menuBar()->addMenu(tr("&File")), u"mnuFile"_s);
     const auto item = [this](const QString& caption, const QKeySequence& shortcut, auto slot) {
         QAction* action = mnuFile->addAction(caption);
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
-    actNew = item(u"&New\u2026"_s, QKeySequence::New, &TfrmCrossword::newPuzzle);
-    actOpen = item(u"&Open\u2026"_s, QKeySequence::Open, &TfrmCrossword::openPuzzle);
-    actSave = item(u"&Save"_s, QKeySequence::Save, &TfrmCrossword::savePuzzle);
+    actNew = named(item(tr("&New\u2026"), QKeySequence::New, &TfrmCrossword::newPuzzle), u"actNew"_s);
+    actOpen = named(item(tr("&Open\u2026"), QKeySequence::Open, &TfrmCrossword::openPuzzle), u"actOpen"_s);
+    actSave = named(item(tr("&Save"), QKeySequence::Save, &TfrmCrossword::savePuzzle), u"actSave"_s);
     // Some desktops (a plain X11 session) have no standard key for Save As.
     const QKeySequence saveAs(QKeySequence::SaveAs);
-    actSaveAs = item(
-        u"Save &As\u2026"_s, saveAs.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : saveAs, &TfrmCrossword::savePuzzleAs);
-    actProperties = item(u"Propert&ies\u2026"_s, {}, &TfrmCrossword::editProperties);
+    actSaveAs = named(item(tr("Save &As\u2026"), saveAs.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : saveAs,
+                          &TfrmCrossword::savePuzzleAs),
+        u"actSaveAs"_s);
+    actProperties = named(item(tr("Propert&ies\u2026"), {}, &TfrmCrossword::editProperties), u"actProperties"_s);
     mnuFile->addSeparator();
-    actAddClues = item(u"Add C&lues"_s, {}, &TfrmCrossword::btnAddCluesClick);
-    actExport = item(u"Export to &Web\u2026"_s, {}, &TfrmCrossword::btnExportClick);
-    actExportPuz = item(u"Export as .p&uz\u2026"_s, {}, &TfrmCrossword::exportPuz);
-    actExportPage = item(u"Export Single Web Pa&ge\u2026"_s, {}, &TfrmCrossword::exportSinglePage);
+    actAddClues = named(item(tr("Add C&lues"), {}, &TfrmCrossword::btnAddCluesClick), u"actAddClues"_s);
+    actExport = named(item(tr("Export to &Web\u2026"), {}, &TfrmCrossword::btnExportClick), u"actExport"_s);
+    actExportPuz = named(item(tr("Export as .p&uz\u2026"), {}, &TfrmCrossword::exportPuz), u"actExportPuz"_s);
+    actExportPage
+        = named(item(tr("Export Single Web Pa&ge\u2026"), {}, &TfrmCrossword::exportSinglePage), u"actExportPage"_s);
     mnuFile->addSeparator();
-    actPrint = item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle);
-    actPrintPreview = item(u"Print Pre&view\u2026"_s, {}, &TfrmCrossword::previewPuzzle);
-    actExportPdf = item(u"Export P&DF\u2026"_s, {}, &TfrmCrossword::exportPdf);
+    actPrint = named(item(tr("&Print\u2026"), QKeySequence::Print, &TfrmCrossword::printPuzzle), u"actPrint"_s);
+    actPrintPreview = named(item(tr("Print Pre&view\u2026"), {}, &TfrmCrossword::previewPuzzle), u"actPrintPreview"_s);
+    actExportPdf = named(item(tr("Export P&DF\u2026"), {}, &TfrmCrossword::exportPdf), u"actExportPdf"_s);
     mnuFile->addSeparator();
-    actInfo = item(u"Informa&tion"_s, {}, &TfrmCrossword::btnInfoClick);
-    actQuit = item(u"&Quit"_s, QKeySequence::Quit, &TfrmCrossword::btnQuitClick);
+    actInfo = named(item(tr("Informa&tion"), {}, &TfrmCrossword::btnInfoClick), u"actInfo"_s);
+    actQuit = named(item(tr("&Quit"), QKeySequence::Quit, &TfrmCrossword::btnQuitClick), u"actQuit"_s);
 }
 
 void TfrmCrossword::newPuzzle()
@@ -135,7 +138,8 @@ void TfrmCrossword::load(const Puzzle& puzzle, const QString& path, bool saveabl
 
 void TfrmCrossword::updateTitle()
 {
-    setWindowTitle(m_document.openedPath().isEmpty() ? u"Velmora[*]"_s : m_files.fileName() + u"[*] - Velmora"_s);
+    setWindowTitle(
+        m_document.openedPath().isEmpty() ? tr("Velmora[*]") : tr("%1[*] - Velmora").arg(m_files.fileName()));
     setWindowModified(m_document.isModified());
 }
 
