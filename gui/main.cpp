@@ -2,6 +2,7 @@
 #include "core/shell/UserOptions.h"
 #include "gui/Dialogs.h"
 #include "gui/StartupProbe.h"
+#include "gui/language/Translations.h"
 #include "gui/print/PrintDialogs.h"
 #include "gui/resources/LazyIconStyle.h"
 #include "gui/resources/Pictures.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 #include <csignal>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -24,10 +26,11 @@ int main(int argc, char* argv[])
 
     // "velmora [FILE]": a puzzle file to open, as a desktop's "open with" passes it
     const QStringList arguments = QApplication::arguments();
+    velmora::UserOptions options(velmora::UserOptions::userFile());
+    velmora::installTranslations(velmora::windowLanguage(options));
     velmora::QtDialogs dialogs;
     velmora::QtPrintDialogs printDialogs;
-    velmora::Velmora program(
-        dialogs, printDialogs, velmora::settingsFiles(), velmora::UserOptions(velmora::UserOptions::userFile()));
+    velmora::Velmora program(dialogs, printDialogs, velmora::settingsFiles(), std::move(options));
     // The application's icon is decoded once the splash is on the screen, for it and the windows after it.
     QObject::connect(&program.frmSplash, &velmora::TfrmSplash::firstPainted, &app,
         [] { QApplication::setWindowIcon(velmora::applicationIcon()); });

@@ -49,4 +49,14 @@ QString languageName(Language language)
     return QCoreApplication::translate("Language", namesOf(language).name);
 }
 
+QString countedText(const char* context, const char* source, const char* one, qsizetype count)
+{
+    const int n = static_cast<int>(count);
+    const QString translated = QCoreApplication::translate(context, source, nullptr, n);
+    // the source with its count put in, as Qt puts it in where it has no translation (%n, %Ln)
+    if (n == 1 && translated == QCoreApplication::translate("", source, nullptr, n))
+        return QString::fromUtf8(one);
+    return translated;
+}
+
 } // namespace velmora

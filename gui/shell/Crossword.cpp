@@ -8,6 +8,7 @@
 #include "gui/Named.h"
 #include "gui/WindowPlacement.h"
 #include "gui/controls/MessageEdit.h"
+#include "gui/language/LanguageDialog.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/LetterGridWidget.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
@@ -36,6 +38,19 @@ namespace velmora {
 namespace {
 // the client area as the window was designed
 constexpr QSize DesignedSize(555, 433);
+
+// the document's names of its steps, as Edit > Undo and Redo show them
+[[maybe_unused]] constexpr const char* HistorySteps[]
+    = {QT_TRANSLATE_NOOP("PuzzleDocument", "Typing"), QT_TRANSLATE_NOOP("PuzzleDocument", "Delete"),
+        QT_TRANSLATE_NOOP("PuzzleDocument", "Block"), QT_TRANSLATE_NOOP("PuzzleDocument", "Symmetry"),
+        QT_TRANSLATE_NOOP("PuzzleDocument", "Size"), QT_TRANSLATE_NOOP("PuzzleDocument", "Circle"),
+        QT_TRANSLATE_NOOP("PuzzleDocument", "Shade"), QT_TRANSLATE_NOOP("PuzzleDocument", "Properties"),
+        QT_TRANSLATE_NOOP("PuzzleDocument", "Clue"), QT_TRANSLATE_NOOP("PuzzleDocument", "Clues")};
+
+QString historyStep(const QString& label)
+{
+    return QCoreApplication::translate("PuzzleDocument", label.toUtf8().constData());
+}
 } // namespace
 
 TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, SettingsFiles settings,
@@ -72,6 +87,8 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     m_words = new WordTools(m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView, *statusBar(), this);
     m_options.setChangedHandler([this] { optionsChanged(); });
     pnlClues = named(new CluePanel(m_document, *this, CWGrid, *mnuView), u"pnlClues"_s);
+    mnuView->addSeparator();
+    addLanguageCommand(*mnuView, m_options, this);
     lblStatistics = named(new QLabel(this), u"lblStatistics"_s);
     lblStatistics->setFont(base);
     // a long line is cut at the window's edge rather than widening the window
@@ -296,9 +313,9 @@ void TfrmCrossword::btnQuitClick()
 void TfrmCrossword::updateHistoryCommands()
 {
     actUndo->setEnabled(m_document.canUndo());
-    actUndo->setText(m_document.canUndo() ? tr("&Undo %1").arg(m_document.undoText()) : tr("&Undo"));
+    actUndo->setText(m_document.canUndo() ? tr("&Undo %1").arg(historyStep(m_document.undoText())) : tr("&Undo"));
     actRedo->setEnabled(m_document.canRedo());
-    actRedo->setText(m_document.canRedo() ? tr("&Redo %1").arg(m_document.redoText()) : tr("&Redo"));
+    actRedo->setText(m_document.canRedo() ? tr("&Redo %1").arg(historyStep(m_document.redoText())) : tr("&Redo"));
 }
 
 void TfrmCrossword::updateGridCommands()

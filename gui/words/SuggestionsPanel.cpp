@@ -1,5 +1,6 @@
 #include "gui/words/SuggestionsPanel.h"
 
+#include "core/language/Language.h"
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Guard.h"
 #include "gui/Named.h"
@@ -103,7 +104,8 @@ void SuggestionsPanel::refresh()
     //: the slot, its letters so far, and how many words fit it
     lblSlot->setText(tr("%1: %2 \u2014 %3")
                          .arg(slotName(*slot), QString::fromLatin1(slotPattern(grid, *slot)),
-                             count == 1 ? tr("1 word") : tr("%1 words").arg(count)));
+                             countedText("velmora::SuggestionsPanel",
+                                 QT_TRANSLATE_N_NOOP("velmora::SuggestionsPanel", "%n words"), "1 word", count)));
 }
 
 void SuggestionsPanel::showWordMenu(const QPoint& at)

@@ -1,0 +1,1422 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Autofill</name>
+    <message>
+        <source>No fill exists: the one word of the lists that fits %1 (%2) leads to no fill.</source>
+        <translation>Aucun remplissage n’existe : le seul mot des listes qui convient à %1 (%2) ne mène à aucun remplissage.</translation>
+    </message>
+    <message>
+        <source>No fill exists: none of the %1 words of the lists that fit %2 (%3) leads to a fill.</source>
+        <translation>Aucun remplissage n’existe : aucun des %1 mots des listes qui conviennent à %2 (%3) ne mène à un remplissage.</translation>
+    </message>
+    <message>
+        <source>No fill exists: no word of the lists fits %1 (%2).</source>
+        <translation>Aucun remplissage n’existe : aucun mot des listes ne convient à %1 (%2).</translation>
+    </message>
+    <message>
+        <source>No fill was found in %1 s. The hardest slot was %2 (%3).</source>
+        <translation>Aucun remplissage trouvé en %1 s. L’emplacement le plus difficile était %2 (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>&amp;More Time</source>
+        <translation>&amp;Plus de temps</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>Ne &amp;pas enregistrer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The system has no application that can open this document</source>
+        <translation>Le système n’a aucune application capable d’ouvrir ce document</translation>
+    </message>
+</context>
+<context>
+    <name>ExportChecks</name>
+    <message>
+        <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
+        <translation>Vous avez modifié la grille depuis la saisie des définitions. Voulez-vous quand même continuer ?</translation>
+    </message>
+    <message>
+        <source>You haven&apos;t entered all of the clues. Do you still want to continue?</source>
+        <translation>Vous n’avez pas saisi toutes les définitions. Voulez-vous quand même continuer ?</translation>
+    </message>
+</context>
+<context>
+    <name>ExportLosses</name>
+    <message numerus="yes">
+        <source>the circles of %n squares</source>
+        <translation>
+            <numerusform>les cercles de %n case</numerusform>
+            <numerusform>les cercles de %n cases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the shading of %n squares</source>
+        <translation>
+            <numerusform>l’ombrage de %n case</numerusform>
+            <numerusform>l’ombrage de %n cases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the clue list &quot;%1&quot; (%n clues)</source>
+        <translation>
+            <numerusform>la liste de définitions « %1 » (%n définition)</numerusform>
+            <numerusform>la liste de définitions « %1 » (%n définitions)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</source>
+        <translation>%1 ne peut pas contenir tout ce que contient cette grille : %2 seront omis. Exporter quand même ?</translation>
+    </message>
+</context>
+<context>
+    <name>GridShapeDialogs</name>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+</context>
+<context>
+    <name>GridStatistics</name>
+    <message>
+        <source>Words: %1 across, %2 down</source>
+        <translation>Mots : %1 horizontaux, %2 verticaux</translation>
+    </message>
+    <message>
+        <source>, average %1</source>
+        <translation>, moyenne %1</translation>
+    </message>
+    <message>
+        <source>blocks: %1 (%2%)</source>
+        <translation>cases noires : %1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>empty: %1</source>
+        <translation>vides : %1</translation>
+    </message>
+    <message>
+        <source>unchecked: %1</source>
+        <translation>non croisées : %1</translation>
+    </message>
+    <message>
+        <source>two-letter: %1</source>
+        <translation>de deux lettres : %1</translation>
+    </message>
+    <message>
+        <source>repeated: %1</source>
+        <translation>répétés : %1</translation>
+    </message>
+    <message>
+        <source>Words across: %1, down: %2</source>
+        <translation>Mots horizontaux : %1, verticaux : %2</translation>
+    </message>
+    <message>
+        <source>Average word length: %1</source>
+        <translation>Longueur moyenne des mots : %1</translation>
+    </message>
+    <message>
+        <source>Blocks: %1 (%2% of the cells)</source>
+        <translation>Cases noires : %1 (%2 % des cases)</translation>
+    </message>
+    <message>
+        <source>White squares without a letter: %1</source>
+        <translation>Cases blanches sans lettre : %1</translation>
+    </message>
+    <message>
+        <source>Unchecked squares (in one word only): %1</source>
+        <translation>Cases non croisées (dans un seul mot) : %1</translation>
+    </message>
+    <message>
+        <source>Two-letter words: %1</source>
+        <translation>Mots de deux lettres : %1</translation>
+    </message>
+    <message>
+        <source>Words that stand more than once: %1</source>
+        <translation>Mots présents plusieurs fois : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>An unexpected failure occurred</source>
+        <translation>Une erreur inattendue s’est produite</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageLists</name>
+    <message>
+        <source>%1 does not exist (Debian&apos;s package %2 installs it)</source>
+        <translation>%1 n’existe pas (le paquet Debian %2 l’installe)</translation>
+    </message>
+</context>
+<context>
+    <name>Modules</name>
+    <message>
+        <source>the folder %1</source>
+        <translation>le dossier %1</translation>
+    </message>
+    <message>
+        <source>no file %1 in %2</source>
+        <translation>aucun fichier %1 dans %2</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user, %2; Velmora loads only modules that belong to you or to root, in folders that belong to you or to root</source>
+        <translation>%1 appartient à un autre utilisateur, %2 ; Velmora ne charge que des modules qui vous appartiennent ou appartiennent à root, dans des dossiers qui vous appartiennent ou appartiennent à root</translation>
+    </message>
+    <message>
+        <source>other users may change %1; Velmora loads only modules that no one else can change or put in their place</source>
+        <translation>d’autres utilisateurs peuvent modifier %1 ; Velmora ne charge que des modules que personne d’autre ne peut modifier ni remplacer</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain folder</source>
+        <translation>%1 n’est pas un dossier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read (I/O error %2: %3)</source>
+        <translation>%1 ne peut pas être lu (erreur d’E/S %2 : %3)</translation>
+    </message>
+    <message>
+        <source>the module %1 is not the one this version of Velmora uses</source>
+        <translation>le module %1 n’est pas celui qu’utilise cette version de Velmora</translation>
+    </message>
+    <message>
+        <source>Velmora could not load its %1 module (%2)</source>
+        <translation>Velmora n’a pas pu charger son module %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrintModule</name>
+    <message>
+        <source>Velmora could not print the puzzle on the printer &quot;%1&quot;. Check that it is switched on, connected and has paper, then print again.</source>
+        <translation>Velmora n’a pas pu imprimer la grille sur l’imprimante « %1 ». Vérifiez qu’elle est allumée, connectée et qu’elle a du papier, puis imprimez à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>a message, then the reason in brackets</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedClues</name>
+    <message>
+        <source>Across</source>
+        <translation>Horizontalement</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticalement</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+</context>
+<context>
+    <name>Puzzle</name>
+    <message numerus="yes">
+        <source>%n white squares have no letter yet.</source>
+        <translation>
+            <numerusform>%n case blanche n’a pas encore de lettre.</numerusform>
+            <numerusform>%n cases blanches n’ont pas encore de lettre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. Type the answers into the grid first.</source>
+        <translation>%1. Tapez d’abord les réponses dans la grille.</translation>
+    </message>
+    <message>
+        <source>The grid holds no letters, so there is no crossword to print</source>
+        <translation>La grille ne contient aucune lettre : il n’y a donc pas de mots croisés à imprimer</translation>
+    </message>
+    <message>
+        <source>The grid holds no letters, so there is no crossword to export</source>
+        <translation>La grille ne contient aucune lettre : il n’y a donc pas de mots croisés à exporter</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzleDocument</name>
+    <message>
+        <source>Typing</source>
+        <translation>la saisie</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>la suppression</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>la case noire</translation>
+    </message>
+    <message>
+        <source>Symmetry</source>
+        <translation>la symétrie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>la taille</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>le cercle</translation>
+    </message>
+    <message>
+        <source>Shade</source>
+        <translation>l’ombrage</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>les propriétés</translation>
+    </message>
+    <message>
+        <source>Clue</source>
+        <translation>la définition</translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>les définitions</translation>
+    </message>
+</context>
+<context>
+    <name>PuzzlePrint</name>
+    <message>
+        <source>The printer could not start a new page</source>
+        <translation>L’imprimante n’a pas pu commencer une nouvelle page</translation>
+    </message>
+    <message>
+        <source>Crossword</source>
+        <translation>Mots croisés</translation>
+    </message>
+    <message>
+        <source>The printer could not be started</source>
+        <translation>L’imprimante n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (suite)</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Solutions</translation>
+    </message>
+    <message>
+        <source>The pages could not be printed</source>
+        <translation>Les pages n’ont pas pu être imprimées</translation>
+    </message>
+</context>
+<context>
+    <name>Symmetry</name>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <source>&amp;Rotational (Half Turn)</source>
+        <translation>&amp;Rotation (demi-tour)</translation>
+    </message>
+    <message>
+        <source>&amp;Quarter Turn</source>
+        <translation>&amp;Quart de tour</translation>
+    </message>
+    <message>
+        <source>&amp;Left–Right Mirror</source>
+        <translation>Miroir &amp;gauche–droite</translation>
+    </message>
+    <message>
+        <source>&amp;Diagonal</source>
+        <translation>&amp;Diagonale</translation>
+    </message>
+    <message>
+        <source>&amp;Top–Bottom Mirror</source>
+        <translation>Miroir &amp;haut–bas</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AutofillCommand</name>
+    <message>
+        <source>no better fill exists</source>
+        <translation>il n’existe pas de meilleur remplissage</translation>
+    </message>
+    <message>
+        <source>no better fill turned up in many tries</source>
+        <translation>aucun meilleur remplissage après de nombreux essais</translation>
+    </message>
+    <message>
+        <source>the fill you chose</source>
+        <translation>le remplissage que vous avez choisi</translation>
+    </message>
+    <message>
+        <source>the best found within the time</source>
+        <translation>le meilleur trouvé dans le temps imparti</translation>
+    </message>
+    <message>
+        <source>The grid changed while Autofill ran: the fill was left out.</source>
+        <translation>La grille a changé pendant le remplissage automatique : le remplissage n’a pas été appliqué.</translation>
+    </message>
+    <message>
+        <source>Fill Again</source>
+        <translation>Remplir à nouveau</translation>
+    </message>
+    <message>
+        <source>Autofill</source>
+        <translation>Remplissage automatique</translation>
+    </message>
+    <message>
+        <source>%1: lowest score %2, mean %3 (%4).</source>
+        <translation>%1 : score le plus bas %2, moyenne %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Filled again</source>
+        <translation>Rempli à nouveau</translation>
+    </message>
+    <message>
+        <source>Filled</source>
+        <translation>Rempli</translation>
+    </message>
+    <message>
+        <source>No fill exists.</source>
+        <translation>Aucun remplissage n’existe.</translation>
+    </message>
+    <message>
+        <source>No fill was found within the time.</source>
+        <translation>Aucun remplissage trouvé dans le temps imparti.</translation>
+    </message>
+    <message>
+        <source>Every white square there has a letter: there is nothing to fill.</source>
+        <translation>Chaque case blanche y a une lettre : il n’y a rien à remplir.</translation>
+    </message>
+    <message>
+        <source>Autofill cancelled: the grid is as it was.</source>
+        <translation>Remplissage automatique annulé : la grille est telle qu’elle était.</translation>
+    </message>
+    <message>
+        <source>Autofill is running: the grid takes no keys until it ends.</source>
+        <translation>Le remplissage automatique est en cours : la grille n’accepte aucune touche jusqu’à la fin.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::AutofillProgress</name>
+    <message>
+        <source>Fill Again</source>
+        <translation>Remplir à nouveau</translation>
+    </message>
+    <message>
+        <source>Autofill</source>
+        <translation>Remplissage automatique</translation>
+    </message>
+    <message>
+        <source>Filling those squares again…</source>
+        <translation>Nouveau remplissage de ces cases…</translation>
+    </message>
+    <message>
+        <source>Filling the grid…</source>
+        <translation>Remplissage de la grille…</translation>
+    </message>
+    <message>
+        <source>No fill found yet.</source>
+        <translation>Aucun remplissage trouvé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Fill</source>
+        <translation>&amp;Utiliser ce remplissage</translation>
+    </message>
+    <message>
+        <source>Stop now and place the best fill found so far</source>
+        <translation>Arrêter maintenant et placer le meilleur remplissage trouvé jusqu’ici</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Stop and leave the grid as it was</source>
+        <translation>Arrêter et laisser la grille telle qu’elle était</translation>
+    </message>
+    <message>
+        <source>Best fill so far: lowest score %1, mean %2 (%3 entries)</source>
+        <translation>Meilleur remplissage jusqu’ici : score le plus bas %1, moyenne %2 (%3 entrées)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClueListModel</name>
+    <message>
+        <source>%1 Across</source>
+        <translation>%1 horizontal</translation>
+    </message>
+    <message>
+        <source>%1 Down</source>
+        <translation>%1 vertical</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>a word&apos;s number and direction, then its letters</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::CluePanel</name>
+    <message>
+        <source>Current clue</source>
+        <translation>Définition en cours</translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Définitions</translation>
+    </message>
+    <message>
+        <source>&amp;Clues</source>
+        <translation>&amp;Définitions</translation>
+    </message>
+    <message>
+        <source>Type the clue for this word, then press Enter</source>
+        <translation>Tapez la définition de ce mot, puis appuyez sur Entrée</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Horizontalement</translation>
+    </message>
+    <message>
+        <source>Across clues</source>
+        <translation>Définitions horizontales</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticalement</translation>
+    </message>
+    <message>
+        <source>Down clues</source>
+        <translation>Définitions verticales</translation>
+    </message>
+    <message>
+        <source>No word</source>
+        <translation>Aucun mot</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ClueTableModel</name>
+    <message>
+        <source>Across</source>
+        <translation>Horizontalement</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticalement</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Mots</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Définitions</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::ExportCommand</name>
+    <message>
+        <source>Web pages (*.htm)</source>
+        <translation>Pages Web (*.htm)</translation>
+    </message>
+    <message>
+        <source>Export to Web</source>
+        <translation>Exporter vers le Web</translation>
+    </message>
+    <message>
+        <source>Velmora has created the following files:<byte value="xd"/>
+<byte value="xd"/>
+     %1<byte value="xd"/>
+     %2<byte value="xd"/>
+     %3<byte value="xd"/>
+<byte value="xd"/>
+These files should be placed in the same directory/folder. The first file is the root file. If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?</source>
+        <extracomment>%1 the root file, %2 the puzzle page, %3 the welcome page, each indented by five spaces</extracomment>
+        <translation>Velmora a créé les fichiers suivants :</translation>
+    </message>
+    <message>
+        <source>Velmora could not start its preview of the crossword on this computer (%1), so the browser opens the root file from the disk.<byte value="xd"/>
+<byte value="xd"/>
+There, &quot;Check my answers&quot; clears the wrong letters but shows no message: its message shows only when the pages are served over HTTP, as from a web server.</source>
+        <translation>Velmora n’a pas pu lancer son aperçu des mots croisés sur cet ordinateur (%1) : le navigateur ouvre donc le fichier racine depuis le disque.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file  &quot;%1&quot;.</source>
+        <translation>Impossible d’ouvrir le navigateur et d’afficher le fichier. Veuillez lancer vous-même votre navigateur et ouvrir le fichier  « %1 ».</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file %1 %2.</source>
+        <translation>Impossible d’ouvrir le navigateur et d’afficher le fichier. Veuillez lancer vous-même votre navigateur et ouvrir le fichier %1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::FillScoreButton</name>
+    <message>
+        <source>Fill: lowest %1, mean %2</source>
+        <translation>Remplissage : minimum %1, moyenne %2</translation>
+    </message>
+    <message>
+        <source>The scores of the %1 entries whose squares all hold letters; %2 under %3. Click for the list.</source>
+        <translation>Les scores des %1 entrées dont toutes les cases ont une lettre ; %2 sous %3. Cliquez pour la liste.</translation>
+    </message>
+    <message>
+        <source>No entry scores under %1</source>
+        <translation>Aucune entrée sous %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1 : %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (in no list)</source>
+        <translation>%1 : %2 (dans aucune liste)</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GridSizeDialog</name>
+    <message>
+        <source>Grid Size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>&amp;Columns × rows:</source>
+        <translation>&amp;Colonnes × lignes :</translation>
+    </message>
+    <message>
+        <source>The cells are kept where they still fit.</source>
+        <translation>Les cases sont conservées là où elles tiennent encore.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::LanguageDialog</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Language of the windows:</source>
+        <translation>&amp;Langue des fenêtres :</translation>
+    </message>
+    <message>
+        <source>The system&apos;s (%1)</source>
+        <extracomment>the first entry of the language list; %1 is the system&apos;s language, as Velmora takes it</extracomment>
+        <translation>Celle du système (%1)</translation>
+    </message>
+    <message>
+        <source>Velmora shows its windows in the language chosen here from its next start.</source>
+        <translation>Velmora affiche ses fenêtres dans la langue choisie ici à partir de son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>&amp;Language…</source>
+        <translation>&amp;Langue…</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::NewPuzzleDialog</name>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nouvelle grille</translation>
+    </message>
+    <message>
+        <source>%1 × %1</source>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>Other size</source>
+        <translation>Autre taille</translation>
+    </message>
+    <message>
+        <source>&amp;Size:</source>
+        <translation>&amp;Taille :</translation>
+    </message>
+    <message>
+        <source>&amp;Columns × rows:</source>
+        <translation>&amp;Colonnes × lignes :</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>&amp;Free-form: letters typed into an empty grid</source>
+        <translation>Grille &amp;libre : lettres tapées dans une grille vide</translation>
+    </message>
+    <message>
+        <source>&amp;Blocks and white squares</source>
+        <translation>Cases &amp;noires et cases blanches</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetry:</source>
+        <translation>S&amp;ymétrie :</translation>
+    </message>
+    <message>
+        <source>Starter &amp;pattern:</source>
+        <translation>&amp;Modèle de départ :</translation>
+    </message>
+    <message>
+        <source>Picture of the grid</source>
+        <translation>Image de la grille</translation>
+    </message>
+    <message>
+        <source>Empty grid</source>
+        <translation>Grille vide</translation>
+    </message>
+    <message>
+        <source>Pattern %1: %2 blocks, %3 words</source>
+        <translation>Modèle %1 : %2 cases noires, %3 mots</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PrintChoiceDialog</name>
+    <message>
+        <source>Print Options</source>
+        <translation>Options d’impression</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>A&amp;4 (210 × 297 mm)</source>
+        <translation>A&amp;4 (210 × 297 mm)</translation>
+    </message>
+    <message>
+        <source>&amp;Letter (8.5 × 11 in)</source>
+        <translation>&amp;Lettre US (8,5 × 11 po)</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>The puzzle &amp;and its answer key</source>
+        <translation>La grille &amp;et ses solutions</translation>
+    </message>
+    <message>
+        <source>The &amp;puzzle only</source>
+        <translation>La &amp;grille seule</translation>
+    </message>
+    <message>
+        <source>The answer &amp;key only</source>
+        <translation>Les &amp;solutions seules</translation>
+    </message>
+    <message>
+        <source>Name and date line</source>
+        <translation>Ligne pour le nom et la date</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PrintCommand</name>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporter en PDF</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PuzExportCommand</name>
+    <message>
+        <source>Across Lite puzzles (*.puz)</source>
+        <translation>Grilles Across Lite (*.puz)</translation>
+    </message>
+    <message>
+        <source>Export as .puz</source>
+        <translation>Exporter en .puz</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::PuzzleFiles</name>
+    <message>
+        <source>Crossword puzzles (*.ipuz)</source>
+        <translation>Mots croisés (*.ipuz)</translation>
+    </message>
+    <message>
+        <source>Save changes to the puzzle?</source>
+        <translation>Enregistrer les modifications de la grille ?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 as a new .ipuz file?</source>
+        <translation>Enregistrer les modifications de %1 dans un nouveau fichier .ipuz ?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <source>Save Puzzle As</source>
+        <translation>Enregistrer la grille sous</translation>
+    </message>
+    <message>
+        <source>Crossword puzzles (*.ipuz *.puz)</source>
+        <translation>Mots croisés (*.ipuz *.puz)</translation>
+    </message>
+    <message>
+        <source>Open Puzzle</source>
+        <translation>Ouvrir une grille</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SinglePageCommand</name>
+    <message>
+        <source>Web page (*.html)</source>
+        <translation>Page Web (*.html)</translation>
+    </message>
+    <message>
+        <source>Export Single Web Page</source>
+        <translation>Exporter une seule page Web</translation>
+    </message>
+    <message>
+        <source>Velmora could not open the page in your browser. Open %1 in your browser yourself. (%2)</source>
+        <translation>Velmora n’a pas pu ouvrir la page dans votre navigateur. Ouvrez vous-même %1 dans votre navigateur. (%2)</translation>
+    </message>
+    <message>
+        <source>Velmora has created the web page %1.<byte value="xd"/>
+<byte value="xd"/>
+Would you like to view the page now?</source>
+        <translation>Velmora a créé la page Web %1.</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SuggestionModel</name>
+    <message>
+        <source>%1 (excluded)</source>
+        <translation>%1 (exclu)</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>It leaves a crossing slot that no word fits</source>
+        <translation>Il laisse un emplacement croisé où aucun mot ne convient</translation>
+    </message>
+    <message>
+        <source>On the exclusion list: Autofill never uses it (Grid &gt; Word Lists… allows it)</source>
+        <translation>Sur la liste d’exclusion : le remplissage automatique ne l’utilise jamais (Grille &gt; Listes de mots… l’autorise)</translation>
+    </message>
+    <message>
+        <source>The fewest words a crossing slot keeps once the word is placed: more is easier to finish</source>
+        <translation>Le moins de mots qu’il reste à un emplacement croisé une fois le mot placé : plus, c’est plus facile à finir</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Leaves</source>
+        <translation>Laisse</translation>
+    </message>
+    <message numerus="yes">
+        <source>Placed, it leaves %n words to its tightest crossing slot</source>
+        <translation>
+            <numerusform>Placé, il laisse %n mot à son emplacement croisé le plus serré</numerusform>
+            <numerusform>Placé, il laisse %n mots à son emplacement croisé le plus serré</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SuggestionsPanel</name>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>Filter: letters the word contains</source>
+        <translation>Filtre : lettres que contient le mot</translation>
+    </message>
+    <message>
+        <source>&amp;Hide dead ends</source>
+        <translation>&amp;Masquer les impasses</translation>
+    </message>
+    <message>
+        <source>Hide the words that would leave a crossing slot with no word at all</source>
+        <translation>Masquer les mots qui laisseraient un emplacement croisé sans aucun mot</translation>
+    </message>
+    <message>
+        <source>No word runs through the current square.</source>
+        <translation>Aucun mot ne passe par la case en cours.</translation>
+    </message>
+    <message>
+        <source>%1: %2 — %3</source>
+        <extracomment>the slot, its letters so far, and how many words fit it</extracomment>
+        <translation>%1 : %2 — %3</translation>
+    </message>
+    <message>
+        <source>&amp;Place in %1</source>
+        <translation>&amp;Placer en %1</translation>
+    </message>
+    <message>
+        <source>&amp;Never Here</source>
+        <translation>&amp;Jamais ici</translation>
+    </message>
+    <message>
+        <source>Autofill keeps %1 out of %2 from now on in this run</source>
+        <translation>Le remplissage automatique écarte désormais %1 de %2 pendant cette session</translation>
+    </message>
+    <message>
+        <source>Suggestion</source>
+        <translation>Suggestion</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words</source>
+        <translation>
+            <numerusform>%n mot</numerusform>
+            <numerusform>%n mots</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TfrmAddClues</name>
+    <message>
+        <source>Add Clues</source>
+        <translation>Ajouter les définitions</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TfrmCrossword</name>
+    <message>
+        <source>Velmora[*]</source>
+        <translation>Velmora[*]</translation>
+    </message>
+    <message>
+        <source>Velmora Crossword Maker</source>
+        <translation>Velmora, créateur de mots croisés</translation>
+    </message>
+    <message>
+        <source>Welcome message:</source>
+        <translation>Message d’accueil :</translation>
+    </message>
+    <message>
+        <source>&quot;Incorrect&quot; message:</source>
+        <translation>Message « Incorrect » :</translation>
+    </message>
+    <message>
+        <source>&quot;Correct&quot; message:</source>
+        <translation>Message « Correct » :</translation>
+    </message>
+    <message>
+        <source>Add Clues</source>
+        <translation>Définitions</translation>
+    </message>
+    <message>
+        <source>Export to Web</source>
+        <translation>Export Web</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Infos</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Velmora © 2026 The Velmora developers. Free for teachers and puzzle makers.</source>
+        <translation>Velmora © 2026 L’équipe Velmora. Libre pour enseignants et verbicrucistes.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Move On After a Letter</source>
+        <translation>Passer à la case &amp;suivante après une lettre</translation>
+    </message>
+    <message>
+        <source>&amp;Grid</source>
+        <translation>&amp;Grille</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze…</source>
+        <translation>&amp;Taille…</translation>
+    </message>
+    <message>
+        <source>S&amp;ymmetry</source>
+        <translation>&amp;Symétrie</translation>
+    </message>
+    <message>
+        <source>&amp;Circle</source>
+        <translation>&amp;Cercle</translation>
+    </message>
+    <message>
+        <source>S&amp;hade</source>
+        <translation>&amp;Ombrer</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics</source>
+        <translation>S&amp;tatistiques</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New…</source>
+        <translation>&amp;Nouveau…</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies…</source>
+        <translation>&amp;Propriétés…</translation>
+    </message>
+    <message>
+        <source>Add C&amp;lues</source>
+        <translation>Ajouter les dé&amp;finitions</translation>
+    </message>
+    <message>
+        <source>Export to &amp;Web…</source>
+        <translation>Exporter vers le &amp;Web…</translation>
+    </message>
+    <message>
+        <source>Export as .p&amp;uz…</source>
+        <translation>Exporter en .p&amp;uz…</translation>
+    </message>
+    <message>
+        <source>Export Single Web Pa&amp;ge…</source>
+        <translation>Exporter une seu&amp;le page Web…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view…</source>
+        <translation>&amp;Aperçu avant impression…</translation>
+    </message>
+    <message>
+        <source>Export P&amp;DF…</source>
+        <translation>Exporter en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Informa&amp;tion</source>
+        <translation>Informa&amp;tions</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>%1[*] - Velmora</source>
+        <translation>%1[*] – Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TfrmInfo</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Information on Velmora:</source>
+        <translation>Informations sur Velmora :</translation>
+    </message>
+    <message>
+        <source>Velmora is made with C++ and Qt 6. Please send problem reports and questions to the project at this address:</source>
+        <translation>Velmora est écrit en C++ avec Qt 6. Veuillez envoyer vos signalements de problèmes et vos questions au projet à cette adresse :</translation>
+    </message>
+    <message>
+        <source>Version %1, built %2</source>
+        <translation>Version %1, compilée le %2</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TfrmProperties</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Author:</source>
+        <translation>&amp;Auteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Copyright:</source>
+        <translation>&amp;Droits d’auteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notes :</translation>
+    </message>
+    <message>
+        <source>&amp;Welcome message:</source>
+        <translation>Message d’a&amp;ccueil :</translation>
+    </message>
+    <message>
+        <source>&quot;&amp;Incorrect&quot; message:</source>
+        <translation>Message « &amp;Incorrect » :</translation>
+    </message>
+    <message>
+        <source>&quot;C&amp;orrect&quot; message:</source>
+        <translation>Message « C&amp;orrect » :</translation>
+    </message>
+    <message>
+        <source>A message left empty is the main window&apos;s.</source>
+        <translation>Un message laissé vide est celui de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>c&amp;heck squares and words</source>
+        <translation>&amp;vérifier cases et mots</translation>
+    </message>
+    <message>
+        <source>&amp;reveal</source>
+        <translation>&amp;révéler</translation>
+    </message>
+    <message>
+        <source>use a&amp;utocheck</source>
+        <translation>utiliser la vérification a&amp;utomatique</translation>
+    </message>
+    <message>
+        <source>ch&amp;eat</source>
+        <translation>tric&amp;her</translation>
+    </message>
+    <message>
+        <source>see the ti&amp;mer</source>
+        <translation>voir le chrono&amp;mètre</translation>
+    </message>
+    <message>
+        <source>Solvers may:</source>
+        <translation>Les joueurs peuvent :</translation>
+    </message>
+    <message>
+        <source>On the single web page, where &quot;Check my answers&quot; always stays.</source>
+        <translation>Sur la page Web unique, où « Check my answers » reste toujours.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::TfrmSplash</name>
+    <message>
+        <source>Velmora</source>
+        <translation>Velmora</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WordListsDialog</name>
+    <message>
+        <source>Word Lists</source>
+        <translation>Listes de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Lists, in order: the first list that has a word gives its score</source>
+        <translation>&amp;Listes, dans l’ordre : la première liste qui contient un mot lui donne son score</translation>
+    </message>
+    <message>
+        <source>&amp;Add…</source>
+        <translation>&amp;Ajouter…</translation>
+    </message>
+    <message>
+        <source>Add S&amp;COWL</source>
+        <translation>Ajouter S&amp;COWL</translation>
+    </message>
+    <message>
+        <source>Add Lan&amp;guage List</source>
+        <translation>Ajouter une liste de lan&amp;gue</translation>
+    </message>
+    <message>
+        <source>Debian&apos;s word list of another language: its words score %1 unless a list above it gives them a score</source>
+        <translation>La liste de mots Debian d’une autre langue : ses mots ont le score %1, sauf si une liste au-dessus leur en donne un</translation>
+    </message>
+    <message>
+        <source>&amp;%1 (%2 is not installed)</source>
+        <translation>&amp;%1 (%2 n’est pas installé)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Descendre</translation>
+    </message>
+    <message>
+        <source>SCOWL&apos;s &amp;English:</source>
+        <translation>Anglai&amp;s de SCOWL :</translation>
+    </message>
+    <message>
+        <source>&amp;Proper names (SCOWL&apos;s upper-case and proper-name lists)</source>
+        <translation>Noms &amp;propres (listes de majuscules et de noms propres de SCOWL)</translation>
+    </message>
+    <message>
+        <source>Also the capitalised entries of the other languages&apos; lists, and the ones with a capital after their first letter (ABC, GHz); German nouns are always taken</source>
+        <translation>Aussi les entrées à majuscule des listes des autres langues, et celles qui ont une majuscule après leur première lettre (ABC, GHz) ; les noms allemands sont toujours pris</translation>
+    </message>
+    <message>
+        <source>&amp;Minimum score:</source>
+        <translation>Score mi&amp;nimal :</translation>
+    </message>
+    <message>
+        <source>&amp;Never suggest
+(a word a line):</source>
+        <translation>Ne &amp;jamais suggérer
+(un mot par ligne) :</translation>
+    </message>
+    <message>
+        <source>Leave &amp;offensive words out of every fill (Velmora&apos;s exclusion list)</source>
+        <translation>Laisser les mots &amp;offensants hors de tout remplissage (liste d’exclusion de Velmora)</translation>
+    </message>
+    <message>
+        <source>Slurs and obscenities from the cuss and LDNOOBW lists, of each list&apos;s language and of English (of every language for English lists): Autofill never uses them, and the suggestions show them last</source>
+        <translation>Injures et obscénités des listes cuss et LDNOOBW, dans la langue de chaque liste et en anglais (dans toutes les langues pour les listes anglaises) : le remplissage automatique ne les utilise jamais, et les suggestions les montrent en dernier</translation>
+    </message>
+    <message>
+        <source>Words of the exclusion list that fills may use all the same; the words you add with Grid &gt; Add Word to My List are allowed too</source>
+        <translation>Mots de la liste d’exclusion que les remplissages peuvent utiliser quand même ; les mots ajoutés avec Grille &gt; Ajouter le mot à ma liste sont aussi autorisés</translation>
+    </message>
+    <message>
+        <source>Allo&amp;w all the same
+(a word a line):</source>
+        <translation>Autoriser &amp;quand même
+(un mot par ligne) :</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>How long Autofill looks for a better fill before it stops with the best it found</source>
+        <translation>Combien de temps le remplissage automatique cherche un meilleur remplissage avant de s’arrêter sur le meilleur trouvé</translation>
+    </message>
+    <message>
+        <source>Autofill &amp;time:</source>
+        <translation>Durée du remplissage au&amp;tomatique :</translation>
+    </message>
+    <message>
+        <source>%1 — cannot be read: %2</source>
+        <translation>%1 — illisible : %2</translation>
+    </message>
+    <message>
+        <source>Word lists (*.txt *.dict *.lst);;All files (*)</source>
+        <translation>Listes de mots (*.txt *.dict *.lst);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Add Word List</source>
+        <translation>Ajouter une liste de mots</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln words</source>
+        <translation>
+            <numerusform>%Ln mot</numerusform>
+            <numerusform>%Ln mots</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln lines skipped</source>
+        <translation>
+            <numerusform>, %Ln ligne ignorée</numerusform>
+            <numerusform>, %Ln lignes ignorées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %Ln entries passed over (a character outside A to Z left)</source>
+        <translation>
+            <numerusform>, %Ln entrée écartée (il restait un caractère hors de A à Z)</numerusform>
+            <numerusform>, %Ln entrées écartées (il restait un caractère hors de A à Z)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>velmora::WordTools</name>
+    <message>
+        <source>&amp;Autofill</source>
+        <translation>&amp;Remplissage automatique</translation>
+    </message>
+    <message>
+        <source>Fill A&amp;gain</source>
+        <translation>Re&amp;mplir à nouveau</translation>
+    </message>
+    <message>
+        <source>Fill the squares of the last Autofill again, with other words where the grid allows</source>
+        <translation>Remplir à nouveau les cases du dernier remplissage automatique, avec d’autres mots là où la grille le permet</translation>
+    </message>
+    <message>
+        <source>Add &amp;Word to My List</source>
+        <translation>Ajouter le mot à ma &amp;liste</translation>
+    </message>
+    <message>
+        <source>Word &amp;Lists…</source>
+        <translation>Listes &amp;de mots…</translation>
+    </message>
+    <message>
+        <source>&amp;Suggestions</source>
+        <translation>&amp;Suggestions</translation>
+    </message>
+    <message>
+        <source>Autofill keeps %1 out of %2 for the rest of this run.</source>
+        <translation>Le remplissage automatique écarte %1 de %2 pour le reste de cette session.</translation>
+    </message>
+    <message>
+        <source>Autofill fills the white squares of a grid with blocks.</source>
+        <translation>Le remplissage automatique remplit les cases blanches d’une grille à cases noires.</translation>
+    </message>
+    <message>
+        <source>The word lists are still being read: try again in a moment.</source>
+        <translation>Les listes de mots sont encore en cours de lecture : réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Every white square there has a letter: there is nothing to fill.</source>
+        <translation>Chaque case blanche y a une lettre : il n’y a rien à remplir.</translation>
+    </message>
+    <message>
+        <source>Fill Again fills the squares of the last Autofill anew, but every one of them has been changed since, or no Autofill has run yet.</source>
+        <translation>« Remplir à nouveau » remplit de nouveau les cases du dernier remplissage automatique, mais chacune a été modifiée depuis, ou aucun remplissage automatique n’a encore eu lieu.</translation>
+    </message>
+    <message>
+        <source>%1 is in your list now (%2).</source>
+        <translation>%1 est maintenant dans votre liste (%2).</translation>
+    </message>
+</context>
+</TS>
