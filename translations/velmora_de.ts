@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -617,13 +617,21 @@
 <byte value="xd"/>
 These files should be placed in the same directory/folder. The first file is the root file. If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?</source>
         <extracomment>%1 the root file, %2 the puzzle page, %3 the welcome page, each indented by five spaces</extracomment>
-        <translation>Velmora hat die folgenden Dateien erstellt:</translation>
+        <translation>Velmora hat die folgenden Dateien erstellt:<byte value="xd"/>
+<byte value="xd"/>
+     %1<byte value="xd"/>
+     %2<byte value="xd"/>
+     %3<byte value="xd"/>
+<byte value="xd"/>
+Diese Dateien sollten im selben Verzeichnis/Ordner liegen. Die erste Datei ist die Startdatei. Wenn sie in einem Browser geladen wird, sollte das Kreuzworträtsel erscheinen. Möchten Sie das Kreuzworträtsel jetzt ansehen?</translation>
     </message>
     <message>
         <source>Velmora could not start its preview of the crossword on this computer (%1), so the browser opens the root file from the disk.<byte value="xd"/>
 <byte value="xd"/>
 There, &quot;Check my answers&quot; clears the wrong letters but shows no message: its message shows only when the pages are served over HTTP, as from a web server.</source>
-        <translation>Velmora konnte seine Vorschau des Kreuzworträtsels auf diesem Computer nicht starten (%1), daher öffnet der Browser die Startdatei von der Festplatte.</translation>
+        <translation>Velmora konnte seine Vorschau des Kreuzworträtsels auf diesem Computer nicht starten (%1), daher öffnet der Browser die Startdatei von der Festplatte.<byte value="xd"/>
+<byte value="xd"/>
+Dort löscht „Check my answers“ die falschen Buchstaben, zeigt aber keine Meldung: Seine Meldung erscheint nur, wenn die Seiten über HTTP ausgeliefert werden, wie von einem Webserver.</translation>
     </message>
     <message>
         <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file  &quot;%1&quot;.</source>
@@ -861,7 +869,9 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
         <source>Velmora has created the web page %1.<byte value="xd"/>
 <byte value="xd"/>
 Would you like to view the page now?</source>
-        <translation>Velmora hat die Webseite %1 erstellt.</translation>
+        <translation>Velmora hat die Webseite %1 erstellt.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie die Seite jetzt ansehen?</translation>
     </message>
 </context>
 <context>
@@ -1135,7 +1145,7 @@ Would you like to view the page now?</source>
     <name>velmora::TfrmInfo</name>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>OK</source>

@@ -617,13 +617,21 @@
 <byte value="xd"/>
 These files should be placed in the same directory/folder. The first file is the root file. If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?</source>
         <extracomment>%1 the root file, %2 the puzzle page, %3 the welcome page, each indented by five spaces</extracomment>
-        <translation>Velmora ha creado los siguientes archivos:</translation>
+        <translation>Velmora ha creado los siguientes archivos:<byte value="xd"/>
+<byte value="xd"/>
+     %1<byte value="xd"/>
+     %2<byte value="xd"/>
+     %3<byte value="xd"/>
+<byte value="xd"/>
+Estos archivos deben estar en el mismo directorio/carpeta. El primer archivo es el archivo raíz. Si se abre en un navegador, debería aparecer el crucigrama. ¿Desea ver el crucigrama ahora?</translation>
     </message>
     <message>
         <source>Velmora could not start its preview of the crossword on this computer (%1), so the browser opens the root file from the disk.<byte value="xd"/>
 <byte value="xd"/>
 There, &quot;Check my answers&quot; clears the wrong letters but shows no message: its message shows only when the pages are served over HTTP, as from a web server.</source>
-        <translation>Velmora no pudo iniciar su vista previa del crucigrama en este equipo (%1), así que el navegador abre el archivo raíz desde el disco.</translation>
+        <translation>Velmora no pudo iniciar su vista previa del crucigrama en este equipo (%1), así que el navegador abre el archivo raíz desde el disco.<byte value="xd"/>
+<byte value="xd"/>
+Allí, «Check my answers» borra las letras incorrectas pero no muestra ningún mensaje: su mensaje solo aparece cuando las páginas se sirven por HTTP, como desde un servidor web.</translation>
     </message>
     <message>
         <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file  &quot;%1&quot;.</source>
@@ -861,7 +869,9 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
         <source>Velmora has created the web page %1.<byte value="xd"/>
 <byte value="xd"/>
 Would you like to view the page now?</source>
-        <translation>Velmora ha creado la página web %1.</translation>
+        <translation>Velmora ha creado la página web %1.<byte value="xd"/>
+<byte value="xd"/>
+¿Desea ver la página ahora?</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -617,13 +617,21 @@
 <byte value="xd"/>
 These files should be placed in the same directory/folder. The first file is the root file. If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?</source>
         <extracomment>%1 the root file, %2 the puzzle page, %3 the welcome page, each indented by five spaces</extracomment>
-        <translation>Velmora a créé les fichiers suivants :</translation>
+        <translation>Velmora a créé les fichiers suivants :<byte value="xd"/>
+<byte value="xd"/>
+     %1<byte value="xd"/>
+     %2<byte value="xd"/>
+     %3<byte value="xd"/>
+<byte value="xd"/>
+Ces fichiers doivent être placés dans le même répertoire/dossier. Le premier fichier est le fichier racine. S’il est ouvert dans un navigateur, les mots croisés devraient apparaître. Voulez-vous voir les mots croisés maintenant ?</translation>
     </message>
     <message>
         <source>Velmora could not start its preview of the crossword on this computer (%1), so the browser opens the root file from the disk.<byte value="xd"/>
 <byte value="xd"/>
 There, &quot;Check my answers&quot; clears the wrong letters but shows no message: its message shows only when the pages are served over HTTP, as from a web server.</source>
-        <translation>Velmora n’a pas pu lancer son aperçu des mots croisés sur cet ordinateur (%1) : le navigateur ouvre donc le fichier racine depuis le disque.</translation>
+        <translation>Velmora n’a pas pu lancer son aperçu des mots croisés sur cet ordinateur (%1) : le navigateur ouvre donc le fichier racine depuis le disque.<byte value="xd"/>
+<byte value="xd"/>
+Là, « Check my answers » efface les lettres fausses mais n’affiche aucun message : son message n’apparaît que lorsque les pages sont servies en HTTP, comme par un serveur Web.</translation>
     </message>
     <message>
         <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file  &quot;%1&quot;.</source>
@@ -861,7 +869,9 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
         <source>Velmora has created the web page %1.<byte value="xd"/>
 <byte value="xd"/>
 Would you like to view the page now?</source>
-        <translation>Velmora a créé la page Web %1.</translation>
+        <translation>Velmora a créé la page Web %1.<byte value="xd"/>
+<byte value="xd"/>
+Voulez-vous voir la page maintenant ?</translation>
     </message>
 </context>
 <context>
@@ -910,7 +920,7 @@ Would you like to view the page now?</source>
     <name>velmora::SuggestionsPanel</name>
     <message>
         <source>Suggestions</source>
-        <translation>Suggestions</translation>
+        <translation>Propositions</translation>
     </message>
     <message>
         <source>Filter: letters the word contains</source>
@@ -947,7 +957,7 @@ Would you like to view the page now?</source>
     </message>
     <message>
         <source>Suggestion</source>
-        <translation>Suggestion</translation>
+        <translation>Proposition</translation>
     </message>
     <message numerus="yes">
         <source>%n words</source>
@@ -1135,7 +1145,7 @@ Would you like to view the page now?</source>
     <name>velmora::TfrmInfo</name>
     <message>
         <source>Information</source>
-        <translation>Information</translation>
+        <translation>Informations</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1392,7 +1402,7 @@ Would you like to view the page now?</source>
     </message>
     <message>
         <source>&amp;Suggestions</source>
-        <translation>&amp;Suggestions</translation>
+        <translation>&amp;Propositions</translation>
     </message>
     <message>
         <source>Autofill keeps %1 out of %2 for the rest of this run.</source>

@@ -617,13 +617,21 @@
 <byte value="xd"/>
 These files should be placed in the same directory/folder. The first file is the root file. If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?</source>
         <extracomment>%1 the root file, %2 the puzzle page, %3 the welcome page, each indented by five spaces</extracomment>
-        <translation>Velmora ha creato i seguenti file:</translation>
+        <translation>Velmora ha creato i seguenti file:<byte value="xd"/>
+<byte value="xd"/>
+     %1<byte value="xd"/>
+     %2<byte value="xd"/>
+     %3<byte value="xd"/>
+<byte value="xd"/>
+Questi file vanno messi nella stessa directory/cartella. Il primo file è il file principale. Se lo si apre in un browser, dovrebbe comparire il cruciverba. Vuoi vedere il cruciverba ora?</translation>
     </message>
     <message>
         <source>Velmora could not start its preview of the crossword on this computer (%1), so the browser opens the root file from the disk.<byte value="xd"/>
 <byte value="xd"/>
 There, &quot;Check my answers&quot; clears the wrong letters but shows no message: its message shows only when the pages are served over HTTP, as from a web server.</source>
-        <translation>Velmora non è riuscito ad avviare l’anteprima del cruciverba su questo computer (%1), quindi il browser apre il file principale dal disco.</translation>
+        <translation>Velmora non è riuscito ad avviare l’anteprima del cruciverba su questo computer (%1), quindi il browser apre il file principale dal disco.<byte value="xd"/>
+<byte value="xd"/>
+Lì «Check my answers» cancella le lettere sbagliate ma non mostra alcun messaggio: il suo messaggio compare solo quando le pagine sono servite via HTTP, come da un server web.</translation>
     </message>
     <message>
         <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file  &quot;%1&quot;.</source>
@@ -861,7 +869,9 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
         <source>Velmora has created the web page %1.<byte value="xd"/>
 <byte value="xd"/>
 Would you like to view the page now?</source>
-        <translation>Velmora ha creato la pagina web %1.</translation>
+        <translation>Velmora ha creato la pagina web %1.<byte value="xd"/>
+<byte value="xd"/>
+Vuoi vedere la pagina ora?</translation>
     </message>
 </context>
 <context>

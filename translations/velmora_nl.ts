@@ -617,13 +617,21 @@
 <byte value="xd"/>
 These files should be placed in the same directory/folder. The first file is the root file. If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?</source>
         <extracomment>%1 the root file, %2 the puzzle page, %3 the welcome page, each indented by five spaces</extracomment>
-        <translation>Velmora heeft de volgende bestanden gemaakt:</translation>
+        <translation>Velmora heeft de volgende bestanden gemaakt:<byte value="xd"/>
+<byte value="xd"/>
+     %1<byte value="xd"/>
+     %2<byte value="xd"/>
+     %3<byte value="xd"/>
+<byte value="xd"/>
+Deze bestanden moeten in dezelfde map staan. Het eerste bestand is het hoofdbestand. Als dat in een browser wordt geladen, zou de kruiswoordpuzzel moeten verschijnen. Wilt u de kruiswoordpuzzel nu bekijken?</translation>
     </message>
     <message>
         <source>Velmora could not start its preview of the crossword on this computer (%1), so the browser opens the root file from the disk.<byte value="xd"/>
 <byte value="xd"/>
 There, &quot;Check my answers&quot; clears the wrong letters but shows no message: its message shows only when the pages are served over HTTP, as from a web server.</source>
-        <translation>Velmora kon zijn voorbeeld van de kruiswoordpuzzel op deze computer niet starten (%1), dus de browser opent het hoofdbestand van de schijf.</translation>
+        <translation>Velmora kon zijn voorbeeld van de kruiswoordpuzzel op deze computer niet starten (%1), dus de browser opent het hoofdbestand van de schijf.<byte value="xd"/>
+<byte value="xd"/>
+Daar wist ‘Check my answers’ de foute letters maar toont geen bericht: het bericht verschijnt alleen als de pagina’s via HTTP worden geserveerd, zoals door een webserver.</translation>
     </message>
     <message>
         <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file  &quot;%1&quot;.</source>
@@ -861,7 +869,9 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
         <source>Velmora has created the web page %1.<byte value="xd"/>
 <byte value="xd"/>
 Would you like to view the page now?</source>
-        <translation>Velmora heeft de webpagina %1 gemaakt.</translation>
+        <translation>Velmora heeft de webpagina %1 gemaakt.<byte value="xd"/>
+<byte value="xd"/>
+Wilt u de pagina nu bekijken?</translation>
     </message>
 </context>
 <context>

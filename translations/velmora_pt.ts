@@ -617,13 +617,21 @@
 <byte value="xd"/>
 These files should be placed in the same directory/folder. The first file is the root file. If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?</source>
         <extracomment>%1 the root file, %2 the puzzle page, %3 the welcome page, each indented by five spaces</extracomment>
-        <translation>O Velmora criou os seguintes arquivos:</translation>
+        <translation>O Velmora criou os seguintes arquivos:<byte value="xd"/>
+<byte value="xd"/>
+     %1<byte value="xd"/>
+     %2<byte value="xd"/>
+     %3<byte value="xd"/>
+<byte value="xd"/>
+Estes arquivos devem ficar no mesmo diretório/pasta. O primeiro arquivo é o arquivo raiz. Se ele for aberto num navegador, a cruzadinha deve aparecer. Deseja ver a cruzadinha agora?</translation>
     </message>
     <message>
         <source>Velmora could not start its preview of the crossword on this computer (%1), so the browser opens the root file from the disk.<byte value="xd"/>
 <byte value="xd"/>
 There, &quot;Check my answers&quot; clears the wrong letters but shows no message: its message shows only when the pages are served over HTTP, as from a web server.</source>
-        <translation>O Velmora não conseguiu iniciar a pré-visualização da cruzadinha neste computador (%1), então o navegador abre o arquivo raiz a partir do disco.</translation>
+        <translation>O Velmora não conseguiu iniciar a pré-visualização da cruzadinha neste computador (%1), então o navegador abre o arquivo raiz a partir do disco.<byte value="xd"/>
+<byte value="xd"/>
+Ali, “Check my answers” apaga as letras erradas mas não mostra mensagem: a mensagem só aparece quando as páginas são servidas por HTTP, como por um servidor web.</translation>
     </message>
     <message>
         <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file  &quot;%1&quot;.</source>
@@ -861,7 +869,9 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
         <source>Velmora has created the web page %1.<byte value="xd"/>
 <byte value="xd"/>
 Would you like to view the page now?</source>
-        <translation>O Velmora criou a página web %1.</translation>
+        <translation>O Velmora criou a página web %1.<byte value="xd"/>
+<byte value="xd"/>
+Deseja ver a página agora?</translation>
     </message>
 </context>
 <context>

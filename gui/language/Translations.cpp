@@ -31,7 +31,8 @@ std::optional<Language> chosenLanguage(const UserOptions& options)
 
 void chooseLanguage(UserOptions& options, std::optional<Language> language)
 {
-    options.setValue(LanguageOption, language ? QJsonValue(languageCode(*language)) : QJsonValue());
+    options.setValue(
+        LanguageOption, language ? QJsonValue(languageCode(*language)) : QJsonValue(QJsonValue::Undefined));
 }
 
 Language windowLanguage(const UserOptions& options, const QLocale& locale)
