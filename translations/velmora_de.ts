@@ -758,6 +758,10 @@ Dort löscht „Check my answers“ die falschen Buchstaben, zeigt aber keine Me
         <source>Pattern %1: %2 blocks, %3 words</source>
         <translation>Muster %1: %2 schwarze Felder, %3 Wörter</translation>
     </message>
+    <message>
+        <source>Puzzle &amp;language:</source>
+        <translation>Spr&amp;ache des Rätsels:</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PrintChoiceDialog</name>
@@ -1237,6 +1241,10 @@ Möchten Sie die Seite jetzt ansehen?</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Spra&amp;che:</translation>
     </message>
 </context>
 <context>

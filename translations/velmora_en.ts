@@ -758,6 +758,10 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
         <source>Pattern %1: %2 blocks, %3 words</source>
         <translation>Pattern %1: %2 blocks, %3 words</translation>
     </message>
+    <message>
+        <source>Puzzle &amp;language:</source>
+        <translation>Puzzle &amp;language:</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PrintChoiceDialog</name>
@@ -1237,6 +1241,10 @@ Would you like to view the page now?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Language:</translation>
     </message>
 </context>
 <context>

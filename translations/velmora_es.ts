@@ -758,6 +758,10 @@ Allí, «Check my answers» borra las letras incorrectas pero no muestra ningún
         <source>Pattern %1: %2 blocks, %3 words</source>
         <translation>Patrón %1: %2 casillas negras, %3 palabras</translation>
     </message>
+    <message>
+        <source>Puzzle &amp;language:</source>
+        <translation>&amp;Idioma del crucigrama:</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PrintChoiceDialog</name>
@@ -1237,6 +1241,10 @@ Would you like to view the page now?</source>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lengua:</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,10 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
         <source>Pattern %1: %2 blocks, %3 words</source>
         <translation>Modèle %1 : %2 cases noires, %3 mots</translation>
     </message>
+    <message>
+        <source>Puzzle &amp;language:</source>
+        <translation>Lan&amp;gue de la grille :</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PrintChoiceDialog</name>
@@ -1237,6 +1241,10 @@ Voulez-vous voir la page maintenant ?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
     </message>
 </context>
 <context>

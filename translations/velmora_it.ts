@@ -758,6 +758,10 @@ Lì «Check my answers» cancella le lettere sbagliate ma non mostra alcun messa
         <source>Pattern %1: %2 blocks, %3 words</source>
         <translation>Schema %1: %2 caselle nere, %3 parole</translation>
     </message>
+    <message>
+        <source>Puzzle &amp;language:</source>
+        <translation>Lin&amp;gua del cruciverba:</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PrintChoiceDialog</name>
@@ -1237,6 +1241,10 @@ Vuoi vedere la pagina ora?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>L&amp;ingua:</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,10 @@ Daar wist ‘Check my answers’ de foute letters maar toont geen bericht: het b
         <source>Pattern %1: %2 blocks, %3 words</source>
         <translation>Patroon %1: %2 zwarte vakjes, %3 woorden</translation>
     </message>
+    <message>
+        <source>Puzzle &amp;language:</source>
+        <translation>&amp;Taal van de puzzel:</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PrintChoiceDialog</name>
@@ -1237,6 +1241,10 @@ Wilt u de pagina nu bekijken?</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Taa&amp;l:</translation>
     </message>
 </context>
 <context>

@@ -758,6 +758,10 @@ Ali, “Check my answers” apaga as letras erradas mas não mostra mensagem: a 
         <source>Pattern %1: %2 blocks, %3 words</source>
         <translation>Padrão %1: %2 casas pretas, %3 palavras</translation>
     </message>
+    <message>
+        <source>Puzzle &amp;language:</source>
+        <translation>&amp;Idioma da cruzadinha:</translation>
+    </message>
 </context>
 <context>
     <name>velmora::PrintChoiceDialog</name>
@@ -1237,6 +1241,10 @@ Deseja ver a página agora?</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Língua:</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-/* What File > New asks: the grid's size, its kind, the symmetry of its blocks and the blocks it starts with. */
+/* What File > New asks: the grid's size, its kind, the symmetry of its blocks, the blocks it starts with and the
+   puzzle's language. */
 struct GridShape {
     int width = LetterGrid::Size;
     int height = LetterGrid::Size;
@@ -14,6 +15,7 @@ struct GridShape {
     Symmetry symmetry = Symmetry::None;
     /* a starter pattern, as rows of "#" (a block) and "." (a white square); empty for none */
     QStringList pattern {};
+    Language language = Language::English;
 
     bool operator==(const GridShape&) const = default;
 };
@@ -37,6 +39,7 @@ inline Puzzle emptyPuzzle(const GridShape& shape)
     }
     const bool fits = symmetryFits(shape.symmetry, puzzle.grid.width(), puzzle.grid.height());
     puzzle.symmetry = shape.kind == GridKind::Blocked && fits ? shape.symmetry : Symmetry::None;
+    puzzle.properties.language = shape.language;
     return puzzle;
 }
 

@@ -1,7 +1,6 @@
 #include "gui/language/LanguageDialog.h"
 
 #include "core/shell/UserOptions.h"
-#include "gui/Named.h"
 #include "gui/language/Translations.h"
 
 #include <QAction>
@@ -30,9 +29,11 @@ LanguageDialog::LanguageDialog(std::optional<Language> chosen, Language system, 
 {
     setWindowTitle(tr("Language"));
     auto* layout = new QVBoxLayout(this);
-    auto* caption = named(new QLabel(tr("&Language of the windows:"), this), u"lblLanguage"_s);
+    auto* caption = new QLabel(tr("&Language of the windows:"), this);
+    caption->setObjectName(u"lblLanguage"_s);
     layout->addWidget(caption);
-    cboLanguage = named(new QComboBox(this), u"cboLanguage"_s);
+    cboLanguage = new QComboBox(this);
+    cboLanguage->setObjectName(u"cboLanguage"_s);
     //: the first entry of the language list; %1 is the system's language, as Velmora takes it
     cboLanguage->addItem(tr("The system's (%1)").arg(languageName(system)));
     for (const Language language : AllLanguages) {
@@ -42,9 +43,8 @@ LanguageDialog::LanguageDialog(std::optional<Language> chosen, Language system, 
     }
     caption->setBuddy(cboLanguage);
     layout->addWidget(cboLanguage);
-    auto* note
-        = named(new QLabel(tr("Velmora shows its windows in the language chosen here from its next start."), this),
-            u"lblRestart"_s);
+    auto* note = new QLabel(tr("Velmora shows its windows in the language chosen here from its next start."), this);
+    note->setObjectName(u"lblRestart"_s);
     note->setWordWrap(true);
     layout->addWidget(note);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -59,9 +59,27 @@ std::optional<Language> LanguageDialog::language() const
     return languageOfCode(cboLanguage->currentData().toString());
 }
 
+QComboBox* puzzleLanguageList(Language chosen, QWidget* parent)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(u"cboPuzzleLanguage"_s);
+    for (const Language language : AllLanguages) {
+        list->addItem(languageName(language), languageCode(language));
+        if (language == chosen)
+            list->setCurrentIndex(list->count() - 1);
+    }
+    return list;
+}
+
+Language listedLanguage(const QComboBox& list)
+{
+    return languageOfCode(list.currentData().toString()).value_or(Language::English);
+}
+
 QAction* addLanguageCommand(QMenu& menu, UserOptions& options, QWidget* window)
 {
-    QAction* action = named(menu.addAction(LanguageDialog::tr("&Language\u2026")), u"actLanguage"_s);
+    QAction* action = menu.addAction(LanguageDialog::tr("&Language\u2026"));
+    action->setObjectName(u"actLanguage"_s);
     QObject::connect(action, &QAction::triggered, window, [&options, window] {
         LanguageDialog dialog(chosenLanguage(options), windowLanguage(UserOptions()), window);
         if (dialog.exec() == QDialog::Accepted)

@@ -29,6 +29,12 @@ private:
     QComboBox* cboLanguage = nullptr;
 };
 
+/* a list of Velmora's languages, each by its name in the windows' language, chosen the current one: a puzzle's
+   language in File > New and File > Properties */
+QComboBox* puzzleLanguageList(Language chosen, QWidget* parent);
+/* the language chosen in such a list */
+Language listedLanguage(const QComboBox& list);
+
 /* adds "Language…" to menu (named actLanguage): the dialog, over window, its choice kept in options */
 QAction* addLanguageCommand(QMenu& menu, UserOptions& options, QWidget* window);
 

@@ -56,8 +56,8 @@ void TfrmCrossword::newPuzzle()
             return;
         const LetterGrid& grid = m_document.grid();
         const Symmetry symmetry = grid.isBlocked() ? m_document.puzzle().symmetry : Symmetry::Rotational;
-        if (const std::optional<GridShape> shape
-            = m_dialogs.askNewPuzzle(this, {grid.width(), grid.height(), grid.kind(), symmetry}))
+        if (const std::optional<GridShape> shape = m_dialogs.askNewPuzzle(this,
+                {grid.width(), grid.height(), grid.kind(), symmetry, {}, m_document.puzzle().properties.language}))
             load(emptyPuzzle(*shape), QString(), false);
     });
 }

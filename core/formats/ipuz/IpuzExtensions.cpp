@@ -26,9 +26,12 @@ template <typename H> auto keyedHelps(H& helps)
 
 JsonObject gridExtension(const Puzzle& puzzle)
 {
-    if (!puzzle.grid.isBlocked())
-        return {{u"kind"_s, u"free-form"_s}};
-    return {{u"kind"_s, u"blocked"_s}, {u"symmetry"_s, symmetryName(puzzle.symmetry)}};
+    JsonObject extension {{u"kind"_s, puzzle.grid.isBlocked() ? u"blocked"_s : u"free-form"_s}};
+    if (puzzle.grid.isBlocked())
+        extension.insert(u"symmetry"_s, symmetryName(puzzle.symmetry));
+    if (puzzle.properties.language != Language::English)
+        extension.insert(u"language"_s, languageCode(puzzle.properties.language));
+    return extension;
 }
 
 JsonObject messagesExtension(const Messages& messages)

@@ -282,6 +282,8 @@ Content readContent(const JsonObject& file, const QString& path)
     puzzle.properties = {text(u"title"_s), text(u"author"_s), text(u"copyright"_s), text(u"notes"_s)};
     puzzle.properties.messages = messagesOfFile(file);
     puzzle.properties.helps = helpsOfFile(file);
+    puzzle.properties.language
+        = languageOfCode(extensionOf(file).value(u"language"_s).toString()).value_or(Language::English);
     return content;
 }
 

@@ -88,7 +88,8 @@ private Q_SLOTS:
         QCOMPARE(captionsOf(ui().mnuGrid),
             (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s, u"Fill A&gain"_s,
                 u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
-        QCOMPARE(captionsOf(ui().mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s}));
+        QCOMPARE(captionsOf(ui().mnuView),
+            (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s, u"&Language\u2026"_s}));
     }
 
     /* a blocked grid takes no key pressed with Ctrl or Alt: those are shortcuts, not letters or blocks */
