@@ -1,3 +1,4 @@
+#include "core/puzzle/GridShape.h"
 #include "core/shell/Settings.h"
 #include "core/shell/UserOptions.h"
 #include "gui/Dialogs.h"
@@ -27,10 +28,17 @@ int main(int argc, char* argv[])
     // "velmora [FILE]": a puzzle file to open, as a desktop's "open with" passes it
     const QStringList arguments = QApplication::arguments();
     velmora::UserOptions options(velmora::UserOptions::userFile());
-    velmora::installTranslations(velmora::windowLanguage(options));
+    const velmora::Language language = velmora::windowLanguage(options);
+    velmora::installTranslations(language);
     velmora::QtDialogs dialogs;
     velmora::QtPrintDialogs printDialogs;
     velmora::Velmora program(dialogs, printDialogs, velmora::settingsFiles(), std::move(options));
+    // the first puzzle is in the windows' language, and File > New offers it from there on
+    if (language != velmora::Language::English) {
+        velmora::GridShape shape;
+        shape.language = language;
+        program.document.load(velmora::emptyPuzzle(shape));
+    }
     // The application's icon is decoded once the splash is on the screen, for it and the windows after it.
     QObject::connect(&program.frmSplash, &velmora::TfrmSplash::firstPainted, &app,
         [] { QApplication::setWindowIcon(velmora::applicationIcon()); });

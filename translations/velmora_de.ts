@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Welcome! Click on each box to enter letters in the crossword, then press the &quot;Check my answers&quot; button to see if you are right. If you are stuck, you can press the &quot;cheat&quot; button to get a free letter.</source>
+        <translation>Willkommen! Klicken Sie auf ein Feld, um Buchstaben in das Kreuzworträtsel einzutragen, und drücken Sie dann den Knopf „Antworten prüfen“, um zu sehen, ob Sie richtig liegen. Wenn Sie nicht weiterkommen, drücken Sie den Knopf „Tipp“, um einen Buchstaben geschenkt zu bekommen.</translation>
+    </message>
+    <message>
+        <source>Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!</source>
+        <translation>Schade! Es sind noch Fehler darin. Die falschen Buchstaben wurden gelöscht. Versuchen Sie es noch einmal!</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Gut gemacht!</translation>
+    </message>
+</context>
+<context>
     <name>Modules</name>
     <message>
         <source>the folder %1</source>
@@ -329,7 +344,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>Löschen</translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>Block</source>
@@ -389,6 +404,265 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>Die Seiten konnten nicht gedruckt werden</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePage</name>
+    <message>
+        <source>Crossword</source>
+        <translation>Kreuzworträtsel</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Waagerecht</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Senkrecht</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Check my answers</source>
+        <translation>Antworten prüfen</translation>
+    </message>
+    <message>
+        <source>Cheat</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfen</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Aufdecken</translation>
+    </message>
+    <message>
+        <source>Check square</source>
+        <translation>Feld prüfen</translation>
+    </message>
+    <message>
+        <source>Check word</source>
+        <translation>Wort prüfen</translation>
+    </message>
+    <message>
+        <source>Check puzzle</source>
+        <translation>Rätsel prüfen</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Laufend prüfen</translation>
+    </message>
+    <message>
+        <source>Reveal square</source>
+        <translation>Feld aufdecken</translation>
+    </message>
+    <message>
+        <source>Reveal word</source>
+        <translation>Wort aufdecken</translation>
+    </message>
+    <message>
+        <source>Reveal puzzle</source>
+        <translation>Rätsel aufdecken</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Bleistift</translation>
+    </message>
+    <message>
+        <source>Ink all</source>
+        <translation>Alles mit Tinte</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print with my letters</source>
+        <translation>Mit meinen Buchstaben drucken</translation>
+    </message>
+    <message>
+        <source>Print blank</source>
+        <translation>Leer drucken</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Help and keys</source>
+        <translation>Hilfe und Tasten</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Your letters, marks and time are kept in this browser, on this device only, until you press &quot;Start over&quot;.</source>
+        <translation>Ihre Buchstaben, Markierungen und Zeit bleiben in diesem Browser, nur auf diesem Gerät, bis Sie „Neu beginnen“ drücken.</translation>
+    </message>
+    <message>
+        <source>{number} {direction}, letter {index} of {length}</source>
+        <translation>{number} {direction}, Buchstabe {index} von {length}</translation>
+    </message>
+    <message>
+        <source>Letter in row {row}, column {col}</source>
+        <translation>Buchstabe in Zeile {row}, Spalte {col}</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>Bleistift</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>aufgedeckt</translation>
+    </message>
+    <message>
+        <source>Every cell is already filled.</source>
+        <translation>Jedes Feld ist schon gefüllt.</translation>
+    </message>
+    <message>
+        <source>{cell}: {letter}</source>
+        <translation>{cell}: {letter}</translation>
+    </message>
+    <message>
+        <source>The grid is empty.</source>
+        <translation>Das Gitter ist leer.</translation>
+    </message>
+    <message>
+        <source>Start this crossword over? Every letter, mark and the time will be cleared.</source>
+        <translation>Dieses Rätsel neu beginnen? Alle Buchstaben, Markierungen und die Zeit werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Reveal every answer of this crossword?</source>
+        <translation>Alle Lösungen dieses Rätsels aufdecken?</translation>
+    </message>
+    <message>
+        <source>There is no letter to check there yet.</source>
+        <translation>Dort gibt es noch keinen Buchstaben zu prüfen.</translation>
+    </message>
+    <message>
+        <source>Every letter checked is right.</source>
+        <translation>Jeder geprüfte Buchstabe ist richtig.</translation>
+    </message>
+    <message>
+        <source>Wrong letters marked: {count}.</source>
+        <translation>Markierte falsche Buchstaben: {count}.</translation>
+    </message>
+    <message>
+        <source>Squares revealed: {count}.</source>
+        <translation>Aufgedeckte Felder: {count}.</translation>
+    </message>
+    <message>
+        <source>Pencil letters written in ink: {count}.</source>
+        <translation>Bleistiftbuchstaben mit Tinte geschrieben: {count}.</translation>
+    </message>
+    <message>
+        <source>Solved in {time}.</source>
+        <translation>Gelöst in {time}.</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A bis Z</translation>
+    </message>
+    <message>
+        <source>Types the letter and moves on along the word.</source>
+        <translation>Tippt den Buchstaben und geht im Wort weiter.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move to the next square that way.</source>
+        <translation>Gehen zum nächsten Feld in dieser Richtung.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Umschalt+Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next or the previous word; past the last, out to the buttons.</source>
+        <translation>Gehen zum nächsten oder vorigen Wort; nach dem letzten zu den Knöpfen.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Goes to the next word (a phone keyboard&apos;s &quot;Next&quot;).</source>
+        <translation>Geht zum nächsten Wort („Weiter“ einer Handytastatur).</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Switches between across and down, as a second click or tap on the square does.</source>
+        <translation>Wechselt zwischen waagerecht und senkrecht, wie ein zweiter Klick oder Tipp auf das Feld.</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Empties the square, or the one before when it is empty, and moves back.</source>
+        <translation>Leert das Feld, oder das vorige, wenn es leer ist, und geht zurück.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Empties the square and stays.</source>
+        <translation>Leert das Feld und bleibt.</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Pos1, Ende</translation>
+    </message>
+    <message>
+        <source>Go to the first or the last square of the word.</source>
+        <translation>Gehen zum ersten oder letzten Feld des Worts.</translation>
+    </message>
+    <message>
+        <source>Check the square, the word.</source>
+        <translation>Prüfen das Feld, das Wort.</translation>
+    </message>
+    <message>
+        <source>Checks the puzzle.</source>
+        <translation>Prüft das Rätsel.</translation>
+    </message>
+    <message>
+        <source>Reveal the square, the word, the puzzle.</source>
+        <translation>Decken das Feld, das Wort, das Rätsel auf.</translation>
+    </message>
+    <message>
+        <source>Turns Pencil on or off. Pencil letters are lighter: type one again with Pencil off, or press &quot;Ink all&quot;, to write it in ink.</source>
+        <translation>Schaltet den Bleistift ein oder aus. Bleistiftbuchstaben sind heller: Tippen Sie einen mit ausgeschaltetem Bleistift erneut oder drücken Sie „Alles mit Tinte“, um ihn mit Tinte zu schreiben.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1127,14 @@ Dort löscht „Check my answers“ die falschen Buchstaben, zeigt aber keine Me
     <message>
         <source>Open Puzzle</source>
         <translation>Rätsel öffnen</translation>
+    </message>
+    <message>
+        <source>%1 as %2 (row %3, column %4)</source>
+        <translation>%1 als %2 (Zeile %3, Spalte %4)</translation>
+    </message>
+    <message>
+        <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
+        <translation>%1 enthält Buchstaben mit Akzenten, die Velmoras Gitter aus A bis Z nicht aufnehmen können: %2. Mit diesen Buchstaben ohne Akzente öffnen? Beim Speichern bleiben sie dann so.</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Welcome! Click on each box to enter letters in the crossword, then press the &quot;Check my answers&quot; button to see if you are right. If you are stuck, you can press the &quot;cheat&quot; button to get a free letter.</source>
+        <translation>¡Bienvenido! Haga clic en cada casilla para escribir letras en el crucigrama y pulse el botón «Comprobar mis respuestas» para ver si ha acertado. Si se atasca, pulse el botón «Pista» para obtener una letra gratis.</translation>
+    </message>
+    <message>
+        <source>Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!</source>
+        <translation>¡Lo siento! Aún hay errores. Las letras incorrectas se han borrado. ¡Inténtelo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>¡Muy bien!</translation>
+    </message>
+</context>
+<context>
     <name>Modules</name>
     <message>
         <source>the folder %1</source>
@@ -329,7 +344,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>borrado</translation>
+        <translation>Supr</translation>
     </message>
     <message>
         <source>Block</source>
@@ -389,6 +404,265 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>No se pudieron imprimir las páginas</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePage</name>
+    <message>
+        <source>Crossword</source>
+        <translation>Crucigrama</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Definiciones</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Horizontales</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticales</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Check my answers</source>
+        <translation>Comprobar mis respuestas</translation>
+    </message>
+    <message>
+        <source>Cheat</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Revelar</translation>
+    </message>
+    <message>
+        <source>Check square</source>
+        <translation>Comprobar casilla</translation>
+    </message>
+    <message>
+        <source>Check word</source>
+        <translation>Comprobar palabra</translation>
+    </message>
+    <message>
+        <source>Check puzzle</source>
+        <translation>Comprobar crucigrama</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Comprobación automática</translation>
+    </message>
+    <message>
+        <source>Reveal square</source>
+        <translation>Revelar casilla</translation>
+    </message>
+    <message>
+        <source>Reveal word</source>
+        <translation>Revelar palabra</translation>
+    </message>
+    <message>
+        <source>Reveal puzzle</source>
+        <translation>Revelar crucigrama</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Ink all</source>
+        <translation>Todo a tinta</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Cronómetro</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print with my letters</source>
+        <translation>Imprimir con mis letras</translation>
+    </message>
+    <message>
+        <source>Print blank</source>
+        <translation>Imprimir en blanco</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Help and keys</source>
+        <translation>Ayuda y teclas</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Your letters, marks and time are kept in this browser, on this device only, until you press &quot;Start over&quot;.</source>
+        <translation>Sus letras, marcas y tiempo se guardan en este navegador, solo en este dispositivo, hasta que pulse «Empezar de nuevo».</translation>
+    </message>
+    <message>
+        <source>{number} {direction}, letter {index} of {length}</source>
+        <translation>{number} {direction}, letra {index} de {length}</translation>
+    </message>
+    <message>
+        <source>Letter in row {row}, column {col}</source>
+        <translation>Letra en la fila {row}, columna {col}</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>lápiz</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>incorrecta</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>revelada</translation>
+    </message>
+    <message>
+        <source>Every cell is already filled.</source>
+        <translation>Todas las casillas ya están llenas.</translation>
+    </message>
+    <message>
+        <source>{cell}: {letter}</source>
+        <translation>{cell}: {letter}</translation>
+    </message>
+    <message>
+        <source>The grid is empty.</source>
+        <translation>La cuadrícula está vacía.</translation>
+    </message>
+    <message>
+        <source>Start this crossword over? Every letter, mark and the time will be cleared.</source>
+        <translation>¿Empezar de nuevo este crucigrama? Se borrarán todas las letras, las marcas y el tiempo.</translation>
+    </message>
+    <message>
+        <source>Reveal every answer of this crossword?</source>
+        <translation>¿Revelar todas las respuestas de este crucigrama?</translation>
+    </message>
+    <message>
+        <source>There is no letter to check there yet.</source>
+        <translation>Aún no hay ninguna letra que comprobar ahí.</translation>
+    </message>
+    <message>
+        <source>Every letter checked is right.</source>
+        <translation>Todas las letras comprobadas son correctas.</translation>
+    </message>
+    <message>
+        <source>Wrong letters marked: {count}.</source>
+        <translation>Letras incorrectas marcadas: {count}.</translation>
+    </message>
+    <message>
+        <source>Squares revealed: {count}.</source>
+        <translation>Casillas reveladas: {count}.</translation>
+    </message>
+    <message>
+        <source>Pencil letters written in ink: {count}.</source>
+        <translation>Letras a lápiz pasadas a tinta: {count}.</translation>
+    </message>
+    <message>
+        <source>Solved in {time}.</source>
+        <translation>Resuelto en {time}.</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A a Z</translation>
+    </message>
+    <message>
+        <source>Types the letter and moves on along the word.</source>
+        <translation>Escribe la letra y avanza por la palabra.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flechas</translation>
+    </message>
+    <message>
+        <source>Move to the next square that way.</source>
+        <translation>Van a la casilla siguiente en ese sentido.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Mayús+Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next or the previous word; past the last, out to the buttons.</source>
+        <translation>Van a la palabra siguiente o anterior; tras la última, a los botones.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Goes to the next word (a phone keyboard&apos;s &quot;Next&quot;).</source>
+        <translation>Va a la palabra siguiente (el «Siguiente» del teclado de un móvil).</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Switches between across and down, as a second click or tap on the square does.</source>
+        <translation>Cambia entre horizontal y vertical, como un segundo clic o toque en la casilla.</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Empties the square, or the one before when it is empty, and moves back.</source>
+        <translation>Vacía la casilla, o la anterior si está vacía, y retrocede.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
+    </message>
+    <message>
+        <source>Empties the square and stays.</source>
+        <translation>Vacía la casilla y se queda.</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Inicio, Fin</translation>
+    </message>
+    <message>
+        <source>Go to the first or the last square of the word.</source>
+        <translation>Van a la primera o a la última casilla de la palabra.</translation>
+    </message>
+    <message>
+        <source>Check the square, the word.</source>
+        <translation>Comprueban la casilla, la palabra.</translation>
+    </message>
+    <message>
+        <source>Checks the puzzle.</source>
+        <translation>Comprueba el crucigrama.</translation>
+    </message>
+    <message>
+        <source>Reveal the square, the word, the puzzle.</source>
+        <translation>Revelan la casilla, la palabra, el crucigrama.</translation>
+    </message>
+    <message>
+        <source>Turns Pencil on or off. Pencil letters are lighter: type one again with Pencil off, or press &quot;Ink all&quot;, to write it in ink.</source>
+        <translation>Activa o desactiva el lápiz. Las letras a lápiz son más claras: escriba una de nuevo con el lápiz desactivado, o pulse «Todo a tinta», para escribirla a tinta.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1127,14 @@ Allí, «Check my answers» borra las letras incorrectas pero no muestra ningún
     <message>
         <source>Open Puzzle</source>
         <translation>Abrir crucigrama</translation>
+    </message>
+    <message>
+        <source>%1 as %2 (row %3, column %4)</source>
+        <translation>%1 como %2 (fila %3, columna %4)</translation>
+    </message>
+    <message>
+        <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
+        <translation>%1 contiene letras con acentos, que las cuadrículas de Velmora, de la A a la Z, no pueden contener: %2. ¿Abrirlo con esas letras sin sus acentos? Al guardarlo se quedan así.</translation>
     </message>
 </context>
 <context>

@@ -5,15 +5,15 @@
     <name>Autofill</name>
     <message>
         <source>No fill exists: the one word of the lists that fits %1 (%2) leads to no fill.</source>
-        <translation>Aucun remplissage n’existe : le seul mot des listes qui convient à %1 (%2) ne mène à aucun remplissage.</translation>
+        <translation>Aucun remplissage n’existe&#xa0;: le seul mot des listes qui convient à %1 (%2) ne mène à aucun remplissage.</translation>
     </message>
     <message>
         <source>No fill exists: none of the %1 words of the lists that fit %2 (%3) leads to a fill.</source>
-        <translation>Aucun remplissage n’existe : aucun des %1 mots des listes qui conviennent à %2 (%3) ne mène à un remplissage.</translation>
+        <translation>Aucun remplissage n’existe&#xa0;: aucun des %1 mots des listes qui conviennent à %2 (%3) ne mène à un remplissage.</translation>
     </message>
     <message>
         <source>No fill exists: no word of the lists fits %1 (%2).</source>
-        <translation>Aucun remplissage n’existe : aucun mot des listes ne convient à %1 (%2).</translation>
+        <translation>Aucun remplissage n’existe&#xa0;: aucun mot des listes ne convient à %1 (%2).</translation>
     </message>
     <message>
         <source>No fill was found in %1 s. The hardest slot was %2 (%3).</source>
@@ -71,11 +71,11 @@
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
-        <translation>Vous avez modifié la grille depuis la saisie des définitions. Voulez-vous quand même continuer ?</translation>
+        <translation>Vous avez modifié la grille depuis la saisie des définitions. Voulez-vous quand même continuer&#xa0;?</translation>
     </message>
     <message>
         <source>You haven&apos;t entered all of the clues. Do you still want to continue?</source>
-        <translation>Vous n’avez pas saisi toutes les définitions. Voulez-vous quand même continuer ?</translation>
+        <translation>Vous n’avez pas saisi toutes les définitions. Voulez-vous quand même continuer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -97,8 +97,8 @@
     <message numerus="yes">
         <source>the clue list &quot;%1&quot; (%n clues)</source>
         <translation>
-            <numerusform>la liste de définitions « %1 » (%n définition)</numerusform>
-            <numerusform>la liste de définitions « %1 » (%n définitions)</numerusform>
+            <numerusform>la liste de définitions «&#xa0;%1&#xa0;» (%n définition)</numerusform>
+            <numerusform>la liste de définitions «&#xa0;%1&#xa0;» (%n définitions)</numerusform>
         </translation>
     </message>
     <message>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</source>
-        <translation>%1 ne peut pas contenir tout ce que contient cette grille : %2 seront omis. Exporter quand même ?</translation>
+        <translation>%1 ne peut pas contenir tout ce que contient cette grille&#xa0;: %2 seront omis. Exporter quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -121,7 +121,7 @@
     <name>GridStatistics</name>
     <message>
         <source>Words: %1 across, %2 down</source>
-        <translation>Mots : %1 horizontaux, %2 verticaux</translation>
+        <translation>Mots&#xa0;: %1 horizontaux, %2 verticaux</translation>
     </message>
     <message>
         <source>, average %1</source>
@@ -129,51 +129,51 @@
     </message>
     <message>
         <source>blocks: %1 (%2%)</source>
-        <translation>cases noires : %1 (%2 %)</translation>
+        <translation>cases noires&#xa0;: %1 (%2 %)</translation>
     </message>
     <message>
         <source>empty: %1</source>
-        <translation>vides : %1</translation>
+        <translation>vides&#xa0;: %1</translation>
     </message>
     <message>
         <source>unchecked: %1</source>
-        <translation>non croisées : %1</translation>
+        <translation>non croisées&#xa0;: %1</translation>
     </message>
     <message>
         <source>two-letter: %1</source>
-        <translation>de deux lettres : %1</translation>
+        <translation>de deux lettres&#xa0;: %1</translation>
     </message>
     <message>
         <source>repeated: %1</source>
-        <translation>répétés : %1</translation>
+        <translation>répétés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Words across: %1, down: %2</source>
-        <translation>Mots horizontaux : %1, verticaux : %2</translation>
+        <translation>Mots horizontaux&#xa0;: %1, verticaux&#xa0;: %2</translation>
     </message>
     <message>
         <source>Average word length: %1</source>
-        <translation>Longueur moyenne des mots : %1</translation>
+        <translation>Longueur moyenne des mots&#xa0;: %1</translation>
     </message>
     <message>
         <source>Blocks: %1 (%2% of the cells)</source>
-        <translation>Cases noires : %1 (%2 % des cases)</translation>
+        <translation>Cases noires&#xa0;: %1 (%2 % des cases)</translation>
     </message>
     <message>
         <source>White squares without a letter: %1</source>
-        <translation>Cases blanches sans lettre : %1</translation>
+        <translation>Cases blanches sans lettre&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unchecked squares (in one word only): %1</source>
-        <translation>Cases non croisées (dans un seul mot) : %1</translation>
+        <translation>Cases non croisées (dans un seul mot)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Two-letter words: %1</source>
-        <translation>Mots de deux lettres : %1</translation>
+        <translation>Mots de deux lettres&#xa0;: %1</translation>
     </message>
     <message>
         <source>Words that stand more than once: %1</source>
-        <translation>Mots présents plusieurs fois : %1</translation>
+        <translation>Mots présents plusieurs fois&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Welcome! Click on each box to enter letters in the crossword, then press the &quot;Check my answers&quot; button to see if you are right. If you are stuck, you can press the &quot;cheat&quot; button to get a free letter.</source>
+        <translation>Bienvenue&#xa0;! Cliquez sur chaque case pour entrer des lettres dans la grille, puis appuyez sur le bouton «&#xa0;Vérifier mes réponses&#xa0;» pour voir si vous avez juste. Si vous êtes bloqué, appuyez sur le bouton «&#xa0;Indice&#xa0;» pour obtenir une lettre gratuite.</translation>
+    </message>
+    <message>
+        <source>Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!</source>
+        <translation>Désolé&#xa0;! Il reste des erreurs. Les lettres fausses ont été effacées. Réessayez&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Bravo&#xa0;!</translation>
+    </message>
+</context>
+<context>
     <name>Modules</name>
     <message>
         <source>the folder %1</source>
@@ -233,11 +248,11 @@
     </message>
     <message>
         <source>%1 belongs to another user, %2; Velmora loads only modules that belong to you or to root, in folders that belong to you or to root</source>
-        <translation>%1 appartient à un autre utilisateur, %2 ; Velmora ne charge que des modules qui vous appartiennent ou appartiennent à root, dans des dossiers qui vous appartiennent ou appartiennent à root</translation>
+        <translation>%1 appartient à un autre utilisateur, %2&#xa0;; Velmora ne charge que des modules qui vous appartiennent ou appartiennent à root, dans des dossiers qui vous appartiennent ou appartiennent à root</translation>
     </message>
     <message>
         <source>other users may change %1; Velmora loads only modules that no one else can change or put in their place</source>
-        <translation>d’autres utilisateurs peuvent modifier %1 ; Velmora ne charge que des modules que personne d’autre ne peut modifier ni remplacer</translation>
+        <translation>d’autres utilisateurs peuvent modifier %1&#xa0;; Velmora ne charge que des modules que personne d’autre ne peut modifier ni remplacer</translation>
     </message>
     <message>
         <source>%1 is not a plain folder</source>
@@ -249,7 +264,7 @@
     </message>
     <message>
         <source>%1 cannot be read (I/O error %2: %3)</source>
-        <translation>%1 ne peut pas être lu (erreur d’E/S %2 : %3)</translation>
+        <translation>%1 ne peut pas être lu (erreur d’E/S %2&#xa0;: %3)</translation>
     </message>
     <message>
         <source>the module %1 is not the one this version of Velmora uses</source>
@@ -264,7 +279,7 @@
     <name>PrintModule</name>
     <message>
         <source>Velmora could not print the puzzle on the printer &quot;%1&quot;. Check that it is switched on, connected and has paper, then print again.</source>
-        <translation>Velmora n’a pas pu imprimer la grille sur l’imprimante « %1 ». Vérifiez qu’elle est allumée, connectée et qu’elle a du papier, puis imprimez à nouveau.</translation>
+        <translation>Velmora n’a pas pu imprimer la grille sur l’imprimante «&#xa0;%1&#xa0;». Vérifiez qu’elle est allumée, connectée et qu’elle a du papier, puis imprimez à nouveau.</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -292,11 +307,11 @@
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation>Date :</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -314,11 +329,11 @@
     </message>
     <message>
         <source>The grid holds no letters, so there is no crossword to print</source>
-        <translation>La grille ne contient aucune lettre : il n’y a donc pas de mots croisés à imprimer</translation>
+        <translation>La grille ne contient aucune lettre&#xa0;: il n’y a donc pas de mots croisés à imprimer</translation>
     </message>
     <message>
         <source>The grid holds no letters, so there is no crossword to export</source>
-        <translation>La grille ne contient aucune lettre : il n’y a donc pas de mots croisés à exporter</translation>
+        <translation>La grille ne contient aucune lettre&#xa0;: il n’y a donc pas de mots croisés à exporter</translation>
     </message>
 </context>
 <context>
@@ -329,7 +344,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>la suppression</translation>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>Block</source>
@@ -392,6 +407,265 @@
     </message>
 </context>
 <context>
+    <name>SinglePage</name>
+    <message>
+        <source>Crossword</source>
+        <translation>Mots croisés</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Définitions</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Horizontalement</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticalement</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Check my answers</source>
+        <translation>Vérifier mes réponses</translation>
+    </message>
+    <message>
+        <source>Cheat</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Révéler</translation>
+    </message>
+    <message>
+        <source>Check square</source>
+        <translation>Vérifier la case</translation>
+    </message>
+    <message>
+        <source>Check word</source>
+        <translation>Vérifier le mot</translation>
+    </message>
+    <message>
+        <source>Check puzzle</source>
+        <translation>Vérifier la grille</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Vérification automatique</translation>
+    </message>
+    <message>
+        <source>Reveal square</source>
+        <translation>Révéler la case</translation>
+    </message>
+    <message>
+        <source>Reveal word</source>
+        <translation>Révéler le mot</translation>
+    </message>
+    <message>
+        <source>Reveal puzzle</source>
+        <translation>Révéler la grille</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Ink all</source>
+        <translation>Tout à l’encre</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print with my letters</source>
+        <translation>Imprimer avec mes lettres</translation>
+    </message>
+    <message>
+        <source>Print blank</source>
+        <translation>Imprimer vierge</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Help and keys</source>
+        <translation>Aide et touches</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Your letters, marks and time are kept in this browser, on this device only, until you press &quot;Start over&quot;.</source>
+        <translation>Vos lettres, marques et temps sont conservés dans ce navigateur, sur cet appareil seulement, jusqu’à ce que vous appuyiez sur «&#xa0;Recommencer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>{number} {direction}, letter {index} of {length}</source>
+        <translation>{number} {direction}, lettre {index} sur {length}</translation>
+    </message>
+    <message>
+        <source>Letter in row {row}, column {col}</source>
+        <translation>Lettre en ligne {row}, colonne {col}</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>crayon</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fausse</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>révélée</translation>
+    </message>
+    <message>
+        <source>Every cell is already filled.</source>
+        <translation>Toutes les cases sont déjà remplies.</translation>
+    </message>
+    <message>
+        <source>{cell}: {letter}</source>
+        <translation>{cell}&#xa0;: {letter}</translation>
+    </message>
+    <message>
+        <source>The grid is empty.</source>
+        <translation>La grille est vide.</translation>
+    </message>
+    <message>
+        <source>Start this crossword over? Every letter, mark and the time will be cleared.</source>
+        <translation>Recommencer ces mots croisés&#xa0;? Toutes les lettres, les marques et le temps seront effacés.</translation>
+    </message>
+    <message>
+        <source>Reveal every answer of this crossword?</source>
+        <translation>Révéler toutes les réponses de ces mots croisés&#xa0;?</translation>
+    </message>
+    <message>
+        <source>There is no letter to check there yet.</source>
+        <translation>Il n’y a pas encore de lettre à vérifier ici.</translation>
+    </message>
+    <message>
+        <source>Every letter checked is right.</source>
+        <translation>Toutes les lettres vérifiées sont justes.</translation>
+    </message>
+    <message>
+        <source>Wrong letters marked: {count}.</source>
+        <translation>Lettres fausses marquées&#xa0;: {count}.</translation>
+    </message>
+    <message>
+        <source>Squares revealed: {count}.</source>
+        <translation>Cases révélées&#xa0;: {count}.</translation>
+    </message>
+    <message>
+        <source>Pencil letters written in ink: {count}.</source>
+        <translation>Lettres au crayon passées à l’encre&#xa0;: {count}.</translation>
+    </message>
+    <message>
+        <source>Solved in {time}.</source>
+        <translation>Résolu en {time}.</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A à Z</translation>
+    </message>
+    <message>
+        <source>Types the letter and moves on along the word.</source>
+        <translation>Tape la lettre et avance dans le mot.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>Move to the next square that way.</source>
+        <translation>Vont à la case suivante dans ce sens.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maj+Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next or the previous word; past the last, out to the buttons.</source>
+        <translation>Vont au mot suivant ou précédent&#xa0;; après le dernier, vers les boutons.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Goes to the next word (a phone keyboard&apos;s &quot;Next&quot;).</source>
+        <translation>Va au mot suivant (le «&#xa0;Suivant&#xa0;» d’un clavier de téléphone).</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Switches between across and down, as a second click or tap on the square does.</source>
+        <translation>Passe de horizontal à vertical et inversement, comme un second clic ou appui sur la case.</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Empties the square, or the one before when it is empty, and moves back.</source>
+        <translation>Vide la case, ou la précédente si elle est vide, et recule.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
+    </message>
+    <message>
+        <source>Empties the square and stays.</source>
+        <translation>Vide la case et reste.</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Début, Fin</translation>
+    </message>
+    <message>
+        <source>Go to the first or the last square of the word.</source>
+        <translation>Vont à la première ou à la dernière case du mot.</translation>
+    </message>
+    <message>
+        <source>Check the square, the word.</source>
+        <translation>Vérifient la case, le mot.</translation>
+    </message>
+    <message>
+        <source>Checks the puzzle.</source>
+        <translation>Vérifie la grille.</translation>
+    </message>
+    <message>
+        <source>Reveal the square, the word, the puzzle.</source>
+        <translation>Révèlent la case, le mot, la grille.</translation>
+    </message>
+    <message>
+        <source>Turns Pencil on or off. Pencil letters are lighter: type one again with Pencil off, or press &quot;Ink all&quot;, to write it in ink.</source>
+        <translation>Active ou désactive le crayon. Les lettres au crayon sont plus claires&#xa0;: retapez-en une crayon désactivé, ou appuyez sur «&#xa0;Tout à l’encre&#xa0;», pour l’écrire à l’encre.</translation>
+    </message>
+</context>
+<context>
     <name>Symmetry</name>
     <message>
         <source>&amp;None</source>
@@ -438,7 +712,7 @@
     </message>
     <message>
         <source>The grid changed while Autofill ran: the fill was left out.</source>
-        <translation>La grille a changé pendant le remplissage automatique : le remplissage n’a pas été appliqué.</translation>
+        <translation>La grille a changé pendant le remplissage automatique&#xa0;: le remplissage n’a pas été appliqué.</translation>
     </message>
     <message>
         <source>Fill Again</source>
@@ -450,7 +724,7 @@
     </message>
     <message>
         <source>%1: lowest score %2, mean %3 (%4).</source>
-        <translation>%1 : score le plus bas %2, moyenne %3 (%4).</translation>
+        <translation>%1&#xa0;: score le plus bas %2, moyenne %3 (%4).</translation>
     </message>
     <message>
         <source>Filled again</source>
@@ -470,15 +744,15 @@
     </message>
     <message>
         <source>Every white square there has a letter: there is nothing to fill.</source>
-        <translation>Chaque case blanche y a une lettre : il n’y a rien à remplir.</translation>
+        <translation>Chaque case blanche y a une lettre&#xa0;: il n’y a rien à remplir.</translation>
     </message>
     <message>
         <source>Autofill cancelled: the grid is as it was.</source>
-        <translation>Remplissage automatique annulé : la grille est telle qu’elle était.</translation>
+        <translation>Remplissage automatique annulé&#xa0;: la grille est telle qu’elle était.</translation>
     </message>
     <message>
         <source>Autofill is running: the grid takes no keys until it ends.</source>
-        <translation>Le remplissage automatique est en cours : la grille n’accepte aucune touche jusqu’à la fin.</translation>
+        <translation>Le remplissage automatique est en cours&#xa0;: la grille n’accepte aucune touche jusqu’à la fin.</translation>
     </message>
 </context>
 <context>
@@ -521,7 +795,7 @@
     </message>
     <message>
         <source>Best fill so far: lowest score %1, mean %2 (%3 entries)</source>
-        <translation>Meilleur remplissage jusqu’ici : score le plus bas %1, moyenne %2 (%3 entrées)</translation>
+        <translation>Meilleur remplissage jusqu’ici&#xa0;: score le plus bas %1, moyenne %2 (%3 entrées)</translation>
     </message>
 </context>
 <context>
@@ -537,7 +811,7 @@
     <message>
         <source>%1: %2</source>
         <extracomment>a word&apos;s number and direction, then its letters</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -617,25 +891,25 @@
 <byte value="xd"/>
 These files should be placed in the same directory/folder. The first file is the root file. If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?</source>
         <extracomment>%1 the root file, %2 the puzzle page, %3 the welcome page, each indented by five spaces</extracomment>
-        <translation>Velmora a créé les fichiers suivants :<byte value="xd"/>
+        <translation>Velmora a créé les fichiers suivants&#xa0;:<byte value="xd"/>
 <byte value="xd"/>
      %1<byte value="xd"/>
      %2<byte value="xd"/>
      %3<byte value="xd"/>
 <byte value="xd"/>
-Ces fichiers doivent être placés dans le même répertoire/dossier. Le premier fichier est le fichier racine. S’il est ouvert dans un navigateur, les mots croisés devraient apparaître. Voulez-vous voir les mots croisés maintenant ?</translation>
+Ces fichiers doivent être placés dans le même répertoire/dossier. Le premier fichier est le fichier racine. S’il est ouvert dans un navigateur, les mots croisés devraient apparaître. Voulez-vous voir les mots croisés maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Velmora could not start its preview of the crossword on this computer (%1), so the browser opens the root file from the disk.<byte value="xd"/>
 <byte value="xd"/>
 There, &quot;Check my answers&quot; clears the wrong letters but shows no message: its message shows only when the pages are served over HTTP, as from a web server.</source>
-        <translation>Velmora n’a pas pu lancer son aperçu des mots croisés sur cet ordinateur (%1) : le navigateur ouvre donc le fichier racine depuis le disque.<byte value="xd"/>
+        <translation>Velmora n’a pas pu lancer son aperçu des mots croisés sur cet ordinateur (%1)&#xa0;: le navigateur ouvre donc le fichier racine depuis le disque.<byte value="xd"/>
 <byte value="xd"/>
-Là, « Check my answers » efface les lettres fausses mais n’affiche aucun message : son message n’apparaît que lorsque les pages sont servies en HTTP, comme par un serveur Web.</translation>
+Là, «&#xa0;Check my answers&#xa0;» efface les lettres fausses mais n’affiche aucun message&#xa0;: son message n’apparaît que lorsque les pages sont servies en HTTP, comme par un serveur Web.</translation>
     </message>
     <message>
         <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file  &quot;%1&quot;.</source>
-        <translation>Impossible d’ouvrir le navigateur et d’afficher le fichier. Veuillez lancer vous-même votre navigateur et ouvrir le fichier  « %1 ».</translation>
+        <translation>Impossible d’ouvrir le navigateur et d’afficher le fichier. Veuillez lancer vous-même votre navigateur et ouvrir le fichier  «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Can&apos;t open the browser and display the file. Please start your browser program manually and open the file %1 %2.</source>
@@ -646,11 +920,11 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     <name>velmora::FillScoreButton</name>
     <message>
         <source>Fill: lowest %1, mean %2</source>
-        <translation>Remplissage : minimum %1, moyenne %2</translation>
+        <translation>Remplissage&#xa0;: minimum %1, moyenne %2</translation>
     </message>
     <message>
         <source>The scores of the %1 entries whose squares all hold letters; %2 under %3. Click for the list.</source>
-        <translation>Les scores des %1 entrées dont toutes les cases ont une lettre ; %2 sous %3. Cliquez pour la liste.</translation>
+        <translation>Les scores des %1 entrées dont toutes les cases ont une lettre&#xa0;; %2 sous %3. Cliquez pour la liste.</translation>
     </message>
     <message>
         <source>No entry scores under %1</source>
@@ -658,11 +932,11 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     </message>
     <message>
         <source>%1: %2 (%3)</source>
-        <translation>%1 : %2 (%3)</translation>
+        <translation>%1&#xa0;: %2 (%3)</translation>
     </message>
     <message>
         <source>%1: %2 (in no list)</source>
-        <translation>%1 : %2 (dans aucune liste)</translation>
+        <translation>%1&#xa0;: %2 (dans aucune liste)</translation>
     </message>
 </context>
 <context>
@@ -673,7 +947,7 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     </message>
     <message>
         <source>&amp;Columns × rows:</source>
-        <translation>&amp;Colonnes × lignes :</translation>
+        <translation>&amp;Colonnes × lignes&#xa0;:</translation>
     </message>
     <message>
         <source>The cells are kept where they still fit.</source>
@@ -688,7 +962,7 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     </message>
     <message>
         <source>&amp;Language of the windows:</source>
-        <translation>&amp;Langue des fenêtres :</translation>
+        <translation>&amp;Langue des fenêtres&#xa0;:</translation>
     </message>
     <message>
         <source>The system&apos;s (%1)</source>
@@ -720,11 +994,11 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     </message>
     <message>
         <source>&amp;Size:</source>
-        <translation>&amp;Taille :</translation>
+        <translation>&amp;Taille&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Columns × rows:</source>
-        <translation>&amp;Colonnes × lignes :</translation>
+        <translation>&amp;Colonnes × lignes&#xa0;:</translation>
     </message>
     <message>
         <source>Kind</source>
@@ -732,7 +1006,7 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     </message>
     <message>
         <source>&amp;Free-form: letters typed into an empty grid</source>
-        <translation>Grille &amp;libre : lettres tapées dans une grille vide</translation>
+        <translation>Grille &amp;libre&#xa0;: lettres tapées dans une grille vide</translation>
     </message>
     <message>
         <source>&amp;Blocks and white squares</source>
@@ -740,11 +1014,11 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     </message>
     <message>
         <source>S&amp;ymmetry:</source>
-        <translation>S&amp;ymétrie :</translation>
+        <translation>S&amp;ymétrie&#xa0;:</translation>
     </message>
     <message>
         <source>Starter &amp;pattern:</source>
-        <translation>&amp;Modèle de départ :</translation>
+        <translation>&amp;Modèle de départ&#xa0;:</translation>
     </message>
     <message>
         <source>Picture of the grid</source>
@@ -756,11 +1030,11 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     </message>
     <message>
         <source>Pattern %1: %2 blocks, %3 words</source>
-        <translation>Modèle %1 : %2 cases noires, %3 mots</translation>
+        <translation>Modèle %1&#xa0;: %2 cases noires, %3 mots</translation>
     </message>
     <message>
         <source>Puzzle &amp;language:</source>
-        <translation>Lan&amp;gue de la grille :</translation>
+        <translation>Lan&amp;gue de la grille&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -832,15 +1106,15 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     </message>
     <message>
         <source>Save changes to the puzzle?</source>
-        <translation>Enregistrer les modifications de la grille ?</translation>
+        <translation>Enregistrer les modifications de la grille&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes to %1 as a new .ipuz file?</source>
-        <translation>Enregistrer les modifications de %1 dans un nouveau fichier .ipuz ?</translation>
+        <translation>Enregistrer les modifications de %1 dans un nouveau fichier .ipuz&#xa0;?</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1 ?</translation>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
     </message>
     <message>
         <source>Save Puzzle As</source>
@@ -853,6 +1127,14 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
     <message>
         <source>Open Puzzle</source>
         <translation>Ouvrir une grille</translation>
+    </message>
+    <message>
+        <source>%1 as %2 (row %3, column %4)</source>
+        <translation>%1 en %2 (ligne %3, colonne %4)</translation>
+    </message>
+    <message>
+        <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
+        <translation>%1 contient des lettres accentuées, que les grilles de Velmora, de A à Z, ne peuvent pas contenir&#xa0;: %2. L’ouvrir avec ces lettres sans leurs accents&#xa0;? L’enregistrer les garde alors ainsi.</translation>
     </message>
 </context>
 <context>
@@ -875,7 +1157,7 @@ Là, « Check my answers » efface les lettres fausses mais n’affiche aucun me
 Would you like to view the page now?</source>
         <translation>Velmora a créé la page Web %1.<byte value="xd"/>
 <byte value="xd"/>
-Voulez-vous voir la page maintenant ?</translation>
+Voulez-vous voir la page maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -894,11 +1176,11 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>On the exclusion list: Autofill never uses it (Grid &gt; Word Lists… allows it)</source>
-        <translation>Sur la liste d’exclusion : le remplissage automatique ne l’utilise jamais (Grille &gt; Listes de mots… l’autorise)</translation>
+        <translation>Sur la liste d’exclusion&#xa0;: le remplissage automatique ne l’utilise jamais (Grille &gt; Listes de mots… l’autorise)</translation>
     </message>
     <message>
         <source>The fewest words a crossing slot keeps once the word is placed: more is easier to finish</source>
-        <translation>Le moins de mots qu’il reste à un emplacement croisé une fois le mot placé : plus, c’est plus facile à finir</translation>
+        <translation>Le moins de mots qu’il reste à un emplacement croisé une fois le mot placé&#xa0;: plus, c’est plus facile à finir</translation>
     </message>
     <message>
         <source>Word</source>
@@ -928,7 +1210,7 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>Filter: letters the word contains</source>
-        <translation>Filtre : lettres que contient le mot</translation>
+        <translation>Filtre&#xa0;: lettres que contient le mot</translation>
     </message>
     <message>
         <source>&amp;Hide dead ends</source>
@@ -945,7 +1227,7 @@ Voulez-vous voir la page maintenant ?</translation>
     <message>
         <source>%1: %2 — %3</source>
         <extracomment>the slot, its letters so far, and how many words fit it</extracomment>
-        <translation>%1 : %2 — %3</translation>
+        <translation>%1&#xa0;: %2 — %3</translation>
     </message>
     <message>
         <source>&amp;Place in %1</source>
@@ -994,15 +1276,15 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>Welcome message:</source>
-        <translation>Message d’accueil :</translation>
+        <translation>Message d’accueil&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;Incorrect&quot; message:</source>
-        <translation>Message « Incorrect » :</translation>
+        <translation>Message «&#xa0;Incorrect&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;Correct&quot; message:</source>
-        <translation>Message « Correct » :</translation>
+        <translation>Message «&#xa0;Correct&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>Add Clues</source>
@@ -1026,7 +1308,7 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Undo %1</source>
@@ -1157,11 +1439,11 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>Information on Velmora:</source>
-        <translation>Informations sur Velmora :</translation>
+        <translation>Informations sur Velmora&#xa0;:</translation>
     </message>
     <message>
         <source>Velmora is made with C++ and Qt 6. Please send problem reports and questions to the project at this address:</source>
-        <translation>Velmora est écrit en C++ avec Qt 6. Veuillez envoyer vos signalements de problèmes et vos questions au projet à cette adresse :</translation>
+        <translation>Velmora est écrit en C++ avec Qt 6. Veuillez envoyer vos signalements de problèmes et vos questions au projet à cette adresse&#xa0;:</translation>
     </message>
     <message>
         <source>Version %1, built %2</source>
@@ -1176,31 +1458,31 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation>&amp;Titre :</translation>
+        <translation>&amp;Titre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Author:</source>
-        <translation>&amp;Auteur :</translation>
+        <translation>&amp;Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Copyright:</source>
-        <translation>&amp;Droits d’auteur :</translation>
+        <translation>&amp;Droits d’auteur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation>&amp;Notes :</translation>
+        <translation>&amp;Notes&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Welcome message:</source>
-        <translation>Message d’a&amp;ccueil :</translation>
+        <translation>Message d’a&amp;ccueil&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;&amp;Incorrect&quot; message:</source>
-        <translation>Message « &amp;Incorrect » :</translation>
+        <translation>Message «&#xa0;&amp;Incorrect&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>&quot;C&amp;orrect&quot; message:</source>
-        <translation>Message « C&amp;orrect » :</translation>
+        <translation>Message «&#xa0;C&amp;orrect&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>A message left empty is the main window&apos;s.</source>
@@ -1228,11 +1510,11 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>Solvers may:</source>
-        <translation>Les joueurs peuvent :</translation>
+        <translation>Les joueurs peuvent&#xa0;:</translation>
     </message>
     <message>
         <source>On the single web page, where &quot;Check my answers&quot; always stays.</source>
-        <translation>Sur la page Web unique, où « Check my answers » reste toujours.</translation>
+        <translation>Sur la page Web unique, où «&#xa0;Check my answers&#xa0;» reste toujours.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1244,7 +1526,7 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1262,7 +1544,7 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>&amp;Lists, in order: the first list that has a word gives its score</source>
-        <translation>&amp;Listes, dans l’ordre : la première liste qui contient un mot lui donne son score</translation>
+        <translation>&amp;Listes, dans l’ordre&#xa0;: la première liste qui contient un mot lui donne son score</translation>
     </message>
     <message>
         <source>&amp;Add…</source>
@@ -1278,7 +1560,7 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>Debian&apos;s word list of another language: its words score %1 unless a list above it gives them a score</source>
-        <translation>La liste de mots Debian d’une autre langue : ses mots ont le score %1, sauf si une liste au-dessus leur en donne un</translation>
+        <translation>La liste de mots Debian d’une autre langue&#xa0;: ses mots ont le score %1, sauf si une liste au-dessus leur en donne un</translation>
     </message>
     <message>
         <source>&amp;%1 (%2 is not installed)</source>
@@ -1298,7 +1580,7 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>SCOWL&apos;s &amp;English:</source>
-        <translation>Anglai&amp;s de SCOWL :</translation>
+        <translation>Anglai&amp;s de SCOWL&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Proper names (SCOWL&apos;s upper-case and proper-name lists)</source>
@@ -1306,17 +1588,17 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>Also the capitalised entries of the other languages&apos; lists, and the ones with a capital after their first letter (ABC, GHz); German nouns are always taken</source>
-        <translation>Aussi les entrées à majuscule des listes des autres langues, et celles qui ont une majuscule après leur première lettre (ABC, GHz) ; les noms allemands sont toujours pris</translation>
+        <translation>Aussi les entrées à majuscule des listes des autres langues, et celles qui ont une majuscule après leur première lettre (ABC, GHz)&#xa0;; les noms allemands sont toujours pris</translation>
     </message>
     <message>
         <source>&amp;Minimum score:</source>
-        <translation>Score mi&amp;nimal :</translation>
+        <translation>Score mi&amp;nimal&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Never suggest
 (a word a line):</source>
         <translation>Ne &amp;jamais suggérer
-(un mot par ligne) :</translation>
+(un mot par ligne)&#xa0;:</translation>
     </message>
     <message>
         <source>Leave &amp;offensive words out of every fill (Velmora&apos;s exclusion list)</source>
@@ -1324,17 +1606,17 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>Slurs and obscenities from the cuss and LDNOOBW lists, of each list&apos;s language and of English (of every language for English lists): Autofill never uses them, and the suggestions show them last</source>
-        <translation>Injures et obscénités des listes cuss et LDNOOBW, dans la langue de chaque liste et en anglais (dans toutes les langues pour les listes anglaises) : le remplissage automatique ne les utilise jamais, et les suggestions les montrent en dernier</translation>
+        <translation>Injures et obscénités des listes cuss et LDNOOBW, dans la langue de chaque liste et en anglais (dans toutes les langues pour les listes anglaises)&#xa0;: le remplissage automatique ne les utilise jamais, et les suggestions les montrent en dernier</translation>
     </message>
     <message>
         <source>Words of the exclusion list that fills may use all the same; the words you add with Grid &gt; Add Word to My List are allowed too</source>
-        <translation>Mots de la liste d’exclusion que les remplissages peuvent utiliser quand même ; les mots ajoutés avec Grille &gt; Ajouter le mot à ma liste sont aussi autorisés</translation>
+        <translation>Mots de la liste d’exclusion que les remplissages peuvent utiliser quand même&#xa0;; les mots ajoutés avec Grille &gt; Ajouter le mot à ma liste sont aussi autorisés</translation>
     </message>
     <message>
         <source>Allo&amp;w all the same
 (a word a line):</source>
         <translation>Autoriser &amp;quand même
-(un mot par ligne) :</translation>
+(un mot par ligne)&#xa0;:</translation>
     </message>
     <message>
         <source> s</source>
@@ -1346,11 +1628,11 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>Autofill &amp;time:</source>
-        <translation>Durée du remplissage au&amp;tomatique :</translation>
+        <translation>Durée du remplissage au&amp;tomatique&#xa0;:</translation>
     </message>
     <message>
         <source>%1 — cannot be read: %2</source>
-        <translation>%1 — illisible : %2</translation>
+        <translation>%1 — illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>Word lists (*.txt *.dict *.lst);;All files (*)</source>
@@ -1422,15 +1704,15 @@ Voulez-vous voir la page maintenant ?</translation>
     </message>
     <message>
         <source>The word lists are still being read: try again in a moment.</source>
-        <translation>Les listes de mots sont encore en cours de lecture : réessayez dans un instant.</translation>
+        <translation>Les listes de mots sont encore en cours de lecture&#xa0;: réessayez dans un instant.</translation>
     </message>
     <message>
         <source>Every white square there has a letter: there is nothing to fill.</source>
-        <translation>Chaque case blanche y a une lettre : il n’y a rien à remplir.</translation>
+        <translation>Chaque case blanche y a une lettre&#xa0;: il n’y a rien à remplir.</translation>
     </message>
     <message>
         <source>Fill Again fills the squares of the last Autofill anew, but every one of them has been changed since, or no Autofill has run yet.</source>
-        <translation>« Remplir à nouveau » remplit de nouveau les cases du dernier remplissage automatique, mais chacune a été modifiée depuis, ou aucun remplissage automatique n’a encore eu lieu.</translation>
+        <translation>«&#xa0;Remplir à nouveau&#xa0;» remplit de nouveau les cases du dernier remplissage automatique, mais chacune a été modifiée depuis, ou aucun remplissage automatique n’a encore eu lieu.</translation>
     </message>
     <message>
         <source>%1 is in your list now (%2).</source>

@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Welcome! Click on each box to enter letters in the crossword, then press the &quot;Check my answers&quot; button to see if you are right. If you are stuck, you can press the &quot;cheat&quot; button to get a free letter.</source>
+        <translation>Benvenuto! Fai clic su ogni casella per inserire le lettere nel cruciverba, poi premi il pulsante «Controlla le mie risposte» per vedere se hai ragione. Se sei bloccato, premi il pulsante «Aiuto» per avere una lettera in regalo.</translation>
+    </message>
+    <message>
+        <source>Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!</source>
+        <translation>Peccato! Ci sono ancora degli errori. Le lettere sbagliate sono state cancellate. Riprova!</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Ben fatto!</translation>
+    </message>
+</context>
+<context>
     <name>Modules</name>
     <message>
         <source>the folder %1</source>
@@ -329,7 +344,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>eliminazione</translation>
+        <translation>Canc</translation>
     </message>
     <message>
         <source>Block</source>
@@ -389,6 +404,265 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>Impossibile stampare le pagine</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePage</name>
+    <message>
+        <source>Crossword</source>
+        <translation>Cruciverba</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Definizioni</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Orizzontali</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticali</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Check my answers</source>
+        <translation>Controlla le mie risposte</translation>
+    </message>
+    <message>
+        <source>Cheat</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controlla</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Rivela</translation>
+    </message>
+    <message>
+        <source>Check square</source>
+        <translation>Controlla casella</translation>
+    </message>
+    <message>
+        <source>Check word</source>
+        <translation>Controlla parola</translation>
+    </message>
+    <message>
+        <source>Check puzzle</source>
+        <translation>Controlla cruciverba</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Controllo automatico</translation>
+    </message>
+    <message>
+        <source>Reveal square</source>
+        <translation>Rivela casella</translation>
+    </message>
+    <message>
+        <source>Reveal word</source>
+        <translation>Rivela parola</translation>
+    </message>
+    <message>
+        <source>Reveal puzzle</source>
+        <translation>Rivela cruciverba</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Matita</translation>
+    </message>
+    <message>
+        <source>Ink all</source>
+        <translation>Tutto a penna</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Cronometro</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Print with my letters</source>
+        <translation>Stampa con le mie lettere</translation>
+    </message>
+    <message>
+        <source>Print blank</source>
+        <translation>Stampa vuoto</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Help and keys</source>
+        <translation>Aiuto e tasti</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Your letters, marks and time are kept in this browser, on this device only, until you press &quot;Start over&quot;.</source>
+        <translation>Le tue lettere, i segni e il tempo restano in questo browser, solo su questo dispositivo, finché non premi «Ricomincia».</translation>
+    </message>
+    <message>
+        <source>{number} {direction}, letter {index} of {length}</source>
+        <translation>{number} {direction}, lettera {index} di {length}</translation>
+    </message>
+    <message>
+        <source>Letter in row {row}, column {col}</source>
+        <translation>Lettera nella riga {row}, colonna {col}</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>matita</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>sbagliata</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>rivelata</translation>
+    </message>
+    <message>
+        <source>Every cell is already filled.</source>
+        <translation>Tutte le caselle sono già piene.</translation>
+    </message>
+    <message>
+        <source>{cell}: {letter}</source>
+        <translation>{cell}: {letter}</translation>
+    </message>
+    <message>
+        <source>The grid is empty.</source>
+        <translation>La griglia è vuota.</translation>
+    </message>
+    <message>
+        <source>Start this crossword over? Every letter, mark and the time will be cleared.</source>
+        <translation>Ricominciare questo cruciverba? Tutte le lettere, i segni e il tempo verranno cancellati.</translation>
+    </message>
+    <message>
+        <source>Reveal every answer of this crossword?</source>
+        <translation>Rivelare tutte le soluzioni di questo cruciverba?</translation>
+    </message>
+    <message>
+        <source>There is no letter to check there yet.</source>
+        <translation>Lì non c’è ancora nessuna lettera da controllare.</translation>
+    </message>
+    <message>
+        <source>Every letter checked is right.</source>
+        <translation>Tutte le lettere controllate sono giuste.</translation>
+    </message>
+    <message>
+        <source>Wrong letters marked: {count}.</source>
+        <translation>Lettere sbagliate segnate: {count}.</translation>
+    </message>
+    <message>
+        <source>Squares revealed: {count}.</source>
+        <translation>Caselle rivelate: {count}.</translation>
+    </message>
+    <message>
+        <source>Pencil letters written in ink: {count}.</source>
+        <translation>Lettere a matita ripassate a penna: {count}.</translation>
+    </message>
+    <message>
+        <source>Solved in {time}.</source>
+        <translation>Risolto in {time}.</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A–Z</translation>
+    </message>
+    <message>
+        <source>Types the letter and moves on along the word.</source>
+        <translation>Scrive la lettera e avanza lungo la parola.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Frecce</translation>
+    </message>
+    <message>
+        <source>Move to the next square that way.</source>
+        <translation>Vanno alla casella successiva in quella direzione.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Maiusc+Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next or the previous word; past the last, out to the buttons.</source>
+        <translation>Vanno alla parola successiva o precedente; dopo l’ultima, ai pulsanti.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Goes to the next word (a phone keyboard&apos;s &quot;Next&quot;).</source>
+        <translation>Va alla parola successiva (l’«Avanti» della tastiera di un telefono).</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Switches between across and down, as a second click or tap on the square does.</source>
+        <translation>Passa tra orizzontale e verticale, come un secondo clic o tocco sulla casella.</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Empties the square, or the one before when it is empty, and moves back.</source>
+        <translation>Svuota la casella, o quella prima se è vuota, e torna indietro.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Canc</translation>
+    </message>
+    <message>
+        <source>Empties the square and stays.</source>
+        <translation>Svuota la casella e resta.</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, Fine</translation>
+    </message>
+    <message>
+        <source>Go to the first or the last square of the word.</source>
+        <translation>Vanno alla prima o all’ultima casella della parola.</translation>
+    </message>
+    <message>
+        <source>Check the square, the word.</source>
+        <translation>Controllano la casella, la parola.</translation>
+    </message>
+    <message>
+        <source>Checks the puzzle.</source>
+        <translation>Controlla il cruciverba.</translation>
+    </message>
+    <message>
+        <source>Reveal the square, the word, the puzzle.</source>
+        <translation>Rivelano la casella, la parola, il cruciverba.</translation>
+    </message>
+    <message>
+        <source>Turns Pencil on or off. Pencil letters are lighter: type one again with Pencil off, or press &quot;Ink all&quot;, to write it in ink.</source>
+        <translation>Attiva o disattiva la matita. Le lettere a matita sono più chiare: riscrivine una con la matita spenta, o premi «Tutto a penna», per scriverla a penna.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1127,14 @@ Lì «Check my answers» cancella le lettere sbagliate ma non mostra alcun messa
     <message>
         <source>Open Puzzle</source>
         <translation>Apri cruciverba</translation>
+    </message>
+    <message>
+        <source>%1 as %2 (row %3, column %4)</source>
+        <translation>%1 come %2 (riga %3, colonna %4)</translation>
+    </message>
+    <message>
+        <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
+        <translation>%1 contiene lettere accentate, che le griglie di Velmora, dalla A alla Z, non possono contenere: %2. Aprirlo con queste lettere senza accenti? Salvandolo restano così.</translation>
     </message>
 </context>
 <context>

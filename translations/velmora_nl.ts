@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Welcome! Click on each box to enter letters in the crossword, then press the &quot;Check my answers&quot; button to see if you are right. If you are stuck, you can press the &quot;cheat&quot; button to get a free letter.</source>
+        <translation>Welkom! Klik op een vakje om letters in de kruiswoordpuzzel in te vullen en druk dan op de knop ‘Mijn antwoorden controleren’ om te zien of je het goed hebt. Kom je niet verder, druk dan op de knop ‘Hint’ voor een gratis letter.</translation>
+    </message>
+    <message>
+        <source>Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!</source>
+        <translation>Helaas! Er zitten nog fouten in. De foute letters zijn gewist. Probeer het nog eens!</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Goed gedaan!</translation>
+    </message>
+</context>
+<context>
     <name>Modules</name>
     <message>
         <source>the folder %1</source>
@@ -329,7 +344,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>verwijderen</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Block</source>
@@ -389,6 +404,265 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>De pagina’s konden niet worden afgedrukt</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePage</name>
+    <message>
+        <source>Crossword</source>
+        <translation>Kruiswoordpuzzel</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Omschrijvingen</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Horizontaal</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticaal</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Check my answers</source>
+        <translation>Mijn antwoorden controleren</translation>
+    </message>
+    <message>
+        <source>Cheat</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Controleren</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Onthullen</translation>
+    </message>
+    <message>
+        <source>Check square</source>
+        <translation>Vakje controleren</translation>
+    </message>
+    <message>
+        <source>Check word</source>
+        <translation>Woord controleren</translation>
+    </message>
+    <message>
+        <source>Check puzzle</source>
+        <translation>Puzzel controleren</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Automatisch controleren</translation>
+    </message>
+    <message>
+        <source>Reveal square</source>
+        <translation>Vakje onthullen</translation>
+    </message>
+    <message>
+        <source>Reveal word</source>
+        <translation>Woord onthullen</translation>
+    </message>
+    <message>
+        <source>Reveal puzzle</source>
+        <translation>Puzzel onthullen</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Potlood</translation>
+    </message>
+    <message>
+        <source>Ink all</source>
+        <translation>Alles in inkt</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Print with my letters</source>
+        <translation>Afdrukken met mijn letters</translation>
+    </message>
+    <message>
+        <source>Print blank</source>
+        <translation>Leeg afdrukken</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>Help and keys</source>
+        <translation>Hulp en toetsen</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Your letters, marks and time are kept in this browser, on this device only, until you press &quot;Start over&quot;.</source>
+        <translation>Je letters, markeringen en tijd blijven in deze browser bewaard, alleen op dit apparaat, tot je op ‘Opnieuw beginnen’ drukt.</translation>
+    </message>
+    <message>
+        <source>{number} {direction}, letter {index} of {length}</source>
+        <translation>{number} {direction}, letter {index} van {length}</translation>
+    </message>
+    <message>
+        <source>Letter in row {row}, column {col}</source>
+        <translation>Letter in rij {row}, kolom {col}</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>potlood</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>fout</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>onthuld</translation>
+    </message>
+    <message>
+        <source>Every cell is already filled.</source>
+        <translation>Elk vakje is al gevuld.</translation>
+    </message>
+    <message>
+        <source>{cell}: {letter}</source>
+        <translation>{cell}: {letter}</translation>
+    </message>
+    <message>
+        <source>The grid is empty.</source>
+        <translation>Het raster is leeg.</translation>
+    </message>
+    <message>
+        <source>Start this crossword over? Every letter, mark and the time will be cleared.</source>
+        <translation>Deze puzzel opnieuw beginnen? Alle letters, markeringen en de tijd worden gewist.</translation>
+    </message>
+    <message>
+        <source>Reveal every answer of this crossword?</source>
+        <translation>Alle antwoorden van deze puzzel onthullen?</translation>
+    </message>
+    <message>
+        <source>There is no letter to check there yet.</source>
+        <translation>Daar is nog geen letter om te controleren.</translation>
+    </message>
+    <message>
+        <source>Every letter checked is right.</source>
+        <translation>Elke gecontroleerde letter is goed.</translation>
+    </message>
+    <message>
+        <source>Wrong letters marked: {count}.</source>
+        <translation>Foute letters gemarkeerd: {count}.</translation>
+    </message>
+    <message>
+        <source>Squares revealed: {count}.</source>
+        <translation>Onthulde vakjes: {count}.</translation>
+    </message>
+    <message>
+        <source>Pencil letters written in ink: {count}.</source>
+        <translation>Potloodletters in inkt gezet: {count}.</translation>
+    </message>
+    <message>
+        <source>Solved in {time}.</source>
+        <translation>Opgelost in {time}.</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A tot Z</translation>
+    </message>
+    <message>
+        <source>Types the letter and moves on along the word.</source>
+        <translation>Typt de letter en gaat verder in het woord.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Pijltjestoetsen</translation>
+    </message>
+    <message>
+        <source>Move to the next square that way.</source>
+        <translation>Gaan naar het volgende vakje die kant op.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next or the previous word; past the last, out to the buttons.</source>
+        <translation>Gaan naar het volgende of vorige woord; na het laatste naar de knoppen.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Goes to the next word (a phone keyboard&apos;s &quot;Next&quot;).</source>
+        <translation>Gaat naar het volgende woord (‘Volgende’ op een telefoontoetsenbord).</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>Switches between across and down, as a second click or tap on the square does.</source>
+        <translation>Wisselt tussen horizontaal en verticaal, zoals een tweede klik of tik op het vakje.</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Empties the square, or the one before when it is empty, and moves back.</source>
+        <translation>Maakt het vakje leeg, of het vorige als het leeg is, en gaat terug.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Empties the square and stays.</source>
+        <translation>Maakt het vakje leeg en blijft staan.</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Go to the first or the last square of the word.</source>
+        <translation>Gaan naar het eerste of het laatste vakje van het woord.</translation>
+    </message>
+    <message>
+        <source>Check the square, the word.</source>
+        <translation>Controleren het vakje, het woord.</translation>
+    </message>
+    <message>
+        <source>Checks the puzzle.</source>
+        <translation>Controleert de puzzel.</translation>
+    </message>
+    <message>
+        <source>Reveal the square, the word, the puzzle.</source>
+        <translation>Onthullen het vakje, het woord, de puzzel.</translation>
+    </message>
+    <message>
+        <source>Turns Pencil on or off. Pencil letters are lighter: type one again with Pencil off, or press &quot;Ink all&quot;, to write it in ink.</source>
+        <translation>Zet het potlood aan of uit. Potloodletters zijn lichter: typ er een opnieuw met het potlood uit, of druk op ‘Alles in inkt’, om hem in inkt te schrijven.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1127,14 @@ Daar wist ‘Check my answers’ de foute letters maar toont geen bericht: het b
     <message>
         <source>Open Puzzle</source>
         <translation>Puzzel openen</translation>
+    </message>
+    <message>
+        <source>%1 as %2 (row %3, column %4)</source>
+        <translation>%1 als %2 (rij %3, kolom %4)</translation>
+    </message>
+    <message>
+        <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
+        <translation>%1 bevat letters met accenten, die de rasters van Velmora, van A tot Z, niet kunnen bevatten: %2. Openen met deze letters zonder accenten? Bij opslaan blijven ze dan zo.</translation>
     </message>
 </context>
 <context>

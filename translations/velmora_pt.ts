@@ -222,6 +222,21 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>Welcome! Click on each box to enter letters in the crossword, then press the &quot;Check my answers&quot; button to see if you are right. If you are stuck, you can press the &quot;cheat&quot; button to get a free letter.</source>
+        <translation>Bem-vindo! Clique em cada casa para digitar letras na cruzadinha e depois aperte o botão “Verificar minhas respostas” para ver se acertou. Se travar, aperte o botão “Dica” para ganhar uma letra.</translation>
+    </message>
+    <message>
+        <source>Sorry! You still have some mistakes. Wrong letters have been blanked out. Try again!</source>
+        <translation>Que pena! Ainda há erros. As letras erradas foram apagadas. Tente de novo!</translation>
+    </message>
+    <message>
+        <source>Well done!</source>
+        <translation>Muito bem!</translation>
+    </message>
+</context>
+<context>
     <name>Modules</name>
     <message>
         <source>the folder %1</source>
@@ -329,7 +344,7 @@
     </message>
     <message>
         <source>Delete</source>
-        <translation>exclusão</translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Block</source>
@@ -389,6 +404,265 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>Não foi possível imprimir as páginas</translation>
+    </message>
+</context>
+<context>
+    <name>SinglePage</name>
+    <message>
+        <source>Crossword</source>
+        <translation>Palavras cruzadas</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>Clues</source>
+        <translation>Dicas</translation>
+    </message>
+    <message>
+        <source>Across</source>
+        <translation>Horizontais</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Verticais</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Check my answers</source>
+        <translation>Verificar minhas respostas</translation>
+    </message>
+    <message>
+        <source>Cheat</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>Reveal</source>
+        <translation>Revelar</translation>
+    </message>
+    <message>
+        <source>Check square</source>
+        <translation>Verificar casa</translation>
+    </message>
+    <message>
+        <source>Check word</source>
+        <translation>Verificar palavra</translation>
+    </message>
+    <message>
+        <source>Check puzzle</source>
+        <translation>Verificar cruzadinha</translation>
+    </message>
+    <message>
+        <source>Autocheck</source>
+        <translation>Verificação automática</translation>
+    </message>
+    <message>
+        <source>Reveal square</source>
+        <translation>Revelar casa</translation>
+    </message>
+    <message>
+        <source>Reveal word</source>
+        <translation>Revelar palavra</translation>
+    </message>
+    <message>
+        <source>Reveal puzzle</source>
+        <translation>Revelar cruzadinha</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápis</translation>
+    </message>
+    <message>
+        <source>Ink all</source>
+        <translation>Tudo a caneta</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <translation>Cronômetro</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print with my letters</source>
+        <translation>Imprimir com minhas letras</translation>
+    </message>
+    <message>
+        <source>Print blank</source>
+        <translation>Imprimir em branco</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>Help and keys</source>
+        <translation>Ajuda e teclas</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Your letters, marks and time are kept in this browser, on this device only, until you press &quot;Start over&quot;.</source>
+        <translation>Suas letras, marcas e tempo ficam guardados neste navegador, só neste dispositivo, até você apertar “Recomeçar”.</translation>
+    </message>
+    <message>
+        <source>{number} {direction}, letter {index} of {length}</source>
+        <translation>{number} {direction}, letra {index} de {length}</translation>
+    </message>
+    <message>
+        <source>Letter in row {row}, column {col}</source>
+        <translation>Letra na linha {row}, coluna {col}</translation>
+    </message>
+    <message>
+        <source>pencil</source>
+        <translation>lápis</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errada</translation>
+    </message>
+    <message>
+        <source>revealed</source>
+        <translation>revelada</translation>
+    </message>
+    <message>
+        <source>Every cell is already filled.</source>
+        <translation>Todas as casas já estão preenchidas.</translation>
+    </message>
+    <message>
+        <source>{cell}: {letter}</source>
+        <translation>{cell}: {letter}</translation>
+    </message>
+    <message>
+        <source>The grid is empty.</source>
+        <translation>A grade está vazia.</translation>
+    </message>
+    <message>
+        <source>Start this crossword over? Every letter, mark and the time will be cleared.</source>
+        <translation>Recomeçar esta cruzadinha? Todas as letras, marcas e o tempo serão apagados.</translation>
+    </message>
+    <message>
+        <source>Reveal every answer of this crossword?</source>
+        <translation>Revelar todas as respostas desta cruzadinha?</translation>
+    </message>
+    <message>
+        <source>There is no letter to check there yet.</source>
+        <translation>Ainda não há letra para verificar ali.</translation>
+    </message>
+    <message>
+        <source>Every letter checked is right.</source>
+        <translation>Todas as letras verificadas estão certas.</translation>
+    </message>
+    <message>
+        <source>Wrong letters marked: {count}.</source>
+        <translation>Letras erradas marcadas: {count}.</translation>
+    </message>
+    <message>
+        <source>Squares revealed: {count}.</source>
+        <translation>Casas reveladas: {count}.</translation>
+    </message>
+    <message>
+        <source>Pencil letters written in ink: {count}.</source>
+        <translation>Letras a lápis passadas a caneta: {count}.</translation>
+    </message>
+    <message>
+        <source>Solved in {time}.</source>
+        <translation>Resolvida em {time}.</translation>
+    </message>
+    <message>
+        <source>A to Z</source>
+        <translation>A a Z</translation>
+    </message>
+    <message>
+        <source>Types the letter and moves on along the word.</source>
+        <translation>Digita a letra e avança pela palavra.</translation>
+    </message>
+    <message>
+        <source>Arrow keys</source>
+        <translation>Setas</translation>
+    </message>
+    <message>
+        <source>Move to the next square that way.</source>
+        <translation>Vão para a casa seguinte nesse sentido.</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next or the previous word; past the last, out to the buttons.</source>
+        <translation>Vão para a palavra seguinte ou anterior; depois da última, para os botões.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Goes to the next word (a phone keyboard&apos;s &quot;Next&quot;).</source>
+        <translation>Vai para a palavra seguinte (o “Próximo” do teclado do celular).</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Switches between across and down, as a second click or tap on the square does.</source>
+        <translation>Alterna entre horizontal e vertical, como um segundo clique ou toque na casa.</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Empties the square, or the one before when it is empty, and moves back.</source>
+        <translation>Esvazia a casa, ou a anterior quando está vazia, e volta.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Empties the square and stays.</source>
+        <translation>Esvazia a casa e fica.</translation>
+    </message>
+    <message>
+        <source>Home, End</source>
+        <translation>Home, End</translation>
+    </message>
+    <message>
+        <source>Go to the first or the last square of the word.</source>
+        <translation>Vão para a primeira ou a última casa da palavra.</translation>
+    </message>
+    <message>
+        <source>Check the square, the word.</source>
+        <translation>Verificam a casa, a palavra.</translation>
+    </message>
+    <message>
+        <source>Checks the puzzle.</source>
+        <translation>Verifica a cruzadinha.</translation>
+    </message>
+    <message>
+        <source>Reveal the square, the word, the puzzle.</source>
+        <translation>Revelam a casa, a palavra, a cruzadinha.</translation>
+    </message>
+    <message>
+        <source>Turns Pencil on or off. Pencil letters are lighter: type one again with Pencil off, or press &quot;Ink all&quot;, to write it in ink.</source>
+        <translation>Liga ou desliga o lápis. As letras a lápis são mais claras: digite-a de novo com o lápis desligado, ou aperte “Tudo a caneta”, para escrevê-la a caneta.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1127,14 @@ Ali, “Check my answers” apaga as letras erradas mas não mostra mensagem: a 
     <message>
         <source>Open Puzzle</source>
         <translation>Abrir cruzadinha</translation>
+    </message>
+    <message>
+        <source>%1 as %2 (row %3, column %4)</source>
+        <translation>%1 como %2 (linha %3, coluna %4)</translation>
+    </message>
+    <message>
+        <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
+        <translation>%1 tem letras com acento, que as grades do Velmora, de A a Z, não comportam: %2. Abrir com essas letras sem acento? Ao salvar, elas ficam assim.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,7 @@ OpenedPuzzle openPuzzleFile(const QString& path)
     PuzzleRead read = readIpuz(bytes, path);
     opened.puzzle = std::move(read.puzzle);
     opened.ipuz = true;
+    opened.folded = std::move(read.folded);
     if (!read.unmatched.isEmpty())
         opened.unmatched = unplacedCluesMessage(read.unmatched);
     return opened;

@@ -2,6 +2,8 @@
 
 #include "core/puzzle/LetterGrid.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -32,6 +34,18 @@ QString rebusReason()
 {
     return u"cannot be opened. This puzzle has rebus squares (several letters in one square), which Velmora cannot "
            "hold yet."_s;
+}
+
+std::optional<QChar> letterWithoutAccent(const QString& letter)
+{
+    const QString decomposed = letter.normalized(QString::NormalizationForm_D);
+    if (decomposed.size() < 2
+        || !std::all_of(decomposed.begin() + 1, decomposed.end(), [](QChar ch) { return ch.isMark(); }))
+        return std::nullopt;
+    const QChar base = decomposed.at(0).toUpper();
+    if (base < u'A' || base > u'Z')
+        return std::nullopt;
+    return base;
 }
 
 QString letterReason(const QString& text, int row, int col)

@@ -25,4 +25,8 @@ QString languageName(Language language);
    for a count of 1, source for any other. Mark source with QT_TRANSLATE_N_NOOP so that lupdate finds it. */
 QString countedText(const char* context, const char* source, const char* one, qsizetype count);
 
+/* source (of context) in language, whatever the windows' language: the texts a puzzle's single page and printed
+   sheet write in the puzzle's own language; source itself in English, or where Velmora has no translation of it */
+QString translatedIn(Language language, const char* context, const char* source);
+
 } // namespace velmora

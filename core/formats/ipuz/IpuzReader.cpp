@@ -261,9 +261,15 @@ Content readContent(const JsonObject& file, const QString& path)
                 }))
                 throw refuse(rebusReason());
             // only A to Z and a to z: no letter that becomes one by a change of case (U+0131 dotless i to I)
-            const QString letter = cellAfterKey(answer->at(0));
-            if (letter.isEmpty())
-                throw refuse(letterReason(*answer, row, col));
+            QString letter = cellAfterKey(answer->at(0));
+            if (letter.isEmpty()) {
+                // an accented letter the grid holds without its accent, if the author agrees (openPuzzleFile)
+                const std::optional<QChar> folded = letterWithoutAccent(*answer);
+                if (!folded)
+                    throw refuse(letterReason(*answer, row, col));
+                content.folded.push_back({*answer, *folded, row, col});
+                letter = *folded;
+            }
             grid.setCell(col, row, letter);
         }
     }
@@ -298,7 +304,7 @@ PuzzleRead readIpuz(const QByteArray& bytes, const QString& path)
         throw refusal(path, notACrosswordFileReason());
     const JsonObject file = document->toObject();
     ipuz::Content content = ipuz::readContent(file, path);
-    PuzzleRead read {std::move(content.puzzle), content.unmatched};
+    PuzzleRead read {std::move(content.puzzle), content.unmatched, content.folded};
     read.puzzle.original = file;
     return read;
 }

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -156,6 +157,38 @@ private Q_SLOTS:
         m_fixture->dialogs.saveNames = {english};
         m_fixture->ui().actSaveAs->trigger();
         QCOMPARE(languageInFile(english), QString());
+    }
+
+    /* Open offers to hold a file's accented letters without their accents instead of refusing the file: Cancel
+       leaves the puzzle as it was, OK opens it with them so */
+    void openOffersToFoldAccents()
+    {
+        const QString path = m_fixture->filePath(u"cafe.ipuz"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QJsonObject ipuz {{u"version"_s, u"http://ipuz.org/v2"_s},
+            {u"kind"_s, QJsonArray {u"http://ipuz.org/crossword#1"_s}},
+            {u"dimensions"_s, QJsonObject {{u"width"_s, 4}, {u"height"_s, 1}}},
+            {u"puzzle"_s, QJsonArray {QJsonArray {1, 0, 0, 0}}},
+            {u"solution"_s, QJsonArray {QJsonArray {u"C"_s, u"A"_s, u"F"_s, u"\u00c9"_s}}},
+            {u"clues"_s, QJsonObject {{u"Across"_s, QJsonArray {QJsonArray {1, u"Coffee house"_s}}}}}};
+        file.write(QJsonDocument(ipuz).toJson());
+        file.close();
+        testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
+        const Puzzle before = m_fixture->document().puzzle();
+        dialogs.answers = {Dialogs::Answer::Cancel, Dialogs::Answer::Ok};
+        for (int i = 0; i < 2; ++i) {
+            dialogs.openNames = {path};
+            m_fixture->ui().actOpen->trigger();
+        }
+        QCOMPARE(dialogs.asked.size(), 2);
+        QCOMPARE(dialogs.asked.at(0).text,
+            u"cafe.ipuz holds letters with accents, which Velmora's grids of A to Z cannot hold: \u00c9 as E (row 1, "
+            "column 4). Open it with these letters without their accents? Saving it then keeps them so."_s);
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(topRow(m_fixture->document().grid()).left(4), u"CAFE"_s);
+        QCOMPARE(m_fixture->document().openedPath(), path);
+        QVERIFY(before != m_fixture->document().puzzle());
     }
 
 private:
