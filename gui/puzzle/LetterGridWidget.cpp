@@ -3,6 +3,7 @@
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -105,6 +106,8 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
     std::vector<int> numbers(static_cast<std::size_t>(cells.width() * cells.height()), 0);
     for (const WordStart& start : starts)
         numbers[static_cast<std::size_t>(start.row * cells.width() + start.col)] = start.number;
+    // a puzzle's own numbers are drawn as its file gives them
+    const bool ownNumbers = hasOwnNumbers(m_document.puzzle());
 
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -153,6 +156,19 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
             }
         }
     }
+    // bars: thick lines on the edges between squares, over the grid lines
+    const int barWidth = std::max(3, step / 7);
+    for (int row = 0; row < cells.height(); ++row) {
+        for (int col = 0; col < cells.width(); ++col) {
+            const QRect outer = cellRect(col, row);
+            if (cells.hasBar(col, row, Side::Right))
+                painter.fillRect(
+                    QRect(outer.right() + 1 - barWidth / 2, outer.top(), barWidth, outer.height()), look::BlockCell);
+            if (cells.hasBar(col, row, Side::Bottom))
+                painter.fillRect(
+                    QRect(outer.left(), outer.bottom() + 1 - barWidth / 2, outer.width(), barWidth), look::BlockCell);
+        }
+    }
     const auto textPass = [&](const QFont& font, const QColor& colour, auto&& draw) {
         painter.setFont(font);
         painter.setPen(colour);
@@ -176,6 +192,12 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
     };
     if (step >= NumberedPitch) {
         textPass(m_numberFont, look::CellNumber, [&](int col, int row, const QRect& field) {
+            if (ownNumbers) {
+                const QString own = squareNumber(m_document.puzzle(), col, row);
+                if (!own.isEmpty())
+                    painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, own);
+                return;
+            }
             const int number = numbers[static_cast<std::size_t>(row * cells.width() + col)];
             if (number <= 0)
                 return;
@@ -184,6 +206,19 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
         });
     }
     textPass(m_letterFont, Qt::black, [&](int col, int row, const QRect& field) {
+        if (cells.isRebus(col, row)) {
+            // a rebus square's letters, in a font small enough for all of them to fit the square
+            const QString letters = cells.cell(col, row);
+            QFont font = m_letterFont;
+            const QRect room = field.adjusted(1, step / 8, -1, 0);
+            const int wide = QFontMetrics(font).horizontalAdvance(letters);
+            if (wide > room.width())
+                font.setPixelSize(std::max(4, font.pixelSize() * room.width() / wide));
+            painter.setFont(font);
+            painter.drawText(room, Qt::AlignCenter, letters);
+            painter.setFont(m_letterFont);
+            return;
+        }
         const QChar letter = cells.letterAt(col, row);
         if (letter < u'A' || letter > u'Z')
             return;
@@ -289,13 +324,16 @@ void LetterGridWidget::keyPressEvent(QKeyEvent* event)
         case Qt::Key_Period:
             m_document.pressKey(GridKey::Block);
             return;
+        case Qt::Key_Bar:
+            m_document.pressKey(GridKey::Bar);
+            return;
         default:
             break;
         }
         const QString text = event->text();
-        // "." from a key of another name (a keypad, another keyboard layout)
-        if (text == u"."_s) {
-            m_document.pressKey(GridKey::Block);
+        // "." and "|" from a key of another name (a keypad, another keyboard layout)
+        if (text == u"."_s || text == u"|"_s) {
+            m_document.pressKey(text == u"."_s ? GridKey::Block : GridKey::Bar);
             return;
         }
         if (text.size() == 1 && !cellAfterKey(text[0]).isEmpty()) {
