@@ -9,6 +9,9 @@
 
 #include <QUrl>
 
+#include <map>
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -51,16 +54,47 @@ void writePage(const QString& path, const QByteArray& text)
     writeFileOrThrow(path, {text, "\r\n"});
 }
 
+std::pair<ClueTable, ClueTable> shownClueTables(const ExportInput& input)
+{
+    std::pair<ClueTable, ClueTable> shown {input.across, input.down};
+    if (input.numbers.isEmpty() && input.links.empty())
+        return shown;
+    Puzzle puzzle;
+    puzzle.grid = input.grid;
+    puzzle.numbers = input.numbers;
+    puzzle.links = linksWithin(input.links, input.grid);
+    // a row's number is the standard one: the numbered scan's start of that number is its word
+    std::map<int, WordStart> starts;
+    for (const WordStart& start : numberedScan(input.grid))
+        starts.emplace(start.number, start);
+    for (auto [table, direction] :
+        {std::pair {&shown.first, Direction::Across}, std::pair {&shown.second, Direction::Down}}) {
+        for (ClueRow& row : *table) {
+            const auto start = starts.find(row.number.toInt());
+            if (start == starts.end())
+                continue;
+            const WordRef word {start->second.col, start->second.row, direction};
+            row.number = clueLabel(puzzle, word);
+            if (const std::optional<WordRef> first = continuedFrom(puzzle, word); first && row.clue.trimmed().isEmpty())
+                row.clue = seeClue(puzzle, *first);
+        }
+    }
+    return shown;
+}
+
 QByteArray buildPuzzlePage(const ExportInput& input)
 {
     const GridSize size = FindGridSize(input.grid);
-    return MakePage(MakeLetterArray(size.LetterList), MakeClueTable(input.across, input.down),
-        MakeGridTable(input.grid, size), input.messages.Incorrect, input.messages.Correct);
+    const auto [across, down] = shownClueTables(input);
+    return MakePage(MakeLetterArray(size.LetterList), MakeClueTable(across, down),
+        MakeGridTable(input.grid, size, input.numbers), input.messages.Incorrect, input.messages.Correct);
 }
 
 ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)
 {
     requireLetters(input.grid);
+    if (input.grid.isDiagramless())
+        throw Error(u"A diagramless puzzle cannot be exported as the three web pages: they would show its blocks"_s);
     ExportFiles files = exportFilesFor(rootFile);
 
     const QByteArray puzzlePage = buildPuzzlePage(input);

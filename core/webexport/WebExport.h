@@ -2,10 +2,13 @@
 
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/LetterGrid.h"
+#include "core/puzzle/PuzzleNumbers.h"
 #include "core/shell/Messages.h"
 
 #include <QByteArray>
 #include <QString>
+
+#include <utility>
 
 namespace velmora {
 
@@ -33,20 +36,28 @@ ExportFiles exportFilesFor(const QString& rootFile);
    throws Error("I/O error N: <system text for N>: <path>") with the system's error number N */
 void writePage(const QString& path, const QByteArray& text);
 
-/* Everything an export reads: the answer, the two clue tables, the three messages. */
+/* Everything an export reads: the answer, the two clue tables, the three messages, and the puzzle's own numbers
+   and its clues' labels and links (none: numbered the standard way). */
 struct ExportInput {
     LetterGrid grid;
     ClueTable across;
     ClueTable down;
     Messages messages;
+    CellNumbers numbers {};
+    ClueLinks links {};
 };
+
+/* the tables as the clue table shows them: each row's number is its word's label (clueLabel: its own number, or its
+   clue's label), and a word whose linked clue began in another and that has no clue of its own reads "See 8 Across";
+   the tables as they are for a puzzle without own numbers or links */
+std::pair<ClueTable, ClueTable> shownClueTables(const ExportInput& input);
 
 /* the puzzle page of input, without the final CR LF: FindGridSize, then the page's four builders */
 QByteArray buildPuzzlePage(const ExportInput& input);
 
 /* builds the three pages and writes them in the order puzzle, welcome, root; returns their paths.
-   Throws Error, before anything is written, for a grid without letters or a root name that is too short;
-   a failed write throws and leaves the pages written before it. */
+   Throws Error, before anything is written, for a grid without letters, a diagramless grid (the pages would show
+   its blocks) or a root name that is too short; a failed write throws and leaves the pages written before it. */
 ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile);
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "gui/Dialogs.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -30,6 +32,19 @@ bool gridIsFinished(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)
     if (reason.isEmpty())
         return true;
     dialogs.ask(parent, Dialogs::Kind::Warning, reason, Dialogs::Buttons::Ok);
+    return false;
+}
+
+bool threePagesCanShow(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)
+{
+    if (!grid.isDiagramless())
+        return true;
+    dialogs.ask(parent, Dialogs::Kind::Warning,
+        QCoreApplication::translate("ExportChecks",
+            "This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with "
+            "File > Export Single Web Page\u2026 instead, where every square is a box and the solver finds the "
+            "blocks."),
+        Dialogs::Buttons::Ok);
     return false;
 }
 

@@ -37,7 +37,10 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
 {
     // Loaded before any question, while the program can still open files, as the server itself needs.
     preview();
-    const ExportInput input {puzzle.puzzle.grid, puzzle.puzzle.across, puzzle.puzzle.down, messages};
+    const ExportInput input {puzzle.puzzle.grid, puzzle.puzzle.across, puzzle.puzzle.down, messages,
+        puzzle.puzzle.numbers, puzzle.puzzle.links};
+    if (!threePagesCanShow(m_dialogs, parent, input.grid))
+        return;
     if (input.grid.whiteSquareCount() > 0 && !gridIsFinished(m_dialogs, parent, input.grid))
         return;
     if (puzzle.GridModified && !goOnAfterGridChange(m_dialogs, parent))
