@@ -157,8 +157,8 @@ IpuzSave ipuzSave(const Puzzle& puzzle, const QString& origin)
         file.insert(u"solution"_s, *solution);
     const JsonObject lists = ipuz::clueListsOf(saved, base, save.replaced);
     const JsonValue given = base.file.value(u"clues"_s);
-    // clues that are no object stay as they are while there is no clue to keep in them
-    if (given.isUndefined() || given.isObject() || !lists.isEmpty()) {
+    // clues that are no object, or none at all, stay so while there is no clue to keep in them
+    if ((given.isUndefined() && !base.opened) || given.isObject() || !lists.isEmpty()) {
         if (!given.isUndefined() && !given.isObject())
             save.replaced.prepend({u"clues"_s, given});
         file.insert(u"clues"_s, lists);

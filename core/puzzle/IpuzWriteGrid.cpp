@@ -95,7 +95,9 @@ JsonValue puzzleCell(
     if (grid.kindAt(col, row) == CellKind::Void)
         return opened && opened->kindAt(col, row) == CellKind::Void ? old : JsonValue(nullptr);
     if (!grid.isWordCell(col, row)) { // a block, or a gap of a free-form grid
-        const bool was = opened && opened->kindAt(col, row) != CellKind::Void && !opened->isWordCell(col, row);
+        // (a diagramless file may show its blocks as white cells: kept so while the grid is diagramless)
+        const bool was = opened && opened->kindAt(col, row) != CellKind::Void && !opened->isWordCell(col, row)
+            && (grid.isDiagramless() || cellKindOf(old, base.blockText) == CellKind::Block);
         return was ? old : base.block;
     }
 
