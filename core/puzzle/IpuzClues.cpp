@@ -1,6 +1,8 @@
 // The clue lists of an .ipuz file as Velmora reads them.
 #include "core/puzzle/IpuzContent.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -61,10 +63,18 @@ std::vector<QPoint> cellsOf(const Slot& slot)
 void placeList(const QString& key, const JsonArray& entries, Direction direction, const std::vector<Slot>& slots,
     ClueTable& table, std::vector<bool>& given, bool zeroBased, Content& content)
 {
-    // the number each word's start square shows: the puzzle's own, or the standard one
-    std::vector<QString> shown;
-    for (const Slot& slot : slots)
-        shown.push_back(squareNumber(content.puzzle, slot.col, slot.row));
+    // each word by the number its start square shows (the puzzle's own, or the standard one), and by its standard
+    // number: the first word of each
+    const CellNumbers numbers = shownNumbers(content.puzzle);
+    QHash<QString, std::size_t> shown;
+    QHash<QString, std::size_t> standard;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        for (const auto& [table, key] : {std::pair {&shown, numberKey(numbers.at(slots[i].col, slots[i].row))},
+                 std::pair {&standard, QString::number(slots[i].number)}}) {
+            if (!table->contains(key))
+                table->insert(key, i);
+        }
+    }
     for (qsizetype place = 0; place < entries.size(); ++place) {
         const JsonValue entry = entries.at(place);
         const FileClue clue = fileClueOf(entry, zeroBased);
@@ -81,14 +91,11 @@ void placeList(const QString& key, const JsonArray& entries, Direction direction
         } else if (!clue.number.trimmed().isEmpty()) {
             // the word whose start square shows the clue's number; in a puzzle with its own numbers, else the word of
             // that standard number (a file may number its clues so while its cells show other numbers)
-            const auto found = std::find_if(
-                shown.begin(), shown.end(), [&clue](const QString& number) { return sameNumber(number, clue.number); });
-            const auto standard = std::find_if(slots.begin(), slots.end(),
-                [&clue](const Slot& slot) { return sameNumber(QString::number(slot.number), clue.number); });
-            if (found != shown.end())
-                row = static_cast<std::size_t>(found - shown.begin());
-            else if (standard != slots.end())
-                row = static_cast<std::size_t>(standard - slots.begin());
+            const QString key = numberKey(clue.number);
+            if (const auto found = shown.constFind(key); found != shown.constEnd())
+                row = found.value();
+            else if (const auto other = standard.constFind(key); other != standard.constEnd())
+                row = other.value();
         }
         if (!row || given[*row]) {
             content.unmatched.append({clue.number, direction, clue.text});

@@ -93,6 +93,7 @@ struct WriteBase {
     bool numbersAsText = false; // the file writes its cells' numbers as text ("12"), as its first numbered cell does
     bool fileEmpty = false; // empty is the file's own
     QString blockText = QStringLiteral("#"); // blockOf the file: what reads as a block
+    QString emptyText; // emptyOf the file: what reads as a white cell without a number ("" for Velmora's own)
 };
 
 /* the base of the puzzle's file: its original as Velmora read it */
@@ -132,5 +133,7 @@ JsonObject styleWithBars(JsonObject style, const std::vector<Side>& sides);
 QString cellNumberOf(const JsonValue& cell, const QString& empty);
 /* returns whether two numbers as text are the same number: the same text, or the same whole number ("07", "7") */
 bool sameNumber(const QString& a, const QString& b);
+/* the number as sameNumber compares it: a whole number in digits ("07" is "7"), any other text trimmed */
+QString numberKey(const QString& number);
 
 } // namespace velmora::ipuz

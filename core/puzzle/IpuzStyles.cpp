@@ -1,6 +1,8 @@
 // The styles of an .ipuz file's cells: the circles and shading Velmora shows, and every other key it keeps.
 #include "core/puzzle/IpuzContent.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora::ipuz {
@@ -109,8 +111,16 @@ JsonObject styleWithBars(JsonObject style, const std::vector<Side>& sides)
 QString cellNumberOf(const JsonValue& cell, const QString& empty)
 {
     const JsonValue value = cell.isObject() ? cell.toObject().value(u"cell"_s) : cell;
-    if (!value.isNumber() && !value.isString())
+    if (value.isNumber()) {
+        // the common case, without the text of a double
+        const double number = value.toDouble();
+        if (std::floor(number) == number && number < 1e9) {
+            const QString text = number >= 1 ? QString::number(static_cast<int>(number)) : QString();
+            return text == empty ? QString() : text;
+        }
+    } else if (!value.isString()) {
         return {};
+    }
     const QString text = cellText(value, QString()).value_or(QString()).trimmed();
     bool whole = false;
     const int number = text.toInt(&whole);
@@ -119,15 +129,16 @@ QString cellNumberOf(const JsonValue& cell, const QString& empty)
     return text;
 }
 
+QString numberKey(const QString& number)
+{
+    bool whole = false;
+    const int value = number.trimmed().toInt(&whole);
+    return whole ? QString::number(value) : number.trimmed();
+}
+
 bool sameNumber(const QString& a, const QString& b)
 {
-    if (a.trimmed() == b.trimmed())
-        return true;
-    bool wholeA = false;
-    bool wholeB = false;
-    const int numberA = a.trimmed().toInt(&wholeA);
-    const int numberB = b.trimmed().toInt(&wholeB);
-    return wholeA && wholeB && numberA == numberB;
+    return numberKey(a) == numberKey(b);
 }
 
 } // namespace velmora::ipuz

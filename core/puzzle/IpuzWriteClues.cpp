@@ -28,7 +28,7 @@ bool givesNumber(const JsonValue& value, const QString& number)
 }
 
 /* the entry's "continued" with each word's number as the puzzle shows it now, where the link still names it */
-void updateContinued(JsonObject& object, const Puzzle& saved, const ClueLink* link)
+void updateContinued(JsonObject& object, const CellNumbers& shown, const ClueLink* link)
 {
     if (!link || !object.value(u"continued"_s).isArray())
         return;
@@ -37,7 +37,7 @@ void updateContinued(JsonObject& object, const Puzzle& saved, const ClueLink* li
     for (qsizetype i = 0; i < parts.size() && i < static_cast<qsizetype>(link->continued.size()); ++i) {
         JsonObject part = parts.at(i).toObject();
         const WordRef& word = link->continued[static_cast<std::size_t>(i)];
-        const QString number = squareNumber(saved, word.col, word.row);
+        const QString number = shown.at(word.col, word.row);
         if (number.isEmpty() || sameNumber(cellText(part.value(u"number"_s), QString()).value_or(QString()), number))
             continue;
         part.insert(u"number"_s, numberLike(part.value(u"number"_s), number));
@@ -51,7 +51,7 @@ void updateContinued(JsonObject& object, const Puzzle& saved, const ClueLink* li
 /* the entry with its clue text, and its number where it gives one, set as given; all else kept, the clue's value
    too (a number, null, an object) while Velmora shows it as clue */
 JsonValue updated(const JsonValue& entry, std::optional<QString> number, const QString& clue,
-    const Puzzle* saved = nullptr, const ClueLink* link = nullptr)
+    const CellNumbers* shown = nullptr, const ClueLink* link = nullptr)
 {
     if (entry.isString())
         return entry.toString() == clue ? entry : JsonValue(clue);
@@ -71,8 +71,8 @@ JsonValue updated(const JsonValue& entry, std::optional<QString> number, const Q
         object.insert(u"number"_s, numberLike(object.value(u"number"_s), *number));
     if (clueTextOf(object.value(u"clue"_s)) != clue)
         object.insert(u"clue"_s, clue);
-    if (saved)
-        updateContinued(object, *saved, link);
+    if (shown)
+        updateContinued(object, *shown, link);
     return object;
 }
 
@@ -100,8 +100,8 @@ std::optional<int> entryNumber(const JsonValue& entry)
 }
 
 /* the entries of one list of the file over the table's words (rows[i] is words[i]), each word written marked so */
-JsonArray rewrittenList(const QString& key, const JsonArray& entries, const Puzzle& saved, const ClueTable& table,
-    const std::vector<Slot>& words, const WriteBase& base, std::vector<bool>& written)
+JsonArray rewrittenList(const QString& key, const JsonArray& entries, const Puzzle& saved, const CellNumbers& shown,
+    const ClueTable& table, const std::vector<Slot>& words, const WriteBase& base, std::vector<bool>& written)
 {
     // where the reader put each entry of this list, by its index
     std::vector<const PlacedEntry*> places(static_cast<std::size_t>(entries.size()), nullptr);
@@ -124,10 +124,10 @@ JsonArray rewrittenList(const QString& key, const JsonArray& entries, const Puzz
         written[row] = true;
         const Slot& slot = words[row];
         // the number its square shows, or the standard number where the entry gives that one (as the reader takes)
-        QString number = squareNumber(saved, slot.col, slot.row);
+        QString number = shown.at(slot.col, slot.row);
         if (sameNumber(fileClueOf(entries.at(index), false).number, QString::number(slot.number)))
             number = QString::number(slot.number);
-        out.append(updated(entries.at(index), number, table[row].clue, &saved, clueLinkOf(saved, wordRefOf(slot))));
+        out.append(updated(entries.at(index), number, table[row].clue, &shown, clueLinkOf(saved, wordRefOf(slot))));
     }
     return out;
 }
@@ -138,11 +138,12 @@ JsonArray rewrittenList(const QString& key, const JsonArray& entries, const Puzz
 void writeDirection(Direction direction, const Puzzle& saved, const ClueTable& table, const std::vector<Slot>& words,
     const WriteBase& base, JsonObject& lists, QList<ReplacedValue>& replaced)
 {
+    const CellNumbers shown = shownNumbers(saved);
     const QString defaultKey = direction == Direction::Across ? u"Across"_s : u"Down"_s;
     if (!base.opened) {
         JsonArray clues;
         for (std::size_t row = 0; row < table.size() && row < words.size(); ++row)
-            clues.append(newEntry({}, squareNumber(saved, words[row].col, words[row].row), table[row].clue));
+            clues.append(newEntry({}, shown.at(words[row].col, words[row].row), table[row].clue));
         lists.insert(defaultKey, clues);
         return;
     }
@@ -161,7 +162,7 @@ void writeDirection(Direction direction, const Puzzle& saved, const ClueTable& t
         }
         if (listKey.isEmpty())
             listKey = key;
-        lists.insert(key, rewrittenList(key, value.toArray(), saved, table, words, base, written));
+        lists.insert(key, rewrittenList(key, value.toArray(), saved, shown, table, words, base, written));
     }
 
     // the clues of words no entry held: a word that had no clue in the file and still has none gets no entry
@@ -177,7 +178,7 @@ void writeDirection(Direction direction, const Puzzle& saved, const ClueTable& t
             [&](const Slot& s) { return s.col == words[row].col && s.row == words[row].row; });
         if (written[row] || (stood && table[row].clue.isEmpty()))
             continue;
-        const QString number = squareNumber(saved, words[row].col, words[row].row);
+        const QString number = shown.at(words[row].col, words[row].row);
         qsizetype at = 0;
         while (at < out.size() && entryNumber(out.at(at)).value_or(0) <= number.toInt())
             ++at;

@@ -38,7 +38,7 @@ JsonValue numberValue(const QString& number, const JsonValue& like, const WriteB
 /* returns whether a cell value may stay for the number ("" for none): it shows that number, or none for none */
 bool givesNumber(const JsonValue& value, const QString& number, const WriteBase& base)
 {
-    const QString given = cellNumberOf(value, base.opened ? emptyOf(base.file) : QString());
+    const QString given = cellNumberOf(value, base.emptyText);
     return number.isEmpty() ? given.isEmpty() : sameNumber(given, number);
 }
 
@@ -141,7 +141,7 @@ JsonValue givenCell(const JsonArray& rows, const WriteBase& base, int col, int r
 
 WriteBase writeBaseOf(const Puzzle& puzzle)
 {
-    WriteBase base {{}, std::nullopt, JsonValue(u"#"_s), JsonValue(0), false, false};
+    WriteBase base {{}, std::nullopt, JsonValue(u"#"_s), JsonValue(0), false, false, u"#"_s, QString()};
     if (puzzle.original.isEmpty())
         return base;
     Content opened = readContent(puzzle.original);
@@ -151,6 +151,7 @@ WriteBase writeBaseOf(const Puzzle& puzzle)
     // the file's own values where they read back as a block and as a white cell without a number ("block": null
     // would make new blocks void cells, "empty": null white squares)
     base.blockText = blockOf(base.file);
+    base.emptyText = emptyOf(base.file);
     if (const JsonValue given = base.file.value(u"block"_s); cellKindOf(given, base.blockText) == CellKind::Block)
         base.block = given;
     const JsonValue empty = base.file.value(u"empty"_s);

@@ -8,6 +8,7 @@
 #include "support/SmallDisk.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -71,6 +72,25 @@ private Q_SLOTS:
         QCOMPARE(dialogs.savePrompts.last(), QString(ipuz).replace(u".ipuz"_s, u".puz"_s));
         QCOMPARE(dialogs.errors, QStringList());
         QCOMPARE(testing::readBytes(exported), testing::readBytes(fixture(name)));
+    }
+
+    /* a barred grid: the export says why it cannot be a .puz file, asks for no file and writes nothing; an .ipuz
+       file of the corpus with bars, opened as the author opens it */
+    void barsAreRefusedBeforeTheFileDialog()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
+        dialogs.openNames = {QString::fromUtf8(VELMORA_CORPUS_DATA "/crossword-compiler/5x5-barred.ipuz")};
+        window.actOpen->trigger();
+        QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY(window.document().grid().hasBars());
+        dialogs.asked.clear();
+        const qsizetype prompts = dialogs.savePrompts.size();
+        window.actExportPuz->trigger();
+        QCOMPARE(dialogs.askedTexts(), QStringList {puzRefusal(window.document().filePuzzle())});
+        QVERIFY(dialogs.askedTexts().value(0).startsWith(u"A .puz file cannot hold the bars between squares"_s));
+        QCOMPARE(dialogs.savePrompts.size(), prompts);
+        QCOMPARE(QDir(m_fixture->filePath(QString())).entryList({u"*.puz"_s}, QDir::Files), QStringList());
     }
 
     void exportQuestions_data()
