@@ -4,13 +4,11 @@
 #include "core/FileWriter.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/Puzzle.h"
+#include "core/puzzle/ShownClues.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
 
 #include <QUrl>
-
-#include <map>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -54,38 +52,13 @@ void writePage(const QString& path, const QByteArray& text)
     writeFileOrThrow(path, {text, "\r\n"});
 }
 
-std::pair<ClueTable, ClueTable> shownClueTables(const ExportInput& input)
-{
-    std::pair<ClueTable, ClueTable> shown {input.across, input.down};
-    if (input.numbers.isEmpty() && input.links.empty())
-        return shown;
-    Puzzle puzzle;
-    puzzle.grid = input.grid;
-    puzzle.numbers = input.numbers;
-    puzzle.links = linksWithin(input.links, input.grid);
-    // a row's number is the standard one: the numbered scan's start of that number is its word
-    std::map<int, WordStart> starts;
-    for (const WordStart& start : numberedScan(input.grid))
-        starts.emplace(start.number, start);
-    for (auto [table, direction] :
-        {std::pair {&shown.first, Direction::Across}, std::pair {&shown.second, Direction::Down}}) {
-        for (ClueRow& row : *table) {
-            const auto start = starts.find(row.number.toInt());
-            if (start == starts.end())
-                continue;
-            const WordRef word {start->second.col, start->second.row, direction};
-            row.number = clueLabel(puzzle, word);
-            if (const std::optional<WordRef> first = continuedFrom(puzzle, word); first && row.clue.trimmed().isEmpty())
-                row.clue = seeClue(puzzle, *first);
-        }
-    }
-    return shown;
-}
-
 QByteArray buildPuzzlePage(const ExportInput& input)
 {
     const GridSize size = FindGridSize(input.grid);
-    const auto [across, down] = shownClueTables(input);
+    Puzzle puzzle {input.grid, input.across, input.down};
+    puzzle.numbers = input.numbers;
+    puzzle.links = input.links;
+    const auto [across, down] = shownClueTables(puzzle);
     return MakePage(MakeLetterArray(size.LetterList), MakeClueTable(across, down),
         MakeGridTable(input.grid, size, input.numbers), input.messages.Incorrect, input.messages.Correct);
 }

@@ -8,8 +8,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <utility>
-
 namespace velmora {
 
 /* the name after the last / of path (the whole path when it holds none) */
@@ -47,12 +45,8 @@ struct ExportInput {
     ClueLinks links {};
 };
 
-/* the tables as the clue table shows them: each row's number is its word's label (clueLabel: its own number, or its
-   clue's label), and a word whose linked clue began in another and that has no clue of its own reads "See 8 Across";
-   the tables as they are for a puzzle without own numbers or links */
-std::pair<ClueTable, ClueTable> shownClueTables(const ExportInput& input);
-
-/* the puzzle page of input, without the final CR LF: FindGridSize, then the page's four builders */
+/* the puzzle page of input, without the final CR LF: FindGridSize, then the page's four builders; the clue table and
+   the grid show the puzzle's own numbers and labels (shownClueTables) */
 QByteArray buildPuzzlePage(const ExportInput& input);
 
 /* builds the three pages and writes them in the order puzzle, welcome, root; returns their paths.

@@ -1,6 +1,7 @@
 #include "PageFixtures.h"
 
 #include "core/puzzle/GridAnalysis.h"
+#include "core/puzzle/ShownClues.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
 #include "support/HtmlScan.h"
@@ -207,7 +208,9 @@ private Q_SLOTS:
         ExportInput input = fixtures::kindsInput();
         input.numbers.set(0, 4, {}); // G, 7 Across TONGS
         input.links.clear();
-        const auto [across, down] = shownClueTables(input);
+        Puzzle puzzle {input.grid, input.across, input.down};
+        puzzle.numbers = input.numbers;
+        const auto [across, down] = shownClueTables(puzzle);
         QCOMPARE(across.back().number, QString());
         QCOMPARE(across.back().clue, u"tongs, going across"_s);
         const QByteArray page = buildPuzzlePage(input);
