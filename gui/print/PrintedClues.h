@@ -33,8 +33,9 @@ struct ClueBlock {
     FlowBlock flow;
 };
 
-/* the lists "Across" and "Down" (each clue's mark-up rendered), then the notes under the heading "Notes" when there
-   are any, a block a line; their heights are measured by measureBlocks */
+/* the lists "Across" and "Down" (each clue's mark-up rendered after the label its word shows, shownClueTables), then
+   the notes under the heading "Notes" when there are any, a block a line; their heights are measured by
+   measureBlocks */
 std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle);
 
 /* the blocks' heights for columns width mm wide, each block measured once for a width: every block, or only the
