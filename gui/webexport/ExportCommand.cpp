@@ -49,7 +49,10 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
         return;
     if (!gridIsFinished(m_dialogs, parent, input.grid))
         return;
-    if (!goOnLeavingOut(m_dialogs, parent, puzzle.puzzle, u"The three web pages"_s, {}))
+    // the pages show a puzzle's own numbers and labels, not its circles, shading or other lists
+    FormatHolds holds;
+    holds.ownNumbers = true;
+    if (!goOnLeavingOut(m_dialogs, parent, puzzle.puzzle, u"The three web pages"_s, holds))
         return;
 
     const QString rootFile
