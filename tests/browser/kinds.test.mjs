@@ -211,40 +211,44 @@ describe('the single page of rebus squares, bars and own numbers', () => {
             });
     }
 
-    test('a bar is a thick line between its two squares; other squares meet in a thin one', async () => {
-        await withPage(pathToFileURL(puzzles.kinds.single).href, async (page) => {
-            // the middle of an edge of a square (its row and column in the 5 x 5), in the page's pixels
-            const edges = await page.evaluate(() => {
-                const boxes = Array.from(document.getElementById('grid').children);
-                const edge = (row, col, side) => {
-                    const box = boxes[row * 5 + col].getBoundingClientRect();
-                    return side === 'right' ? [box.right, (box.top + box.bottom) / 2, 1, 0]
-                        : [(box.left + box.right) / 2, box.bottom, 0, 1];
-                };
-                return { barRight: edge(0, 2, 'right'), barBelow: edge(2, 2, 'bottom'), plainRight: edge(0, 0, 'right'),
-                    plainBelow: edge(2, 4, 'bottom') };
+    for (const media of ['screen', 'print']) {
+        test(`a bar is a thick line between its two squares; other squares meet in a thin one (${media})`, async () => {
+            await withPage(pathToFileURL(puzzles.kinds.single).href, async (page) => {
+                await page.emulateMedia({ media });
+                // the middle of an edge of a square (its row and column in the 5 x 5), in the page's pixels
+                const edges = await page.evaluate(() => {
+                    const boxes = Array.from(document.getElementById('grid').children);
+                    const edge = (row, col, side) => {
+                        const box = boxes[row * 5 + col].getBoundingClientRect();
+                        return side === 'right' ? [box.right, (box.top + box.bottom) / 2, 1, 0]
+                            : [(box.left + box.right) / 2, box.bottom, 0, 1];
+                    };
+                    return { barRight: edge(0, 2, 'right'), barBelow: edge(2, 2, 'bottom'),
+                        plainRight: edge(0, 0, 'right'), plainBelow: edge(2, 4, 'bottom') };
+                });
+                const picture = (await page.screenshot()).toString('base64');
+                // the dark pixels across each edge, 6 either side of it
+                const dark = await page.evaluate(async ({ png, at }) => {
+                    const image = new Image();
+                    image.src = `data:image/png;base64,${png}`;
+                    await image.decode();
+                    const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
+                    context.drawImage(image, 0, 0);
+                    return Object.fromEntries(Object.entries(at).map(([name, [x, y, dx, dy]]) => {
+                        let count = 0;
+                        for (let step = -6; step <= 6; ++step) {
+                            const [r, g, b] = context.getImageData(Math.floor(x + dx * step),
+                                Math.floor(y + dy * step), 1, 1).data;
+                            count += r + g + b < 200 ? 1 : 0;
+                        }
+                        return [name, count];
+                    }));
+                }, { png: picture, at: edges });
+                assert.ok(dark.barRight >= 4 && dark.barBelow >= 4, JSON.stringify(dark));
+                assert.ok(dark.plainRight <= 2 && dark.plainBelow <= 2, JSON.stringify(dark));
             });
-            const picture = (await page.screenshot()).toString('base64');
-            // the dark pixels across each edge, 6 either side of it
-            const dark = await page.evaluate(async ({ png, at }) => {
-                const image = new Image();
-                image.src = `data:image/png;base64,${png}`;
-                await image.decode();
-                const context = new OffscreenCanvas(image.width, image.height).getContext('2d');
-                context.drawImage(image, 0, 0);
-                return Object.fromEntries(Object.entries(at).map(([name, [x, y, dx, dy]]) => {
-                    let count = 0;
-                    for (let step = -6; step <= 6; ++step) {
-                        const [r, g, b] = context.getImageData(Math.floor(x + dx * step), Math.floor(y + dy * step), 1, 1).data;
-                        count += r + g + b < 200 ? 1 : 0;
-                    }
-                    return [name, count];
-                }));
-            }, { png: picture, at: edges });
-            assert.ok(dark.barRight >= 4 && dark.barBelow >= 4, JSON.stringify(dark));
-            assert.ok(dark.plainRight <= 2 && dark.plainBelow <= 2, JSON.stringify(dark));
         });
-    });
+    }
 
     test('own numbers and labels as the puzzle gives them; a linked clue names its first word', async () => {
         await withPage(pathToFileURL(puzzles.own.single).href, async (page) => {
