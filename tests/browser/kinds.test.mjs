@@ -7,11 +7,10 @@
 // The 5 x 5's squares in reading order: C A T ON N / HEART A E / A L E R T / R M A / T O N G S.
 
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { WAIT_MS, launchChromium, reloadWhenStored, serveFolder, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportBlockedPuzzles, launchChromium, reloadWhenStored, serveFolder, temporaryFolder } from './support.mjs';
 
 const MESSAGES = { intro: 'Welcome to a blocked grid', incorrect: 'Not yet: some letters are wrong', correct: 'All right!' };
 
@@ -21,15 +20,8 @@ let temp;
 const puzzles = {};
 
 before(async () => {
-    const program = process.env.VELMORA_BLOCKED;
-    assert.ok(program, 'VELMORA_BLOCKED is not set: run this test through ctest');
     temp = await temporaryFolder();
-    const stdout = await new Promise((resolve, reject) => {
-        execFile(program, [temp.folder], { encoding: 'utf8', timeout: 20000 },
-            (error, out, err) => (error ? reject(new Error(err)) : resolve(out)));
-    });
-    for (const puzzle of JSON.parse(stdout))
-        puzzles[puzzle.name] = puzzle;
+    Object.assign(puzzles, await exportBlockedPuzzles(temp.folder));
     server = await serveFolder(temp.folder);
     browser = await launchChromium();
 });
