@@ -6,9 +6,9 @@
 // and bars is opened beside a plain read of its file's bytes, and saved beside a write and sync of the same bytes:
 // the floors of the same run.
 #include "core/FileWriter.h"
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "support/BlockedPuzzles.h"
 #include "support/PuzzleTable.h"
 
@@ -207,7 +207,7 @@ void BM_WriteAndSyncBytes_21x21RebusBars(benchmark::State& state)
     if (!file.dir.isValid())
         std::abort();
     for (auto _ : state)
-        velmora::writeFileOrThrow(file.path, {file.bytes});
+        velmora::writeFileWhole(file.path, {file.bytes});
 }
 
 /* Open of a scrambled 15 x 15 .puz file: every key tried against its checksum */

@@ -1,17 +1,22 @@
 #include "gui/words/WordListsDialog.h"
 
+#include "core/words/LanguageLists.h"
 #include "core/words/WordListFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,67 +29,95 @@ namespace velmora {
 namespace {
 constexpr int ScowlRole = Qt::UserRole;
 constexpr int PathRole = Qt::UserRole + 1;
+constexpr int LanguageRole = Qt::UserRole + 2; // a Language for Debian's list of one, else nothing
 } // namespace
 
-WordListsDialog::WordListsDialog(
-    Dialogs& dialogs, const WordChoices& choices, const std::vector<ListReport>& reports, QWidget* parent)
+WordListsDialog::WordListsDialog(Dialogs& dialogs, const WordChoices& choices, const std::vector<ListReport>& reports,
+    const QString& languageFolder, QWidget* parent)
     : QDialog(parent)
     , m_dialogs(dialogs)
     , m_choices(choices)
     , m_reports(reports)
 {
-    setWindowTitle(u"Word Lists"_s);
+    setWindowTitle(tr("Word Lists"));
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(new QLabel(u"&Lists, in order: the first list that has a word gives its score"_s, this));
+    layout->addWidget(new QLabel(tr("&Lists, in order: the first list that has a word gives its score"), this));
     auto* lists = new QGridLayout;
-    lstLists = new QListWidget(this);
+    lstLists = named(new QListWidget(this), u"lstLists"_s);
     lstLists->setMinimumWidth(420);
     static_cast<QLabel*>(layout->itemAt(0)->widget())->setBuddy(lstLists);
-    btnAdd = new QPushButton(u"&Add\u2026"_s, this);
-    btnAddScowl = new QPushButton(u"Add S&COWL"_s, this);
-    btnRemove = new QPushButton(u"&Remove"_s, this);
-    btnUp = new QPushButton(u"Move &Up"_s, this);
-    btnDown = new QPushButton(u"Move &Down"_s, this);
-    lists->addWidget(lstLists, 0, 0, 6, 1);
-    QPushButton* buttons[] = {btnAdd, btnAddScowl, btnRemove, btnUp, btnDown};
-    for (int i = 0; i < 5; ++i)
+    btnAdd = named(new QPushButton(tr("&Add\u2026"), this), u"btnAdd"_s);
+    btnAddScowl = named(new QPushButton(tr("Add S&COWL"), this), u"btnAddScowl"_s);
+    m_addLanguage = new QPushButton(tr("Add Lan&guage List"), this);
+    m_addLanguage->setObjectName(u"btnAddLanguage"_s);
+    m_addLanguage->setToolTip(tr("Debian's word list of another language: its words score %1 unless a list above "
+                                 "it gives them a score")
+                                  .arg(DefaultScore));
+    m_languages = new QMenu(m_addLanguage);
+    m_languages->setObjectName(u"mnuLanguageLists"_s);
+    for (const Language language : ListLanguages) {
+        const bool installed = QFileInfo::exists(QDir(languageFolder).filePath(languageListFile(language)));
+        if (!installed)
+            m_notInstalled.insert(language);
+        // each language's name starts with a letter of its own, which picks it in the menu
+        const QString caption = installed
+            ? u"&"_s + sourceCaption(WordListSource(language), choices)
+            : tr("&%1 (%2 is not installed)").arg(languageName(language), languageListPackage(language));
+        QAction* action = m_languages->addAction(caption, this, [this, language] {
+            addItem(WordListSource(language));
+            updateButtons();
+        });
+        action->setData(static_cast<int>(language));
+        action->setEnabled(installed);
+    }
+    m_addLanguage->setMenu(m_languages);
+    btnRemove = named(new QPushButton(tr("&Remove"), this), u"btnRemove"_s);
+    btnUp = named(new QPushButton(tr("Move &Up"), this), u"btnUp"_s);
+    btnDown = named(new QPushButton(tr("Move &Down"), this), u"btnDown"_s);
+    lists->addWidget(lstLists, 0, 0, 7, 1);
+    QPushButton* buttons[] = {btnAdd, btnAddScowl, m_addLanguage, btnRemove, btnUp, btnDown};
+    for (int i = 0; i < 6; ++i)
         lists->addWidget(buttons[i], i, 1);
-    lists->setRowStretch(5, 1);
+    lists->setRowStretch(6, 1);
     layout->addLayout(lists);
 
     auto* form = new QFormLayout;
-    cboVariety = new QComboBox(this);
+    cboVariety = named(new QComboBox(this), u"cboVariety"_s);
     for (const Variety variety : AllVarieties)
         cboVariety->addItem(varietyCaption(variety), static_cast<int>(variety));
     cboVariety->setCurrentIndex(cboVariety->findData(static_cast<int>(choices.variety)));
-    form->addRow(u"SCOWL's &English:"_s, cboVariety);
-    chkProperNames = new QCheckBox(u"&Proper names (SCOWL's upper-case and proper-name lists)"_s, this);
+    form->addRow(tr("SCOWL's &English:"), cboVariety);
+    chkProperNames = named(
+        new QCheckBox(tr("&Proper names (SCOWL's upper-case and proper-name lists)"), this), u"chkProperNames"_s);
+    chkProperNames->setToolTip(tr("Also the capitalised entries of the other languages' lists, and the ones with a "
+                                  "capital after their first letter (ABC, GHz); German nouns are always taken"));
     chkProperNames->setChecked(choices.properNames);
     form->addRow(QString(), chkProperNames);
-    spnMinimumScore = new QSpinBox(this);
+    spnMinimumScore = named(new QSpinBox(this), u"spnMinimumScore"_s);
     spnMinimumScore->setRange(0, 100);
     spnMinimumScore->setValue(choices.minimumScore);
-    form->addRow(u"&Minimum score:"_s, spnMinimumScore);
-    mmoBans = new QPlainTextEdit(this);
+    form->addRow(tr("&Minimum score:"), spnMinimumScore);
+    mmoBans = named(new QPlainTextEdit(this), u"mmoBans"_s);
     mmoBans->setPlainText(choices.bans.join(u'\n'));
     mmoBans->setTabChangesFocus(true);
     mmoBans->setMaximumHeight(120);
-    form->addRow(u"&Never suggest\n(a word a line):"_s, mmoBans);
-    chkExclude = new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this);
-    chkExclude->setToolTip(tr("Slurs and obscenities of English, French, Spanish, Italian, Portuguese, German and "
-                              "Dutch, from the cuss and LDNOOBW lists: Autofill never uses them, and the "
-                              "suggestions show them last"));
+    form->addRow(tr("&Never suggest\n(a word a line):"), mmoBans);
+    chkExclude = named(new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this),
+        u"chkExclude"_s);
+    chkExclude->setToolTip(tr("Slurs and obscenities from the cuss and LDNOOBW lists, of each list's language and "
+                              "of English (of every language for English lists): Autofill never uses them, and "
+                              "the suggestions show them last"));
     chkExclude->setChecked(choices.excludeOffensive);
     form->addRow(QString(), chkExclude);
-    mmoAllowed = new QPlainTextEdit(this);
+    mmoAllowed = named(new QPlainTextEdit(this), u"mmoAllowed"_s);
     mmoAllowed->setPlainText(choices.allowed.join(u'\n'));
     mmoAllowed->setTabChangesFocus(true);
     mmoAllowed->setMaximumHeight(80);
     mmoAllowed->setToolTip(tr("Words of the exclusion list that fills may use all the same; the words you add with "
                               "Grid > Add Word to My List are allowed too"));
     form->addRow(tr("Allo&w all the same\n(a word a line):"), mmoAllowed);
-    spnBudget = new QSpinBox(this);
+    spnBudget = named(new QSpinBox(this), u"spnBudget"_s);
     spnBudget->setRange(1, MaximumAutofillSeconds);
     spnBudget->setSuffix(tr(" s"));
     spnBudget->setValue(choices.autofillSeconds);
@@ -95,7 +128,7 @@ WordListsDialog::WordListsDialog(
     layout->addLayout(form);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    btnOK = box->button(QDialogButtonBox::Ok);
+    btnOK = named(box->button(QDialogButtonBox::Ok), u"btnOK"_s);
     layout->addWidget(box);
 
     for (const WordListSource& source : choices.lists)
@@ -126,23 +159,28 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
     for (const ListReport& report : m_reports) {
         if (report.caption != text)
             continue;
-        if (!report.error.isEmpty())
-            text += u" \u2014 cannot be read: "_s + report.error;
+        if (report.failure)
+            text = tr("%1 \u2014 cannot be read: %2").arg(text, report.reason());
         else
-            text += u" \u2014 %1 words"_s.arg(QLocale().toString(report.words))
-                + (report.skipped > 0 ? u", %1 lines skipped"_s.arg(report.skipped) : QString());
+            text = tr("%1 \u2014 %2 words").arg(text, QLocale().toString(report.words))
+                + (report.skipped > 0 ? tr(", %1 lines skipped").arg(report.skipped) : QString())
+                + (report.passedOver > 0 ? tr(", %1 entries passed over (a character outside A to Z left)")
+                                               .arg(QLocale().toString(report.passedOver))
+                                         : QString());
     }
     auto* item = new QListWidgetItem(text);
     item->setData(ScowlRole, source.scowl);
     item->setData(PathRole, source.path);
+    if (source.language)
+        item->setData(LanguageRole, static_cast<int>(*source.language));
     lstLists->insertItem(row < 0 ? lstLists->count() : row, item);
     lstLists->setCurrentItem(item);
 }
 
 void WordListsDialog::addList()
 {
-    const QString path = m_dialogs.openFile(this, u"Word lists (*.txt *.dict *.lst);;All files (*)"_s,
-        u"Add Word List"_s, m_lastFolder.isEmpty() ? QString() : m_lastFolder + u'/');
+    const QString path = m_dialogs.openFile(this, tr("Word lists (*.txt *.dict *.lst);;All files (*)"),
+        tr("Add Word List"), m_lastFolder.isEmpty() ? QString() : m_lastFolder + u'/');
     if (path.isEmpty())
         return;
     m_lastFolder = QFileInfo(path).absolutePath();
@@ -170,10 +208,14 @@ void WordListsDialog::moveList(int step)
 void WordListsDialog::updateButtons()
 {
     const int row = lstLists->currentRow();
-    bool scowl = false;
-    for (int i = 0; i < lstLists->count(); ++i)
-        scowl = scowl || lstLists->item(i)->data(ScowlRole).toBool();
-    btnAddScowl->setEnabled(!scowl);
+    const std::vector<WordListSource> sources = lists();
+    btnAddScowl->setEnabled(
+        std::find(sources.begin(), sources.end(), WordListSource(true, QString())) == sources.end());
+    for (QAction* action : m_languages->actions()) {
+        const WordListSource source(static_cast<Language>(action->data().toInt()));
+        action->setEnabled(!m_notInstalled.contains(*source.language)
+            && std::find(sources.begin(), sources.end(), source) == sources.end());
+    }
     btnRemove->setEnabled(row >= 0);
     btnUp->setEnabled(row > 0);
     btnDown->setEnabled(row >= 0 && row + 1 < lstLists->count());
@@ -185,23 +227,34 @@ WordChoices WordListsDialog::choices() const
     choices.variety = static_cast<Variety>(cboVariety->currentData().toInt());
     choices.properNames = chkProperNames->isChecked();
     choices.minimumScore = spnMinimumScore->value();
-    choices.lists.clear();
-    for (int row = 0; row < lstLists->count(); ++row) {
-        const QListWidgetItem* item = lstLists->item(row);
-        choices.lists.push_back({item->data(ScowlRole).toBool(), item->data(PathRole).toString()});
-    }
-    choices.bans = wordsOf(mmoBans);
+    choices.lists = lists();
+    const Language language = ownListLanguage(choices);
+    choices.bans = wordsOf(mmoBans, language);
     choices.excludeOffensive = chkExclude->isChecked();
-    choices.allowed = wordsOf(mmoAllowed);
+    choices.allowed = wordsOf(mmoAllowed, language);
     choices.autofillSeconds = spnBudget->value();
     return choices;
 }
 
-QStringList WordListsDialog::wordsOf(const QPlainTextEdit* box)
+std::vector<WordListSource> WordListsDialog::lists() const
+{
+    std::vector<WordListSource> sources;
+    for (int row = 0; row < lstLists->count(); ++row) {
+        const QListWidgetItem* item = lstLists->item(row);
+        const QVariant language = item->data(LanguageRole);
+        if (language.isValid())
+            sources.emplace_back(static_cast<Language>(language.toInt()));
+        else
+            sources.emplace_back(item->data(ScowlRole).toBool(), item->data(PathRole).toString());
+    }
+    return sources;
+}
+
+QStringList WordListsDialog::wordsOf(const QPlainTextEdit* box, Language language)
 {
     QStringList words;
     for (const QString& line : box->toPlainText().split(u'\n')) {
-        const std::optional<QByteArray> word = ownListWord(line);
+        const std::optional<QByteArray> word = ownListWord(line, language);
         if (word && !words.contains(QString::fromLatin1(*word)))
             words.append(QString::fromLatin1(*word));
     }

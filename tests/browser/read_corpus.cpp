@@ -8,11 +8,13 @@
 // ({list name: [clue text of each entry, in the file's order]}; a .puz file's clues, as plain text, under "puz"),
 // unscrambled (the key, or null), saved (FOLDER/TOOL-NAME.ipuz, the file Save wrote, or null)}.
 #include "core/Error.h"
+#include "core/Windows1252.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
+#include "core/formats/puz/PuzReader.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/IpuzContent.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
-#include "core/puzzle/Windows1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,8 +129,8 @@ QJsonValue exported(const Puzzle& opened, const QString& file)
             clues.append(fromWindows1252(toWindows1252(text.isEmpty() && first ? seeClue(standard, *first) : text)));
         }
     }
-    return QJsonObject {{u"file"_s, file}, {u"diagramless"_s, puzzle.grid.isDiagramless()}, {u"rebus"_s, rebus},
-        {u"clues"_s, clues}};
+    return QJsonObject {
+        {u"file"_s, file}, {u"diagramless"_s, puzzle.grid.isDiagramless()}, {u"rebus"_s, rebus}, {u"clues"_s, clues}};
 }
 
 QJsonObject described(const QString& path, const QDir& folder)
@@ -146,7 +148,7 @@ QJsonObject described(const QString& path, const QDir& folder)
     int width = puzzle.grid.width();
     int height = puzzle.grid.height();
     if (opened.ipuz) {
-        const ipuz::Content content = ipuz::readContent(puzzle.original);
+        const ipuz::Content content = ipuz::readContent(puzzle.original, path);
         width = content.width;
         height = content.height;
         result.insert(u"lists"_s, ipuzLists(puzzle, content));

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/puzzle/FileGrid.h"
+#include "core/formats/puz/PuzLayout.h"
 #include "core/puzzle/GridAnalysis.h"
-#include "core/puzzle/PuzFormat.h"
 #include "core/puzzle/Puzzle.h"
 #include "support/Puzzles.h"
 
@@ -10,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-// The puzzles of the .puz tests (tests/core/puzzle/test_puzfile.cpp and the browser test's export_puz).
+// The puzzles of the .puz tests (tests/core/formats/puz/test_puzwriter.cpp and the browser test's export_puz).
 namespace velmora::testing {
 
 using namespace Qt::StringLiterals;
@@ -24,7 +23,7 @@ inline Puzzle puzzleOf(const QStringList& rows, const QStringList& acrossClues, 
 }
 
 /* CAT / A.O / BOW, its top left corner at (col, row): 1 Across CAT, 3 Across BOW, 1 Down CAB, 2 Down TOW, the
-   clues in mark-up. tests/core/puzzle/data/cat.puz is its file. */
+   clues in mark-up. tests/core/formats/puz/data/cat.puz is its file. */
 inline Puzzle catPuzzle(int col = 0, int row = 0)
 {
     QStringList rows(row, QString());
@@ -37,7 +36,7 @@ inline Puzzle catPuzzle(int col = 0, int row = 0)
 }
 
 /* HOTEL, TIMED across and HATS, LAD down in a 5 x 4 box at column 2, row 3; 2 Down (LAD) has no clue and only
-   the title is set. tests/core/puzzle/data/sparse.puz is its file. */
+   the title is set. tests/core/formats/puz/data/sparse.puz is its file. */
 inline Puzzle sparsePuzzle()
 {
     return puzzleOf({{}, {}, {}, u"..HOTEL"_s, u"..A...A"_s, u"..TIMED"_s, u"..S"_s}, {u"Inn"_s, u"Clocked"_s},
@@ -145,7 +144,7 @@ inline QString describePuzzle(const Puzzle& puzzle)
 }
 
 /* typicalGrid() with a clue for every word, text across Windows-1252 (quotes, dashes, the euro sign, accents),
-   mark-up, and notes of two lines. tests/core/puzzle/data/typical.puz is its file. */
+   mark-up, and notes of two lines. tests/core/formats/puz/data/typical.puz is its file. */
 inline Puzzle typicalPuzzle()
 {
     Puzzle puzzle = puzzleOf({}, {}, {},

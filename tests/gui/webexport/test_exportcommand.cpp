@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(int, dialogs);
         typeWord(u"cat"_s);
         m_dialogs->answers = answers;
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->askedTexts(), asked);
         for (const auto& question : m_dialogs->asked) {
             QCOMPARE(question.kind, Dialogs::Kind::Warning);
@@ -92,7 +92,7 @@ private Q_SLOTS:
     void emptyGridIsRefusedBeforeTheSaveDialog()
     {
         m_dialogs->answers = {Answer::Ok};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->asked.size(), 2);
         QCOMPARE(m_dialogs->asked[0].text, CluesMissing);
         QCOMPARE(m_dialogs->asked[1].kind, Dialogs::Kind::Warning);
@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         m_window->document().load(testing::diagramlessPuzzle());
         m_dialogs->saveNames = {m_dir->filePath(u"cross.htm"_s)};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->asked.size(), 1);
         QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Warning);
         QCOMPARE(m_dialogs->asked[0].buttons, Dialogs::Buttons::Ok);
@@ -125,7 +125,7 @@ private Q_SLOTS:
         m_window->document().load(testing::ownNumbersPuzzle());
         m_dialogs->saveNames = {m_dir->filePath(u"cross.htm"_s)};
         m_dialogs->answers = {Answer::Ok, Answer::No};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QStringList asked;
         for (const auto& question : m_dialogs->asked)
             asked.append(question.text.left(40));
@@ -154,7 +154,7 @@ private Q_SLOTS:
         m_dialogs->saveNames = {root};
         m_dialogs->answers = {answer};
 
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->savePrompts, QStringList {newPuzzlePrompt()});
         QCOMPARE(m_dialogs->asked.size(), 1);
@@ -183,7 +183,7 @@ private Q_SLOTS:
         }
         QVERIFY(!m_window->document().state().GridModified);
         QVERIFY(m_window->document().state().CluesComplete);
-        QCOMPARE(m_window->CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s}));
+        QCOMPARE(ui().CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s}));
     }
 
     void cancelledSaveDialogWritesNothing()
@@ -191,7 +191,7 @@ private Q_SLOTS:
         typeWord(u"cat"_s);
         m_dialogs->answers = {Answer::Ok, Answer::Ok};
         m_dialogs->saveNames = {QString()};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->asked.size(), 2);
         QCOMPARE(m_dialogs->savePrompts.size(), 1);
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
@@ -203,14 +203,14 @@ private Q_SLOTS:
         const QString root = m_dir->filePath(u"cross.htm"_s);
         m_dialogs->saveNames = {root, root};
         m_dialogs->answers = {Answer::No, Answer::No};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         const QByteArray first = contentsOf(m_dir->filePath(u"crossq.htm"_s));
 
         // BAT, its clues as committed: no warning before the next export
         Puzzle bat {LetterGrid::fromRows({u"BAT"_s})};
         bat.across = {{u"1"_s, u"BAT"_s, u"Flies at night"_s}};
         m_window->document().load(bat);
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->savePrompts, (QStringList {newPuzzlePrompt(), root}));
         const QByteArray second = contentsOf(m_dir->filePath(u"crossq.htm"_s));
@@ -227,7 +227,7 @@ private Q_SLOTS:
         blocker.close();
         m_dialogs->saveNames = {blocker.fileName() + u"/cross.htm"_s};
 
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->errors.size(), 1);
         QVERIFY2(m_dialogs->errors[0].startsWith(u"I/O error 20"_s), qPrintable(m_dialogs->errors[0]));
@@ -239,7 +239,7 @@ private Q_SLOTS:
     {
         loadCluedWord();
         m_dialogs->saveNames = {m_dir->filePath(u".htm"_s)};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->errors.size(), 1);
         QVERIFY(m_dialogs->asked.isEmpty());
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -289,12 +289,15 @@ private:
 
     void typeWord(const QString& letters)
     {
-        m_window->CWGrid->setFocus();
+        ui().CWGrid->setFocus();
         for (int col = 0; col < letters.size(); ++col) {
-            m_window->CWGrid->setCurrentCell(0, col);
-            QTest::keyClicks(m_window->CWGrid, letters.mid(col, 1));
+            ui().CWGrid->setCurrentCell(0, col);
+            QTest::keyClicks(ui().CWGrid, letters.mid(col, 1));
         }
     }
+
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
 
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     TfrmCrossword* m_window = nullptr;
