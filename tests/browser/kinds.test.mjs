@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { WAIT_MS, exportBlockedPuzzles, launchChromium, reloadWhenStored, serveFolder, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportBlockedPuzzles, launchChromium, reopened, serveFolder, temporaryFolder } from './support.mjs';
 
 const MESSAGES = { intro: 'Welcome to a blocked grid', incorrect: 'Not yet: some letters are wrong', correct: 'All right!' };
 
@@ -39,9 +39,10 @@ async function withPage(url, run, options = DESK) {
     const context = await browser.newContext(options);
     context.setDefaultTimeout(WAIT_MS);
     const errors = [];
+    // every page of the context, a tab opened again too
+    context.on('page', (opened) => opened.on('pageerror', (error) => errors.push(error.message)));
     try {
         const page = await context.newPage();
-        page.on('pageerror', (error) => errors.push(error.message));
         await page.goto(url, { waitUntil: 'load', timeout: WAIT_MS });
         await run(page);
     } finally {
@@ -188,7 +189,7 @@ describe('the single page of rebus squares, bars and own numbers', () => {
                     await button(page, 'Check').click();
                     await button(page, 'Autocheck').click();
 
-                    await reloadWhenStored(page);
+                    page = await reopened(page);
                     const kept = await state(page);
                     assert.deepEqual([kept[3], kept[4], kept[5]], ['ON*', 'N*', 'HEART']);
                     // the rest typed as single letters solves it
