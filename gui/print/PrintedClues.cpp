@@ -39,15 +39,19 @@ std::unique_ptr<QTextDocument> clueText(const Sheet& sheet, const ClueBlock& blo
     return document;
 }
 
-/* the room before a clue's text: none for a line of the notes, NumberColumn for a number, more for a label too long
-   for it ("5/3/1A") */
-double numberColumn(const ClueBlock& block, const Sheet& sheet)
+/* the room before a clue's text: none for a line of the notes, NumberColumn for a number (one that is a little wider
+   stands out into the gap before the column, as three digits may), the label and a gap for a label too long for it
+   ("34/25/31/17"); measured once */
+double numberColumn(ClueBlock& block, const Sheet& sheet)
 {
     if (block.number.isEmpty())
         return 0;
-    const double label
-        = sheet.mm(QFontMetricsF(printFont(CluePoints, true), &sheet.device()).horizontalAdvance(block.number));
-    return std::max(NumberColumn, label + NumberGap);
+    if (block.numberColumn < 0) {
+        const QFontMetricsF metrics(printFont(CluePoints, true), &sheet.device());
+        const double label = sheet.mm(metrics.horizontalAdvance(block.number));
+        block.numberColumn = label > NumberColumn ? label + NumberGap : NumberColumn;
+    }
+    return block.numberColumn;
 }
 
 /* lays the block's text out for columns width mm wide, unless it is already */

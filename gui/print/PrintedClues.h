@@ -29,6 +29,7 @@ struct ClueBlock {
     bool rich = true;
     std::unique_ptr<QTextDocument> text;
     double laidOut = -1; // the width (mm) the text is laid out for now
+    double numberColumn = -1; // the room (mm) before the text for its number or label, once measured
     std::vector<std::pair<double, double>> heights; // (width, height) of each width measured, in mm
     FlowBlock flow;
 };

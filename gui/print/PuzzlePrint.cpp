@@ -114,21 +114,24 @@ void paintBars(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, co
     }
 }
 
-/* the answer in a square: one letter, or a rebus square's letters made smaller until they fit across it, on the
-   baseline a letter stands on (a little low, clear of the number) */
-void paintAnswer(QPainter& painter, const Sheet& sheet, const QString& answer, const QRectF& cell)
+/* the answer in a square, in letter (whose metrics are given): one letter, or a rebus square's letters made smaller
+   until they fit across it, on the baseline a letter stands on (a little low, clear of the number) */
+void paintAnswer(QPainter& painter, const Sheet& sheet, const QString& answer, const QRectF& cell, const QFont& letter,
+    const QFontMetricsF& metrics)
 {
-    const QFont letter = printFont(cell.height() * LetterShare * PointsPerMm);
-    const QFontMetricsF letterMetrics(letter, &sheet.device());
     const QRectF box = sheet.px(cell.adjusted(0, cell.height() * 0.18, 0, 0));
-    const double baseline = box.top() + (box.height() - letterMetrics.height()) / 2 + letterMetrics.ascent();
-    QFont font = letter;
-    const double wide = letterMetrics.horizontalAdvance(answer);
-    if (wide > box.width() * RebusWidth)
-        font.setPointSizeF(letter.pointSizeF() * box.width() * RebusWidth / wide);
-    painter.setFont(font);
-    const double width = QFontMetricsF(font, &sheet.device()).horizontalAdvance(answer);
-    painter.drawText(QPointF(box.center().x() - width / 2, baseline), answer);
+    const double baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    double width = metrics.horizontalAdvance(answer);
+    if (width > box.width() * RebusWidth) {
+        QFont smaller = letter;
+        smaller.setPointSizeF(letter.pointSizeF() * box.width() * RebusWidth / width);
+        width = QFontMetricsF(smaller, &sheet.device()).horizontalAdvance(answer);
+        painter.setFont(smaller);
+        painter.drawText(QPointF(box.center().x() - width / 2, baseline), answer);
+        painter.setFont(letter);
+    } else {
+        painter.drawText(QPointF(box.center().x() - width / 2, baseline), answer);
+    }
 }
 
 /* The used area of the grid in place: black blocks for its cells without a letter (nothing for a void cell), the
@@ -185,10 +188,13 @@ void paintGrid(QPainter& painter, const Sheet& sheet, const Puzzle& puzzle, cons
     }
     if (!letters)
         return;
+    const QFont letter = printFont(cell * LetterShare * PointsPerMm);
+    const QFontMetricsF metrics(letter, &sheet.device());
+    painter.setFont(letter);
     for (int row = used.top; row <= used.bottom; ++row) {
         for (int col = used.left; col <= used.right; ++col) {
             if (grid.isLetter(col, row))
-                paintAnswer(painter, sheet, grid.cell(col, row), cellRect(col, row));
+                paintAnswer(painter, sheet, grid.cell(col, row), cellRect(col, row), letter, metrics);
         }
     }
 }

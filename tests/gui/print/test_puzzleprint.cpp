@@ -709,6 +709,20 @@ private Q_SLOTS:
         for (const QString& clue : {u"A cat, going across"_s, u"E/F alert, going across"_s, u"G tongs, going across"_s,
                  u"A cheartart, going down"_s, u"F See E Across"_s})
             QVERIFY2(text.contains(clue), qPrintable(clue + u" is not in:\n"_s + text));
+
+        // a label too long for the numbers' room pushes its clue on, the others stay where they were
+        const double catBefore = wordOf(pdfWords(printed.path, 1), u"cat,"_s).box.left();
+        Puzzle longer = printable;
+        longer.links[0].label = u"E/F/G/H/I/J/K"_s;
+        const Printed pushed = print(dir, longer, PrintParts::Puzzle, PaperSize::A4);
+        const QList<PdfWord> words = pdfWords(pushed.path, 1);
+        const PdfWord label = wordOf(words, u"E/F/G/H/I/J/K"_s);
+        const PdfWord alert = wordOf(words, u"alert,"_s);
+        const PdfWord cat = wordOf(words, u"cat,"_s);
+        QVERIFY2(!label.box.isNull() && !alert.box.isNull() && !cat.box.isNull(), "a clue is missing");
+        QVERIFY2(label.box.right() < alert.box.left() && alert.box.left() > cat.box.left() + 5,
+            qPrintable(u"%1 %2 %3"_s.arg(label.box.right()).arg(alert.box.left()).arg(cat.box.left())));
+        QVERIFY2(catBefore > 0 && qAbs(cat.box.left() - catBefore) < 0.01, qPrintable(QString::number(catBefore)));
     }
 
     /* a diagramless puzzle's page is a blank grid of its size without numbers (its blocks white:
