@@ -77,6 +77,10 @@
         <source>You haven&apos;t entered all of the clues. Do you still want to continue?</source>
         <translation>Sie haben noch nicht alle Hinweise eingegeben. Möchten Sie trotzdem fortfahren?</translation>
     </message>
+    <message>
+        <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
+        <translation>Dieses Rätsel ist diagrammlos: Die drei Webseiten würden den Lösenden seine schwarzen Felder zeigen. Exportieren Sie es stattdessen mit Datei &gt; Als einzelne Webseite exportieren…, wo jedes Feld ein Kästchen ist und die Lösenden die schwarzen Felder selbst finden.</translation>
+    </message>
 </context>
 <context>
     <name>ExportLosses</name>
@@ -108,6 +112,20 @@
     <message>
         <source>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</source>
         <translation>%1 kann nicht alles aufnehmen, was dieses Rätsel hat: %2 fehlt dann. Trotzdem exportieren?</translation>
+    </message>
+    <message numerus="yes">
+        <source>the puzzle&apos;s own numbers (of %n squares)</source>
+        <translation>
+            <numerusform>die eigenen Nummern des Rätsels (von %n Feld)</numerusform>
+            <numerusform>die eigenen Nummern des Rätsels (von %n Feldern)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels of %n clues</source>
+        <translation>
+            <numerusform>die Beschriftung von %n Hinweis</numerusform>
+            <numerusform>die Beschriftungen von %n Hinweisen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -174,6 +192,22 @@
     <message>
         <source>Words that stand more than once: %1</source>
         <translation>Mehrfach vorkommende Wörter: %1</translation>
+    </message>
+    <message>
+        <source>bars: %1</source>
+        <translation>Balken: %1</translation>
+    </message>
+    <message>
+        <source>rebus: %1</source>
+        <translation>Rebus: %1</translation>
+    </message>
+    <message>
+        <source>Bars: %1</source>
+        <translation>Balken: %1</translation>
+    </message>
+    <message>
+        <source>Rebus squares (several letters): %1</source>
+        <translation>Rebusfelder (mehrere Buchstaben): %1</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>You haven&apos;t entered all of the clues. Do you still want to continue?</source>
         <translation>You haven&apos;t entered all of the clues. Do you still want to continue?</translation>
     </message>
+    <message>
+        <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
+        <translation>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</translation>
+    </message>
 </context>
 <context>
     <name>ExportLosses</name>
@@ -108,6 +112,20 @@
     <message>
         <source>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</source>
         <translation>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</translation>
+    </message>
+    <message numerus="yes">
+        <source>the puzzle&apos;s own numbers (of %n squares)</source>
+        <translation>
+            <numerusform>the puzzle&apos;s own numbers (of %n square)</numerusform>
+            <numerusform>the puzzle&apos;s own numbers (of %n squares)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels of %n clues</source>
+        <translation>
+            <numerusform>the label of %n clue</numerusform>
+            <numerusform>the labels of %n clues</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -174,6 +192,22 @@
     <message>
         <source>Words that stand more than once: %1</source>
         <translation>Words that stand more than once: %1</translation>
+    </message>
+    <message>
+        <source>bars: %1</source>
+        <translation>bars: %1</translation>
+    </message>
+    <message>
+        <source>rebus: %1</source>
+        <translation>rebus: %1</translation>
+    </message>
+    <message>
+        <source>Bars: %1</source>
+        <translation>Bars: %1</translation>
+    </message>
+    <message>
+        <source>Rebus squares (several letters): %1</source>
+        <translation>Rebus squares (several letters): %1</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@
         <source>You haven&apos;t entered all of the clues. Do you still want to continue?</source>
         <translation>No ha escrito todas las definiciones. ¿Desea continuar de todos modos?</translation>
     </message>
+    <message>
+        <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
+        <translation>Este crucigrama es sin diagrama: las tres páginas web mostrarían sus casillas negras a quien lo resuelve. Expórtelo con Archivo &gt; Exportar una página web sola…, donde cada casilla es un recuadro y quien resuelve encuentra las casillas negras.</translation>
+    </message>
 </context>
 <context>
     <name>ExportLosses</name>
@@ -108,6 +112,20 @@
     <message>
         <source>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</source>
         <translation>%1 no puede contener todo lo que tiene este crucigrama: se omitirá %2. ¿Exportarlo de todos modos?</translation>
+    </message>
+    <message numerus="yes">
+        <source>the puzzle&apos;s own numbers (of %n squares)</source>
+        <translation>
+            <numerusform>los números propios del crucigrama (de %n casilla)</numerusform>
+            <numerusform>los números propios del crucigrama (de %n casillas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels of %n clues</source>
+        <translation>
+            <numerusform>la etiqueta de %n definición</numerusform>
+            <numerusform>las etiquetas de %n definiciones</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -174,6 +192,22 @@
     <message>
         <source>Words that stand more than once: %1</source>
         <translation>Palabras que aparecen más de una vez: %1</translation>
+    </message>
+    <message>
+        <source>bars: %1</source>
+        <translation>barras: %1</translation>
+    </message>
+    <message>
+        <source>rebus: %1</source>
+        <translation>jeroglífico: %1</translation>
+    </message>
+    <message>
+        <source>Bars: %1</source>
+        <translation>Barras: %1</translation>
+    </message>
+    <message>
+        <source>Rebus squares (several letters): %1</source>
+        <translation>Casillas jeroglífico (varias letras): %1</translation>
     </message>
 </context>
 <context>

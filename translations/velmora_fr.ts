@@ -77,6 +77,10 @@
         <source>You haven&apos;t entered all of the clues. Do you still want to continue?</source>
         <translation>Vous n’avez pas saisi toutes les définitions. Voulez-vous quand même continuer&#xa0;?</translation>
     </message>
+    <message>
+        <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
+        <translation>Cette grille est sans schéma&#xa0;: les trois pages Web montreraient ses cases noires au joueur. Exportez-la plutôt avec Fichier &gt; Exporter une seule page Web…, où chaque case est vide et le joueur trouve lui-même les cases noires.</translation>
+    </message>
 </context>
 <context>
     <name>ExportLosses</name>
@@ -108,6 +112,20 @@
     <message>
         <source>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</source>
         <translation>%1 ne peut pas contenir tout ce que contient cette grille&#xa0;: %2 seront omis. Exporter quand même&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>the puzzle&apos;s own numbers (of %n squares)</source>
+        <translation>
+            <numerusform>les numéros propres de la grille (de %n case)</numerusform>
+            <numerusform>les numéros propres de la grille (de %n cases)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels of %n clues</source>
+        <translation>
+            <numerusform>l’étiquette de %n définition</numerusform>
+            <numerusform>les étiquettes de %n définitions</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -174,6 +192,22 @@
     <message>
         <source>Words that stand more than once: %1</source>
         <translation>Mots présents plusieurs fois&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>bars: %1</source>
+        <translation>barres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>rebus: %1</source>
+        <translation>rébus&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Bars: %1</source>
+        <translation>Barres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Rebus squares (several letters): %1</source>
+        <translation>Cases rébus (plusieurs lettres)&#xa0;: %1</translation>
     </message>
 </context>
 <context>

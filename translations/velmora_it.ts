@@ -77,6 +77,10 @@
         <source>You haven&apos;t entered all of the clues. Do you still want to continue?</source>
         <translation>Non hai inserito tutte le definizioni. Vuoi continuare comunque?</translation>
     </message>
+    <message>
+        <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
+        <translation>Questo cruciverba è senza schema: le tre pagine web mostrerebbero le sue caselle nere a chi lo risolve. Esportalo invece con File &gt; Esporta una pagina web singola…, dove ogni casella è vuota e chi risolve trova da sé le caselle nere.</translation>
+    </message>
 </context>
 <context>
     <name>ExportLosses</name>
@@ -108,6 +112,20 @@
     <message>
         <source>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</source>
         <translation>%1 non può contenere tutto ciò che ha questo cruciverba: %2 verrà tralasciato. Esportarlo comunque?</translation>
+    </message>
+    <message numerus="yes">
+        <source>the puzzle&apos;s own numbers (of %n squares)</source>
+        <translation>
+            <numerusform>i numeri propri del cruciverba (di %n casella)</numerusform>
+            <numerusform>i numeri propri del cruciverba (di %n caselle)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels of %n clues</source>
+        <translation>
+            <numerusform>l’etichetta di %n definizione</numerusform>
+            <numerusform>le etichette di %n definizioni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -174,6 +192,22 @@
     <message>
         <source>Words that stand more than once: %1</source>
         <translation>Parole presenti più di una volta: %1</translation>
+    </message>
+    <message>
+        <source>bars: %1</source>
+        <translation>barre: %1</translation>
+    </message>
+    <message>
+        <source>rebus: %1</source>
+        <translation>rebus: %1</translation>
+    </message>
+    <message>
+        <source>Bars: %1</source>
+        <translation>Barre: %1</translation>
+    </message>
+    <message>
+        <source>Rebus squares (several letters): %1</source>
+        <translation>Caselle rebus (più lettere): %1</translation>
     </message>
 </context>
 <context>

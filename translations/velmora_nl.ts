@@ -77,6 +77,10 @@
         <source>You haven&apos;t entered all of the clues. Do you still want to continue?</source>
         <translation>U hebt nog niet alle omschrijvingen ingevoerd. Wilt u toch doorgaan?</translation>
     </message>
+    <message>
+        <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
+        <translation>Deze puzzel is zonder diagram: de drie webpagina’s zouden de oplosser de zwarte vakjes tonen. Exporteer hem in plaats daarvan met Bestand &gt; Exporteren als losse webpagina…, waar elk vakje een hokje is en de oplosser de zwarte vakjes zelf vindt.</translation>
+    </message>
 </context>
 <context>
     <name>ExportLosses</name>
@@ -108,6 +112,20 @@
     <message>
         <source>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</source>
         <translation>%1 kan niet alles bevatten wat deze puzzel heeft: %2 valt weg. Toch exporteren?</translation>
+    </message>
+    <message numerus="yes">
+        <source>the puzzle&apos;s own numbers (of %n squares)</source>
+        <translation>
+            <numerusform>de eigen nummers van de puzzel (van %n vakje)</numerusform>
+            <numerusform>de eigen nummers van de puzzel (van %n vakjes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels of %n clues</source>
+        <translation>
+            <numerusform>het label van %n omschrijving</numerusform>
+            <numerusform>de labels van %n omschrijvingen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -174,6 +192,22 @@
     <message>
         <source>Words that stand more than once: %1</source>
         <translation>Woorden die vaker dan eens voorkomen: %1</translation>
+    </message>
+    <message>
+        <source>bars: %1</source>
+        <translation>balken: %1</translation>
+    </message>
+    <message>
+        <source>rebus: %1</source>
+        <translation>rebus: %1</translation>
+    </message>
+    <message>
+        <source>Bars: %1</source>
+        <translation>Balken: %1</translation>
+    </message>
+    <message>
+        <source>Rebus squares (several letters): %1</source>
+        <translation>Rebusvakjes (meerdere letters): %1</translation>
     </message>
 </context>
 <context>

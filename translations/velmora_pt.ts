@@ -77,6 +77,10 @@
         <source>You haven&apos;t entered all of the clues. Do you still want to continue?</source>
         <translation>Você não digitou todas as dicas. Deseja continuar mesmo assim?</translation>
     </message>
+    <message>
+        <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
+        <translation>Esta cruzadinha é sem diagrama: as três páginas web mostrariam as casas pretas a quem resolve. Exporte-a com Arquivo &gt; Exportar uma só página web…, onde cada casa é um quadrado e quem resolve encontra as casas pretas.</translation>
+    </message>
 </context>
 <context>
     <name>ExportLosses</name>
@@ -108,6 +112,20 @@
     <message>
         <source>%1 cannot hold everything this puzzle has: %2 will be left out. Export it all the same?</source>
         <translation>%1 não comporta tudo o que esta cruzadinha tem: %2 ficará de fora. Exportar mesmo assim?</translation>
+    </message>
+    <message numerus="yes">
+        <source>the puzzle&apos;s own numbers (of %n squares)</source>
+        <translation>
+            <numerusform>os números próprios da cruzadinha (de %n casa)</numerusform>
+            <numerusform>os números próprios da cruzadinha (de %n casas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the labels of %n clues</source>
+        <translation>
+            <numerusform>o rótulo de %n dica</numerusform>
+            <numerusform>os rótulos de %n dicas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -174,6 +192,22 @@
     <message>
         <source>Words that stand more than once: %1</source>
         <translation>Palavras que aparecem mais de uma vez: %1</translation>
+    </message>
+    <message>
+        <source>bars: %1</source>
+        <translation>barras: %1</translation>
+    </message>
+    <message>
+        <source>rebus: %1</source>
+        <translation>rébus: %1</translation>
+    </message>
+    <message>
+        <source>Bars: %1</source>
+        <translation>Barras: %1</translation>
+    </message>
+    <message>
+        <source>Rebus squares (several letters): %1</source>
+        <translation>Casas rébus (várias letras): %1</translation>
     </message>
 </context>
 <context>

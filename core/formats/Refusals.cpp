@@ -30,12 +30,6 @@ QString fileTooLargeReason()
         MaximumPuzzleFileSize / MiB);
 }
 
-QString rebusReason()
-{
-    return u"cannot be opened. This puzzle has rebus squares (several letters in one square), which Velmora cannot "
-           "hold yet."_s;
-}
-
 std::optional<QChar> letterWithoutAccent(const QString& letter)
 {
     const QString decomposed = letter.normalized(QString::NormalizationForm_D);

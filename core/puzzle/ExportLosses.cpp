@@ -39,6 +39,18 @@ QString leftOutQuestion(const Puzzle& puzzle, const QString& format, FormatHolds
                     .arg(list.name()));
         }
     }
+    if (!holds.ownNumbers) {
+        if (hasOwnNumbers(puzzle))
+            parts.append(countedText("ExportLosses",
+                QT_TRANSLATE_N_NOOP("ExportLosses", "the puzzle's own numbers (of %n squares)"),
+                "the puzzle's own numbers (of 1 square)", squareNumbers(puzzle).size()));
+        std::size_t labels = 0;
+        for (const ClueLink& link : linksWithin(puzzle.links, puzzle.grid))
+            labels += link.label.isEmpty() ? 0 : 1;
+        if (labels > 0)
+            parts.append(countedText("ExportLosses", QT_TRANSLATE_N_NOOP("ExportLosses", "the labels of %n clues"),
+                "the label of 1 clue", labels));
+    }
     if (parts.isEmpty())
         return {};
     const QString last = parts.takeLast();

@@ -33,11 +33,13 @@ GridStatistics gridStatistics(const LetterGrid& grid)
     for (int row = 0; row < grid.height(); ++row) {
         for (int col = 0; col < grid.width(); ++col) {
             figures.blocks += grid.isBlock(col, row) ? 1 : 0;
+            figures.rebusSquares += grid.isRebus(col, row) ? 1 : 0;
             figures.whiteSquares += grid.isWhiteSquare(col, row) ? 1 : 0;
             if (grid.isWordCell(col, row) && wordsAt[static_cast<std::size_t>(row * grid.width() + col)] < 2)
                 ++figures.uncheckedSquares;
         }
     }
+    figures.bars = grid.barCount();
     figures.blockShare = double(figures.blocks) / double(grid.width() * grid.height());
     return figures;
 }
@@ -54,6 +56,10 @@ QString statisticsText(const GridStatistics& statistics, GridKind kind)
         parts.append(QCoreApplication::translate("GridStatistics", "blocks: %1 (%2%)")
                          .arg(statistics.blocks)
                          .arg(qRound(statistics.blockShare * 100)));
+        if (statistics.bars > 0)
+            parts.append(QCoreApplication::translate("GridStatistics", "bars: %1").arg(statistics.bars));
+        if (statistics.rebusSquares > 0)
+            parts.append(QCoreApplication::translate("GridStatistics", "rebus: %1").arg(statistics.rebusSquares));
         parts.append(QCoreApplication::translate("GridStatistics", "empty: %1").arg(statistics.whiteSquares));
     }
     parts.append(QCoreApplication::translate("GridStatistics", "unchecked: %1").arg(statistics.uncheckedSquares));
@@ -75,6 +81,11 @@ QString statisticsDetails(const GridStatistics& statistics, GridKind kind)
         lines.append(QCoreApplication::translate("GridStatistics", "Blocks: %1 (%2% of the cells)")
                          .arg(statistics.blocks)
                          .arg(qRound(statistics.blockShare * 100)));
+        if (statistics.bars > 0)
+            lines.append(QCoreApplication::translate("GridStatistics", "Bars: %1").arg(statistics.bars));
+        if (statistics.rebusSquares > 0)
+            lines.append(QCoreApplication::translate("GridStatistics", "Rebus squares (several letters): %1")
+                             .arg(statistics.rebusSquares));
         lines.append(QCoreApplication::translate("GridStatistics", "White squares without a letter: %1")
                          .arg(statistics.whiteSquares));
     }

@@ -29,6 +29,8 @@ JsonObject gridExtension(const Puzzle& puzzle)
     JsonObject extension {{u"kind"_s, puzzle.grid.isBlocked() ? u"blocked"_s : u"free-form"_s}};
     if (puzzle.grid.isBlocked())
         extension.insert(u"symmetry"_s, symmetryName(puzzle.symmetry));
+    if (puzzle.grid.isBlocked() && puzzle.grid.hasBars())
+        extension.insert(u"bars"_s, true);
     if (puzzle.properties.language != Language::English)
         extension.insert(u"language"_s, languageCode(puzzle.properties.language));
     return extension;
