@@ -74,14 +74,14 @@ QString translatedIn(Language language, const char* context, const char* source)
         }
         translator = slot.get();
     }
-    const QString translated = translator->translate(context, source);
+    QString translated = translator->translate(context, source);
     return translated.isEmpty() ? QString::fromUtf8(source) : translated;
 }
 
 QString countedText(const char* context, const char* source, const char* one, qsizetype count)
 {
     const int n = static_cast<int>(count);
-    const QString translated = QCoreApplication::translate(context, source, nullptr, n);
+    QString translated = QCoreApplication::translate(context, source, nullptr, n);
     // the source with its count put in, as Qt puts it in where it has no translation (%n, %Ln)
     if (n == 1 && translated == QCoreApplication::translate("", source, nullptr, n))
         return QString::fromUtf8(one);

@@ -26,16 +26,16 @@ QString leftOutQuestion(const Puzzle& puzzle, const QString& format, FormatHolds
     QStringList parts;
     if (const std::size_t circles = markedCells(puzzle, CellMark::Circle); circles > 0 && !holds.circles)
         parts.append(countedText("ExportLosses", QT_TRANSLATE_N_NOOP("ExportLosses", "the circles of %n squares"),
-            "the circles of 1 square", circles));
+            "the circles of 1 square", static_cast<qsizetype>(circles)));
     if (const std::size_t shaded = markedCells(puzzle, CellMark::Shade); shaded > 0 && !holds.shading)
         parts.append(countedText("ExportLosses", QT_TRANSLATE_N_NOOP("ExportLosses", "the shading of %n squares"),
-            "the shading of 1 square", shaded));
+            "the shading of 1 square", static_cast<qsizetype>(shaded)));
     if (!holds.extraClues) {
         for (const ExtraClueList& list : puzzle.extraClues) {
             const std::size_t count = list.clues.size();
             parts.append(
                 countedText("ExportLosses", QT_TRANSLATE_N_NOOP("ExportLosses", "the clue list \"%1\" (%n clues)"),
-                    "the clue list \"%1\" (1 clue)", count)
+                    "the clue list \"%1\" (1 clue)", static_cast<qsizetype>(count))
                     .arg(list.name()));
         }
     }
@@ -43,13 +43,13 @@ QString leftOutQuestion(const Puzzle& puzzle, const QString& format, FormatHolds
         if (hasOwnNumbers(puzzle))
             parts.append(countedText("ExportLosses",
                 QT_TRANSLATE_N_NOOP("ExportLosses", "the puzzle's own numbers (of %n squares)"),
-                "the puzzle's own numbers (of 1 square)", squareNumbers(puzzle).size()));
+                "the puzzle's own numbers (of 1 square)", static_cast<qsizetype>(squareNumbers(puzzle).size())));
         std::size_t labels = 0;
         for (const ClueLink& link : linksWithin(puzzle.links, puzzle.grid))
             labels += link.label.isEmpty() ? 0 : 1;
         if (labels > 0)
             parts.append(countedText("ExportLosses", QT_TRANSLATE_N_NOOP("ExportLosses", "the labels of %n clues"),
-                "the label of 1 clue", labels));
+                "the label of 1 clue", static_cast<qsizetype>(labels)));
     }
     if (parts.isEmpty())
         return {};

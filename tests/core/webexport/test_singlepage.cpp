@@ -359,7 +359,8 @@ private Q_SLOTS:
         QTest::newRow("English") << Language::English << QString() << u"Crossword"_s << u"Well done!"_s;
         QTest::newRow("German") << Language::German << u"Antworten prüfen"_s << u"Kreuzworträtsel"_s
                                 << u"Gut gemacht!"_s;
-        QTest::newRow("French") << Language::French << u"Vérifier mes réponses"_s << u"Mots croisés"_s << u"Bravo\u00a0!"_s;
+        QTest::newRow("French") << Language::French << u"Vérifier mes réponses"_s << u"Mots croisés"_s
+                                << u"Bravo\u00a0!"_s;
         QTest::newRow("Portuguese") << Language::Portuguese << u"Verificar minhas respostas"_s << u"Palavras cruzadas"_s
                                     << u"Muito bem!"_s;
     }
