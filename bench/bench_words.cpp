@@ -1,5 +1,6 @@
-// The word lists: building the index from Debian's SCOWL lists (American, every level), pattern look-ups over it,
-// and Autofill of the benchmark grids in bench/grids, each beside two floors measured in the same run: the
+// The word lists: building the index from Debian's SCOWL lists (American, every level) and from Debian's German
+// and French lists, pattern look-ups over it, and Autofill of the benchmark grids in bench/grids (the 11 x 11 from
+// the German and French lists too), each beside two floors measured in the same run over the same list: the
 // first-fit search Autofill had before (FirstFitFill) on the same grid, and one full propagation pass over it.
 // Goals: a look-up's count in 2 us, its best 100 in 20 us, the index in 300 ms and 40 MB; Autofill's first fill
 // within 10 x the first-fit search's time; at the default minimum (30), with seed 1 and QualitySteps steps: the
@@ -26,20 +27,36 @@ using namespace Qt::StringLiterals;
 using namespace velmora;
 
 namespace {
+/* the words of one list, read from Debian's folders; the benchmark stops when it cannot be read */
+std::shared_ptr<const WordIndex> readList(const WordListSource& source)
+{
+    WordChoices choices;
+    choices.lists = {source};
+    const ReadWords read = readWordLists(choices, QString::fromUtf16(ScowlFolder));
+    if (!read.reports.front().error.isEmpty()) {
+        std::cerr << qPrintable(read.reports.front().caption)
+                  << " cannot be read: " << read.reports.front().error.toStdString() << '\n';
+        std::abort();
+    }
+    return read.index;
+}
+
 /* SCOWL's American lists with every level, read once */
 const std::shared_ptr<const WordIndex>& everyAmericanWord()
 {
-    static const std::shared_ptr<const WordIndex> index = [] {
-        WordChoices choices;
-        const ReadWords read = readWordLists(choices, QString::fromUtf16(ScowlFolder));
-        if (!read.reports.front().error.isEmpty()) {
-            std::cerr << "SCOWL cannot be read: " << read.reports.front().error.toStdString() << '\n';
-            std::abort();
-        }
-        return read.index;
-    }();
+    static const std::shared_ptr<const WordIndex> index = readList({true, QString()});
     return index;
 }
+
+/* Debian's list of language, every word scoring 50, read once */
+template <Language language> const std::shared_ptr<const WordIndex>& debianWords()
+{
+    static const std::shared_ptr<const WordIndex> index = readList(WordListSource(language));
+    return index;
+}
+
+/* where the words of a benchmark come from */
+using Words = const std::shared_ptr<const WordIndex>& (*)();
 
 /* patterns as a partly filled grid has them: a listed word of 3 to 15 letters with one to three of its letters
    kept, the others open */
@@ -71,9 +88,10 @@ LetterGrid benchmarkGrid(const char* name)
     return LetterGrid::fromPicture(QString::fromLatin1(file.readAll()).split(u'\n', Qt::SkipEmptyParts));
 }
 
-void BM_BuildIndex(benchmark::State& state)
+void buildIndex(benchmark::State& state, const WordListSource& source)
 {
     WordChoices choices;
+    choices.lists = {source};
     std::size_t words = 0;
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -85,7 +103,24 @@ void BM_BuildIndex(benchmark::State& state)
     state.counters["words"] = static_cast<double>(words);
     state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
+
+void BM_BuildIndex(benchmark::State& state)
+{
+    buildIndex(state, {true, QString()});
+}
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond);
+
+void BM_BuildIndex_German(benchmark::State& state)
+{
+    buildIndex(state, WordListSource(Language::German));
+}
+BENCHMARK(BM_BuildIndex_German)->Unit(benchmark::kMillisecond);
+
+void BM_BuildIndex_French(benchmark::State& state)
+{
+    buildIndex(state, WordListSource(Language::French));
+}
+BENCHMARK(BM_BuildIndex_French)->Unit(benchmark::kMillisecond);
 
 void BM_CountMatches(benchmark::State& state)
 {
@@ -148,9 +183,9 @@ void count(benchmark::State& state, const Entries& entries)
 }
 
 /* the floor: the first-fit search, to its fill */
-void firstFit(benchmark::State& state, const char* grid)
+void firstFit(benchmark::State& state, const char* grid, Words list)
 {
-    const WordSelection words(everyAmericanWord(), static_cast<int>(state.range(0)), {});
+    const WordSelection words(list(), static_cast<int>(state.range(0)), {});
     const LetterGrid empty = benchmarkGrid(grid);
     firstfit::FillOutcome outcome;
     for (auto _ : state) {
@@ -166,9 +201,9 @@ void firstFit(benchmark::State& state, const char* grid)
 
 /* the other floor: one full propagation pass over the grid (every slot's words, then the letters of each square
    made consistent between its two slots) */
-void propagation(benchmark::State& state, const char* grid)
+void propagation(benchmark::State& state, const char* grid, Words list)
 {
-    const WordSelection words(everyAmericanWord(), static_cast<int>(state.range(0)), {});
+    const WordSelection words(list(), static_cast<int>(state.range(0)), {});
     const LetterGrid empty = benchmarkGrid(grid);
     FillSearch search(words, empty, fillProblem(words, empty, {}), 1);
     for (auto _ : state)
@@ -176,9 +211,9 @@ void propagation(benchmark::State& state, const char* grid)
 }
 
 /* Autofill to its first fill (the author's Use This Fill as soon as there is one) */
-void firstFill(benchmark::State& state, const char* grid)
+void firstFill(benchmark::State& state, const char* grid, Words list)
 {
-    const WordSelection words(everyAmericanWord(), static_cast<int>(state.range(0)), {});
+    const WordSelection words(list(), static_cast<int>(state.range(0)), {});
     const LetterGrid empty = benchmarkGrid(grid);
     std::int64_t steps = 0;
     for (auto _ : state) {
@@ -197,9 +232,9 @@ void firstFill(benchmark::State& state, const char* grid)
 }
 
 /* Autofill's fill at the default minimum score with seed 1 and QualitySteps steps */
-void quality(benchmark::State& state, const char* grid)
+void quality(benchmark::State& state, const char* grid, Words list)
 {
-    const WordSelection words(everyAmericanWord(), 30, {});
+    const WordSelection words(list(), 30, {});
     const LetterGrid empty = benchmarkGrid(grid);
     FillRequest request;
     request.stepBudget = QualitySteps;
@@ -213,17 +248,18 @@ void quality(benchmark::State& state, const char* grid)
     }
     count(state, entriesOf(words, empty, outcome.letters));
     state.counters["steps"] = static_cast<double>(outcome.steps);
+    state.counters["proven"] = outcome.stop == FillOutcome::Stop::Proven ? 1 : 0;
 }
 
 /* the floor's highest minimum score, in steps of 5 from 30, at which the first-fit search fills the grid within
    Autofill's default budget of 3 s */
-void firstFitHighest(benchmark::State& state, const char* grid)
+void firstFitHighest(benchmark::State& state, const char* grid, Words list)
 {
     const LetterGrid empty = benchmarkGrid(grid);
     int highest = 0;
     for (auto _ : state) {
         for (int score = 30; score <= 100; score += 5) {
-            const WordSelection words(everyAmericanWord(), score, {});
+            const WordSelection words(list(), score, {});
             QElapsedTimer clock;
             clock.start();
             const firstfit::FillOutcome outcome
@@ -236,35 +272,39 @@ void firstFitHighest(benchmark::State& state, const char* grid)
     state.counters["score"] = highest;
 }
 
-#define VELMORA_FILL_BENCHMARKS(name, file)                                                                            \
+#define VELMORA_FILL_BENCHMARKS(name, file, words)                                                                     \
     void BM_FirstFit_##name(benchmark::State& state)                                                                   \
     {                                                                                                                  \
-        firstFit(state, file);                                                                                         \
+        firstFit(state, file, words);                                                                                  \
     }                                                                                                                  \
     BENCHMARK(BM_FirstFit_##name)->Arg(30)->Unit(benchmark::kMillisecond);                                             \
     void BM_Propagation_##name(benchmark::State& state)                                                                \
     {                                                                                                                  \
-        propagation(state, file);                                                                                      \
+        propagation(state, file, words);                                                                               \
     }                                                                                                                  \
     BENCHMARK(BM_Propagation_##name)->Arg(30)->Unit(benchmark::kMillisecond);                                          \
     void BM_FirstFill_##name(benchmark::State& state)                                                                  \
     {                                                                                                                  \
-        firstFill(state, file);                                                                                        \
+        firstFill(state, file, words);                                                                                 \
     }                                                                                                                  \
     BENCHMARK(BM_FirstFill_##name)->Arg(30)->Unit(benchmark::kMillisecond);                                            \
     void BM_Quality_##name(benchmark::State& state)                                                                    \
     {                                                                                                                  \
-        quality(state, file);                                                                                          \
+        quality(state, file, words);                                                                                   \
     }                                                                                                                  \
     BENCHMARK(BM_Quality_##name)->Iterations(1)->Unit(benchmark::kSecond);                                             \
     void BM_FirstFitHighest_##name(benchmark::State& state)                                                            \
     {                                                                                                                  \
-        firstFitHighest(state, file);                                                                                  \
+        firstFitHighest(state, file, words);                                                                           \
     }                                                                                                                  \
     BENCHMARK(BM_FirstFitHighest_##name)->Iterations(1)->Unit(benchmark::kSecond);
 
-VELMORA_FILL_BENCHMARKS(Corners5, "corners-5x5.txt")
-VELMORA_FILL_BENCHMARKS(Blocked11, "blocked-11x11.txt")
-VELMORA_FILL_BENCHMARKS(American15, "american-15x15.txt")
-VELMORA_FILL_BENCHMARKS(Theme15, "theme-15x15.txt")
+VELMORA_FILL_BENCHMARKS(Corners5, "corners-5x5.txt", everyAmericanWord)
+VELMORA_FILL_BENCHMARKS(Blocked11, "blocked-11x11.txt", everyAmericanWord)
+VELMORA_FILL_BENCHMARKS(American15, "american-15x15.txt", everyAmericanWord)
+VELMORA_FILL_BENCHMARKS(Theme15, "theme-15x15.txt", everyAmericanWord)
+// Debian's lists score every word 50: the lowest and the mean of every fill are 50, and Autofill shows at once that
+// no better fill exists
+VELMORA_FILL_BENCHMARKS(German11, "blocked-11x11.txt", debianWords<Language::German>)
+VELMORA_FILL_BENCHMARKS(French11, "blocked-11x11.txt", debianWords<Language::French>)
 } // namespace

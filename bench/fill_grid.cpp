@@ -1,8 +1,10 @@
 // Fills grid files with Autofill, or with the first-fit search it replaced, over SCOWL's American lists (every
-// level) or a word;score file, and prints one line per grid: what came of it, the scores, the steps and the time.
-// scripts/autofill-vs-qxw.sh runs it beside Qxw; it is also how the figures of the README can be repeated by hand.
+// level), Debian's list of another language or a word;score file, and prints one line per grid: what came of it, the
+// scores, the steps and the time. scripts/autofill-vs-qxw.sh runs it beside Qxw; it is also how the figures of the
+// README can be repeated by hand.
 //
-//   fill_grid [--min SCORE] [--budget MS] [--steps N] [--seed N] [--first-fit] [--words FILE] GRID...
+//   fill_grid [--min SCORE] [--budget MS] [--steps N] [--seed N] [--first-fit] [--words FILE | --language CODE]
+//             [--show] GRID...                                      --show: the filled grid's rows after its line
 //   fill_grid [--min SCORE] [--words FILE] --export-words OUT     the words scoring SCORE or more, one a line
 //   fill_grid --deck OUT GRID                                       the grid as a Qxw deck (qxw -b)
 //
@@ -43,13 +45,20 @@ LetterGrid readGrid(const QString& path)
     return LetterGrid::fromPicture(rows);
 }
 
-std::shared_ptr<const WordIndex> readWords(const QString& path)
+/* the words of the list file at path, of Debian's list of language (its code: "de"), or else SCOWL's */
+std::shared_ptr<const WordIndex> readWords(const QString& path, const QString& language)
 {
-    if (path.isEmpty())
-        return readWordLists(WordChoices(), QString::fromUtf16(ScowlFolder)).index;
     WordChoices choices;
-    choices.lists = {{false, path}};
-    return readWordLists(choices, QString()).index;
+    if (const std::optional<Language> debian = languageOfCode(language); debian && *debian != Language::English)
+        choices.lists = {WordListSource(*debian)};
+    else if (!path.isEmpty())
+        choices.lists = {{false, path}};
+    const ReadWords read = readWordLists(choices, QString::fromUtf16(ScowlFolder));
+    if (!read.reports.front().error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.reports.front().error));
+        std::exit(2);
+    }
+    return read.index;
 }
 
 const char* kindName(FillOutcome::Kind kind)
@@ -152,6 +161,8 @@ int main(int argc, char** argv)
     FillRequest request;
     bool firstFit = false;
     QString wordsPath;
+    QString language;
+    bool show = false;
     QString exportPath;
     QString deckPath;
     QStringList grids;
@@ -170,6 +181,10 @@ int main(int argc, char** argv)
             firstFit = true;
         else if (arg == u"--words"_s)
             wordsPath = value();
+        else if (arg == u"--language"_s)
+            language = value();
+        else if (arg == u"--show"_s)
+            show = true;
         else if (arg == u"--export-words"_s)
             exportPath = value();
         else if (arg == u"--deck"_s)
@@ -179,7 +194,7 @@ int main(int argc, char** argv)
     }
     if (!deckPath.isEmpty())
         return writeDeck(deckPath, grids.value(0)) ? 0 : 1;
-    const WordSelection words(readWords(wordsPath), minimum, {});
+    const WordSelection words(readWords(wordsPath, language), minimum, {});
     if (!exportPath.isEmpty())
         return exportWords(exportPath, words) ? 0 : 1;
     for (const QString& path : grids) {
@@ -187,6 +202,7 @@ int main(int argc, char** argv)
         QElapsedTimer clock;
         clock.start();
         std::printf("%s min=%d", qPrintable(QFileInfo(path).fileName()), minimum);
+        std::vector<std::pair<QPoint, QChar>> filled;
         if (firstFit) {
             const firstfit::FillOutcome outcome = firstfit::fill(
                 words, grid, std::nullopt, [&](int, int) { return clock.elapsed() < request.budgetMilliseconds; });
@@ -218,12 +234,21 @@ int main(int argc, char** argv)
             if (outcome.kind == FillOutcome::Kind::Filled) {
                 std::printf(" fill_lowest=%d fill_mean=%.1f", outcome.score.lowest, outcome.score.mean);
                 printScores(words, grid, outcome.letters);
+                if (show)
+                    filled = outcome.letters;
             }
             if (outcome.failed)
                 std::printf(
                     " failed=\"%s %s\"", qPrintable(slotName(*outcome.failed)), outcome.failedPattern.constData());
         }
         std::printf("\n");
+        if (!filled.empty()) {
+            LetterGrid shown = grid;
+            for (const auto& [cell, letter] : filled)
+                shown.setCell(cell.x(), cell.y(), QString(letter));
+            for (const QString& row : shown.picture())
+                std::printf("  %s\n", qPrintable(row));
+        }
         std::fflush(stdout);
     }
     return 0;

@@ -1,11 +1,14 @@
-// Fuzzes the word lists: arbitrary bytes as an author's "word;score" list and as a SCOWL file. Reading gives words
-// of A to Z only with scores of 0 to 100, no more entries than lines, the same each time; a text that is UTF-8 reads
+// Fuzzes the word lists: arbitrary bytes as an author's "word;score" list, as a SCOWL file and as Debian's list of
+// each other language. Reading gives words of A to Z only with scores of 0 to 100, no more entries than lines, the
+// same each time; a text that is UTF-8 reads
 // the same in UTF-16 (little- and big-endian) with its byte order mark; a SCOWL file gives, line by line, what its
-// line gives alone; Add Word to My List keeps every byte of the file before its new line and the list then reads as
-// before with the word at its end, or refuses and leaves the file as it was.
+// line gives alone, and so does a language's list (every word scoring 50); Add Word to My List keeps every byte of the
+// file before its new line and the list then reads as before with the word at its end, or refuses and leaves the file
+// as it was.
 #include "Check.h"
 #include "Files.h"
 
+#include "core/words/LanguageLists.h"
 #include "core/words/WordListFile.h"
 
 #include <QByteArray>
@@ -99,6 +102,27 @@ void checkScowl(QByteArrayView bytes)
     FUZZ_CHECK(sameWords(whole, lineByLine));
 }
 
+void checkLanguageList(QByteArrayView bytes)
+{
+    for (const Language language : ListLanguages) {
+        for (const bool properNames : {false, true}) {
+            const ReadList list = parseLanguageList(bytes, language, properNames);
+            checkWords(list.words);
+            FUZZ_CHECK(list.skipped == 0 && list.error.isEmpty());
+            FUZZ_CHECK(list.words.size() + list.passedOver <= lineCount(bytes));
+            WordList lineByLine;
+            for (const QByteArray& line : bytes.toByteArray().split('\n')) {
+                const QString entry = QString::fromUtf8(line).trimmed();
+                if (entry.isEmpty() || (!properNames && isProperName(entry, language)))
+                    continue;
+                if (const std::optional<QByteArray> word = languageListWord(entry, language))
+                    lineByLine.add(*word, DefaultScore);
+            }
+            FUZZ_CHECK(sameWords(list.words, lineByLine));
+        }
+    }
+}
+
 void checkAddWord(QByteArrayView bytes)
 {
     const QString& path = listPath();
@@ -124,6 +148,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     checkOwnList(bytes);
     checkScowl(bytes);
+    checkLanguageList(bytes);
     checkAddWord(bytes);
     return 0;
 }

@@ -7,6 +7,7 @@
 #   words-progress.png   Grid > Autofill's box a moment after it starts, with the best fill so far
 #   words-filled.png     the grid after "Use This Fill", the fill's scores in the status bar
 #   words-lists.png      Grid > Word Lists…
+#   words-languages.png  its Add Language List menu: Debian's lists of the other languages
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [[ "${1:-}" != --inside ]]; then
@@ -86,4 +87,9 @@ sleep 0.3
 key l
 sleep 1
 shot "$out/words-lists.png"
+key alt+g
+sleep 1
+shot "$out/words-languages.png"
+key Escape
+sleep 0.3
 key Escape

@@ -6,24 +6,38 @@
 #include <QFile>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
 
 namespace {
-std::vector<QByteArray> readExclusions()
+/* the entries of each file of the exclusion list, by the language its name ends in ("cuss-pt-pt.txt" is pt's) */
+std::vector<std::pair<Language, QStringList>> exclusionFiles()
 {
-    std::vector<QByteArray> words;
+    std::vector<std::pair<Language, QStringList>> files;
     const QDir folder(u":/velmora/exclusions"_s);
     for (const QString& name : folder.entryList({u"*.txt"_s}, QDir::Files, QDir::Name)) {
-        if (name.startsWith(u"LICENSE"_s))
-            continue;
+        const std::optional<Language> language = languageOfCode(name.section(u'.', 0, 0).section(u'-', 1, 1));
         QFile file(folder.filePath(name));
-        if (!file.open(QIODevice::ReadOnly))
+        if (!language || !file.open(QIODevice::ReadOnly))
             continue;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (const std::optional<QByteArray> word = ownListWord(QString::fromUtf8(line)))
+        files.emplace_back(*language, QString::fromUtf8(file.readAll()).split(u'\n'));
+    }
+    return files;
+}
+
+/* the words of the files whose language is one of languages (all of them when that is empty), folded in foldIn */
+std::vector<QByteArray> foldedExclusions(
+    const std::vector<std::pair<Language, QStringList>>& files, const std::set<Language>& languages, Language foldIn)
+{
+    std::vector<QByteArray> words;
+    for (const auto& [language, entries] : files) {
+        if (!languages.empty() && !languages.contains(language))
+            continue;
+        for (const QString& entry : entries) {
+            if (const std::optional<QByteArray> word = ownListWord(entry, foldIn))
                 words.push_back(*word);
         }
     }
@@ -33,10 +47,31 @@ std::vector<QByteArray> readExclusions()
 }
 } // namespace
 
-const std::vector<QByteArray>& defaultExclusions()
+const std::vector<QByteArray>& defaultExclusions(Language language)
 {
     // read once: the files are part of the program and never change while it runs
-    static const std::vector<QByteArray> words = readExclusions();
+    static const std::vector<std::vector<QByteArray>> byLanguage = [] {
+        const std::vector<std::pair<Language, QStringList>> files = exclusionFiles();
+        std::vector<std::vector<QByteArray>> words;
+        for (const Language each : AllLanguages) {
+            words.push_back(each == Language::English ? foldedExclusions(files, {}, each)
+                                                      : foldedExclusions(files, {each, Language::English}, each));
+        }
+        return words;
+    }();
+    return byLanguage[static_cast<std::size_t>(language)];
+}
+
+std::vector<QByteArray> defaultExclusions(const std::set<Language>& languages)
+{
+    std::vector<QByteArray> words;
+    for (const Language language : languages) {
+        const std::vector<QByteArray>& more = defaultExclusions(language);
+        std::vector<QByteArray> both;
+        both.reserve(words.size() + more.size());
+        std::set_union(words.begin(), words.end(), more.begin(), more.end(), std::back_inserter(both));
+        words = std::move(both);
+    }
     return words;
 }
 

@@ -1,6 +1,7 @@
 #include "core/words/WordChoices.h"
 
 #include "core/shell/UserOptions.h"
+#include "core/words/LanguageLists.h"
 #include "core/words/WordListFile.h"
 
 #include <QDir>
@@ -25,8 +26,9 @@ constexpr QStringView BansKey = u"bans";
 constexpr QStringView ExcludeKey = u"excludeOffensive";
 constexpr QStringView AllowedKey = u"allowed";
 constexpr QStringView SecondsKey = u"autofillSeconds";
-// how the lists name SCOWL's
+// how the lists name SCOWL's, and Debian's list of another language ("debian:de")
 constexpr QStringView ScowlEntry = u"scowl:";
+constexpr QStringView LanguageEntry = u"debian:";
 } // namespace
 
 QString varietyCaption(Variety variety)
@@ -81,22 +83,29 @@ WordChoices WordChoices::fromOptions(const UserOptions& options, const QLocale& 
         choices.lists.clear();
         for (const QJsonValue entry : kept.value(ListsKey).toArray()) {
             const QString path = entry.toString();
-            if (path == ScowlEntry)
-                choices.lists.push_back({true, QString()});
-            else if (!path.isEmpty())
-                choices.lists.push_back({false, path});
+            if (path == ScowlEntry) {
+                choices.lists.emplace_back(true, QString());
+            } else if (path.startsWith(LanguageEntry)) {
+                // a language this copy has no list of (English's is "scowl:") is left out
+                const std::optional<Language> language = languageOfCode(QStringView(path).sliced(LanguageEntry.size()));
+                if (language && *language != Language::English)
+                    choices.lists.emplace_back(*language);
+            } else if (!path.isEmpty()) {
+                choices.lists.emplace_back(false, path);
+            }
         }
     }
     // as the Word Lists dialog takes them: a hand-edited file may hold "erne" or "Ésne"
+    const Language language = ownListLanguage(choices);
     for (const QJsonValue ban : kept.value(BansKey).toArray()) {
-        const std::optional<QByteArray> word = ownListWord(ban.toString());
+        const std::optional<QByteArray> word = ownListWord(ban.toString(), language);
         if (word && !choices.bans.contains(QString::fromLatin1(*word)))
             choices.bans.append(QString::fromLatin1(*word));
     }
     choices.excludeOffensive = kept.value(ExcludeKey).toBool(true);
     for (const QJsonValue word : kept.value(AllowedKey).toArray()) {
         // kept as the dialog writes it; a hand-edited file may hold lower case or accents
-        if (const std::optional<QByteArray> folded = ownListWord(word.toString());
+        if (const std::optional<QByteArray> folded = ownListWord(word.toString(), language);
             folded && !choices.allowed.contains(QString::fromLatin1(*folded)))
             choices.allowed.append(QString::fromLatin1(*folded));
     }
@@ -120,7 +129,9 @@ void WordChoices::save(UserOptions& options) const
     if (lists != before.lists) {
         QJsonArray sources;
         for (const WordListSource& source : lists)
-            sources.append(source.scowl ? ScowlEntry.toString() : source.path);
+            sources.append(source.scowl ? ScowlEntry.toString()
+                    : source.language   ? LanguageEntry.toString() + languageCode(*source.language)
+                                        : source.path);
         kept.insert(ListsKey, sources);
     }
     if (bans != before.bans)
@@ -145,6 +156,8 @@ QString sourceCaption(const WordListSource& source, const WordChoices& choices)
 {
     if (source.scowl)
         return u"SCOWL (%1)"_s.arg(varietyCaption(choices.variety));
+    if (source.language)
+        return u"%1 (%2)"_s.arg(languageName(*source.language), languageListPackage(*source.language));
     return QDir::toNativeSeparators(source.path);
 }
 

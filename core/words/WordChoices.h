@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/language/Language.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace velmora {
@@ -26,10 +29,25 @@ Variety varietyForLocale(const QLocale& locale);
 /* Where Debian's scowl package puts its lists. */
 inline constexpr char16_t ScowlFolder[] = u"/usr/share/dict/scowl";
 
-/* One list the words come from: Debian's SCOWL lists, or a file of the author's own. */
+/* One list the words come from: Debian's SCOWL lists, Debian's list of another language (LanguageLists.h), or a
+   file of the author's own. */
 struct WordListSource {
     bool scowl = false;
-    QString path; // the author's file; "" for SCOWL
+    QString path; // the author's file; "" for Debian's lists
+    std::optional<Language> language; // Debian's list of this language (never English: English's is SCOWL's)
+
+    WordListSource() = default;
+    /* SCOWL's lists, or the author's file at path */
+    WordListSource(bool isScowl, QString file)
+        : scowl(isScowl)
+        , path(std::move(file))
+    {
+    }
+    /* Debian's list of language */
+    explicit WordListSource(Language of)
+        : language(of)
+    {
+    }
 
     bool operator==(const WordListSource&) const = default;
 };
@@ -67,7 +85,8 @@ struct WordChoices {
    the options are kept nowhere */
 QString myListPath(const UserOptions& options);
 
-/* how a list is named in messages and in the Word Lists dialog: "SCOWL (American)" or the file's path */
+/* how a list is named in messages and in the Word Lists dialog: "SCOWL (American)", "German (wngerman)" or the
+   file's path */
 QString sourceCaption(const WordListSource& source, const WordChoices& choices);
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/FileMessages.h"
 #include "core/FileWriter.h"
+#include "core/language/LetterFolding.h"
 #include "core/puzzle/Windows1252.h"
 
 #include <QFile>
@@ -63,58 +64,6 @@ bool isAscii(QByteArrayView bytes)
     return true;
 }
 
-/* the letters that do not come apart into a letter and accents, as a word list writes them in Latin letters */
-QStringView foldedLetter(QChar ch)
-{
-    switch (ch.unicode()) {
-    case u'\u00DF':
-        return u"SS";
-    case u'\u00C6':
-    case u'\u00E6':
-        return u"AE";
-    case u'\u0152':
-    case u'\u0153':
-        return u"OE";
-    case u'\u00D8':
-    case u'\u00F8':
-        return u"O";
-    case u'\u0141':
-    case u'\u0142':
-        return u"L";
-    case u'\u0110':
-    case u'\u0111':
-        return u"D";
-    default:
-        return {};
-    }
-}
-
-/* text folded to "A" to "Z": a letter with accents loses them, dropped(ch) characters go; nothing when another
-   character is left or no letter is */
-template <typename Dropped> std::optional<QByteArray> foldedWord(QStringView text, Dropped&& dropped)
-{
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_D);
-    QByteArray word;
-    word.reserve(decomposed.size());
-    for (const QChar ch : decomposed) {
-        const char16_t code = ch.unicode();
-        if (code >= u'a' && code <= u'z') {
-            word.append(static_cast<char>(code - u'a' + 'A'));
-        } else if (code >= u'A' && code <= u'Z') {
-            word.append(static_cast<char>(code));
-        } else if (const QStringView folded = foldedLetter(ch); !folded.isEmpty()) {
-            word.append(folded.toLatin1());
-        } else if (ch.category() == QChar::Mark_NonSpacing || dropped(ch)) {
-            continue;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (word.isEmpty())
-        return std::nullopt;
-    return word;
-}
-
 /* a character that shows nothing: a soft hyphen, a zero-width space, U+FEFF */
 bool isInvisible(QChar ch)
 {
@@ -172,15 +121,15 @@ template <typename View, typename Add> void forEachLine(View text, Add&& add)
 }
 } // namespace
 
-std::optional<QByteArray> ownListWord(QStringView text)
+std::optional<QByteArray> ownListWord(QStringView text, Language language)
 {
-    return foldedWord(text, isSpaceOrPunctuation);
+    return foldToGrid(text, language, isSpaceOrPunctuation);
 }
 
-ReadList parseOwnList(QByteArrayView text)
+ReadList parseOwnList(QByteArrayView text, Language language)
 {
     ReadList list;
-    const auto addEntry = [&list](QStringView entry) {
+    const auto addEntry = [&list, language](QStringView entry) {
         if (isBlank(entry))
             return;
         const qsizetype semicolon = entry.lastIndexOf(u';');
@@ -193,7 +142,8 @@ ReadList parseOwnList(QByteArrayView text)
                 return;
             }
         }
-        const std::optional<QByteArray> word = ownListWord(entry.first(semicolon >= 0 ? semicolon : entry.size()));
+        const std::optional<QByteArray> word
+            = ownListWord(entry.first(semicolon >= 0 ? semicolon : entry.size()), language);
         if (!word) {
             ++list.skipped;
             return;
@@ -227,7 +177,7 @@ QString readListFile(const QString& path, QByteArray& text)
     return QString();
 }
 
-ReadList readOwnList(const QString& path)
+ReadList readOwnList(const QString& path, Language language)
 {
     QByteArray text;
     const QString error = readListFile(path, text);
@@ -236,7 +186,7 @@ ReadList readOwnList(const QString& path)
         failed.error = error;
         return failed;
     }
-    return parseOwnList(text);
+    return parseOwnList(text, language);
 }
 
 QString addToOwnList(const QString& path, QByteArrayView word, int score)
@@ -277,7 +227,7 @@ std::optional<QByteArray> scowlWord(QByteArrayView line)
     if (isPossessive(line))
         return std::nullopt;
     if (!isAscii(line))
-        return foldedWord(lineText(line), isApostropheOrHyphen);
+        return foldToGrid(lineText(line), Language::English, isApostropheOrHyphen);
     QByteArray word;
     word.reserve(line.size());
     for (const char byte : line) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/Language.h"
 #include "core/words/WordIndex.h"
 
 #include <QByteArray>
@@ -15,6 +16,7 @@ namespace velmora {
 struct ReadList {
     WordList words;
     int skipped = 0; // lines that held no word: characters outside A to Z left, or a bad score
+    int passedOver = 0; // entries of one of Debian's lists that give no word (not the author's to mend)
     QString error; // why the file could not be read; "" when it was
 };
 
@@ -24,18 +26,19 @@ inline constexpr int DefaultScore = 50;
 inline constexpr qint64 MaximumListBytes = qint64(256) * 1024 * 1024;
 
 /* A word of an author's list as the lists other crossword tools exchange write it: spaces, punctuation and
-   invisible characters (a soft hyphen, a zero-width space) dropped, accents folded ("Café au lait" is CAFEAULAIT),
-   upper case; nothing when any other character is left (a digit, a letter of another script) or no letter is. */
-std::optional<QByteArray> ownListWord(QStringView text);
+   invisible characters (a soft hyphen, a zero-width space) dropped, the letters folded as language folds them
+   (foldToGrid: "Café au lait" is CAFEAULAIT, German "Käse" KAESE), upper case; nothing when any other character is
+   left (a digit, a letter of another script) or no letter is. */
+std::optional<QByteArray> ownListWord(QStringView text, Language language = Language::English);
 
 /* An author's list in the "word;score" form: one entry a line, a score 0 to 100, a word alone scoring
    DefaultScore. Blank lines are passed over; a line with a bad word or score is skipped and counted. A text that
    starts with a UTF-16 byte order mark (little- or big-endian) is UTF-16; any other is UTF-8 (a byte order mark
    allowed), a line that is not being read as Windows-1252. A text without a byte order mark that gives no word and
-   looks like UTF-16 has an error that says so. */
-ReadList parseOwnList(QByteArrayView text);
+   looks like UTF-16 has an error that says so. The words are folded in language (ownListWord). */
+ReadList parseOwnList(QByteArrayView text, Language language = Language::English);
 /* the list file at path, read as parseOwnList reads its text */
-ReadList readOwnList(const QString& path);
+ReadList readOwnList(const QString& path, Language language = Language::English);
 
 /* A line of one of Debian's SCOWL lists: apostrophes and hyphens dropped (DON'T is DONT), accents folded, upper
    case; nothing when another character that is no letter is in it, and nothing for a possessive ("aardvark's"):

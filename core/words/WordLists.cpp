@@ -47,18 +47,20 @@ ReadList readScowl(const QString& folder, Variety variety, bool properNames)
     return list;
 }
 
-ReadWords readWordLists(
-    const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop, const QString& ownList)
+ReadWords readWordLists(const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop,
+    const QString& ownList, const QString& languageFolder)
 {
     ReadWords result;
     std::vector<WordList> lists;
+    const Language ownLanguage = ownListLanguage(choices);
     for (const WordListSource& source : choices.lists) {
         if (stop && stop->load())
             return result;
-        ReadList read
-            = source.scowl ? readScowl(scowlFolder, choices.variety, choices.properNames) : readOwnList(source.path);
-        result.reports.push_back(
-            {sourceCaption(source, choices), static_cast<int>(read.words.size()), read.skipped, read.error});
+        ReadList read = source.scowl ? readScowl(scowlFolder, choices.variety, choices.properNames)
+            : source.language        ? readLanguageList(languageFolder, *source.language, choices.properNames)
+                                     : readOwnList(source.path, ownLanguage);
+        result.reports.push_back({sourceCaption(source, choices), static_cast<int>(read.words.size()), read.skipped,
+            read.passedOver, read.error});
         if (!source.scowl && !ownList.isEmpty() && source.path == ownList) {
             for (qsizetype i = 0; i < read.words.size(); ++i)
                 result.ownWords.insert(read.words.letters(i).toByteArray());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/words/LanguageLists.h"
 #include "core/words/WordChoices.h"
 #include "core/words/WordIndex.h"
 #include "core/words/WordListFile.h"
@@ -31,6 +32,7 @@ struct ListReport {
     QString caption; // sourceCaption
     int words = 0;
     int skipped = 0;
+    int passedOver = 0; // ReadList::passedOver
     QString error; // why it could not be read; "" when it was
 };
 
@@ -41,11 +43,12 @@ struct ReadWords {
     std::set<QByteArray> ownWords; // the words of the author's own list (ownList), when it is one of them
 };
 
-/* reads every list of choices (SCOWL's from scowlFolder) and builds their index; a list that cannot be read is
-   reported and the others still serve. stop (may be null) is looked at between the files: once it is set the
-   result is no use. ownList: the path of the author's own list (myListPath), whose words pass the exclusions */
+/* reads every list of choices (SCOWL's from scowlFolder, the other languages' from languageFolder, the author's
+   own folded in ownListLanguage) and builds their index; a list that cannot be read is reported and the others
+   still serve. stop (may be null) is looked at between the files: once it is set the result is no use. ownList:
+   the path of the author's own list (myListPath), whose words pass the exclusions */
 ReadWords readWordLists(const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop = nullptr,
-    const QString& ownList = QString());
+    const QString& ownList = QString(), const QString& languageFolder = QString::fromUtf16(LanguageListFolder));
 
 /* the one message about the lists that could not be read, held no words or had lines skipped; "" when every list
    was read whole */

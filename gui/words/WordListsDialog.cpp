@@ -1,17 +1,21 @@
 #include "gui/words/WordListsDialog.h"
 
+#include "core/words/LanguageLists.h"
 #include "core/words/WordListFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -24,10 +28,11 @@ namespace velmora {
 namespace {
 constexpr int ScowlRole = Qt::UserRole;
 constexpr int PathRole = Qt::UserRole + 1;
+constexpr int LanguageRole = Qt::UserRole + 2; // a Language for Debian's list of one, else nothing
 } // namespace
 
-WordListsDialog::WordListsDialog(
-    Dialogs& dialogs, const WordChoices& choices, const std::vector<ListReport>& reports, QWidget* parent)
+WordListsDialog::WordListsDialog(Dialogs& dialogs, const WordChoices& choices, const std::vector<ListReport>& reports,
+    const QString& languageFolder, QWidget* parent)
     : QDialog(parent)
     , m_dialogs(dialogs)
     , m_choices(choices)
@@ -43,14 +48,37 @@ WordListsDialog::WordListsDialog(
     static_cast<QLabel*>(layout->itemAt(0)->widget())->setBuddy(lstLists);
     btnAdd = new QPushButton(u"&Add\u2026"_s, this);
     btnAddScowl = new QPushButton(u"Add S&COWL"_s, this);
+    m_addLanguage = new QPushButton(tr("Add Lan&guage List"), this);
+    m_addLanguage->setObjectName(u"btnAddLanguage"_s);
+    m_addLanguage->setToolTip(tr("Debian's word list of another language: its words score %1 unless a list above "
+                                 "it gives them a score")
+                                  .arg(DefaultScore));
+    m_languages = new QMenu(m_addLanguage);
+    m_languages->setObjectName(u"mnuLanguageLists"_s);
+    for (const Language language : ListLanguages) {
+        const bool installed = QFileInfo::exists(QDir(languageFolder).filePath(languageListFile(language)));
+        if (!installed)
+            m_notInstalled.insert(language);
+        // each language's name starts with a letter of its own, which picks it in the menu
+        const QString caption = installed
+            ? u"&"_s + sourceCaption(WordListSource(language), choices)
+            : tr("&%1 (%2 is not installed)").arg(languageName(language), languageListPackage(language));
+        QAction* action = m_languages->addAction(caption, this, [this, language] {
+            addItem(WordListSource(language));
+            updateButtons();
+        });
+        action->setData(static_cast<int>(language));
+        action->setEnabled(installed);
+    }
+    m_addLanguage->setMenu(m_languages);
     btnRemove = new QPushButton(u"&Remove"_s, this);
     btnUp = new QPushButton(u"Move &Up"_s, this);
     btnDown = new QPushButton(u"Move &Down"_s, this);
-    lists->addWidget(lstLists, 0, 0, 6, 1);
-    QPushButton* buttons[] = {btnAdd, btnAddScowl, btnRemove, btnUp, btnDown};
-    for (int i = 0; i < 5; ++i)
+    lists->addWidget(lstLists, 0, 0, 7, 1);
+    QPushButton* buttons[] = {btnAdd, btnAddScowl, m_addLanguage, btnRemove, btnUp, btnDown};
+    for (int i = 0; i < 6; ++i)
         lists->addWidget(buttons[i], i, 1);
-    lists->setRowStretch(5, 1);
+    lists->setRowStretch(6, 1);
     layout->addLayout(lists);
 
     auto* form = new QFormLayout;
@@ -60,6 +88,8 @@ WordListsDialog::WordListsDialog(
     cboVariety->setCurrentIndex(cboVariety->findData(static_cast<int>(choices.variety)));
     form->addRow(u"SCOWL's &English:"_s, cboVariety);
     chkProperNames = new QCheckBox(u"&Proper names (SCOWL's upper-case and proper-name lists)"_s, this);
+    chkProperNames->setToolTip(tr("Also the capitalised entries of the other languages' lists, and the ones with a "
+                                  "capital after their first letter (ABC, GHz); German nouns are always taken"));
     chkProperNames->setChecked(choices.properNames);
     form->addRow(QString(), chkProperNames);
     spnMinimumScore = new QSpinBox(this);
@@ -72,9 +102,9 @@ WordListsDialog::WordListsDialog(
     mmoBans->setMaximumHeight(120);
     form->addRow(u"&Never suggest\n(a word a line):"_s, mmoBans);
     chkExclude = new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this);
-    chkExclude->setToolTip(tr("Slurs and obscenities of English, French, Spanish, Italian, Portuguese, German and "
-                              "Dutch, from the cuss and LDNOOBW lists: Autofill never uses them, and the "
-                              "suggestions show them last"));
+    chkExclude->setToolTip(tr("Slurs and obscenities from the cuss and LDNOOBW lists, of each list's language and "
+                              "of English (of every language for English lists): Autofill never uses them, and "
+                              "the suggestions show them last"));
     chkExclude->setChecked(choices.excludeOffensive);
     form->addRow(QString(), chkExclude);
     mmoAllowed = new QPlainTextEdit(this);
@@ -130,11 +160,16 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
             text += u" \u2014 cannot be read: "_s + report.error;
         else
             text += u" \u2014 %1 words"_s.arg(QLocale().toString(report.words))
-                + (report.skipped > 0 ? u", %1 lines skipped"_s.arg(report.skipped) : QString());
+                + (report.skipped > 0 ? u", %1 lines skipped"_s.arg(report.skipped) : QString())
+                + (report.passedOver > 0 ? tr(", %1 entries passed over (a character outside A to Z left)")
+                                               .arg(QLocale().toString(report.passedOver))
+                                         : QString());
     }
     auto* item = new QListWidgetItem(text);
     item->setData(ScowlRole, source.scowl);
     item->setData(PathRole, source.path);
+    if (source.language)
+        item->setData(LanguageRole, static_cast<int>(*source.language));
     lstLists->insertItem(row < 0 ? lstLists->count() : row, item);
     lstLists->setCurrentItem(item);
 }
@@ -170,10 +205,14 @@ void WordListsDialog::moveList(int step)
 void WordListsDialog::updateButtons()
 {
     const int row = lstLists->currentRow();
-    bool scowl = false;
-    for (int i = 0; i < lstLists->count(); ++i)
-        scowl = scowl || lstLists->item(i)->data(ScowlRole).toBool();
-    btnAddScowl->setEnabled(!scowl);
+    const std::vector<WordListSource> sources = lists();
+    btnAddScowl->setEnabled(
+        std::find(sources.begin(), sources.end(), WordListSource(true, QString())) == sources.end());
+    for (QAction* action : m_languages->actions()) {
+        const WordListSource source(static_cast<Language>(action->data().toInt()));
+        action->setEnabled(!m_notInstalled.contains(*source.language)
+            && std::find(sources.begin(), sources.end(), source) == sources.end());
+    }
     btnRemove->setEnabled(row >= 0);
     btnUp->setEnabled(row > 0);
     btnDown->setEnabled(row >= 0 && row + 1 < lstLists->count());
@@ -185,23 +224,34 @@ WordChoices WordListsDialog::choices() const
     choices.variety = static_cast<Variety>(cboVariety->currentData().toInt());
     choices.properNames = chkProperNames->isChecked();
     choices.minimumScore = spnMinimumScore->value();
-    choices.lists.clear();
-    for (int row = 0; row < lstLists->count(); ++row) {
-        const QListWidgetItem* item = lstLists->item(row);
-        choices.lists.push_back({item->data(ScowlRole).toBool(), item->data(PathRole).toString()});
-    }
-    choices.bans = wordsOf(mmoBans);
+    choices.lists = lists();
+    const Language language = ownListLanguage(choices);
+    choices.bans = wordsOf(mmoBans, language);
     choices.excludeOffensive = chkExclude->isChecked();
-    choices.allowed = wordsOf(mmoAllowed);
+    choices.allowed = wordsOf(mmoAllowed, language);
     choices.autofillSeconds = spnBudget->value();
     return choices;
 }
 
-QStringList WordListsDialog::wordsOf(const QPlainTextEdit* box)
+std::vector<WordListSource> WordListsDialog::lists() const
+{
+    std::vector<WordListSource> sources;
+    for (int row = 0; row < lstLists->count(); ++row) {
+        const QListWidgetItem* item = lstLists->item(row);
+        const QVariant language = item->data(LanguageRole);
+        if (language.isValid())
+            sources.emplace_back(static_cast<Language>(language.toInt()));
+        else
+            sources.emplace_back(item->data(ScowlRole).toBool(), item->data(PathRole).toString());
+    }
+    return sources;
+}
+
+QStringList WordListsDialog::wordsOf(const QPlainTextEdit* box, Language language)
 {
     QStringList words;
     for (const QString& line : box->toPlainText().split(u'\n')) {
-        const std::optional<QByteArray> word = ownListWord(line);
+        const std::optional<QByteArray> word = ownListWord(line, language);
         if (word && !words.contains(QString::fromLatin1(*word)))
             words.append(QString::fromLatin1(*word));
     }

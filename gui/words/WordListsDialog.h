@@ -5,9 +5,12 @@
 
 #include <QDialog>
 
+#include <set>
+
 class QCheckBox;
 class QComboBox;
 class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
@@ -16,15 +19,16 @@ namespace velmora {
 
 class Dialogs;
 
-/* Grid > "Word Lists…": the lists the words come from in their order of precedence (SCOWL's and the author's own
-   files, added, removed and moved), SCOWL's English and its proper names, the minimum score, the words never
-   to suggest, whether fills leave out the words of the exclusion list and which of them are allowed all the same,
-   and Autofill's time budget. Each list shows how it was last read. OK gives the choices (choices()). */
+/* Grid > "Word Lists…": the lists the words come from in their order of precedence (SCOWL's, Debian's lists of
+   the other languages from languageFolder, and the author's own files, added, removed and moved), SCOWL's English and
+   its proper names, the minimum score, the words never to suggest, whether fills leave out the words of the exclusion
+   list and which of them are allowed all the same, and Autofill's time budget. Each list shows how it was last read. OK
+   gives the choices (choices()). */
 class WordListsDialog : public QDialog {
     Q_OBJECT
 public:
     WordListsDialog(Dialogs& dialogs, const WordChoices& choices, const std::vector<ListReport>& reports,
-        QWidget* parent = nullptr);
+        const QString& languageFolder, QWidget* parent = nullptr);
 
     /* the choices as the dialog holds them now */
     WordChoices choices() const;
@@ -49,13 +53,19 @@ private:
     void moveList(int step);
     void addItem(const WordListSource& source, int row = -1);
     void updateButtons();
-    /* the words of a box of words, one a line, folded to "A" to "Z", each once */
-    static QStringList wordsOf(const QPlainTextEdit* box);
+    /* the lists as the dialog holds them now */
+    std::vector<WordListSource> lists() const;
+    /* the words of a box of words, one a line, folded to "A" to "Z" in language, each once */
+    static QStringList wordsOf(const QPlainTextEdit* box, Language language);
 
     Dialogs& m_dialogs;
     WordChoices m_choices;
     std::vector<ListReport> m_reports;
     QString m_lastFolder;
+    /* "Add Language List": Debian's list of each language but English, the ones not installed named so */
+    QPushButton* m_addLanguage = nullptr;
+    QMenu* m_languages = nullptr;
+    std::set<Language> m_notInstalled;
 };
 
 } // namespace velmora

@@ -27,7 +27,7 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, UserOptions& options,
-    LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu, QString scowlFolder)
+    LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu, QString scowlFolder, QString languageFolder)
     : QObject(&window)
     , m_window(window)
     , m_dialogs(dialogs)
@@ -35,6 +35,7 @@ WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& docu
     , m_options(options)
     , m_grid(grid)
     , m_scowlFolder(std::move(scowlFolder))
+    , m_languageFolder(std::move(languageFolder))
     , m_choices(WordChoices::fromOptions(options))
 {
     m_autofill = new AutofillCommand(window, dialogs, document, grid);
@@ -131,9 +132,9 @@ void WordTools::readLists()
     }
     auto stop = std::make_shared<std::atomic<bool>>(false);
     m_stopReading = stop;
-    m_reading.setFuture(
-        QtConcurrent::run([choices = m_choices, folder = m_scowlFolder, stop, own = myListPath(m_options)] {
-            return readWordLists(choices, folder, stop.get(), own);
+    m_reading.setFuture(QtConcurrent::run(
+        [choices = m_choices, folder = m_scowlFolder, stop, own = myListPath(m_options), languages = m_languageFolder] {
+            return readWordLists(choices, folder, stop.get(), own, languages);
         }));
 }
 
@@ -184,7 +185,7 @@ void WordTools::listsRead()
 void WordTools::select()
 {
     m_words = m_index ? WordSelection(m_index, m_choices.minimumScore, m_choices.bans,
-                  fillExclusions(m_choices, defaultExclusions(), m_ownWords))
+                  fillExclusions(m_choices, defaultExclusions(choiceLanguages(m_choices)), m_ownWords))
                       : WordSelection();
     if (pnlSuggestions)
         pnlSuggestions->setWords(m_words);
@@ -266,7 +267,7 @@ void WordTools::editWordLists()
         // the dialog shows what another running copy chose since
         m_options.refresh();
         optionsChanged();
-        WordListsDialog dialog(m_dialogs, m_choices, m_reports, &m_window);
+        WordListsDialog dialog(m_dialogs, m_choices, m_reports, m_languageFolder, &m_window);
         if (dialog.exec() != QDialog::Accepted)
             return;
         const WordChoices chosen = dialog.choices();

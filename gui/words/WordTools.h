@@ -34,10 +34,11 @@ class UserOptions;
 class WordTools : public QObject {
     Q_OBJECT
 public:
-    /* the window's grid menu and view menu get the commands; the lists are read from scowlFolder and options */
+    /* the window's grid menu and view menu get the commands; the lists are read from scowlFolder (SCOWL's),
+       languageFolder (Debian's lists of the other languages) and options */
     WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, UserOptions& options,
-        LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu,
-        QString scowlFolder = QString::fromUtf16(ScowlFolder));
+        LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu, QString scowlFolder = QString::fromUtf16(ScowlFolder),
+        QString languageFolder = QString::fromUtf16(LanguageListFolder));
     ~WordTools() override;
 
     /* whether the lists have been read once (while they are read again, the words read before serve) */
@@ -100,6 +101,7 @@ private:
     UserOptions& m_options;
     LetterGridWidget& m_grid;
     const QString m_scowlFolder;
+    const QString m_languageFolder;
     WordChoices m_choices;
     WordSelection m_words;
     std::shared_ptr<const WordIndex> m_index;

@@ -13,6 +13,8 @@
 using namespace velmora;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(velmora::Language)
+
 namespace {
 WordSelection selectionOf(const std::vector<std::pair<QByteArray, int>>& words, const QStringList& bans = {},
     const QStringList& excluded = {}, int minimumScore = 0)
@@ -69,6 +71,55 @@ private Q_SLOTS:
             return !w.isEmpty() && std::all_of(w.begin(), w.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
         }));
         QCOMPARE(std::binary_search(words.begin(), words.end(), word), listed);
+    }
+
+    /* the exclusions of lists in each language: English lists take every language's words, as they always have;
+       another language's lists take that language's, folded as its lists are, and English's, but not the other
+       languages', which hold plain words of theirs */
+    void languageExclusions_data()
+    {
+        QTest::addColumn<std::set<Language>>("languages");
+        QTest::addColumn<QByteArray>("word");
+        QTest::addColumn<bool>("excluded");
+
+        const auto row = [](const char* name, std::set<Language> languages, const char* word, bool excluded) {
+            QTest::newRow(name) << languages << QByteArray(word) << excluded;
+        };
+        const std::set<Language> english {Language::English};
+        const std::set<Language> german {Language::German};
+        row("en: English", english, "DAGO", true);
+        row("en: German", english, "ARSCHLOCH", true);
+        row("en: French", english, "CONNASSE", true);
+        row("en: German, its umlaut dropped as English lists drop it", english, "MOSE", true);
+        row("de: German", german, "ARSCHLOCH", true);
+        row("de: German, folded as German lists are", german, "MOESE", true);
+        row("de: its umlaut dropped, a plain word", german, "MOSE", false);
+        row("de: English", german, "DILDO", true);
+        row("de: French's BITTE is German's 'please'", german, "BITTE", false);
+        row("de: French's VIER is German's 'four'", german, "VIER", false);
+        row("fr: French", {Language::French}, "BITTE", true);
+        row("fr: English", {Language::French}, "DAGO", true);
+        row("fr: German", {Language::French}, "ARSCHLOCH", false);
+        row("es: Spanish", {Language::Spanish}, "GILIPOLLAS", true);
+        row("pt: Italian's ANO is Portuguese's 'year'", {Language::Portuguese}, "ANO", false);
+        row("pt: Portuguese, accent folded", {Language::Portuguese}, "CABRAO", true);
+        row("it: Italian", {Language::Italian}, "STRONZO", true);
+        row("it: Italian, ANO", {Language::Italian}, "ANO", true);
+        row("nl: Dutch, spaces dropped", {Language::Dutch}, "BAGGERSCHIJTEN", true);
+        row("de and fr: both", {Language::German, Language::French}, "BITTE", true);
+        row("de and fr: both, German folded", {Language::German, Language::French}, "MOESE", true);
+        row("none", {}, "DAGO", false);
+    }
+
+    void languageExclusions()
+    {
+        QFETCH(std::set<Language>, languages);
+        QFETCH(QByteArray, word);
+        QFETCH(bool, excluded);
+        const std::vector<QByteArray> words = defaultExclusions(languages);
+        QVERIFY(std::is_sorted(words.begin(), words.end()));
+        QVERIFY(std::adjacent_find(words.begin(), words.end()) == words.end());
+        QCOMPARE(std::binary_search(words.begin(), words.end(), word), excluded);
     }
 
     /* the exclusions a fill keeps: none when off; the author's allowed words and own list pass */

@@ -314,7 +314,8 @@ private Q_SLOTS:
         chosen.variety = Variety::Australian;
         chosen.properNames = true;
         chosen.minimumScore = 55;
-        chosen.lists = {{false, dir.filePath(u"mine.txt"_s)}, {true, QString()}};
+        chosen.lists = {{false, dir.filePath(u"mine.txt"_s)}, {true, QString()}, WordListSource(Language::German),
+            WordListSource(Language::Dutch)};
         chosen.bans = {u"OREO"_s, u"ESNE"_s};
         chosen.excludeOffensive = false;
         chosen.allowed = {u"HAOLE"_s};
@@ -322,12 +323,20 @@ private Q_SLOTS:
         chosen.save(options);
         QCOMPARE(WordChoices::fromOptions(UserOptions(path)), chosen);
 
-        // a hand-edited file: allowed words in any case, with accents, twice; a budget out of range
-        const QJsonObject edited {{u"allowed"_s, QJsonArray {u"haole"_s, u"Cabrão"_s, u"HAOLE"_s, u"2g1c"_s}},
-            {u"autofillSeconds"_s, 100000}};
+        QCOMPARE(options.value(u"words").toObject().value(u"lists"_s).toArray(),
+            (QJsonArray {dir.filePath(u"mine.txt"_s), u"scowl:"_s, u"debian:de"_s, u"debian:nl"_s}));
+
+        // a hand-edited file: allowed words in any case, with accents, twice; a budget out of range; lists of
+        // languages without one of Debian's (English's is "scowl:"); German letters where German's list is the
+        // first of Debian's
+        const QJsonObject edited {
+            {u"allowed"_s, QJsonArray {u"haole"_s, u"Cabrão"_s, u"HAOLE"_s, u"2g1c"_s, u"Möse"_s}},
+            {u"autofillSeconds"_s, 100000},
+            {u"lists"_s, QJsonArray {u"debian:pl"_s, u"debian:en"_s, u"debian:de"_s, u"scowl:"_s}}};
         options.setValue(u"words", edited);
         const WordChoices read = WordChoices::fromOptions(UserOptions(path));
-        QCOMPARE(read.allowed, (QStringList {u"HAOLE"_s, u"CABRAO"_s}));
+        QCOMPARE(read.lists, (std::vector<WordListSource> {WordListSource(Language::German), {true, QString()}}));
+        QCOMPARE(read.allowed, (QStringList {u"HAOLE"_s, u"CABRAO"_s, u"MOESE"_s}));
         QCOMPARE(read.autofillSeconds, MaximumAutofillSeconds);
         QVERIFY(read.excludeOffensive);
         QCOMPARE(myListPath(options), dir.filePath(u"my-words.txt"_s));

@@ -11,14 +11,20 @@
 #include "support/WordFixtures.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTreeView>
 
 #include <set>
@@ -311,6 +317,136 @@ private Q_SLOTS:
         QVERIFY(!tools.words().offers("CRANE"));
         QVERIFY(!tools.words().offers("QUIRK"));
         QVERIFY(tools.words().offers("CHART"));
+    }
+
+    /* Grid > Word Lists: Debian's lists of the other languages offered beside SCOWL, one added with the keyboard
+       (Alt+G, then G for German) and one with the mouse; their words serve once OK is pressed, folded in their
+       letters, with their languages' exclusions, and the words typed into "Never suggest" fold as German's */
+    void languageListsOffered()
+    {
+        const QString first = writeList(*m_fixture, u"first.txt"_s, SmallList);
+        useLists(*m_fixture, {{false, first}});
+        WordTools& tools = m_fixture->window().wordTools();
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<WordListsDialog*>(modal);
+            QVERIFY(dialog);
+            auto* button = dialog->findChild<QPushButton*>(u"btnAddLanguage"_s);
+            auto* menu = dialog->findChild<QMenu*>(u"mnuLanguageLists"_s);
+            QVERIFY(button && menu);
+            QStringList offered;
+            for (const QAction* action : menu->actions()) {
+                offered.append(action->text());
+                QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+            }
+            QCOMPARE(offered,
+                (QStringList {u"&German (wngerman)"_s, u"&French (wfrench)"_s, u"&Spanish (wspanish)"_s,
+                    u"&Italian (witalian)"_s, u"&Dutch (wdutch)"_s, u"&Portuguese (wportuguese)"_s}));
+            // the menu runs its own loop once it shows: its keys and clicks come from inside it
+            const auto inMenu = [menu](std::function<void()> actions) {
+                QObject::connect(
+                    menu, &QMenu::aboutToShow, menu, [menu, actions] { QTimer::singleShot(0, menu, actions); },
+                    Qt::SingleShotConnection);
+            };
+            inMenu([menu] { QTest::keyClick(menu, Qt::Key_G); });
+            // Alt+G, then G for German
+            dialog->activateWindow();
+            QTRY_VERIFY(dialog->isActiveWindow());
+            QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
+            QTRY_COMPARE(dialog->lstLists->count(), 2);
+            QCOMPARE(dialog->lstLists->item(1)->text(), u"German (wngerman)"_s);
+            QAction* spanish = menu->actions()[2];
+            inMenu([menu, spanish] {
+                QVERIFY(!menu->actions()[0]->isEnabled());
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(spanish).center());
+            });
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTRY_COMPARE(dialog->lstLists->count(), 3);
+            QCOMPARE(dialog->lstLists->item(2)->text(), u"Spanish (wspanish)"_s);
+            dialog->mmoBans->setFocus();
+            // "Käse", its ä from a German keyboard's own key
+            QTest::keyClicks(dialog->mmoBans, u"K"_s);
+            QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, u"\u00E4"_s);
+            QApplication::sendEvent(dialog->mmoBans, &umlaut);
+            QTest::keyClicks(dialog->mmoBans, u"se"_s);
+            QCOMPARE(dialog->mmoBans->toPlainText(), u"K\u00E4se"_s);
+            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+        });
+        tools.actWordLists->trigger();
+        const WordChoices kept = WordChoices::fromOptions(UserOptions(m_fixture->optionsPath()));
+        QCOMPARE(kept.lists,
+            (std::vector<WordListSource> {
+                {false, first}, WordListSource(Language::German), WordListSource(Language::Spanish)}));
+        QCOMPARE(kept.bans, QStringList {u"KAESE"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(!tools.isReading() && tools.words().offers("BROT"), 30000);
+        const WordSelection& words = tools.words();
+        for (const char* word : {"STRASSE", "AEPFEL", "CORAZON", "PINGUINO", "BITTE"})
+            QVERIFY2(words.offers(word), word);
+        QVERIFY(!words.offers("KAESE"));
+        const auto excluded = [&words](QByteArrayView word) {
+            const int number = words.index().find(word);
+            return number >= 0 && words.isExcluded(static_cast<int>(word.size()), number);
+        };
+        QVERIFY(excluded("ARSCHLOCH"));
+        QVERIFY(excluded("CABRON"));
+        QVERIFY(!excluded("BITTE"));
+
+        // the dialog shows how each was read
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<WordListsDialog*>(modal);
+            QVERIFY(dialog);
+            QVERIFY2(dialog->lstLists->item(1)->text().contains(
+                         QRegularExpression(u"^German \\(wngerman\\) \u2014 [0-9]{3},[0-9]{3} words$"_s)),
+                qPrintable(dialog->lstLists->item(1)->text()));
+        });
+        tools.actWordLists->trigger();
+    }
+
+    /* a language's list whose package is not installed: named so in the menu, which cannot add it, and named with
+       its package where the choices hold it; the others are offered, and a list's entries that give no word are
+       counted */
+    void missingPackageNamed()
+    {
+        const QString folder = m_fixture->filePath(u"dict"_s);
+        QVERIFY(QDir().mkpath(folder));
+        writeList(*m_fixture, u"dict/french"_s, "\xC3\xA9t\xC3\xA9\nc.-\xC3\xA0-d.\n");
+        writeList(*m_fixture, u"dict/dutch"_s, "fiets\n");
+        WordChoices choices;
+        choices.lists = {WordListSource(Language::German), WordListSource(Language::French)};
+        const ReadWords read = readWordLists(choices, QString(), nullptr, QString(), folder);
+        WordListsDialog dialog(m_fixture->dialogs, choices, read.reports, folder);
+        auto* button = dialog.findChild<QPushButton*>(u"btnAddLanguage"_s);
+        auto* menu = dialog.findChild<QMenu*>(u"mnuLanguageLists"_s);
+        QVERIFY(button && menu);
+        QCOMPARE(dialog.lstLists->item(0)->text(),
+            u"German (wngerman) \u2014 cannot be read: %1 does not exist (Debian's package wngerman installs it)"_s.arg(
+                QDir(folder).filePath(u"ngerman"_s)));
+        QCOMPARE(dialog.lstLists->item(1)->text(),
+            u"French (wfrench) \u2014 1 words, 1 entries passed over (a character outside A to Z left)"_s);
+        QStringList offered;
+        for (const QAction* action : menu->actions())
+            offered.append(action->text() + (action->isEnabled() ? u""_s : u" [disabled]"_s));
+        QCOMPARE(offered,
+            (QStringList {u"&German (wngerman is not installed) [disabled]"_s, u"&French (wfrench) [disabled]"_s,
+                u"&Spanish (wspanish is not installed) [disabled]"_s,
+                u"&Italian (witalian is not installed) [disabled]"_s, u"&Dutch (wdutch)"_s,
+                u"&Portuguese (wportuguese is not installed) [disabled]"_s}));
+        testing::execWhile(dialog, [&] {
+            QTimer::singleShot(0, menu, [menu] {
+                QTRY_VERIFY(menu->isVisible());
+                // G and F name no action that can be chosen: the menu stays open until D picks Dutch
+                QTest::keyClick(menu, Qt::Key_G);
+                QTest::keyClick(menu, Qt::Key_F);
+                QVERIFY(menu->isVisible());
+                QTest::keyClick(menu, Qt::Key_D);
+            });
+            QTest::mouseClick(button, Qt::LeftButton);
+            QTRY_COMPARE(dialog.lstLists->count(), 3);
+            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+        });
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.choices().lists,
+            (std::vector<WordListSource> {
+                WordListSource(Language::German), WordListSource(Language::French), WordListSource(Language::Dutch)}));
     }
 
     /* Grid > Add Word to My List: the current slot's word goes into my-words.txt, first of the lists; a link there
