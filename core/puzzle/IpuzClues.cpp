@@ -24,12 +24,27 @@ std::optional<std::vector<QPoint>> givenCells(const JsonValue& value)
     return cells;
 }
 
-/* a clue number as a whole number, or nothing for one that is not ("2-3", "A") */
-std::optional<int> wholeNumber(const QString& number)
+/* the link of a clue entry: its "label" where it is not its number, and the words of its "continued", each
+   {"direction", "number"} a word of the puzzle as its numbers show; nothing for an entry without either */
+std::optional<ClueLink> linkOf(const JsonValue& entry, const Puzzle& puzzle, const WordRef& word, const QString& number)
 {
-    bool whole = false;
-    const int value = QStringView(number).trimmed().toInt(&whole);
-    return whole ? std::optional<int>(value) : std::nullopt;
+    const JsonObject object = entry.toObject();
+    ClueLink link {word, {}, {}};
+    const JsonValue label = object.value(u"label"_s);
+    if (label.isString() && object.contains(u"number"_s) && !sameNumber(label.toString(), number))
+        link.label = label.toString();
+    for (const JsonValue& part : object.value(u"continued"_s).toArray()) {
+        const JsonObject next = part.toObject();
+        const std::optional<Direction> direction = listDirection(next.value(u"direction"_s).toString());
+        const std::optional<QString> numbered = cellText(next.value(u"number"_s), QString());
+        if (!direction || !numbered)
+            continue;
+        if (const std::optional<Slot> slot = wordNumbered(puzzle, *direction, *numbered))
+            link.continued.push_back(wordRefOf(*slot));
+    }
+    if (link.label.isEmpty() && link.continued.empty())
+        return std::nullopt;
+    return link;
 }
 
 /* the cells of a word, from its start */
@@ -46,6 +61,10 @@ std::vector<QPoint> cellsOf(const Slot& slot)
 void placeList(const QString& key, const JsonArray& entries, Direction direction, const std::vector<Slot>& slots,
     ClueTable& table, std::vector<bool>& given, bool zeroBased, Content& content)
 {
+    // the number each word's start square shows: the puzzle's own, or the standard one
+    std::vector<QString> shown;
+    for (const Slot& slot : slots)
+        shown.push_back(squareNumber(content.puzzle, slot.col, slot.row));
     for (qsizetype place = 0; place < entries.size(); ++place) {
         const JsonValue entry = entries.at(place);
         const FileClue clue = fileClueOf(entry, zeroBased);
@@ -59,12 +78,17 @@ void placeList(const QString& key, const JsonArray& entries, Direction direction
             // a clue without a number belongs to the word at its place in the list
             if (static_cast<std::size_t>(place) < table.size())
                 row = static_cast<std::size_t>(place);
-        } else if (const std::optional<int> number = wholeNumber(clue.number)) {
-            // the table's rows are the words in the order of their numbers
+        } else if (!clue.number.trimmed().isEmpty()) {
+            // the word whose start square shows the clue's number; in a puzzle with its own numbers, else the word of
+            // that standard number (a file may number its clues so while its cells show other numbers)
             const auto found = std::find_if(
-                slots.begin(), slots.end(), [number](const Slot& slot) { return slot.number == *number; });
-            if (found != slots.end())
-                row = static_cast<std::size_t>(found - slots.begin());
+                shown.begin(), shown.end(), [&clue](const QString& number) { return sameNumber(number, clue.number); });
+            const auto standard = std::find_if(slots.begin(), slots.end(),
+                [&clue](const Slot& slot) { return sameNumber(QString::number(slot.number), clue.number); });
+            if (found != shown.end())
+                row = static_cast<std::size_t>(found - shown.begin());
+            else if (standard != slots.end())
+                row = static_cast<std::size_t>(standard - slots.begin());
         }
         if (!row || given[*row]) {
             content.unmatched.append({clue.number, direction, clue.text});
@@ -75,6 +99,8 @@ void placeList(const QString& key, const JsonArray& entries, Direction direction
         table[*row].clue = clue.text;
         const Slot& slot = slots[*row];
         content.entries.push_back({key, place, WordPlace {slot.col, slot.row, direction}});
+        if (std::optional<ClueLink> link = linkOf(entry, content.puzzle, wordRefOf(slot), clue.number))
+            content.puzzle.links.push_back(std::move(*link));
     }
 }
 

@@ -120,5 +120,17 @@ bool styleCircles(const JsonObject& style);
 bool styleShades(const JsonObject& style);
 /* the style with its circle and shade set as given and every other key kept */
 JsonObject styleWith(JsonObject style, bool circle, bool shade);
+/* the sides a style's "barred" gives a bar ("T", "R", "B", "L" in any order and case; other characters passed
+   over), in that order */
+std::vector<Side> styleBars(const JsonObject& style);
+/* the style with "barred" as sides (in the file's letters where it gave the same sides, else "TRBL" order), or
+   without it for none; every other key kept */
+JsonObject styleWithBars(JsonObject style, const std::vector<Side>& sides);
+
+/* the number a cell of the puzzle array shows, as its text ("12", "A"); "" for none: an empty value, 0, a block,
+   null, or a cell without one */
+QString cellNumberOf(const JsonValue& cell, const QString& empty);
+/* returns whether two numbers as text are the same number: the same text, or the same whole number ("07", "7") */
+bool sameNumber(const QString& a, const QString& b);
 
 } // namespace velmora::ipuz

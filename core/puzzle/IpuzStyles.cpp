@@ -61,4 +61,73 @@ JsonObject styleWith(JsonObject style, bool circle, bool shade)
     return style;
 }
 
+namespace {
+const QString BarredKey = u"barred"_s;
+
+QChar sideLetter(Side side)
+{
+    switch (side) {
+    case Side::Top:
+        return u'T';
+    case Side::Right:
+        return u'R';
+    case Side::Bottom:
+        return u'B';
+    case Side::Left:
+        return u'L';
+    }
+    return {};
+}
+} // namespace
+
+std::vector<Side> styleBars(const JsonObject& style)
+{
+    const QString given = style.value(BarredKey).toString().toUpper();
+    std::vector<Side> sides;
+    for (const Side side : {Side::Top, Side::Right, Side::Bottom, Side::Left}) {
+        if (given.contains(sideLetter(side)))
+            sides.push_back(side);
+    }
+    return sides;
+}
+
+JsonObject styleWithBars(JsonObject style, const std::vector<Side>& sides)
+{
+    if (styleBars(style) == sides)
+        return style;
+    if (sides.empty()) {
+        style.remove(BarredKey);
+        return style;
+    }
+    QString letters;
+    for (const Side side : sides)
+        letters += sideLetter(side);
+    style.insert(BarredKey, letters);
+    return style;
+}
+
+QString cellNumberOf(const JsonValue& cell, const QString& empty)
+{
+    const JsonValue value = cell.isObject() ? cell.toObject().value(u"cell"_s) : cell;
+    if (!value.isNumber() && !value.isString())
+        return {};
+    const QString text = cellText(value, QString()).value_or(QString()).trimmed();
+    bool whole = false;
+    const int number = text.toInt(&whole);
+    if (text.isEmpty() || text == empty || (whole && number <= 0))
+        return {};
+    return text;
+}
+
+bool sameNumber(const QString& a, const QString& b)
+{
+    if (a.trimmed() == b.trimmed())
+        return true;
+    bool wholeA = false;
+    bool wholeB = false;
+    const int numberA = a.trimmed().toInt(&wholeA);
+    const int numberB = b.trimmed().toInt(&wholeB);
+    return wholeA && wholeB && numberA == numberB;
+}
+
 } // namespace velmora::ipuz

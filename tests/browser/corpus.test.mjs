@@ -3,8 +3,8 @@
 // a file's lists and cells, its .puz reader. read_corpus opens each file as File > Open does and saves each opened
 // .ipuz file again without an edit.
 //
-// A file Velmora can hold (at most 25 x 25, letters A to Z, no rebus squares) opens with the reader's letters,
-// circles and clue texts, list by list; its saved file reads the same. Any other file is refused for what it holds.
+// A file Velmora can hold (at most 25 x 25, letters A to Z, one or several in a square) opens with the reader's
+// letters (a rebus square's all of them), circles and clue texts, list by list; its saved file reads the same. Any other file is refused for what it holds.
 // What the reader does that the test allows for: it skips a clue given as a bare string; it reads a .puz file's
 // texts as Latin-1 (the format's are Windows-1252, UTF-8 from version 2.0) and the placeholders of a file without
 // its answer as letters; a scrambled .puz file gives it the scrambled letters, which Velmora unscrambles.
@@ -38,7 +38,14 @@ async function corpusFiles() {
     return found.sort();
 }
 
-/* the letter a solution cell holds, upper case, "" for none; null for a cell no grid of letters A to Z holds */
+/* the letters a square holds as read_corpus writes them: one letter, "[ONE]" for several; null for any other text */
+function squareOf(text) {
+    if (/^[A-Za-z]$/.test(text))
+        return text.toUpperCase();
+    return /^[A-Za-z]+$/.test(text) ? `[${text.toUpperCase()}]` : null;
+}
+
+/* the letters a solution cell holds (squareOf), "" for none */
 function letterOf(cell, block, empty) {
     const value = cell !== null && typeof cell === 'object' ? cell.value : cell;
     if (value === undefined || value === null || typeof value === 'number')
@@ -46,7 +53,7 @@ function letterOf(cell, block, empty) {
     const text = String(value).trim();
     if (text === '' || text === block || text === String(empty) || text === 'null')
         return '';
-    return /^[A-Za-z]$/.test(text) ? text.toUpperCase() : null;
+    return squareOf(text);
 }
 
 /* what the reader reads of an .ipuz file: its size, letters (null where a cell holds no letter A to Z), circles and
@@ -84,7 +91,9 @@ function readPuz(bytes) {
     const letters = puz.grid.map((row) => row.map((cell) => {
         if (cell.isBlack || (state & 2) !== 0)
             return '';
-        return /^[A-Z]$/.test(cell.solution ?? '') && !cell.hasRebus ? cell.solution : null;
+        if (cell.hasRebus)
+            return squareOf(puz.rebusTable?.get(cell.rebusKey) ?? '');
+        return /^[A-Z]$/.test(cell.solution ?? '') ? cell.solution : null;
     }));
     const circles = [];
     puz.grid.forEach((row, r) => row.forEach((cell, c) => {
@@ -97,7 +106,7 @@ function readPuz(bytes) {
     // the texts in order of their text: the reader numbers the grid its own way
     const clues = [...puz.across, ...puz.down].map((c) => text(c.text)).sort();
     return { width: puz.width, height: puz.height, letters, circles, lists: { puz: clues },
-        rebus: (puz.rebusTable?.size ?? 0) > 0, scrambled: (state & 4) !== 0 };
+        scrambled: (state & 4) !== 0 };
 }
 
 async function read(file) {
@@ -107,7 +116,7 @@ async function read(file) {
 
 /* whether Velmora's grid can hold the file as the reader reads it */
 function holdable(reading) {
-    return reading.width <= Largest && reading.height <= Largest && !reading.rebus
+    return reading.width <= Largest && reading.height <= Largest
         && reading.letters.every((row) => row.every((letter) => letter !== null));
 }
 
@@ -137,7 +146,7 @@ test('every file Velmora can hold opens with the letters, circles and clues the 
         const got = velmora.get(file);
         if (!holdable(expected)) {
             assert.ok(!got.opened, `${file} holds what Velmora cannot, but it opened`);
-            assert.match(got.error, /rebus squares|at most 25 × 25|letters A to Z only/, file);
+            assert.match(got.error, /at most 25 × 25|letters A to Z only/, file);
             continue;
         }
         assert.ok(got.opened, `${file}: ${got.error}`);

@@ -4,9 +4,9 @@
 //   read_corpus FOLDER FILE...
 //
 // Prints, as JSON, one object a file: {file, opened, error, width, height (the file's own grid), letters (one string
-// a row: the letter, or "." for none), circles ([row, column] of each circled cell), lists ({list name: [clue text of
-// each entry, in the file's order]}; a .puz file's clues, as plain text, under "puz"), unscrambled (the key, or
-// null), saved (FOLDER/TOOL-NAME.ipuz, the file Save wrote, or null)}.
+// a row: the letter, "[ONE]" for a rebus square, or "." for none), circles ([row, column] of each circled cell), lists
+// ({list name: [clue text of each entry, in the file's order]}; a .puz file's clues, as plain text, under "puz"),
+// unscrambled (the key, or null), saved (FOLDER/TOOL-NAME.ipuz, the file Save wrote, or null)}.
 #include "core/Error.h"
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/IpuzContent.h"
@@ -123,8 +123,10 @@ QJsonObject described(const QString& path, const QDir& folder)
     QJsonArray letters;
     for (int row = 0; row < height; ++row) {
         QString line;
-        for (int col = 0; col < width; ++col)
-            line += puzzle.grid.isLetter(col, row) ? puzzle.grid.cell(col, row) : u"."_s;
+        for (int col = 0; col < width; ++col) {
+            const QString cell = puzzle.grid.cell(col, row);
+            line += puzzle.grid.isRebus(col, row) ? u'[' + cell + u']' : cell.isEmpty() ? u"."_s : cell;
+        }
         letters.append(line);
     }
     QJsonArray circles;

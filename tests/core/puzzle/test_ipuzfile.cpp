@@ -472,12 +472,9 @@ private Q_SLOTS:
             << damaged(u"row 2, column 2 is a white cell in its puzzle but a block in its solution"_s);
         QTest::newRow("solution as text")
             << otherFile({u"AB"_s}, {{u"solution"_s, u"AB"_s}}) << damaged(u"its solution is not a list of rows"_s);
-        const QString rebus = u"cannot be opened. This puzzle has rebus squares (several letters in one square), which "
-                              "Velmora cannot hold yet."_s;
-        QTest::newRow("two letters: a rebus")
-            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"TH"_s}}}}) << rebus;
-        QTest::newRow("a letter and a digit: a rebus")
-            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B2"_s}}}}) << rebus;
+        QTest::newRow("a rebus of a letter and a digit")
+            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B2"_s}}}})
+            << noLetter(u"B2"_s, 1, 2);
         QTest::newRow("two signs") << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"?!"_s}}}})
                                    << noLetter(u"?!"_s, 1, 2);
         QTest::newRow("accented letter") << otherFile({u"ABCD"_s, u"AB#D"_s, u"ABC\u00c9"_s}, none)

@@ -159,15 +159,18 @@ private Q_SLOTS:
         }) << QStringList {u"clues/Down: [] -> [[1,\"Taxi\"],[2,\"Pull\"]]"_s};
         // a block and an empty value that Velmora cannot write as they are: null reads as a void cell, and a white
         // cell's 0 as a block where the file's block is 0
+        // (the file's numbers are its own: the author numbers it the standard way, and the number goes)
+        const Edit standard([](Puzzle& puzzle) { puzzle.numbers = {}; });
         QTest::newRow("empty null: a number that goes, as 0") << withKey(withKey(cat, u"empty"_s, "null"), u"puzzle"_s,
-            "[[1, 5, 2], [0, '#', 0], [3, 0, 0]]") << none << QStringList {u"puzzle/0/1: 5 -> 0"_s};
+            "[[1, 5, 2], [0, '#', 0], [3, 0, 0]]") << standard << QStringList {u"puzzle/0/1: 5 -> 0"_s};
         QTest::newRow("block null: a new block as \"#\"")
             << withKey(cat, u"block"_s, "null")
             << Edit([](Puzzle& puzzle) { puzzle.grid.setKindAt(2, 0, CellKind::Block); })
             << QStringList {u"clues/Across/0/clue: \"Pet\" -> \"\""_s, u"clues/Down/1/1: \"Pull\" -> \"\""_s,
                    u"puzzle/0/2: 2 -> \"#\""_s, u"puzzle/1/2: 0 -> 2"_s, u"solution/0/2: \"T\" -> \"#\""_s};
-        QTest::newRow("block 0: a number that goes, as \"\"") << withKey(withKey(cat, u"block"_s, "0"), u"puzzle"_s,
-            "[[1, 4, 2], ['', 0, ''], [3, '', '']]") << none << QStringList {u"puzzle/0/1: 4 -> \"\""_s};
+        QTest::newRow("block 0: a number that goes, as \"\"")
+            << withKey(withKey(cat, u"block"_s, "0"), u"puzzle"_s, "[[1, 4, 2], ['', 0, ''], [3, '', '']]") << standard
+            << QStringList {u"puzzle/0/1: 4 -> \"\""_s};
         QTest::newRow("properties changed")
             << withKey(withKey(cat, u"title"_s, "'The <i>Cat</i>'"), u"notes"_s, "'Note'") << Edit([](Puzzle& puzzle) {
                    puzzle.properties.title = u"Dog & Cat"_s;

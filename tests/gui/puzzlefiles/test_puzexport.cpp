@@ -181,12 +181,12 @@ private Q_SLOTS:
     {
         m_fixture->typeAt(5, 5, u"x"_s);
         m_fixture->dialogs.answers = {Answer::Discard};
-        m_fixture->dialogs.openNames = {fixture(u"rebus.puz"_s)};
+        m_fixture->dialogs.openNames = {fixture(u"scrambled-damaged.puz"_s)};
         m_fixture->window().actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.errors.size(), 1);
         QCOMPARE(m_fixture->dialogs.errors[0],
-            u"rebus.puz cannot be opened. This puzzle has rebus squares (several letters in one square), which Velmora "
-            "cannot hold yet."_s);
+            u"scrambled-damaged.puz is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be "
+            "damaged."_s);
         QCOMPARE(m_fixture->window().CWGrid->cellText(5, 5), u"X"_s);
     }
 
