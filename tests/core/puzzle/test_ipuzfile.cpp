@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(file[u"empty"_s].toInt(-1), 0);
         QCOMPARE(file[u"origin"_s].toString(), Origin);
         QCOMPARE(file[u"http://velmora.invalid/ipuz/grid"_s].toObject(), QJsonObject({{u"kind"_s, u"free-form"_s}}));
-        QCOMPARE(file[u"title"_s].toString(), u"Farm &amp; home"_s);
+        QCOMPARE(file[u"title"_s].toString(), u"Farm & home"_s);
         QCOMPARE(file[u"puzzle"_s].toArray().at(0).toArray(),
             (QJsonArray {1, 0, 2, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s}));
         QCOMPARE(file[u"puzzle"_s].toArray().at(2).toArray().at(0), QJsonValue(3));
