@@ -1,5 +1,7 @@
 #include "core/puzzle/FileGrid.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -17,7 +19,9 @@ QString tooLargeReason(const QString& width, const QString& height)
 
 QString notACrosswordFileReason()
 {
-    return u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file."_s;
+    return QCoreApplication::translate("FileGrid",
+        "is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword "
+        "Compiler) or .xd file.");
 }
 
 QString fileTooLargeReason()

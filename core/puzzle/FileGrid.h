@@ -21,7 +21,8 @@ bool tooLargeForVelmora(double width, double height);
 /* "is a 30 × 30 puzzle; Velmora's grids are at most 25 × 25.", each size as the file gives it */
 QString tooLargeReason(const QString& width, const QString& height);
 
-/* "is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file." */
+/* "is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or
+   .xd file." */
 QString notACrosswordFileReason();
 /* "is not a crossword file Velmora reads: it is larger than 16 MiB, far larger than any crossword." (the size
    MaximumPuzzleFileSize) */

@@ -1,46 +1,8 @@
 #include "core/puzzle/PuzzleFile.h"
 
-#include "core/Error.h"
-#include "core/Linux.h"
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
-
-#include <QFileInfo>
-
-#include <cstring>
-
 using namespace Qt::StringLiterals;
 
 namespace velmora {
-
-OpenedPuzzle openPuzzleFile(const QString& path)
-{
-    QByteArray bytes;
-    if (const int error = os::readAtMost(path, MaximumPuzzleFileSize + 1, bytes)) {
-        throw FileError(
-            u"Cannot open "_s + path + u": "_s + QString::fromLocal8Bit(std::strerror(error)) + u'.', error);
-    }
-
-    OpenedPuzzle opened;
-    if (looksLikePuz(bytes) && bytes.size() <= MaximumPuzzleFileSize) {
-        const PuzOpened puz = readPuz(bytes, path);
-        opened.puzzle = puz.puzzle;
-        if (puz.damaged())
-            opened.damaged = puzDamagedWarning(path);
-        if (!puz.unloadedClues.empty())
-            opened.unmatched = unloadedCluesMessage(puz.unloadedClues) + u'.';
-        if (puz.scrambleKey)
-            opened.unscrambled = unscrambledMessage(QFileInfo(path).fileName(), *puz.scrambleKey);
-        return opened;
-    }
-
-    PuzzleRead read = readIpuz(bytes, path);
-    opened.puzzle = std::move(read.puzzle);
-    opened.ipuz = true;
-    if (!read.unmatched.isEmpty())
-        opened.unmatched = unplacedCluesMessage(read.unmatched);
-    return opened;
-}
 
 QString unscrambledMessage(const QString& name, int key)
 {

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-/* A puzzle file as File > Open reads it: an .ipuz or a .puz file, told apart by their content. */
+/* A puzzle file as File > Open reads it: an .ipuz, .puz, .jpz or .xd file, told apart by their content. */
 struct OpenedPuzzle {
     Puzzle puzzle;
     QString damaged; // the question whether to open a damaged file anyway; "" when it is whole
@@ -16,9 +16,12 @@ struct OpenedPuzzle {
     bool ipuz = false; // an .ipuz file, which Save may write back to
 };
 
-/* reads the puzzle file at path; a file over MaximumPuzzleFileSize is refused before it is read. Throws Error with
-   the file's name and a refusal ("cat.puz is damaged: ...", see FileGrid.h) when it cannot be opened, and
-   FileError("Cannot open <path>: <the system's reason>.", the error number) when it cannot be read. */
+/* reads the puzzle file at path with the reader its content calls for (fileKindOf: .puz, a .jpz file plain or
+   zipped, .xd, else .ipuz); a file over MaximumPuzzleFileSize is refused before it is read. Throws Error with the
+   file's name and a refusal ("cat.puz is damaged: ...", see FileGrid.h; an Exolve text file, a .cfp file, other XML
+   and other zip archives are named, see FileKinds.h) when it cannot be opened, and FileError("Cannot open <path>:
+   <the system's reason>.", the error number) when it cannot be read. Defined in core/formats/open/OpenPuzzleFile.cpp,
+   beside the readers it chooses among. */
 OpenedPuzzle openPuzzleFile(const QString& path);
 
 /* "<name> was scrambled: Velmora found its four-digit key, 1234, and unscrambled the solution. Exports of it are

@@ -454,7 +454,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         const QJsonObject none;
         const QString notCrossword
-            = u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file."_s;
+            = u"is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword "
+              "Compiler) or .xd file."_s;
         QTest::newRow("not JSON") << QByteArray("<html>puzzle</html>") << notCrossword;
         QTest::newRow("JSON of no puzzle") << QByteArray("{\"name\": \"a list of things\"}") << notCrossword;
         QTest::newRow("a word search") << otherFile(

@@ -47,13 +47,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("refusal");
 
-        const QString neither = u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across "
-                                "Lite .puz file."_s;
+        const QString notRead = u"is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, "
+                                ".jpz (Crossword Compiler) or .xd file."_s;
         QTest::newRow("a picture named .puz")
-            << u"photo.puz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << neither;
+            << u"photo.puz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << notRead;
         QTest::newRow("a picture named .ipuz")
-            << u"photo.ipuz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << neither;
-        QTest::newRow("JSON of something else") << u"list.ipuz"_s << QByteArray("[1, 2, 3]") << neither;
+            << u"photo.ipuz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << notRead;
+        QTest::newRow("JSON of something else") << u"list.ipuz"_s << QByteArray("[1, 2, 3]") << notRead;
 
         const QString tooLarge = u"is a 30 \u00d7 30 puzzle; Velmora's grids are at most 25 \u00d7 25."_s;
         QTest::newRow(".ipuz 30 x 30") << u"big.ipuz"_s << ipuzOf(QStringList(30, QString(30, u'A'))) << tooLarge;
