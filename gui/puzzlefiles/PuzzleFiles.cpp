@@ -17,7 +17,7 @@ namespace velmora {
 
 namespace {
 const FileType IpuzType {u"Crossword puzzles (*.ipuz)"_s, u"ipuz"_s};
-const QString OpenFilter = u"Crossword puzzles (*.ipuz *.puz)"_s;
+const QString OpenFilter = u"Crossword puzzles (*.ipuz *.puz *.jpz *.xd)"_s;
 } // namespace
 
 PuzzleFiles::PuzzleFiles(Dialogs& dialogs, PuzzleDocument& document, QString origin)

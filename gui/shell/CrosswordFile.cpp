@@ -36,6 +36,8 @@ void TfrmCrossword::createMenu()
     actAddClues = item(u"Add C&lues"_s, {}, &TfrmCrossword::btnAddCluesClick);
     actExport = item(u"Export to &Web\u2026"_s, {}, &TfrmCrossword::btnExportClick);
     actExportPuz = item(u"Export as .p&uz\u2026"_s, {}, &TfrmCrossword::exportPuz);
+    actExportJpz = item(tr("Export as .&jpz\u2026"), {}, &TfrmCrossword::exportJpz);
+    actExportXd = item(tr("Export as .&xd\u2026"), {}, &TfrmCrossword::exportXd);
     actExportPage = item(u"Export Single Web Pa&ge\u2026"_s, {}, &TfrmCrossword::exportSinglePage);
     mnuFile->addSeparator();
     actPrint = item(u"&Print\u2026"_s, QKeySequence::Print, &TfrmCrossword::printPuzzle);
@@ -105,6 +107,16 @@ void TfrmCrossword::editProperties()
 void TfrmCrossword::exportPuz()
 {
     guarded(m_dialogs, this, [this] { m_puzExport.run(this, puzzle(), m_files.suggestedPath(u"puz"_s)); });
+}
+
+void TfrmCrossword::exportJpz()
+{
+    guarded(m_dialogs, this, [this] { m_jpzExport.run(this, puzzle(), m_files.suggestedPath(m_jpzExport.suffix())); });
+}
+
+void TfrmCrossword::exportXd()
+{
+    guarded(m_dialogs, this, [this] { m_xdExport.run(this, puzzle(), m_files.suggestedPath(m_xdExport.suffix())); });
 }
 
 void TfrmCrossword::exportSinglePage()

@@ -74,7 +74,7 @@ private Q_SLOTS:
             captions.append(action->isSeparator() ? u"-"_s : action->text());
         QCOMPARE(captions,
             (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
-                u"-"_s, u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
+                u"-"_s, u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s, u"Export as .&jpz\u2026"_s, u"Export as .&xd\u2026"_s,
                 u"Export Single Web Pa&ge\u2026"_s, u"-"_s, u"&Print\u2026"_s, u"Print Pre&view\u2026"_s,
                 u"Export P&DF\u2026"_s, u"-"_s, u"Informa&tion"_s, u"&Quit"_s}));
         QCOMPARE(window.actPrint->shortcut(), QKeySequence(QKeySequence::Print));

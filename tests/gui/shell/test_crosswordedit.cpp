@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(captionsOf(m_window->mnuFile),
             (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
                 u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
-                u"Export Single Web Pa&ge\u2026"_s, u"&Print\u2026"_s, u"Print Pre&view\u2026"_s,
+                u"Export as .&jpz\u2026"_s, u"Export as .&xd\u2026"_s, u"Export Single Web Pa&ge\u2026"_s, u"&Print\u2026"_s, u"Print Pre&view\u2026"_s,
                 u"Export P&DF\u2026"_s, u"Informa&tion"_s, u"&Quit"_s}));
         QCOMPARE(captionsOf(m_window->mnuEdit), (QStringList {u"&Undo"_s, u"&Redo"_s, u"&Move On After a Letter"_s}));
         QCOMPARE(captionsOf(m_window->mnuGrid),
