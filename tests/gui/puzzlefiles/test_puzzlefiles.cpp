@@ -1,3 +1,5 @@
+#include "core/formats/jpz/JpzWriter.h"
+#include "core/formats/xd/XdWriter.h"
 #include "core/puzzle/IpuzFile.h"
 #include "core/puzzle/PuzFile.h"
 #include "core/puzzle/PuzzleFile.h"
@@ -74,9 +76,10 @@ private Q_SLOTS:
             captions.append(action->isSeparator() ? u"-"_s : action->text());
         QCOMPARE(captions,
             (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
-                u"-"_s, u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s, u"Export as .&jpz\u2026"_s, u"Export as .&xd\u2026"_s,
-                u"Export Single Web Pa&ge\u2026"_s, u"-"_s, u"&Print\u2026"_s, u"Print Pre&view\u2026"_s,
-                u"Export P&DF\u2026"_s, u"-"_s, u"Informa&tion"_s, u"&Quit"_s}));
+                u"-"_s, u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
+                u"Export as .&jpz\u2026"_s, u"Export as .&xd\u2026"_s, u"Export Single Web Pa&ge\u2026"_s, u"-"_s,
+                u"&Print\u2026"_s, u"Print Pre&view\u2026"_s, u"Export P&DF\u2026"_s, u"-"_s, u"Informa&tion"_s,
+                u"&Quit"_s}));
         QCOMPARE(window.actPrint->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(window.actNew->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(window.actQuit->shortcut(), QKeySequence(QKeySequence::Quit));
@@ -208,6 +211,8 @@ private Q_SLOTS:
         QTest::newRow(".ipuz") << u"dog.ipuz"_s << u"Save changes to dog.ipuz?"_s;
         // Save makes an .ipuz file beside a .puz file, which it never writes over
         QTest::newRow(".puz") << u"cat.puz"_s << u"Save changes to cat.puz as a new .ipuz file?"_s;
+        QTest::newRow(".jpz") << u"cat.jpz"_s << u"Save changes to cat.jpz as a new .ipuz file?"_s;
+        QTest::newRow(".xd") << u"cat.xd"_s << u"Save changes to cat.xd as a new .ipuz file?"_s;
     }
 
     void questionNamesTheFile()
@@ -217,6 +222,10 @@ private Q_SLOTS:
         const QString path = m_fixture->filePath(name);
         if (name.endsWith(u".puz"))
             writePuzFile(path, testing::catPuzzle());
+        else if (name.endsWith(u".jpz"))
+            writeJpzFile(path, testing::catPuzzle());
+        else if (name.endsWith(u".xd"))
+            writeXdFile(path, testing::catPuzzle());
         else
             writeDogFile(path);
         QVERIFY(m_fixture->window().openFile(path));
