@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -193,7 +195,8 @@ private:
         const QString heightText = attributes.value("height"_L1).trimmed().toString();
         const double width = widthText.toDouble(&wide);
         const double height = heightText.toDouble(&high);
-        if (!wide || !high || width < 1 || height < 1 || width != int(width) || height != int(height)) {
+        if (!wide || !high || !std::isfinite(width) || !std::isfinite(height) || width < 1 || height < 1
+            || width != std::floor(width) || height != std::floor(height)) {
             refuse(damagedReason(
                 QCoreApplication::translate("JpzReader", "its grid's width and height are not whole numbers above 0")));
         }

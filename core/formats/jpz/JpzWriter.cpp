@@ -80,6 +80,15 @@ private:
         m_xml.writeAttribute(u"height"_s, QString::number(area.bottom - area.top + 1));
         m_xml.writeEmptyElement(u"grid-look"_s);
         m_xml.writeAttribute(u"numbering-scheme"_s, u"normal"_s);
+        // every bar on each cell beside it: a block's and a void cell's too, which a file may have, as they are kept
+        const auto writeBars = [&](int col, int row) {
+            const std::pair<Side, QString> bars[] = {{Side::Top, u"top-bar"_s}, {Side::Right, u"right-bar"_s},
+                {Side::Bottom, u"bottom-bar"_s}, {Side::Left, u"left-bar"_s}};
+            for (const auto& [side, name] : bars) {
+                if (grid.hasBar(col, row, side))
+                    m_xml.writeAttribute(name, u"true"_s);
+            }
+        };
         for (int row = area.top; row <= area.bottom; ++row) {
             for (int col = area.left; col <= area.right; ++col) {
                 m_xml.writeEmptyElement(u"cell"_s);
@@ -88,6 +97,7 @@ private:
                 if (!grid.isWordCell(col, row)) {
                     const bool isVoid = grid.isBlocked() && grid.kindAt(col, row) == CellKind::Void;
                     m_xml.writeAttribute(u"type"_s, isVoid ? u"void"_s : u"block"_s);
+                    writeBars(col, row);
                     continue;
                 }
                 if (grid.isLetter(col, row))
@@ -98,12 +108,7 @@ private:
                     m_xml.writeAttribute(u"background-shape"_s, u"circle"_s);
                 if (puzzle.styles.has(col, row, CellMark::Shade))
                     m_xml.writeAttribute(u"background-color"_s, u"#C0C0C0"_s);
-                const std::pair<Side, QString> bars[] = {{Side::Top, u"top-bar"_s}, {Side::Right, u"right-bar"_s},
-                    {Side::Bottom, u"bottom-bar"_s}, {Side::Left, u"left-bar"_s}};
-                for (const auto& [side, name] : bars) {
-                    if (grid.hasBar(col, row, side))
-                        m_xml.writeAttribute(name, u"true"_s);
-                }
+                writeBars(col, row);
             }
         }
         m_xml.writeEndElement();

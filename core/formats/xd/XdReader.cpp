@@ -103,7 +103,13 @@ QString xdClueToMarkup(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-        if (c == u'{' && tagOf(next)) {
+        // a control character is no part of a clue: a tab reads as a space, the others not at all, as every
+        // written file leaves them out
+        if (c == u'\t' || c == u'\r') {
+            markup += u' ';
+        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
+            continue;
+        } else if (c == u'{' && tagOf(next)) {
             markup += u'<' + QString::fromUtf16(tagOf(next)) + u'>';
             open += next;
             ++i;

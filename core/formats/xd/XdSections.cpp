@@ -59,49 +59,59 @@ std::vector<std::pair<QString, QStringList>> headed(const QStringList& lines)
     return sections;
 }
 
+/* A block of lines between blank lines. */
+struct Block {
+    QStringList lines; // white space around each removed
+    qsizetype first = 0; // the index of its first line in the text
+    bool afterGap = false; // two blank lines or more stand before it: a new section begins
+};
+
 /* the text's blocks of lines apart at blank lines */
-std::vector<QStringList> blocksOf(const QStringList& lines)
+std::vector<Block> blocksOf(const QStringList& lines)
 {
-    std::vector<QStringList> blocks(1);
-    for (const QString& line : lines) {
-        if (line.trimmed().isEmpty()) {
-            if (!blocks.back().isEmpty())
-                blocks.emplace_back();
-        } else {
-            blocks.back().append(line.trimmed());
+    std::vector<Block> blocks;
+    int blank = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines.at(i).trimmed();
+        if (line.isEmpty()) {
+            ++blank;
+            continue;
         }
+        if (blocks.empty() || blank > 0)
+            blocks.push_back({{}, i, blank >= 2});
+        blocks.back().lines.append(line);
+        blank = 0;
     }
-    if (blocks.back().isEmpty())
-        blocks.pop_back();
     return blocks;
 }
 
 Sections inOrder(const QStringList& lines)
 {
     Sections sections;
-    const std::vector<QStringList> blocks = blocksOf(lines);
+    const std::vector<Block> blocks = blocksOf(lines);
     std::size_t at = 0;
     const auto every = [](const QStringList& block, auto test) { return std::all_of(block.begin(), block.end(), test); };
     const auto any = [](const QStringList& block, auto test) { return std::any_of(block.begin(), block.end(), test); };
     const auto isClue = [](const QString& line) { return clueLine().match(line).hasMatch(); };
     if (at < blocks.size()
-        && every(blocks[at], [](const QString& line) { return metadataLine().match(line).hasMatch(); })) {
-        addMetadata(blocks[at], sections.metadata);
+        && every(blocks[at].lines, [](const QString& line) { return metadataLine().match(line).hasMatch(); })) {
+        addMetadata(blocks[at].lines, sections.metadata);
         ++at;
     }
-    if (at < blocks.size() && !any(blocks[at], isClue)
-        && every(blocks[at], [](const QString& line) { return !line.contains(QRegularExpression(u"\\s"_s)); })) {
-        sections.grid = blocks[at];
+    if (at < blocks.size() && !any(blocks[at].lines, isClue)
+        && every(blocks[at].lines, [](const QString& line) { return !line.contains(QRegularExpression(u"\\s"_s)); })) {
+        sections.grid = blocks[at].lines;
         ++at;
     }
-    while (at < blocks.size() && any(blocks[at], isClue)) {
-        sections.clues.append(blocks[at]);
-        ++at;
+    // the groups of clues, apart by one blank line; two or more end the section, and what follows is the notes
+    for (const std::size_t clues = at; at < blocks.size() && any(blocks[at].lines, isClue); ++at) {
+        if (at > clues && blocks[at].afterGap)
+            break;
+        sections.clues.append(blocks[at].lines);
     }
-    QStringList notes;
-    for (; at < blocks.size(); ++at)
-        notes.append(blocks[at].join(u'\n'));
-    sections.notes = notes.join(u"\n\n"_s);
+    // the notes as the file has them, their own blank lines and indents kept
+    if (at < blocks.size())
+        sections.notes = lines.mid(blocks[at].first).join(u'\n').trimmed();
     return sections;
 }
 } // namespace

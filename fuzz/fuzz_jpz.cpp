@@ -1,0 +1,65 @@
+// Fuzzes the .jpz reader and writer: arbitrary bytes as an opened file, plain XML or a zip archive. They are refused
+// with a message that names the file, or give a puzzle that Export as .jpz writes and that reads back with the same
+// grid (its letters, rebus squares, bars and void cells), numbers, clues, linked clues, circles and shading, other
+// lists and properties; writing what was read back gives the same bytes.
+#include "Check.h"
+
+#include "core/Error.h"
+#include "core/formats/jpz/JpzReader.h"
+#include "core/formats/jpz/JpzWriter.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+using namespace velmora;
+
+namespace {
+const QString Name = u"fuzz.jpz"_s;
+
+std::optional<JpzRead> opened(const QByteArray& bytes)
+{
+    try {
+        return readJpz(bytes, Name);
+    } catch (const Error& error) {
+        FUZZ_CHECK(error.message().startsWith(u"fuzz.jpz "_s));
+        return std::nullopt;
+    }
+}
+
+QByteArray written(const Puzzle& puzzle)
+{
+    try {
+        return jpzBytes(puzzle);
+    } catch (const Error& error) {
+        fuzz::fail(error.what(), __FILE__, __LINE__);
+    }
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::optional<JpzRead> first = opened(bytes);
+    if (!first)
+        return 0;
+    const Puzzle& puzzle = first->puzzle;
+    const QByteArray file = written(puzzle);
+    const std::optional<JpzRead> back = opened(file);
+    FUZZ_CHECK(back);
+    const Puzzle& read = back->puzzle;
+    FUZZ_CHECK(read.grid == puzzle.grid);
+    FUZZ_CHECK(squareNumbers(read) == squareNumbers(puzzle));
+    FUZZ_CHECK(read.across == puzzle.across && read.down == puzzle.down);
+    FUZZ_CHECK(read.links == linksWithin(puzzle.links, puzzle.grid));
+    FUZZ_CHECK(read.styles == puzzle.styles);
+    FUZZ_CHECK(read.extraClues == puzzle.extraClues);
+    FUZZ_CHECK(read.properties == puzzle.properties);
+    FUZZ_CHECK(back->unloaded.empty());
+    FUZZ_CHECK(written(read) == file);
+    return 0;
+}
