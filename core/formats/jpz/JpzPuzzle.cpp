@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 
 using namespace Qt::StringLiterals;
 
@@ -34,9 +35,12 @@ std::vector<QPoint> cellsOf(const Slot& slot)
     return cells;
 }
 
+/* the grid's words by their first cell, (column, row) */
+using WordsByStart = std::multimap<std::pair<int, int>, Slot>;
+
 /* the words of the grid whose cells, one after the other, are the cells given (a linked clue's word runs over
    several); nothing when they are not */
-std::optional<std::vector<Slot>> wordsOver(const std::vector<QPoint>& cells, const std::vector<Slot>& slots)
+std::optional<std::vector<Slot>> wordsOver(const std::vector<QPoint>& cells, const WordsByStart& slots)
 {
     std::vector<Slot> words;
     std::size_t at = 0;
@@ -46,11 +50,12 @@ std::optional<std::vector<Slot>> wordsOver(const std::vector<QPoint>& cells, con
             return at + own.size() <= cells.size()
                 && std::equal(own.begin(), own.end(), cells.begin() + static_cast<std::ptrdiff_t>(at));
         };
-        const auto found = std::find_if(slots.begin(), slots.end(), fits);
-        if (found == slots.end())
+        const auto [from, to] = slots.equal_range({cells[at].x(), cells[at].y()});
+        const auto found = std::find_if(from, to, [&](const auto& entry) { return fits(entry.second); });
+        if (found == to)
             return std::nullopt;
-        words.push_back(*found);
-        at += static_cast<std::size_t>(found->length);
+        words.push_back(found->second);
+        at += static_cast<std::size_t>(found->second.length);
     }
     if (words.empty())
         return std::nullopt;
@@ -137,8 +142,15 @@ JpzRead puzzleOf(const FileJpz& file, const QString& path)
     const std::vector<Slot> slots = wordSlots(grid);
     std::vector<Slot> across;
     std::vector<Slot> down;
-    for (const Slot& slot : slots)
+    WordsByStart starts;
+    for (const Slot& slot : slots) {
         (slot.direction == Direction::Across ? across : down).push_back(slot);
+        starts.emplace(std::pair {slot.col, slot.row}, slot);
+    }
+    // the numbers the squares show, looked up for every clue
+    std::map<std::pair<int, int>, QString> shown;
+    for (const auto& [cell, number] : squareNumbers(puzzle))
+        shown.emplace(std::pair {cell.x(), cell.y()}, number);
     std::vector<bool> takenAcross(across.size(), false);
     std::vector<bool> takenDown(down.size(), false);
     for (const FileList& list : file.lists) {
@@ -156,7 +168,7 @@ JpzRead puzzleOf(const FileJpz& file, const QString& path)
         for (const FileClue& clue : list.clues) {
             std::optional<std::vector<Slot>> words;
             if (const auto word = file.words.find(clue.word); word != file.words.end())
-                words = wordsOver(word->second, slots);
+                words = wordsOver(word->second, starts);
             else if (const std::optional<Slot> numbered = wordNumbered(puzzle, *direction, clue.number))
                 words = std::vector<Slot> {*numbered};
             const Slot* first = words ? &words->front() : nullptr;
@@ -173,7 +185,8 @@ JpzRead puzzleOf(const FileJpz& file, const QString& path)
             taken[index] = true;
             (isAcross ? puzzle.across : puzzle.down)[index].clue = clueText(clue);
             ClueLink link {wordRefOf(*first), {}, {}};
-            if (!clue.number.isEmpty() && clue.number != squareNumber(puzzle, first->col, first->row))
+            const auto number = shown.find({first->col, first->row});
+            if (!clue.number.isEmpty() && clue.number != (number == shown.end() ? QString() : number->second))
                 link.label = clue.number;
             for (std::size_t i = 1; i < words->size(); ++i)
                 link.continued.push_back(wordRefOf((*words)[i]));
