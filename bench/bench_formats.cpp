@@ -1,6 +1,7 @@
 // File > Open of a blocked 21 x 21 with a clue for every word as a .jpz file (plain and zipped) and as an .xd file,
 // each beside reading the same file's bytes in the same run (the floor: what any reader of the file pays), and the
-// .jpz file beside Qt's XML reader going through its XML (what any reader of it with Qt pays). The files are written by Export as .jpz and Export as .xd into a temporary folder of their own.
+// .jpz file beside Qt's XML reader going through its XML (what any reader of it with Qt pays). The files are written by
+// Export as .jpz and Export as .xd into a temporary folder of their own.
 #include "core/Linux.h"
 #include "core/formats/jpz/JpzWriter.h"
 #include "core/formats/xd/XdWriter.h"

@@ -17,8 +17,8 @@ QByteArrayView textStart(QByteArrayView bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     qsizetype start = 0;
-    while (start < bytes.size() && (bytes[start] == ' ' || bytes[start] == '\t' || bytes[start] == '\r'
-               || bytes[start] == '\n'))
+    while (start < bytes.size()
+        && (bytes[start] == ' ' || bytes[start] == '\t' || bytes[start] == '\r' || bytes[start] == '\n'))
         ++start;
     return bytes.sliced(start);
 }
@@ -144,8 +144,9 @@ QString otherPuzzleKindReason(const QString& kind)
         if (kind == QStringView(element))
             named = QCoreApplication::translate("FileKinds", name);
     }
-    return QCoreApplication::translate("FileKinds", "is a puzzle of another kind than a crossword: %1. Velmora opens "
-                                                    "crosswords only.")
+    return QCoreApplication::translate("FileKinds",
+        "is a puzzle of another kind than a crossword: %1. Velmora opens "
+        "crosswords only.")
         .arg(named);
 }
 

@@ -85,9 +85,7 @@ QString clueText(const FileClue& clue)
 
 JpzRead puzzleOf(const FileJpz& file, const QString& path)
 {
-    const auto refuse = [&path](const QString& reason) {
-        throw Error(QFileInfo(path).fileName() + u' ' + reason);
-    };
+    const auto refuse = [&path](const QString& reason) { throw Error(QFileInfo(path).fileName() + u' ' + reason); };
     JpzRead read;
     Puzzle& puzzle = read.puzzle;
     LetterGrid grid = blockedGridOfSize(file.width, file.height);

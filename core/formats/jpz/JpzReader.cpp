@@ -24,8 +24,8 @@ namespace {
 /* the kinds of rectangular puzzle that are no crossword */
 bool isOtherKind(QStringView name)
 {
-    static const char16_t* const kinds[] = {u"acrostic", u"coded", u"sudoku", u"kakuro", u"word-search",
-        u"wordsearch", u"fill-in", u"arrowword", u"codeword", u"number-fill"};
+    static const char16_t* const kinds[] = {u"acrostic", u"coded", u"sudoku", u"kakuro", u"word-search", u"wordsearch",
+        u"fill-in", u"arrowword", u"codeword", u"number-fill"};
     return std::any_of(std::begin(kinds), std::end(kinds), [name](const char16_t* kind) { return name == kind; });
 }
 
@@ -98,10 +98,7 @@ public:
     }
 
 private:
-    [[noreturn]] void refuse(const QString& reason) const
-    {
-        throw Error(QFileInfo(m_path).fileName() + u' ' + reason);
-    }
+    [[noreturn]] void refuse(const QString& reason) const { throw Error(QFileInfo(m_path).fileName() + u' ' + reason); }
 
     /* a plain text element, its inner elements' text included, without white space around it */
     QString plainText() { return m_xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed(); }

@@ -44,9 +44,9 @@ private:
     {
         const PuzzleProperties& properties = m_exported.puzzle.properties;
         m_xml.writeStartElement(u"metadata"_s);
-        const std::pair<QString, const QString*> texts[] = {{u"title"_s, &properties.title},
-            {u"creator"_s, &properties.author}, {u"copyright"_s, &properties.copyright},
-            {u"description"_s, &properties.notes}};
+        const std::pair<QString, const QString*> texts[]
+            = {{u"title"_s, &properties.title}, {u"creator"_s, &properties.author},
+                {u"copyright"_s, &properties.copyright}, {u"description"_s, &properties.notes}};
         for (const auto& [name, text] : texts) {
             if (!text->isEmpty())
                 writeText(name, *text);

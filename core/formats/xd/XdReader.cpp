@@ -89,8 +89,8 @@ std::map<std::pair<int, int>, Design> designOf(const QStringList& lines)
 
 QString xdClueToMarkup(QStringView text)
 {
-    static const std::pair<QChar, const char16_t*> marks[] = {{u'/', u"i"}, {u'*', u"b"}, {u'_', u"u"},
-        {u'-', u"s"}, {u'~', u"sub"}, {u'^', u"sup"}};
+    static const std::pair<QChar, const char16_t*> marks[]
+        = {{u'/', u"i"}, {u'*', u"b"}, {u'_', u"u"}, {u'-', u"s"}, {u'~', u"sub"}, {u'^', u"sup"}};
     const auto tagOf = [](QChar mark) -> const char16_t* {
         for (const auto& [character, tag] : marks) {
             if (character == mark)
@@ -132,9 +132,7 @@ QString xdClueToMarkup(QStringView text)
 
 XdRead readXd(QByteArrayView bytes, const QString& path)
 {
-    const auto refuse = [&path](const QString& reason) {
-        throw Error(QFileInfo(path).fileName() + u' ' + reason);
-    };
+    const auto refuse = [&path](const QString& reason) { throw Error(QFileInfo(path).fileName() + u' ' + reason); };
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     const xd::Sections sections = xd::sectionsOf(QString::fromUtf8(bytes));
@@ -154,7 +152,8 @@ XdRead readXd(QByteArrayView bytes, const QString& path)
     for (const QStringList& row : rows) {
         if (row.size() != width) {
             refuse(damagedReason(
-                QCoreApplication::translate("XdReader", "the rows of its grid are not all %1 squares wide").arg(width)));
+                QCoreApplication::translate("XdReader", "the rows of its grid are not all %1 squares wide")
+                    .arg(width)));
         }
     }
 
@@ -162,8 +161,8 @@ XdRead readXd(QByteArrayView bytes, const QString& path)
     Puzzle& puzzle = read.puzzle;
     LetterGrid grid = blockedGridOfSize(width, height);
     const std::map<QString, QString> keys = rebusKeys(header(u"rebus"_s));
-    const CellMark special = header(u"special"_s).startsWith(u"shade"_s, Qt::CaseInsensitive) ? CellMark::Shade
-                                                                                                 : CellMark::Circle;
+    const CellMark special
+        = header(u"special"_s).startsWith(u"shade"_s, Qt::CaseInsensitive) ? CellMark::Shade : CellMark::Circle;
     // "." is a block in files that write blocks so, an empty square beside "#" blocks
     const bool dotIsBlock = !sections.grid.join(QString()).contains(u'#');
     for (int row = 0; row < height; ++row) {
@@ -251,8 +250,7 @@ XdRead readXd(QByteArrayView bytes, const QString& path)
             slots.begin(), slots.end(), [&number](const Slot& s) { return QString::number(s.number) == number; });
         const auto index = static_cast<std::size_t>(slot - slots.begin());
         if (slot == slots.end() || taken[index]) {
-            read.unloaded.push_back(
-                {number + (isAcross ? u" Across"_s : u" Down"_s), clueMarkupToText(clue)});
+            read.unloaded.push_back({number + (isAcross ? u" Across"_s : u" Down"_s), clueMarkupToText(clue)});
             continue;
         }
         taken[index] = true;

@@ -90,7 +90,8 @@ Sections inOrder(const QStringList& lines)
     Sections sections;
     const std::vector<Block> blocks = blocksOf(lines);
     std::size_t at = 0;
-    const auto every = [](const QStringList& block, auto test) { return std::all_of(block.begin(), block.end(), test); };
+    const auto every
+        = [](const QStringList& block, auto test) { return std::all_of(block.begin(), block.end(), test); };
     const auto any = [](const QStringList& block, auto test) { return std::any_of(block.begin(), block.end(), test); };
     const auto isClue = [](const QString& line) { return clueLine().match(line).hasMatch(); };
     if (at < blocks.size()

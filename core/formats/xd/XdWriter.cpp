@@ -32,8 +32,8 @@ QString oneLine(QString text)
 /* the clue's mark-up in the format's own: {/italic/}, {*bold*}, {_underline_}, {-strike-}, {~sub~}, {^super^} */
 QString xdClue(const QString& markup)
 {
-    static const std::map<QString, QChar> marks {{u"i"_s, u'/'}, {u"b"_s, u'*'}, {u"u"_s, u'_'}, {u"s"_s, u'-'},
-        {u"sub"_s, u'~'}, {u"sup"_s, u'^'}};
+    static const std::map<QString, QChar> marks {
+        {u"i"_s, u'/'}, {u"b"_s, u'*'}, {u"u"_s, u'_'}, {u"s"_s, u'-'}, {u"sub"_s, u'~'}, {u"sup"_s, u'^'}};
     QString text;
     for (const MarkupPiece& piece : markupPieces(markup)) {
         const auto mark = marks.find(piece.text);
@@ -126,9 +126,8 @@ QByteArray xdBytes(const Puzzle& puzzle)
     if (grid.whiteSquareCount() > 0)
         throw Error(unfinishedGridReason(grid).chopped(1));
     const CellMark special = specialMark(saved);
-    const auto isSpecial = [&](int col, int row) {
-        return grid.isWordCell(col, row) && saved.styles.has(col, row, special);
-    };
+    const auto isSpecial
+        = [&](int col, int row) { return grid.isWordCell(col, row) && saved.styles.has(col, row, special); };
     // the letters of the special squares of one letter, which a special rebus square's key may not be
     QString usedLetters;
     for (int row = area.top; row <= area.bottom; ++row) {
@@ -153,11 +152,11 @@ QByteArray xdBytes(const Puzzle& puzzle)
     }
 
     QStringList file;
-    const std::pair<QString, QString> headers[] = {{u"Title"_s, saved.properties.title},
-        {u"Author"_s, saved.properties.author}, {u"Copyright"_s, saved.properties.copyright},
-        {u"Rebus"_s, keys.header()},
-        {u"Special"_s,
-            saved.styles.any(special) ? (special == CellMark::Shade ? u"shaded"_s : u"circle"_s) : QString()}};
+    const std::pair<QString, QString> headers[]
+        = {{u"Title"_s, saved.properties.title}, {u"Author"_s, saved.properties.author},
+            {u"Copyright"_s, saved.properties.copyright}, {u"Rebus"_s, keys.header()},
+            {u"Special"_s,
+                saved.styles.any(special) ? (special == CellMark::Shade ? u"shaded"_s : u"circle"_s) : QString()}};
     for (const auto& [key, value] : headers) {
         if (!oneLine(value).isEmpty())
             file.append(key + u": "_s + oneLine(value));
