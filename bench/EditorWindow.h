@@ -11,6 +11,7 @@
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Velmora.h"
+#include "support/Controls.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -59,7 +60,7 @@ struct EditorWindow {
         }
         program = std::make_unique<Velmora>(dialogs, printDialogs, dir.filePath(u"velmora.ini"_s), options);
         window = &program->frmCrossword;
-        grid = window->CWGrid;
+        grid = testing::control<LetterGridWidget>(*window, u"CWGrid"_s);
         window->document().load(puzzle);
         window->resize(1200, 900);
         window->show();

@@ -10,7 +10,9 @@
 
 #include "gui/puzzle/ClueListView.h"
 #include "gui/puzzle/CluePanel.h"
+#include "support/Controls.h"
 
+#include <QDockWidget>
 #include <QListView>
 
 #include <benchmark/benchmark.h>
@@ -38,7 +40,7 @@ struct LongClueWindow : EditorWindow {
     LongClueWindow()
         : EditorWindow(longCluePuzzle(), false)
     {
-        if (!window->pnlClues->isShown())
+        if (!velmora::testing::control<velmora::CluePanel>(*window, u"pnlClues"_s)->isShown())
             std::abort();
     }
 };
@@ -122,7 +124,8 @@ const int ClueWidths[] = {260, 420};
 void shape(EditorWindow& editor, QSize size, int width)
 {
     editor.window->resize(size);
-    editor.window->resizeDocks({editor.window->pnlClues->dckClues}, {width}, Qt::Horizontal);
+    editor.window->resizeDocks(
+        {velmora::testing::control<QDockWidget>(*editor.window, u"dckClues"_s)}, {width}, Qt::Horizontal);
     QApplication::processEvents();
 }
 
@@ -148,11 +151,12 @@ void BM_LongClues_ResizeClues(benchmark::State& state)
 {
     LongClueWindow editor;
     shape(editor, Sizes[0], ClueWidths[0]);
-    QListView* list = editor.window->pnlClues->lstAcross;
+    QListView* list = velmora::testing::control<velmora::ClueListView>(*editor.window, u"lstAcross"_s);
     int resized = 0;
     int widths[2] = {};
     for (auto _ : state) {
-        editor.window->resizeDocks({editor.window->pnlClues->dckClues}, {ClueWidths[++resized % 2]}, Qt::Horizontal);
+        editor.window->resizeDocks({velmora::testing::control<QDockWidget>(*editor.window, u"dckClues"_s)},
+            {ClueWidths[++resized % 2]}, Qt::Horizontal);
         QApplication::processEvents();
         widths[resized % 2] = list->viewport()->width();
     }
@@ -166,7 +170,7 @@ void BM_LongClues_ResizeClues(benchmark::State& state)
 void BM_LongClues_Resize(benchmark::State& state)
 {
     LongClueWindow editor;
-    QListView* list = editor.window->pnlClues->lstAcross;
+    QListView* list = velmora::testing::control<velmora::ClueListView>(*editor.window, u"lstAcross"_s);
     PaintCounter counter(editor.grid);
     int resized = 0;
     for (auto _ : state) {

@@ -3,10 +3,10 @@
 // .jpz file beside Qt's XML reader going through its XML (what any reader of it with Qt pays). The files are written by
 // Export as .jpz and Export as .xd into a temporary folder of their own.
 #include "core/Linux.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/Refusals.h"
 #include "core/formats/jpz/JpzWriter.h"
 #include "core/formats/xd/XdWriter.h"
-#include "core/puzzle/FileGrid.h"
-#include "core/puzzle/PuzzleFile.h"
 #include "support/BlockedPuzzles.h"
 #include "support/Zip.h"
 

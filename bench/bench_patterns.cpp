@@ -26,8 +26,8 @@ const WordSelection& words()
 {
     static const WordSelection selection = [] {
         const ReadWords read = readWordLists(WordChoices(), QString::fromUtf16(ScowlFolder));
-        if (!read.reports.front().error.isEmpty()) {
-            std::cerr << "SCOWL cannot be read: " << read.reports.front().error.toStdString() << '\n';
+        if (read.reports.front().failure) {
+            std::cerr << "SCOWL cannot be read: " << read.reports.front().reason().toStdString() << '\n';
             std::abort();
         }
         // as the window chooses them at first: the default minimum, no bans, the default exclusions

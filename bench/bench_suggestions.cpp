@@ -12,6 +12,7 @@
 #include "gui/words/SuggestionModel.h"
 #include "gui/words/SuggestionsPanel.h"
 #include "gui/words/WordTools.h"
+#include "support/Controls.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -66,11 +67,12 @@ void BM_SuggestionsAfterKey(benchmark::State& state)
     puzzle.grid = american15();
     window.document().load(puzzle);
     QApplication::processEvents();
-    LetterGridWidget* grid = window.CWGrid;
+    LetterGridWidget* grid = testing::control<LetterGridWidget>(window, u"CWGrid"_s);
     grid->setFocus();
     grid->setCurrentCell(0, 0);
     const bool panel = state.range(0) != 0;
-    tools.pnlSuggestions->setVisible(panel);
+    auto* suggestions = testing::control<SuggestionsPanel>(window, u"pnlSuggestions"_s);
+    suggestions->setVisible(panel);
     QApplication::processEvents();
     bool typed = false;
     for (auto _ : state) {
@@ -82,9 +84,9 @@ void BM_SuggestionsAfterKey(benchmark::State& state)
         QApplication::processEvents();
         grid->repaint();
         if (panel)
-            tools.pnlSuggestions->lstWords->viewport()->repaint();
+            testing::control<QTreeView>(*suggestions, u"lstWords"_s)->viewport()->repaint();
     }
-    state.counters["words"] = tools.pnlSuggestions->model()->totalCount();
+    state.counters["words"] = suggestions->model()->totalCount();
 }
 } // namespace
 

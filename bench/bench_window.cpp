@@ -10,6 +10,7 @@
 #include "gui/print/PrintDialogs.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Velmora.h"
+#include "support/Controls.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,7 +53,12 @@ bool showAndPaint(velmora::TfrmCrossword& window)
     window.show();
     QApplication::processEvents();
     window.repaint();
-    return window.mmoIntro->document()->firstBlock().layout()->lineCount() > 0;
+    return velmora::testing::control<velmora::MessageEdit>(window, u"mmoIntro"_s)
+               ->document()
+               ->firstBlock()
+               .layout()
+               ->lineCount()
+        > 0;
 }
 
 void BM_ShowWindow(benchmark::State& state)
@@ -82,7 +88,7 @@ void BM_TypeIntoLongMessage(benchmark::State& state)
     velmora::Velmora program(dialogs, printDialogs, settingsFileIn(dir, intro));
     velmora::TfrmCrossword& window = program.frmCrossword;
     showAndPaint(window);
-    velmora::MessageEdit* box = window.mmoIntro;
+    velmora::MessageEdit* box = velmora::testing::control<velmora::MessageEdit>(window, u"mmoIntro"_s);
     box->setFocus();
     QTextCursor cursor = box->textCursor();
     cursor.setPosition(box->document()->characterCount() / 2);

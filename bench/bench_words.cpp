@@ -33,9 +33,9 @@ std::shared_ptr<const WordIndex> readList(const WordListSource& source)
     WordChoices choices;
     choices.lists = {source};
     const ReadWords read = readWordLists(choices, QString::fromUtf16(ScowlFolder));
-    if (!read.reports.front().error.isEmpty()) {
+    if (read.reports.front().failure) {
         std::cerr << qPrintable(read.reports.front().caption)
-                  << " cannot be read: " << read.reports.front().error.toStdString() << '\n';
+                  << " cannot be read: " << read.reports.front().reason().toStdString() << '\n';
         std::abort();
     }
     return read.index;

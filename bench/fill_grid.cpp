@@ -54,8 +54,8 @@ std::shared_ptr<const WordIndex> readWords(const QString& path, const QString& l
     else if (!path.isEmpty())
         choices.lists = {{false, path}};
     const ReadWords read = readWordLists(choices, QString::fromUtf16(ScowlFolder));
-    if (!read.reports.front().error.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(read.reports.front().error));
+    if (read.reports.front().failure) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.reports.front().reason()));
         std::exit(2);
     }
     return read.index;

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +78,7 @@ QString plainFileMessage(FileAction action, int error, const QString& path)
     const Reason reason = action == FileAction::Open ? openReason(error) : writeReason(error, path);
     QString message = u"Velmora could not %1 %2 in %3"_s.arg(verb, file.fileName(), file.absolutePath());
     message += reason.why.isEmpty() ? u"."_s : u": %1. %2"_s.arg(reason.why, reason.advice);
-    return message + u" (I/O error %1: %2)"_s.arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)));
+    return message + u" (I/O error %1: %2)"_s.arg(QString::number(error), systemErrorText(error));
 }
 
 } // namespace velmora

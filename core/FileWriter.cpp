@@ -1,6 +1,5 @@
 #include "core/FileWriter.h"
 
-#include "core/Error.h"
 #include "core/Linux.h"
 
 #include <QByteArray>
@@ -9,7 +8,6 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -80,67 +78,66 @@ int writeOnce(const QString& path, std::initializer_list<QByteArrayView> parts, 
     return 0;
 }
 
+/* writes path whole with a link at the name replaced; 0 or the error number */
+int writeReplacing(const QString& path, std::initializer_list<QByteArrayView> parts)
+{
+    // Another process may put a link at the name again between its removal and QSaveFile's open; a few tries
+    // are plenty for anything but a deliberate race, which then fails safely.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        bool retry = false;
+        const int error = writeOnce(path, parts, LinkAtName::Replace, retry);
+        if (!retry)
+            return error;
+    }
+    return ELOOP;
+}
+
 } // namespace
 
-WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts, LinkAtName links)
+LinkRefused::LinkRefused(QString path, QString refused, os::ForeignName kind)
+    : FileError(EPERM, std::move(path))
+    , m_refused(std::move(refused))
+    , m_kind(kind)
 {
+}
+
+QString LinkRefused::reason() const
+{
+    return linkRefusal(path(), m_refused, m_kind);
+}
+
+void writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts, LinkAtName links)
+{
+    QString written = path;
     if (links == LinkAtName::Follow) {
         // The links are followed here, and their end written as a name of its own: no link found now is followed
         // later, whoever changes it in between.
         const os::LinkTarget target = os::followLinks(QFile::encodeName(path));
         if (target.error != 0)
-            return {target.error};
+            throw FileError(target.error, path);
         if (!target.foreign.isEmpty())
-            return {EPERM, QFile::decodeName(target.foreign), target.foreignKind};
-        return writeFileWhole(QFile::decodeName(target.path), parts, LinkAtName::Replace);
+            throw LinkRefused(path, QFile::decodeName(target.foreign), target.foreignKind);
+        written = QFile::decodeName(target.path);
     }
-    // Another process may put a link at the name again between its removal and QSaveFile's open; a few tries
-    // are plenty for anything but a deliberate race, which then fails safely.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        bool retry = false;
-        const int error = writeOnce(path, parts, links, retry);
-        if (!retry)
-            return {error};
-    }
-    return {ELOOP};
+    if (const int error = writeReplacing(written, parts))
+        throw FileError(error, path);
 }
 
-void writeFileOrThrow(const QString& path, std::initializer_list<QByteArrayView> parts)
+QString linkRefusal(const QString& path, const QString& refused, os::ForeignName kind)
 {
-    if (const WriteResult written = writeFileWhole(path, parts, LinkAtName::Replace); !written)
-        throw FileError(ioErrorMessage(written.error, path), written.error);
-}
-
-QString linkRefusal(const QString& path, const WriteResult& written)
-{
-    switch (written.refusedKind) {
+    switch (kind) {
     case os::ForeignName::None:
         break;
     case os::ForeignName::Link:
-        if (written.refused == path)
+        if (refused == path)
             return u"it is a link that belongs to another user"_s;
-        return u"it leads through %1, a link that belongs to another user"_s.arg(written.refused);
+        return u"it leads through %1, a link that belongs to another user"_s.arg(refused);
     case os::ForeignName::File:
-        return u"it is a link to %1, which belongs to another user"_s.arg(written.refused);
+        return u"it is a link to %1, which belongs to another user"_s.arg(refused);
     case os::ForeignName::Nothing:
-        return u"it is a link to %1, which does not exist"_s.arg(written.refused);
+        return u"it is a link to %1, which does not exist"_s.arg(refused);
     }
     return QString();
-}
-
-QString ioErrorMessage(int error, const QString& path)
-{
-    return u"I/O error %1: %2: %3"_s.arg(QString::number(error), QString::fromLocal8Bit(std::strerror(error)), path);
-}
-
-int ioErrorNumber(const QString& message, const QString& path)
-{
-    const QString prefix = u"I/O error "_s;
-    if (!message.startsWith(prefix))
-        return 0;
-    bool isNumber = false;
-    const int error = message.mid(prefix.size()).section(u':', 0, 0).toInt(&isNumber);
-    return isNumber && error > 0 && message == ioErrorMessage(error, path) ? error : 0;
 }
 
 } // namespace velmora

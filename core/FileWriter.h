@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Error.h"
 #include "core/Linux.h"
 
 #include <QByteArrayView>
@@ -16,50 +17,35 @@ enum class LinkAtName {
     Follow,
 };
 
-/* The outcome of writeFileWhole: 0 when the file was written, else the system's error number. */
-struct WriteResult {
-    WriteResult() = default;
-    WriteResult(int error) // implicit: a result is its error number
-        : error(error)
-    {
-    }
-    WriteResult(int error, QString refused, os::ForeignName refusedKind)
-        : error(error)
-        , refused(std::move(refused))
-        , refusedKind(refusedKind)
-    {
-    }
+/* A write refused by LinkAtName::Follow (a FileError with EPERM for the name written): refused is the link or the
+   file that belongs to another user, or the name where the link leads to no file, and kind says which. */
+class LinkRefused : public FileError {
+public:
+    LinkRefused(QString path, QString refused, os::ForeignName kind);
+    const QString& refused() const noexcept { return m_refused; }
+    os::ForeignName kind() const noexcept { return m_kind; }
+    /* why it was refused, for a message: linkRefusal */
+    QString reason() const;
 
-    int error = 0;
-    /* with EPERM, when LinkAtName::Follow refused to write: the link or the file that belongs to another user, or
-       the name where the link leads to no file (refusedKind says which); "" otherwise */
-    QString refused;
-    os::ForeignName refusedKind = os::ForeignName::None;
-
-    explicit operator bool() const { return error == 0; }
+private:
+    QString m_refused;
+    os::ForeignName m_kind;
 };
 
 /* Creates or replaces the file at path with the bytes of parts, one after the other, whole or not at all: the
    bytes go to a new file beside it (QSaveFile), which replaces the old one only when every write, the flush and
    the sync to disk succeeded. On any failure the file that was there before stays as it was and no temporary file
-   is left. Never throws. */
-WriteResult writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> parts, LinkAtName links);
+   is left, and it throws FileError(N, path) for the system's error number N (LinkRefused for a link that Follow
+   does not follow), whichever name the links led to. */
+void writeFileWhole(
+    const QString& path, std::initializer_list<QByteArrayView> parts, LinkAtName links = LinkAtName::Replace);
 
-/* writeFileWhole with a symbolic link at the name replaced; throws FileError(ioErrorMessage(N, path), N) when the
-   system refused with error number N */
-void writeFileOrThrow(const QString& path, std::initializer_list<QByteArrayView> parts);
-
-/* why a write was refused for the link at path, for a message: "it is a link to X, which belongs to another
-   user", "... which does not exist", "it leads through X, a link that belongs to another user" or "it is a link that
-   belongs to another user"; "" when written was not refused so */
-QString linkRefusal(const QString& path, const WriteResult& written);
+/* why a write to the link at path was refused for refused, of that kind: "it is a link to X, which belongs to
+   another user", "... which does not exist", "it leads through X, a link that belongs to another user" or "it is a
+   link that belongs to another user" */
+QString linkRefusal(const QString& path, const QString& refused, os::ForeignName kind);
 /* the rule that linkRefusal names a breach of, as a sentence to follow it */
 inline constexpr char16_t LinkRule[]
     = u"Velmora writes through a link only when the link and the file it leads to are yours.";
-
-/* "I/O error N: <system text for N>: <path>", the message of a page that could not be written */
-QString ioErrorMessage(int error, const QString& path);
-/* the error number N of a message that ioErrorMessage(N, path) made; 0 for any other message */
-int ioErrorNumber(const QString& message, const QString& path);
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "core/Linux.h"
 
+#include "core/Error.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -257,7 +259,7 @@ int openTrustedFile(const QString& path, Distrust* why)
     return at;
 }
 
-QFunctionPointer loadLibrarySymbol(int fd, const QString& path, const char* symbol, QString* error)
+QFunctionPointer loadLibrarySymbol(int fd, const QString& path, const char* symbol)
 {
     const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd);
     void* library = ::dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
@@ -266,8 +268,8 @@ QFunctionPointer loadLibrarySymbol(int fd, const QString& path, const char* symb
     void* found = library ? ::dlsym(library, symbol) : nullptr;
     if (!found) {
         const char* reason = ::dlerror();
-        *error = reason ? QString::fromLocal8Bit(reason).replace(QString::fromLatin1(name), path)
-                        : QString::fromLatin1(symbol) + u" is missing"_s;
+        throw Error(reason ? QString::fromLocal8Bit(reason).replace(QString::fromLatin1(name), path)
+                           : QString::fromLatin1(symbol) + u" is missing"_s);
     }
     return reinterpret_cast<QFunctionPointer>(found);
 }

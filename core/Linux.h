@@ -99,10 +99,10 @@ int openTrustedFile(const QString& path, Distrust* why);
 
 /* Loads the shared library open as handle fd, the file itself whatever stands at its name now (through its name in
    /proc/self/fd, which must stay open for as long as the library is loaded: it is the library's name), and returns
-   its symbol symbol; the library runs its initialisers on loading. nullptr with *error the loader's reason, path in
+   its symbol symbol; the library runs its initialisers on loading. Throws Error with the loader's reason, path in
    place of the handle's name, when it cannot be loaded (the handle is closed then) or has no such symbol (it stays
    loaded then, with its handle open). */
-QFunctionPointer loadLibrarySymbol(int fd, const QString& path, const char* symbol, QString* error);
+QFunctionPointer loadLibrarySymbol(int fd, const QString& path, const char* symbol);
 
 /* closes the sending half of the connected socket: the other side reads to the end, and can still send. QTcpSocket
    cannot half-close. */

@@ -7,7 +7,9 @@
 
 #include "core/Error.h"
 #include "core/Json.h"
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 
 #include <QByteArray>
 #include <QString>

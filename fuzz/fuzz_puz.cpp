@@ -5,9 +5,10 @@
 #include "Check.h"
 
 #include "core/Error.h"
+#include "core/formats/puz/PuzReader.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/GridAnalysis.h"
-#include "core/puzzle/PuzFile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -16,6 +16,7 @@
 #include <QStringEncoder>
 
 #include <cstdint>
+#include <optional>
 
 using namespace velmora;
 
@@ -58,13 +59,29 @@ qsizetype lineCount(QByteArrayView text)
     return text.count('\n') + text.count('\r') + 1;
 }
 
+/* what parseOwnList reads of bytes; nothing when it refuses them, with its reason in refusal */
+std::optional<ReadList> parsed(QByteArrayView bytes, QString& refusal)
+{
+    try {
+        return parseOwnList(bytes);
+    } catch (const Error& error) {
+        refusal = error.message();
+        return std::nullopt;
+    }
+}
+
 void checkOwnList(QByteArrayView bytes)
 {
-    const ReadList list = parseOwnList(bytes);
-    checkWords(list.words);
-    FUZZ_CHECK(list.words.size() + list.skipped <= lineCount(bytes));
-    const ReadList again = parseOwnList(bytes);
-    FUZZ_CHECK(sameWords(again.words, list.words) && again.skipped == list.skipped && again.error == list.error);
+    QString refusal;
+    const std::optional<ReadList> list = parsed(bytes, refusal);
+    QString refusedAgain;
+    const std::optional<ReadList> again = parsed(bytes, refusedAgain);
+    FUZZ_CHECK(list.has_value() == again.has_value() && refusal == refusedAgain);
+    if (!list)
+        return;
+    checkWords(list->words);
+    FUZZ_CHECK(list->words.size() + list->skipped <= lineCount(bytes));
+    FUZZ_CHECK(sameWords(again->words, list->words) && again->skipped == list->skipped);
 
     // the same text in UTF-16 with its byte order mark reads the same
     const QByteArrayView text = bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
@@ -76,10 +93,11 @@ void checkOwnList(QByteArrayView bytes)
     for (const auto& [encoding, mark] :
         {std::pair {QStringConverter::Utf16LE, "\xFF\xFE"}, std::pair {QStringConverter::Utf16BE, "\xFE\xFF"}}) {
         const QByteArray utf16 = QByteArray(mark) + QByteArray(QStringEncoder(encoding).encode(decoded));
-        const ReadList wide = parseOwnList(utf16);
-        FUZZ_CHECK(sameWords(wide.words, list.words));
-        FUZZ_CHECK(wide.skipped == list.skipped);
-        FUZZ_CHECK(wide.error.isEmpty());
+        QString wideRefusal;
+        const std::optional<ReadList> wide = parsed(utf16, wideRefusal);
+        FUZZ_CHECK(wide.has_value());
+        FUZZ_CHECK(sameWords(wide->words, list->words));
+        FUZZ_CHECK(wide->skipped == list->skipped);
     }
 }
 
@@ -108,7 +126,7 @@ void checkLanguageList(QByteArrayView bytes)
         for (const bool properNames : {false, true}) {
             const ReadList list = parseLanguageList(bytes, language, properNames);
             checkWords(list.words);
-            FUZZ_CHECK(list.skipped == 0 && list.error.isEmpty());
+            FUZZ_CHECK(list.skipped == 0);
             FUZZ_CHECK(list.words.size() + list.passedOver <= lineCount(bytes));
             WordList lineByLine;
             for (const QByteArray& line : bytes.toByteArray().split('\n')) {
@@ -127,14 +145,19 @@ void checkAddWord(QByteArrayView bytes)
 {
     const QString& path = listPath();
     writeBytes(path, bytes);
-    const ReadList before = parseOwnList(bytes);
-    const QString error = addToOwnList(path, "ZZTOP", 70);
+    bool refused = false;
+    try {
+        addToOwnList(path, "ZZTOP", 70);
+    } catch (const Error&) {
+        refused = true;
+    }
     const QByteArray after = readBytes(path);
-    if (!error.isEmpty()) {
+    if (refused) {
         FUZZ_CHECK(after == bytes);
         return;
     }
     FUZZ_CHECK(after.startsWith(bytes));
+    const ReadList before = parseOwnList(bytes);
     const ReadList added = parseOwnList(after);
     FUZZ_CHECK(added.skipped == before.skipped);
     FUZZ_CHECK(added.words.size() == before.words.size() + 1);

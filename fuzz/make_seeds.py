@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed corpora in fuzz/corpus. Run from anywhere; the seeds are committed, so this is only needed
 when they change. The layout of a pages input is described in fuzz/PageInput.h; the .puz seeds are the files of
-tests/core/puzzle/data (run its make_puz_fixtures.py first); the .ipuz seeds are the files of tests/corpus and the
-.ipuz fixtures of the tests, as they are where they fit the fuzzers' 4096 bytes, else as compact JSON where that
+tests/core/formats/puz/data (run its make_puz_fixtures.py first); the .ipuz seeds are the files of tests/corpus and
+the .ipuz fixtures of the tests, as they are where they fit the fuzzers' 4096 bytes, else as compact JSON where that
 fits."""
 import json
 import pathlib
@@ -10,8 +10,9 @@ import shutil
 
 corpus = pathlib.Path(__file__).resolve().parent / "corpus"
 tests = pathlib.Path(__file__).resolve().parent.parent / "tests"
-puz_fixtures = tests / "core" / "puzzle" / "data"
-ipuz_files = sorted((tests / "corpus").rglob("*.ipuz")) + sorted(puz_fixtures.glob("*.ipuz")) \
+puz_fixtures = tests / "core" / "formats" / "puz" / "data"
+ipuz_fixtures = tests / "core" / "formats" / "ipuz" / "data"
+ipuz_files = sorted((tests / "corpus").rglob("*.ipuz")) + sorted(ipuz_fixtures.glob("*.ipuz")) \
     + sorted((tests / "gui" / "shell" / "data").glob("*.ipuz"))
 MAX_LEN = 4096  # scripts/fuzz.sh's -max_len
 

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QUrl>
 
-using namespace Qt::StringLiterals;
-
 namespace velmora {
 
 namespace {
@@ -20,11 +18,11 @@ QString titleOf(Dialogs::Kind kind)
 {
     switch (kind) {
     case Dialogs::Kind::Warning:
-        return u"Warning"_s;
+        return QCoreApplication::translate("Dialogs", "Warning");
     case Dialogs::Kind::Information:
-        return u"Information"_s;
+        return QCoreApplication::translate("Dialogs", "Information");
     case Dialogs::Kind::Confirmation:
-        return u"Confirm"_s;
+        return QCoreApplication::translate("Dialogs", "Confirm");
     }
     return {};
 }
@@ -80,23 +78,23 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
     QPushButton* moreTime = nullptr;
     if (buttons == Buttons::MoreTimeCancel) {
         moreTime = box.addButton(QCoreApplication::translate("Dialogs", "&More Time"), QMessageBox::AcceptRole);
-        cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
+        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(moreTime);
     } else if (buttons == Buttons::YesNoCancel) {
-        yes = box.addButton(u"&Yes"_s, QMessageBox::YesRole);
-        no = box.addButton(u"&No"_s, QMessageBox::NoRole);
-        cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
+        yes = box.addButton(QCoreApplication::translate("Dialogs", "&Yes"), QMessageBox::YesRole);
+        no = box.addButton(QCoreApplication::translate("Dialogs", "&No"), QMessageBox::NoRole);
+        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(yes);
     } else if (buttons == Buttons::SaveDiscardCancel) {
-        save = box.addButton(u"&Save"_s, QMessageBox::AcceptRole);
-        discard = box.addButton(u"&Discard"_s, QMessageBox::DestructiveRole);
-        cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
+        save = box.addButton(QCoreApplication::translate("Dialogs", "&Save"), QMessageBox::AcceptRole);
+        discard = box.addButton(QCoreApplication::translate("Dialogs", "&Discard"), QMessageBox::DestructiveRole);
+        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(save);
     } else {
-        ok = box.addButton(u"OK"_s, QMessageBox::AcceptRole);
+        ok = box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole);
         box.setDefaultButton(ok);
         if (buttons == Buttons::OkCancel)
-            cancel = box.addButton(u"Cancel"_s, QMessageBox::RejectRole);
+            cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
     }
     box.setEscapeButton(cancel ? cancel : ok);
     box.exec();
@@ -121,7 +119,7 @@ void QtDialogs::showError(QWidget* parent, const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, applicationTitle(), errorBoxText(message), QMessageBox::NoButton, parent);
     showPlainText(box);
-    box.setDefaultButton(box.addButton(u"OK"_s, QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(QCoreApplication::translate("Dialogs", "OK"), QMessageBox::AcceptRole));
     box.exec();
 }
 
@@ -158,7 +156,7 @@ QString QtDialogs::openDocument(const QUrl& document)
 {
     if (QDesktopServices::openUrl(document))
         return {};
-    return u"The system has no application that can open this document"_s;
+    return QCoreApplication::translate("Dialogs", "The system has no application that can open this document");
 }
 
 std::optional<GridShape> QtDialogs::askNewPuzzle(QWidget* parent, const GridShape& defaults)

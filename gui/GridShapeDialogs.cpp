@@ -3,8 +3,10 @@
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/StarterPatterns.h"
 #include "gui/Look.h"
+#include "gui/Named.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -48,7 +50,7 @@ QWidget* sizeRow(QSpinBox* width, QSpinBox* height, QWidget* parent)
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(width);
-    layout->addWidget(new QLabel(u"\u00d7"_s, row));
+    layout->addWidget(new QLabel(QCoreApplication::translate("GridShapeDialogs", "\u00d7"), row));
     layout->addWidget(height);
     layout->addStretch();
     return row;
@@ -87,46 +89,46 @@ QString plainCaption(Symmetry symmetry)
 NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(u"New Puzzle"_s);
+    setWindowTitle(tr("New Puzzle"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
 
-    cboSize = new QComboBox(this);
+    cboSize = named(new QComboBox(this), u"cboSize"_s);
     for (const int size : PresetSizes)
-        cboSize->addItem(u"%1 \u00d7 %1"_s.arg(size), size);
-    cboSize->addItem(u"Other size"_s, 0);
-    spnWidth = sizeBox(defaults.width, this);
-    spnHeight = sizeBox(defaults.height, this);
+        cboSize->addItem(tr("%1 \u00d7 %1").arg(size), size);
+    cboSize->addItem(tr("Other size"), 0);
+    spnWidth = named(sizeBox(defaults.width, this), u"spnWidth"_s);
+    spnHeight = named(sizeBox(defaults.height, this), u"spnHeight"_s);
     const int preset = defaults.width == defaults.height ? cboSize->findData(defaults.width) : -1;
     cboSize->setCurrentIndex(preset >= 0 ? preset : cboSize->count() - 1);
-    auto* sizeLabel = new QLabel(u"&Size:"_s, this);
+    auto* sizeLabel = new QLabel(tr("&Size:"), this);
     sizeLabel->setBuddy(cboSize);
     form->addRow(sizeLabel, cboSize);
-    auto* cellsLabel = new QLabel(u"&Columns \u00d7 rows:"_s, this);
+    auto* cellsLabel = new QLabel(tr("&Columns \u00d7 rows:"), this);
     cellsLabel->setBuddy(spnWidth);
     form->addRow(cellsLabel, sizeRow(spnWidth, spnHeight, this));
 
-    auto* kind = new QGroupBox(u"Kind"_s, this);
+    auto* kind = new QGroupBox(tr("Kind"), this);
     auto* kindLayout = new QVBoxLayout(kind);
-    optFreeForm = new QRadioButton(u"&Free-form: letters typed into an empty grid"_s, kind);
-    optBlocked = new QRadioButton(u"&Blocks and white squares"_s, kind);
+    optFreeForm = named(new QRadioButton(tr("&Free-form: letters typed into an empty grid"), kind), u"optFreeForm"_s);
+    optBlocked = named(new QRadioButton(tr("&Blocks and white squares"), kind), u"optBlocked"_s);
     kindLayout->addWidget(optFreeForm);
     kindLayout->addWidget(optBlocked);
     (defaults.kind == GridKind::Blocked ? optBlocked : optFreeForm)->setChecked(true);
     layout->addWidget(kind);
 
     auto* symmetryForm = new QFormLayout;
-    cboSymmetry = new QComboBox(this);
-    auto* symmetryLabel = new QLabel(u"S&ymmetry:"_s, this);
+    cboSymmetry = named(new QComboBox(this), u"cboSymmetry"_s);
+    auto* symmetryLabel = new QLabel(tr("S&ymmetry:"), this);
     symmetryLabel->setBuddy(cboSymmetry);
     symmetryForm->addRow(symmetryLabel, cboSymmetry);
-    cboPattern = new QComboBox(this);
+    cboPattern = named(new QComboBox(this), u"cboPattern"_s);
     auto* patternLabel = new QLabel(tr("Starter &pattern:"), this);
     patternLabel->setBuddy(cboPattern);
     symmetryForm->addRow(patternLabel, cboPattern);
     layout->addLayout(symmetryForm);
-    lblPreview = new QLabel(this);
+    lblPreview = named(new QLabel(this), u"lblPreview"_s);
     lblPreview->setAlignment(Qt::AlignCenter);
     lblPreview->setMinimumSize(PreviewSide + 2, PreviewSide + 2);
     lblPreview->setAccessibleName(tr("Picture of the grid"));
@@ -234,16 +236,16 @@ GridShape NewPuzzleDialog::shape() const
 GridSizeDialog::GridSizeDialog(const QSize& current, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(u"Grid Size"_s);
+    setWindowTitle(tr("Grid Size"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    spnWidth = sizeBox(current.width(), this);
-    spnHeight = sizeBox(current.height(), this);
-    auto* label = new QLabel(u"&Columns \u00d7 rows:"_s, this);
+    spnWidth = named(sizeBox(current.width(), this), u"spnWidth"_s);
+    spnHeight = named(sizeBox(current.height(), this), u"spnHeight"_s);
+    auto* label = new QLabel(tr("&Columns \u00d7 rows:"), this);
     label->setBuddy(spnWidth);
     form->addRow(label, sizeRow(spnWidth, spnHeight, this));
-    layout->addWidget(new QLabel(u"The cells are kept where they still fit."_s, this));
+    layout->addWidget(new QLabel(tr("The cells are kept where they still fit."), this));
     layout->addWidget(okCancel(this));
 }
 

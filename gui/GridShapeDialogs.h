@@ -22,6 +22,12 @@ public:
 
     GridShape shape() const;
 
+private:
+    void offerSymmetries();
+    /* the starter patterns of the size and kind chosen, the one chosen kept where the size is the same */
+    void offerPatterns();
+    void showPreview();
+
     QComboBox* cboSize = nullptr; // the presets and "Other size"
     QSpinBox* spnWidth = nullptr;
     QSpinBox* spnHeight = nullptr;
@@ -30,12 +36,6 @@ public:
     QComboBox* cboSymmetry = nullptr;
     QComboBox* cboPattern = nullptr; // "Empty grid", then the starter patterns of the size
     QLabel* lblPreview = nullptr; // a picture of the grid New makes
-
-private:
-    void offerSymmetries();
-    /* the starter patterns of the size and kind chosen, the one chosen kept where the size is the same */
-    void offerPatterns();
-    void showPreview();
 };
 
 /* Grid > Size: "Grid Size", the grid's new width and height. */
@@ -46,6 +46,7 @@ public:
 
     QSize gridSize() const;
 
+private:
     QSpinBox* spnWidth = nullptr;
     QSpinBox* spnHeight = nullptr;
 };

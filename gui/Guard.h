@@ -3,6 +3,8 @@
 #include "core/Error.h"
 #include "gui/Dialogs.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace velmora {
@@ -11,7 +13,6 @@ namespace velmora {
    crosses Qt's event loop. */
 template <typename Work> void guarded(Dialogs& dialogs, QWidget* parent, Work&& work) noexcept
 {
-    using namespace Qt::StringLiterals;
     try {
         try {
             work();
@@ -20,7 +21,7 @@ template <typename Work> void guarded(Dialogs& dialogs, QWidget* parent, Work&& 
         } catch (const std::exception& error) {
             dialogs.showError(parent, QString::fromLocal8Bit(error.what()));
         } catch (...) {
-            dialogs.showError(parent, u"An unexpected failure occurred"_s);
+            dialogs.showError(parent, QCoreApplication::translate("Guard", "An unexpected failure occurred"));
         }
     } catch (...) {
         // The error box itself failed (out of memory): nothing more can be shown.

@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include <cstring>
-
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -31,28 +29,33 @@ QString moduleFolder()
 /* the reason a module file is not loaded, as the error box gives it */
 QString distrustText(const os::Distrust& why, const QString& fileName, const QString& folder)
 {
-    const QString what = why.folder ? u"the folder %1"_s.arg(why.path) : why.path;
+    const QString what = why.folder ? QCoreApplication::translate("Modules", "the folder %1").arg(why.path) : why.path;
     switch (why.reason) {
     case os::Distrust::Reason::Missing:
-        return u"no file %1 in %2"_s.arg(fileName, folder);
+        return QCoreApplication::translate("Modules", "no file %1 in %2").arg(fileName, folder);
     case os::Distrust::Reason::OtherOwner:
-        return u"%1 belongs to another user, %2; Velmora loads only modules that belong to you or to root, in folders "
-               "that belong to you or to root"_s.arg(what, why.owner);
+        return QCoreApplication::translate("Modules",
+            "%1 belongs to another user, %2; Velmora loads only modules that belong to you or to root, in folders "
+            "that belong to you or to root")
+            .arg(what, why.owner);
     case os::Distrust::Reason::OthersMayChange:
-        return u"other users may change %1; Velmora loads only modules that no one else can change or put in their "
-               "place"_s.arg(what);
+        return QCoreApplication::translate("Modules",
+            "other users may change %1; Velmora loads only modules that no one else can change or put in their place")
+            .arg(what);
     case os::Distrust::Reason::NotPlainFile:
-        return u"%1 is not a plain %2"_s.arg(why.path, why.folder ? u"folder"_s : u"file"_s);
+        return (why.folder ? QCoreApplication::translate("Modules", "%1 is not a plain folder")
+                           : QCoreApplication::translate("Modules", "%1 is not a plain file"))
+            .arg(why.path);
     case os::Distrust::Reason::Unreadable:
     case os::Distrust::Reason::None:
         break;
     }
-    return u"%1 cannot be read (I/O error %2: %3)"_s.arg(
-        what, QString::number(why.error), QString::fromLocal8Bit(std::strerror(why.error)));
+    return QCoreApplication::translate("Modules", "%1 cannot be read (I/O error %2: %3)")
+        .arg(what, QString::number(why.error), systemErrorText(why.error));
 }
 } // namespace
 
-QObject* loadModule(const QString& name, QString* error)
+QObject* loadModule(const QString& name)
 {
     // the root objects of the modules loaded so far; a module stays loaded as long as the program runs
     static QHash<QString, QObject*> roots;
@@ -63,34 +66,34 @@ QObject* loadModule(const QString& name, QString* error)
     const QString fileName = u"libvelmora_%1.so"_s.arg(name);
     const QString path = QDir(folder).filePath(fileName);
     // Checked on the file opened, just before it is loaded from that handle: nothing of a refused file runs.
+    const auto refused = [&name](const QString& reason) { return Error(moduleErrorText(name, reason)); };
     os::Distrust why;
     const int fd = os::openTrustedFile(path, &why);
-    if (fd < 0) {
-        *error = distrustText(why, fileName, folder);
-        return nullptr;
-    }
+    if (fd < 0)
+        throw refused(distrustText(why, fileName, folder));
     // the handle stays open while the module is loaded, that is until the program ends
-    const auto instance
-        = reinterpret_cast<QObject* (*)()>(os::loadLibrarySymbol(fd, path, "qt_plugin_instance", error));
-    if (!instance)
-        return nullptr;
-    QObject* root = instance();
-    if (!root) {
-        *error = moduleNotOfKind(name);
-        return nullptr;
+    QObject* (*instance)() = nullptr;
+    try {
+        instance = reinterpret_cast<QObject* (*)()>(os::loadLibrarySymbol(fd, path, "qt_plugin_instance"));
+    } catch (const Error& error) {
+        throw refused(error.message());
     }
+    QObject* root = instance();
+    if (!root)
+        throw refused(moduleNotOfKind(name));
     roots.insert(name, root);
     return root;
 }
 
 QString moduleNotOfKind(const QString& name)
 {
-    return u"the module %1 is not the one this version of Velmora uses"_s.arg(name);
+    return QCoreApplication::translate("Modules", "the module %1 is not the one this version of Velmora uses")
+        .arg(name);
 }
 
 QString moduleErrorText(const QString& name, const QString& reason)
 {
-    return u"Velmora could not load its %1 module (%2)"_s.arg(name, reason);
+    return QCoreApplication::translate("Modules", "Velmora could not load its %1 module (%2)").arg(name, reason);
 }
 
 } // namespace velmora

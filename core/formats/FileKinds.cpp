@@ -1,6 +1,6 @@
 #include "core/formats/FileKinds.h"
 
-#include "core/puzzle/PuzFile.h"
+#include "core/formats/puz/PuzReader.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #include "core/puzzle/ClueMarkup.h"
 
 #include "core/Text.h"
-#include "core/puzzle/Windows1252.h"
+#include "core/Windows1252.h"
 
 #include <algorithm>
 #include <array>

@@ -209,6 +209,97 @@ KeyOutcome enteredSquare(const LetterGrid& grid, const GridCursor& cursor, Symme
     return outcome;
 }
 
+namespace {
+std::optional<GridKey> arrowOf(const GridKeystroke& keystroke)
+{
+    switch (keystroke.key) {
+    case GridKeystroke::Key::Left:
+        return GridKey::Left;
+    case GridKeystroke::Key::Right:
+        return GridKey::Right;
+    case GridKeystroke::Key::Up:
+        return GridKey::Up;
+    case GridKeystroke::Key::Down:
+        return GridKey::Down;
+    default:
+        return std::nullopt;
+    }
+}
+} // namespace
+
+std::optional<std::vector<GridKeyPress>> blockedKeys(const GridKeystroke& keystroke)
+{
+    using Key = GridKeystroke::Key;
+    if (const std::optional<GridKey> arrow = arrowOf(keystroke))
+        return std::vector<GridKeyPress> {{*arrow, QChar()}};
+    if (keystroke.key == Key::Committed) {
+        std::vector<GridKeyPress> letters;
+        for (const QChar ch : keystroke.text) {
+            if (!cellAfterKey(ch).isEmpty())
+                letters.push_back({GridKey::Letter, ch});
+        }
+        return letters;
+    }
+    if (keystroke.control || keystroke.alt)
+        return std::nullopt;
+    const auto one = [](GridKey key, QChar letter = QChar()) { return std::vector<GridKeyPress> {{key, letter}}; };
+    switch (keystroke.key) {
+    case Key::Tab:
+        return one(GridKey::NextWord);
+    case Key::ShiftTab:
+        return one(GridKey::PreviousWord);
+    case Key::Backspace:
+        return one(GridKey::Backspace);
+    case Key::Delete:
+        return one(GridKey::Delete);
+    case Key::Space:
+        return one(GridKey::SwitchDirection);
+    case Key::Period:
+        return one(GridKey::Block);
+    case Key::Bar:
+        return one(GridKey::Bar);
+    default:
+        break;
+    }
+    // "." and "|" from a key of another name (a keypad, another keyboard layout)
+    if (keystroke.text == u".")
+        return one(GridKey::Block);
+    if (keystroke.text == u"|")
+        return one(GridKey::Bar);
+    if (keystroke.text.size() == 1 && !cellAfterKey(keystroke.text[0]).isEmpty())
+        return one(GridKey::Letter, keystroke.text[0]);
+    return std::nullopt;
+}
+
+std::optional<FreeFormKeys> freeFormKeys(const GridKeystroke& keystroke)
+{
+    using Key = GridKeystroke::Key;
+    if (const std::optional<GridKey> arrow = arrowOf(keystroke))
+        return FreeFormKeys {arrow, QString()};
+    if (keystroke.key == Key::Committed)
+        return FreeFormKeys {std::nullopt, keystroke.text};
+    if (keystroke.alt)
+        return std::nullopt;
+    switch (keystroke.key) {
+    case Key::Delete:
+        return FreeFormKeys {};
+    case Key::Backspace:
+        return FreeFormKeys {std::nullopt, QString(QChar(u'\b'))};
+    case Key::Return:
+        return FreeFormKeys {std::nullopt, QString(QChar(u'\r'))};
+    case Key::Escape:
+        return FreeFormKeys {std::nullopt, QString(QChar(u'\x1b'))};
+    case Key::Tab:
+    case Key::ShiftTab:
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (keystroke.text.isEmpty())
+        return std::nullopt;
+    return FreeFormKeys {std::nullopt, keystroke.text};
+}
+
 KeyOutcome blockedKey(const LetterGrid& grid, const GridCursor& cursor, Symmetry symmetry, GridKey key, QChar letter)
 {
     KeyOutcome outcome {grid, cursor, true};

@@ -6,7 +6,9 @@
 
 #include <QChar>
 #include <QPoint>
+#include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,62 @@ enum class GridKey {
     NextWord, // Tab
     PreviousWord, // Shift+Tab
 };
+
+/* A key pressed in the grid as the grid control reads it, before the rule of either kind sees it: the key by its
+   name where a rule knows it (the control decides by the key first, then by the text: X11 gives Delete the text
+   "\x7f"), else Other with the text it types; text an input method committed comes as Committed. */
+struct GridKeystroke {
+    enum class Key {
+        Other,
+        Committed,
+        Left,
+        Right,
+        Up,
+        Down,
+        Tab,
+        ShiftTab, // Shift+Tab (Backtab)
+        Backspace,
+        Delete,
+        Return, // Return or Enter
+        Escape,
+        Space,
+        Period,
+        Bar, // "|"
+    };
+
+    Key key = Key::Other;
+    QString text;
+    bool control = false; // Ctrl held
+    bool alt = false; // Alt or Meta held: the menus' keys
+
+    bool operator==(const GridKeystroke&) const = default;
+};
+
+/* A key of the grid with the letter it types (GridKey::Letter). */
+struct GridKeyPress {
+    GridKey key = GridKey::Letter;
+    QChar letter;
+
+    bool operator==(const GridKeyPress&) const = default;
+};
+
+/* What a keystroke is to a blocked grid: the keys it stands for, in order; none when the grid takes no such key.
+   The arrows move whatever is held with them; any other key with Ctrl, Alt or Meta is a menu's shortcut. Tab and
+   Shift+Tab go from word to word, Space switches across and down, "." (the key, or a key typing it) toggles a
+   block, "|" likewise the bar after the current square; a key typing one letter types it, and of committed text each
+   letter is typed (the rest is passed over); Return, Escape, a digit and every other key are not the grid's. */
+std::optional<std::vector<GridKeyPress>> blockedKeys(const GridKeystroke& keystroke);
+
+/* What a keystroke is to a free-form grid: an arrow (moved with whatever is held), else the characters it types
+   into the current cell, in order (freeFormCharacter); none when the grid takes no such key. Backspace, Return and
+   Escape type their control characters, Delete types nothing but is the grid's, every other key the text it
+   carries (Ctrl+C its control character, Space and "." theirs); Tab, Shift+Tab, a key with Alt or Meta and a key
+   without text are not the grid's. */
+struct FreeFormKeys {
+    std::optional<GridKey> arrow;
+    QString characters;
+};
+std::optional<FreeFormKeys> freeFormKeys(const GridKeystroke& keystroke);
 
 /* What a key does to the grid and the cursor. */
 struct KeyOutcome {

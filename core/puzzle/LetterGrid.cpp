@@ -281,4 +281,16 @@ std::optional<QString> squareEntry(QStringView text)
     return entry;
 }
 
+LetterGrid blockedGridOfSize(int width, int height)
+{
+    LetterGrid grid(width, height, GridKind::Blocked);
+    for (int row = 0; row < grid.height(); ++row) {
+        for (int col = 0; col < grid.width(); ++col) {
+            if (col >= width || row >= height)
+                grid.setKindAt(col, row, CellKind::Void);
+        }
+    }
+    return grid;
+}
+
 } // namespace velmora

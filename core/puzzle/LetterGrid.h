@@ -143,4 +143,8 @@ QString cellAfterKey(QChar ch);
    white space around it left out; "" for none; nothing when it holds any other character */
 std::optional<QString> squareEntry(QStringView text);
 
+/* a blocked grid for a puzzle file's width x height cells (each 1 to MaximumSize), every cell open and empty; where the
+   file is narrower or lower than MinimumSize, the cells past its own are void (no part of the puzzle) */
+LetterGrid blockedGridOfSize(int width, int height);
+
 } // namespace velmora

@@ -75,6 +75,18 @@ QString squareNumber(const Puzzle& puzzle, int col, int row)
     return {};
 }
 
+CellNumbers shownNumbers(const Puzzle& puzzle)
+{
+    if (!hasOwnNumbers(puzzle))
+        return standardNumbers(puzzle.grid);
+    CellNumbers shown;
+    for (const auto& [cell, number] : puzzle.numbers.squares()) {
+        if (puzzle.grid.isWordCell(cell.x(), cell.y()))
+            shown.set(cell.x(), cell.y(), number);
+    }
+    return shown;
+}
+
 std::vector<std::pair<QPoint, QString>> squareNumbers(const Puzzle& puzzle)
 {
     if (!hasOwnNumbers(puzzle))
@@ -117,7 +129,7 @@ QString seeClue(const Puzzle& puzzle, const WordRef& first)
 std::optional<Slot> wordNumbered(const Puzzle& puzzle, Direction direction, const QString& number)
 {
     const QString wanted = number.trimmed();
-    const CellNumbers shown = hasOwnNumbers(puzzle) ? puzzle.numbers : standardNumbers(puzzle.grid);
+    const CellNumbers shown = shownNumbers(puzzle);
     for (const Slot& slot : wordSlots(puzzle.grid)) {
         if (slot.direction == direction && shown.at(slot.col, slot.row) == wanted)
             return slot;

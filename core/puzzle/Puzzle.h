@@ -92,6 +92,8 @@ inline bool hasOwnNumbers(const Puzzle& puzzle)
 /* the number the square (col, row) shows: its own number in a puzzle with its own, else the standard one; "" for
    none */
 QString squareNumber(const Puzzle& puzzle, int col, int row);
+/* the numbers the puzzle's squares show: its own, or the standard ones (for many squares at once) */
+CellNumbers shownNumbers(const Puzzle& puzzle);
 /* every square that shows a number, in reading order, with its number */
 std::vector<std::pair<QPoint, QString>> squareNumbers(const Puzzle& puzzle);
 /* the link of a word's clue, nullptr when it has none */

@@ -117,6 +117,27 @@ bool PuzzleDocument::pressKey(GridKey key, QChar letter)
     return true;
 }
 
+bool PuzzleDocument::pressKey(const GridKeystroke& keystroke)
+{
+    if (grid().isBlocked()) {
+        const std::optional<std::vector<GridKeyPress>> keys = blockedKeys(keystroke);
+        if (!keys)
+            return false;
+        bool taken = true;
+        for (const GridKeyPress& press : *keys)
+            taken = pressKey(press.key, press.letter) && taken;
+        return taken;
+    }
+    const std::optional<FreeFormKeys> keys = freeFormKeys(keystroke);
+    if (!keys)
+        return false;
+    if (keys->arrow)
+        return pressKey(*keys->arrow);
+    for (const QChar ch : keys->characters)
+        typeCharacter(ch);
+    return true;
+}
+
 void PuzzleDocument::toggleBlock(int col, int row)
 {
     if (!grid().isBlocked())

@@ -66,6 +66,9 @@ public:
     /* a key of the grid (see blockedKey); in a free-form grid only the arrows are keys, a letter or Backspace comes
        as typeCharacter. Returns whether the grid takes the key. */
     bool pressKey(GridKey key, QChar letter = QChar());
+    /* a key pressed in the grid, as the grid control read it: the rule of the grid's kind (blockedKeys with
+       pressKey, freeFormKeys with typeCharacter). Returns whether the grid takes the key. */
+    bool pressKey(const GridKeystroke& keystroke);
     /* toggles the block at (col, row) and its partners under the symmetry (blocked grids) */
     void toggleBlock(int col, int row);
     /* toggles the bar on the side of (col, row) and its partners under the symmetry (toggledBar; blocked grids): a

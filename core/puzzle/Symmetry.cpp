@@ -93,4 +93,17 @@ Symmetry symmetryNamed(const QString& name)
     return Symmetry::None;
 }
 
+Symmetry symmetryOfBlocks(const LetterGrid& grid)
+{
+    const int w = grid.width() - 1;
+    const int h = grid.height() - 1;
+    for (int row = 0; row <= h; ++row) {
+        for (int col = 0; col <= w; ++col) {
+            if (grid.isBlock(col, row) != grid.isBlock(w - col, h - row))
+                return Symmetry::None;
+        }
+    }
+    return Symmetry::Rotational;
+}
+
 } // namespace velmora

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/puzzle/LetterGrid.h"
+
 #include <QList>
 #include <QPoint>
 #include <QString>
@@ -33,5 +35,9 @@ QString symmetryCaption(Symmetry symmetry);
 QString symmetryName(Symmetry symmetry);
 /* the symmetry stored under name; None for an unknown name */
 Symmetry symmetryNamed(const QString& name);
+
+/* Rotational when every block and void cell has a block or void cell where a half turn puts it (a grid without any
+   has), else None: the symmetry of a blocked grid read from a file that does not name one */
+Symmetry symmetryOfBlocks(const LetterGrid& grid);
 
 } // namespace velmora

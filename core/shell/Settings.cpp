@@ -101,8 +101,11 @@ void saveMessages(const QString& path, const Messages& messages)
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo::exists(folder) && !QDir().mkpath(folder))
         throw fail();
-    if (!writeFileWhole(path, {*out}, LinkAtName::Follow))
+    try {
+        writeFileWhole(path, {*out}, LinkAtName::Follow);
+    } catch (const FileError&) {
         throw fail();
+    }
 }
 
 } // namespace velmora

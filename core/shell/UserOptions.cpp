@@ -1,5 +1,6 @@
 #include "core/shell/UserOptions.h"
 
+#include "core/Error.h"
 #include "core/FileWriter.h"
 #include "core/Linux.h"
 #include "core/shell/OptionsJson.h"
@@ -12,7 +13,6 @@
 #include <QStandardPaths>
 
 #include <cerrno>
-#include <cstring>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -32,11 +32,6 @@ struct OptionsFile {
     QString reason; // why it is Unreadable: "it is not valid JSON (...)" and the like
 };
 
-QString systemText(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 OptionsFile readOptionsFile(const QString& path)
 {
     OptionsFile file;
@@ -51,7 +46,7 @@ OptionsFile readOptionsFile(const QString& path)
     }
     QByteArray bytes;
     if (const int error = os::readAtMost(path, MaximumOptionsSize + 1, bytes); error != 0) {
-        file.reason = u"it cannot be read (%1)"_s.arg(systemText(error));
+        file.reason = u"it cannot be read (%1)"_s.arg(systemErrorText(error));
         return file;
     }
     if (bytes.size() > MaximumOptionsSize) {
@@ -100,9 +95,9 @@ QString keepAside(const QString& path, const QString& reason)
     const os::LinkTarget target = os::followLinks(QFile::encodeName(path));
     QString failure;
     if (target.error != 0) {
-        failure = systemText(target.error);
+        failure = systemErrorText(target.error);
     } else if (target.foreignKind != os::ForeignName::None) {
-        failure = linkRefusal(path, {EPERM, QFile::decodeName(target.foreign), target.foreignKind});
+        failure = linkRefusal(path, QFile::decodeName(target.foreign), target.foreignKind);
     } else {
         const QString stem
             = QFile::decodeName(target.path) + u".unreadable-"_s + QDate::currentDate().toString(Qt::ISODate);
@@ -117,7 +112,7 @@ QString keepAside(const QString& path, const QString& reason)
                           QDir::toNativeSeparators(aside), QFileInfo(path).fileName());
             }
             if (error != EEXIST || number >= 1000)
-                failure = systemText(error);
+                failure = systemErrorText(error);
         }
     }
     return start
@@ -208,11 +203,16 @@ void UserOptions::write()
     if (text.size() > MaximumOptionsSize) {
         tell(u"Velmora did not save your options in %1: they would take more than the %2 MiB an options file may "
              u"hold. Your choices hold until Velmora ends."_s.arg(where, QString::number(MaximumOptionsSize / MiB)));
-    } else if (const WriteResult result = writeFileWhole(m_path, {text}, LinkAtName::Follow); result) {
-        written = true;
-    } else if (!result.refused.isEmpty()) {
-        tell(u"Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends."_s.arg(
-            where, linkRefusal(m_path, result), QString::fromUtf16(LinkRule)));
+    } else {
+        try {
+            writeFileWhole(m_path, {text}, LinkAtName::Follow);
+            written = true;
+        } catch (const LinkRefused& refused) {
+            tell(u"Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends."_s.arg(
+                where, refused.reason(), QString::fromUtf16(LinkRule)));
+        } catch (const FileError&) {
+            // not the author's work: the choice holds for this run, without a word
+        }
     }
     m_base = written ? merged : file.values;
     m_values = std::move(merged);

@@ -285,7 +285,7 @@ QByteArray buildSinglePage(const Puzzle& puzzle, const Messages& messages)
 
 void writeSinglePage(const QString& path, const Puzzle& puzzle, const Messages& messages)
 {
-    writeFileOrThrow(path, {buildSinglePage(puzzle, messages)});
+    writeFileWhole(path, {buildSinglePage(puzzle, messages)});
 }
 
 } // namespace velmora

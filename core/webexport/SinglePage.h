@@ -41,8 +41,8 @@ QByteArray singlePageData(const Puzzle& puzzle, const Messages& messages);
 QByteArray buildSinglePage(const Puzzle& puzzle, const Messages& messages);
 
 /* builds the page and creates or replaces the file at path with it, whole or not at all (a symbolic link at path is
-   replaced, never followed). Throws Error for a grid without letters, before anything is written, and
-   "I/O error N: <system text for N>: <path>" when the file cannot be written. */
+   replaced, never followed). Throws Error for a grid without letters, before anything is written, and FileError
+   ("I/O error N: <system text for N>: <path>") when the file cannot be written. */
 void writeSinglePage(const QString& path, const Puzzle& puzzle, const Messages& messages);
 
 } // namespace velmora

@@ -48,7 +48,7 @@ ExportFiles exportFilesFor(const QString& rootFile)
 
 void writePage(const QString& path, const QByteArray& text)
 {
-    writeFileOrThrow(path, {text, "\r\n"});
+    writeFileWhole(path, {text, "\r\n"});
 }
 
 QByteArray buildPuzzlePage(const ExportInput& input)

@@ -30,7 +30,7 @@ struct ExportFiles {
 ExportFiles exportFilesFor(const QString& rootFile);
 
 /* creates or replaces the file at path with text followed by CR LF, whole or not at all;
-   throws Error("I/O error N: <system text for N>: <path>") with the system's error number N */
+   throws FileError("I/O error N: <system text for N>: <path>") with the system's error number N */
 void writePage(const QString& path, const QByteArray& text);
 
 /* Everything an export reads: the answer, the two clue tables, the three messages. */

@@ -91,18 +91,15 @@ ReadList parseLanguageList(QByteArrayView text, Language language, bool properNa
 ReadList readLanguageList(const QString& folder, Language language, bool properNames)
 {
     const QString path = QDir(folder).filePath(languageListFile(language));
-    QByteArray text;
     if (!QFileInfo::exists(path)) {
-        ReadList missing;
-        missing.error
-            = QCoreApplication::translate("LanguageLists", "%1 does not exist (Debian's package %2 installs it)")
-                  .arg(QDir::toNativeSeparators(path), languageListPackage(language));
-        return missing;
+        throw Error(QCoreApplication::translate("LanguageLists", "%1 does not exist (Debian's package %2 installs it)")
+                        .arg(QDir::toNativeSeparators(path), languageListPackage(language)));
     }
-    if (const QString error = readListFile(path, text); !error.isEmpty()) {
-        ReadList failed;
-        failed.error = u"%1: %2"_s.arg(QDir::toNativeSeparators(path), error);
-        return failed;
+    QByteArray text;
+    try {
+        text = readListFile(path);
+    } catch (const Error& error) {
+        throw Error(u"%1: %2"_s.arg(QDir::toNativeSeparators(path), listFailureReason(error)));
     }
     return parseLanguageList(text, language, properNames);
 }

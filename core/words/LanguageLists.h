@@ -42,8 +42,8 @@ std::optional<QByteArray> languageListWord(QStringView entry, Language language)
 /* the words of the text of Debian's list of language (UTF-8, one entry a line), each scoring DefaultScore; the
    proper names only when properNames is set; the entries that give no word counted in passedOver */
 ReadList parseLanguageList(QByteArrayView text, Language language, bool properNames);
-/* Debian's list of language from folder, read as parseLanguageList reads it; when it is missing, an error that
-   names the package that installs it */
+/* Debian's list of language from folder, read as parseLanguageList reads it; throws Error when it is missing,
+   naming the package that installs it, and when it cannot be read ("<its path>: <the system's words>") */
 ReadList readLanguageList(const QString& folder, Language language, bool properNames);
 
 /* the language in which the author's own lists (and the words typed into Word Lists…) are folded: the language of

@@ -2,10 +2,12 @@
 
 #include "core/FileMessages.h"
 #include "core/FileWriter.h"
+#include "core/Linux.h"
+#include "core/Windows1252.h"
 #include "core/language/LetterFolding.h"
-#include "core/puzzle/Windows1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -160,66 +162,74 @@ ReadList parseOwnList(QByteArrayView text, Language language)
     forEachLine(text.startsWith(Utf8Bom) ? text.sliced(Utf8Bom.size()) : text,
         [&](QByteArrayView line) { addEntry(lineText(line)); });
     if (list.words.size() == 0 && looksLikeUtf16(text))
-        list.error = QString::fromUtf16(Utf16WithoutMark);
+        throw Error(QString::fromUtf16(Utf16WithoutMark));
     return list;
 }
 
-QString readListFile(const QString& path, QByteArray& text)
+QByteArray readListFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    if (file.size() > MaximumListBytes)
-        return u"the file is larger than %1 MB"_s.arg(MaximumListBytes / (qint64(1024) * 1024));
-    text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return file.errorString();
-    return QString();
+    const auto tooLarge
+        = [] { return Error(u"the file is larger than %1 MB"_s.arg(MaximumListBytes / (qint64(1024) * 1024))); };
+    if (QFileInfo(path).size() > MaximumListBytes)
+        throw tooLarge(); // refused before it is read into memory
+    QByteArray text;
+    if (const int error = os::readAtMost(path, MaximumListBytes + 1, text))
+        throw FileError(error, path, FileAction::Open);
+    if (text.size() > MaximumListBytes)
+        throw tooLarge();
+    return text;
+}
+
+QString listFailureReason(const Error& error)
+{
+    const auto* refused = dynamic_cast<const FileError*>(&error);
+    return refused ? systemErrorText(refused->error()) : error.message();
 }
 
 ReadList readOwnList(const QString& path, Language language)
 {
-    QByteArray text;
-    const QString error = readListFile(path, text);
-    if (!error.isEmpty()) {
-        ReadList failed;
-        failed.error = error;
-        return failed;
-    }
-    return parseOwnList(text, language);
+    return parseOwnList(readListFile(path), language);
 }
 
-QString addToOwnList(const QString& path, QByteArrayView word, int score)
+void addToOwnList(const QString& path, QByteArrayView word, int score)
 {
     const QString failed = u"Velmora could not add %1 to %2: "_s.arg(QString::fromLatin1(word), path);
     QByteArray text;
     if (QFile::exists(path)) {
-        QString error = readListFile(path, text);
-        if (!error.isEmpty())
-            return failed + error + u'.';
+        try {
+            text = readListFile(path);
+        } catch (const Error& error) {
+            throw Error(failed + listFailureReason(error) + u'.');
+        }
     }
     QString entry = QString::fromLatin1(word) + u';' + QString::number(score) + u'\n';
     const ListEncoding encoding = encodingOf(text);
     if (encoding == ListEncoding::Bytes) {
         // a new line in UTF-8 would be read as no word in a file that a reader takes for UTF-16
-        if (parseOwnList(text).error == QString::fromUtf16(Utf16WithoutMark))
-            return failed + QString::fromUtf16(Utf16WithoutMark) + u'.';
+        try {
+            parseOwnList(text);
+        } catch (const Error& error) {
+            throw Error(failed + error.message() + u'.');
+        }
         if (!text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r'))
             entry.prepend(u'\n');
         text.append(entry.toLatin1());
     } else {
         // in the file's own UTF-16
         if (text.size() % 2 != 0)
-            return failed + u"it ends in the middle of a character (it is in UTF-16, two bytes a character)."_s;
+            throw Error(failed + u"it ends in the middle of a character (it is in UTF-16, two bytes a character)."_s);
         const QString decoded = QStringDecoder(utf16Of(encoding)).decode(QByteArrayView(text).sliced(2));
         if (!decoded.isEmpty() && !decoded.endsWith(u'\n') && !decoded.endsWith(u'\r'))
             entry.prepend(u'\n');
         text.append(QStringEncoder(utf16Of(encoding)).encode(entry));
     }
-    const WriteResult written = writeFileWhole(path, {text}, LinkAtName::Follow);
-    if (!written.refused.isEmpty())
-        return failed + linkRefusal(path, written) + u". "_s + QString::fromUtf16(LinkRule);
-    return written ? QString() : plainFileMessage(FileAction::Write, written.error, path);
+    try {
+        writeFileWhole(path, {text}, LinkAtName::Follow);
+    } catch (const LinkRefused& refused) {
+        throw Error(failed + refused.reason() + u". "_s + QString::fromUtf16(LinkRule));
+    } catch (const FileError& error) {
+        throw Error(plainFileMessage(FileAction::Write, error.error(), path));
+    }
 }
 
 std::optional<QByteArray> scowlWord(QByteArrayView line)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Error.h"
 #include "core/language/Language.h"
 #include "core/words/WordIndex.h"
 
@@ -17,7 +18,6 @@ struct ReadList {
     WordList words;
     int skipped = 0; // lines that held no word: characters outside A to Z left, or a bad score
     int passedOver = 0; // entries of one of Debian's lists that give no word (not the author's to mend)
-    QString error; // why the file could not be read; "" when it was
 };
 
 /* The score of a word that its list gives none. */
@@ -34,10 +34,10 @@ std::optional<QByteArray> ownListWord(QStringView text, Language language = Lang
 /* An author's list in the "word;score" form: one entry a line, a score 0 to 100, a word alone scoring
    DefaultScore. Blank lines are passed over; a line with a bad word or score is skipped and counted. A text that
    starts with a UTF-16 byte order mark (little- or big-endian) is UTF-16; any other is UTF-8 (a byte order mark
-   allowed), a line that is not being read as Windows-1252. A text without a byte order mark that gives no word and
-   looks like UTF-16 has an error that says so. The words are folded in language (ownListWord). */
+   allowed), a line that is not being read as Windows-1252. The words are folded in language (ownListWord). Throws
+   Error, saying so, for a text without a byte order mark that gives no word and looks like UTF-16. */
 ReadList parseOwnList(QByteArrayView text, Language language = Language::English);
-/* the list file at path, read as parseOwnList reads its text */
+/* the list file at path, read as parseOwnList reads its text; throws as readListFile and parseOwnList do */
 ReadList readOwnList(const QString& path, Language language = Language::English);
 
 /* A line of one of Debian's SCOWL lists: apostrophes and hyphens dropped (DON'T is DONT), accents folded, upper
@@ -49,10 +49,16 @@ void addScowlWords(QByteArrayView text, int score, WordList& words);
 
 /* adds "WORD;score" as a line of its own at the end of the author's list at path (made when there is none), in
    the file's own encoding, through writeFileWhole (a link of the user's to a file of theirs is followed, see
-   LinkAtName::Follow); returns why it could not be written, as a sentence for the author ("" when it was) */
-QString addToOwnList(const QString& path, QByteArrayView word, int score);
+   LinkAtName::Follow); throws Error with a sentence for the author ("Velmora could not add CAT to <path>: ...")
+   when it cannot */
+void addToOwnList(const QString& path, QByteArrayView word, int score);
 
-/* reads the whole file at path into text; returns why it could not ("" when it could) */
-QString readListFile(const QString& path, QByteArray& text);
+/* the whole file at path; throws FileError(N, path, FileAction::Open) when the system refuses with error number N,
+   and Error for a file larger than MaximumListBytes */
+QByteArray readListFile(const QString& path);
+
+/* why a list file could not be read, for a sentence that names it: the system's words for a file it refused
+   ("Permission denied"), else the Error's message */
+QString listFailureReason(const Error& error);
 
 } // namespace velmora

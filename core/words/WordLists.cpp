@@ -26,25 +26,33 @@ std::vector<ScowlFile> scowlFiles(const QString& folder, Variety variety, bool p
     return files;
 }
 
-ReadList readScowl(const QString& folder, Variety variety, bool properNames)
+void addScowlLists(const QString& folder, Variety variety, bool properNames, WordList& words)
 {
-    ReadList list;
     const std::vector<ScowlFile> files = scowlFiles(folder, variety, properNames);
     if (files.empty()) {
-        list.error = QDir(folder).exists() ? u"it holds no %1 word lists"_s.arg(varietyCaption(variety))
-                                           : u"%1 does not exist (Debian's package scowl installs it)"_s.arg(folder);
-        return list;
+        throw Error(QDir(folder).exists() ? u"it holds no %1 word lists"_s.arg(varietyCaption(variety))
+                                          : u"%1 does not exist (Debian's package scowl installs it)"_s.arg(folder));
     }
-    QByteArray text;
     for (const ScowlFile& file : files) {
-        const QString error = readListFile(file.path, text);
-        if (!error.isEmpty()) {
-            list.error = u"%1: %2"_s.arg(file.path, error);
-            return list;
+        QByteArray text;
+        try {
+            text = readListFile(file.path);
+        } catch (const Error& error) {
+            throw Error(u"%1: %2"_s.arg(file.path, listFailureReason(error)));
         }
-        addScowlWords(text, file.score, list.words);
+        addScowlWords(text, file.score, words);
     }
-    return list;
+}
+
+QString ListReport::reason() const
+{
+    if (!failure)
+        return QString();
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Error& error) {
+        return listFailureReason(error);
+    }
 }
 
 ReadWords readWordLists(const WordChoices& choices, const QString& scowlFolder, const std::atomic<bool>* stop,
@@ -56,11 +64,23 @@ ReadWords readWordLists(const WordChoices& choices, const QString& scowlFolder, 
     for (const WordListSource& source : choices.lists) {
         if (stop && stop->load())
             return result;
-        ReadList read = source.scowl ? readScowl(scowlFolder, choices.variety, choices.properNames)
-            : source.language        ? readLanguageList(languageFolder, *source.language, choices.properNames)
-                                     : readOwnList(source.path, ownLanguage);
-        result.reports.push_back({sourceCaption(source, choices), static_cast<int>(read.words.size()), read.skipped,
-            read.passedOver, read.error});
+        ReadList read;
+        ListReport report;
+        report.caption = sourceCaption(source, choices);
+        try {
+            if (source.scowl)
+                addScowlLists(scowlFolder, choices.variety, choices.properNames, read.words);
+            else if (source.language)
+                read = readLanguageList(languageFolder, *source.language, choices.properNames);
+            else
+                read = readOwnList(source.path, ownLanguage);
+        } catch (const Error&) {
+            report.failure = std::current_exception();
+        }
+        report.words = static_cast<int>(read.words.size());
+        report.skipped = read.skipped;
+        report.passedOver = read.passedOver;
+        result.reports.push_back(std::move(report));
         if (!source.scowl && !ownList.isEmpty() && source.path == ownList) {
             for (qsizetype i = 0; i < read.words.size(); ++i)
                 result.ownWords.insert(read.words.letters(i).toByteArray());
@@ -78,8 +98,8 @@ QString listProblems(const std::vector<ListReport>& reports)
     QStringList problems;
     int serving = 0;
     for (const ListReport& report : reports) {
-        if (!report.error.isEmpty()) {
-            problems.append(u"\u201C%1\u201D cannot be read: %2."_s.arg(report.caption, report.error));
+        if (report.failure) {
+            problems.append(u"\u201C%1\u201D cannot be read: %2."_s.arg(report.caption, report.reason()));
             continue;
         }
         if (report.words == 0)

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <exception>
 #include <memory>
 #include <set>
 #include <vector>
@@ -23,9 +24,10 @@ struct ScowlFile {
 /* the SCOWL files in folder that the choices take: english-words.N and the variety's words.N, and when proper
    names are on the upper.N and proper-names.N of both; in the order of their names */
 std::vector<ScowlFile> scowlFiles(const QString& folder, Variety variety, bool properNames);
-/* the words of those files as one list (a word in several takes its best score); an error when the folder holds
-   none of them */
-ReadList readScowl(const QString& folder, Variety variety, bool properNames);
+/* adds the words of those files to words, file by file (a word in several takes its best score); throws Error when
+   the folder holds none of them, and, with the words of the files before it added, for a file that cannot be read
+   ("<its path>: <the system's words>") */
+void addScowlLists(const QString& folder, Variety variety, bool properNames, WordList& words);
 
 /* How one list of the choices was read. */
 struct ListReport {
@@ -33,7 +35,10 @@ struct ListReport {
     int words = 0;
     int skipped = 0;
     int passedOver = 0; // ReadList::passedOver
-    QString error; // why it could not be read; "" when it was
+    std::exception_ptr failure; // the Error reading it threw; null when it was read
+
+    /* why it could not be read (listFailureReason of failure); "" when it was */
+    QString reason() const;
 };
 
 /* The lists read and their index. */

@@ -31,19 +31,19 @@ QGroupBox* newGroup(const QString& title, QWidget* parent)
 PrintChoiceDialog::PrintChoiceDialog(const PrintChoice& defaults, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(u"Print Options"_s);
+    setWindowTitle(tr("Print Options"));
     auto* layout = new QVBoxLayout(this);
 
-    QGroupBox* paper = newGroup(u"Paper"_s, this);
-    m_a4 = addOption(paper, u"A&4 (210 \u00D7 297 mm)"_s, u"a4"_s);
-    m_letter = addOption(paper, u"&Letter (8.5 \u00D7 11 in)"_s, u"letter"_s);
+    QGroupBox* paper = newGroup(tr("Paper"), this);
+    m_a4 = addOption(paper, tr("A&4 (210 \u00D7 297 mm)"), u"a4"_s);
+    m_letter = addOption(paper, tr("&Letter (8.5 \u00D7 11 in)"), u"letter"_s);
     layout->addWidget(paper);
 
-    QGroupBox* parts = newGroup(u"Print"_s, this);
-    m_both = addOption(parts, u"The puzzle &and its answer key"_s, u"both"_s);
-    m_puzzle = addOption(parts, u"The &puzzle only"_s, u"puzzle"_s);
-    m_answerKey = addOption(parts, u"The answer &key only"_s, u"answerKey"_s);
-    m_nameLine = new QCheckBox(u"Name and date line"_s, parts);
+    QGroupBox* parts = newGroup(tr("Print"), this);
+    m_both = addOption(parts, tr("The puzzle &and its answer key"), u"both"_s);
+    m_puzzle = addOption(parts, tr("The &puzzle only"), u"puzzle"_s);
+    m_answerKey = addOption(parts, tr("The answer &key only"), u"answerKey"_s);
+    m_nameLine = new QCheckBox(tr("Name and date line"), parts);
     m_nameLine->setObjectName(u"nameLine"_s);
     parts->layout()->addWidget(m_nameLine);
     layout->addWidget(parts);

@@ -31,7 +31,7 @@ void writePuzzlePdf(
     const QString& path, const Puzzle& puzzle, PrintParts parts, const QPageLayout& layout, bool nameLine)
 {
     const QByteArray pdf = puzzlePdf(puzzle, parts, layout, nameLine);
-    withPlainFileMessage(FileAction::Write, path, [&] { writeFileOrThrow(path, {pdf}); });
+    withPlainFileMessage(FileAction::Write, path, [&] { writeFileWhole(path, {pdf}); });
 }
 
 void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)
@@ -64,7 +64,7 @@ void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QStrin
     const std::optional<PrintChoice> choice = ask(parent);
     if (!choice)
         return;
-    const QString path = m_dialogs.saveFile(parent, {u"PDF files (*.pdf)"_s, u"pdf"_s}, u"Export PDF"_s,
+    const QString path = m_dialogs.saveFile(parent, {tr("PDF files (*.pdf)"), u"pdf"_s}, tr("Export PDF"),
         m_previousPdf.isEmpty() ? suggestedPath : m_previousPdf);
     if (path.isEmpty())
         return;

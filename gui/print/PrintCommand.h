@@ -3,6 +3,7 @@
 #include "core/print/PrintChoice.h"
 #include "core/puzzle/Puzzle.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QString>
 
@@ -19,6 +20,8 @@ class PrintDialogs;
    dialog, then the pages. Each choice made is offered again the next time in this run. The warnings, the errors
    and the save dialog go to dialogs, the print questions to printDialogs. */
 class PrintCommand {
+    Q_DECLARE_TR_FUNCTIONS(velmora::PrintCommand)
+
 public:
     /* the first choice offered: both parts on the system locale's paper */
     PrintCommand(Dialogs& dialogs, PrintDialogs& printDialogs)

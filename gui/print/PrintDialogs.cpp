@@ -19,10 +19,7 @@ std::optional<PrintChoice> QtPrintDialogs::askPrintChoice(QWidget* parent, const
 
 PrintModule& printModule()
 {
-    QString error;
-    if (PrintModule* loaded = module<PrintModule>(u"print"_s, &error))
-        return *loaded;
-    throw Error(moduleErrorText(u"print"_s, error));
+    return module<PrintModule>(u"print"_s);
 }
 
 // The system's dialogs are the print module's, with Qt Print Support.

@@ -1,6 +1,7 @@
 #include "gui/print/PrintedClues.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -62,7 +63,8 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle)
     // the lists in print: Across, Down, then the puzzle's other lists under their names; (number, clue) of each
     std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> lists;
     for (const auto& [heading, table] :
-        {std::pair {u"Across"_s, &puzzle.across}, std::pair {u"Down"_s, &puzzle.down}}) {
+        {std::pair {QCoreApplication::translate("PrintedClues", "Across"), &puzzle.across},
+            std::pair {QCoreApplication::translate("PrintedClues", "Down"), &puzzle.down}}) {
         lists.emplace_back(heading, std::vector<std::pair<QString, QString>>());
         for (const ClueRow& row : *table) {
             if (!row.word.isEmpty())
@@ -89,7 +91,7 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle)
     QString notes = puzzle.properties.notes;
     notes.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
     if (!notes.trimmed().isEmpty()) {
-        addHeading(u"Notes"_s, false);
+        addHeading(QCoreApplication::translate("PrintedClues", "Notes"), false);
         for (const QString& line : notes.trimmed().split(u'\n')) {
             ClueBlock block;
             block.source = line;
@@ -150,21 +152,22 @@ void paintClue(QPainter& painter, const Sheet& sheet, ClueBlock& block, QPointF 
 
 double nameLineHeight(const Sheet& sheet)
 {
-    return NameLineSpace + sheet.textHeight(u"Name:"_s, printFont(BylinePoints), 100);
+    return NameLineSpace
+        + sheet.textHeight(QCoreApplication::translate("PrintedClues", "Name:"), printFont(BylinePoints), 100);
 }
 
 void paintNameLine(QPainter& painter, const Sheet& sheet, double top, double width)
 {
     const QFont font = printFont(BylinePoints);
     const QFontMetricsF metrics(font, &sheet.device());
-    const double height = sheet.textHeight(u"Name:"_s, font, width);
+    const double height = sheet.textHeight(QCoreApplication::translate("PrintedClues", "Name:"), font, width);
     const QRectF row(0, top + NameLineSpace, width, height);
     const double baseline = row.bottom() - sheet.mm(metrics.descent());
     painter.setFont(font);
     painter.setPen(QPen(Qt::black, sheet.px(ThinLine), Qt::SolidLine, Qt::FlatCap));
     const std::pair<QString, std::pair<double, double>> fields[] = {
-        {u"Name:"_s, {0, width * 0.62}},
-        {u"Date:"_s, {width * 0.66, width}},
+        {QCoreApplication::translate("PrintedClues", "Name:"), {0, width * 0.62}},
+        {QCoreApplication::translate("PrintedClues", "Date:"), {width * 0.66, width}},
     };
     for (const auto& [label, span] : fields) {
         const double labelWidth = sheet.mm(metrics.horizontalAdvance(label)) + NumberGap;

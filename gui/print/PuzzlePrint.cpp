@@ -7,6 +7,7 @@
 #include "gui/print/PrintedClues.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -151,7 +152,7 @@ void paintGrid(QPainter& painter, const Sheet& sheet, const Puzzle& puzzle, cons
 void startPage(QPagedPaintDevice& device, bool& first)
 {
     if (!first && !device.newPage())
-        throw Error(u"The printer could not start a new page"_s);
+        throw Error(QCoreApplication::translate("PuzzlePrint", "The printer could not start a new page"));
     first = false;
 }
 } // namespace
@@ -166,7 +167,7 @@ QPageLayout pageLayoutFor(PaperSize paper)
 QString printedTitle(const Puzzle& puzzle)
 {
     const QString title = puzzle.properties.title.trimmed();
-    return title.isEmpty() ? u"Crossword"_s : title;
+    return title.isEmpty() ? QCoreApplication::translate("PuzzlePrint", "Crossword") : title;
 }
 
 PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
@@ -177,7 +178,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         return printed;
     QPainter painter;
     if (!painter.begin(&device))
-        throw Error(u"The printer could not be started"_s);
+        throw Error(QCoreApplication::translate("PuzzlePrint", "The printer could not be started"));
     painter.setRenderHint(QPainter::Antialiasing);
 
     const Sheet sheet(device);
@@ -197,7 +198,8 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         heading.add(title, printFont(TitlePoints, true));
         heading.add(m_puzzle.properties.author.trimmed(), printFont(BylinePoints));
         TextStack continued;
-        continued.add(title + u" (continued)"_s, printFont(BylinePoints, true));
+        continued.add(
+            QCoreApplication::translate("PuzzlePrint", "%1 (continued)").arg(title), printFont(BylinePoints, true));
         const double headingHeight = heading.height(sheet, width);
         space.heading = headingHeight + (m_nameLine ? nameLineHeight(sheet) : 0);
         const double continuedTop = continued.height(sheet, width) + paper::Gap;
@@ -242,7 +244,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         startPage(device, first);
         TextStack heading;
         heading.add(title, printFont(TitlePoints, true));
-        heading.add(u"Answers"_s, printFont(BylinePoints));
+        heading.add(QCoreApplication::translate("PuzzlePrint", "Answers"), printFont(BylinePoints));
         space.heading = heading.height(sheet, width);
         const GridPage page = gridPage(space, cells, largestCell(space, cells));
         heading.paint(painter, sheet, 0, width);
@@ -253,7 +255,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
     }
 
     if (!painter.end())
-        throw Error(u"The pages could not be printed"_s);
+        throw Error(QCoreApplication::translate("PuzzlePrint", "The pages could not be printed"));
     return printed;
 }
 

@@ -3,6 +3,7 @@
 #include "core/puzzle/PuzzleDocument.h"
 
 #include "gui/Look.h"
+#include "gui/Named.h"
 #include "gui/puzzle/ClueTableModel.h"
 #include "gui/resources/Pictures.h"
 
@@ -128,7 +129,7 @@ TfrmAddClues::TfrmAddClues(PuzzleDocument& document, QWidget* parent)
     : QDialog(parent)
     , m_document(document)
 {
-    setWindowTitle(u"Add Clues"_s);
+    setWindowTitle(tr("Add Clues"));
     setFixedSize(592, 378);
     setFont(look::arial(13, true));
     QPalette text = palette();
@@ -138,12 +139,12 @@ TfrmAddClues::TfrmAddClues(PuzzleDocument& document, QWidget* parent)
 
     m_acrossModel = new ClueTableModel(Direction::Across, document, this);
     m_downModel = new ClueTableModel(Direction::Down, document, this);
-    AcrossGrid = createTable(m_acrossModel, {16, 8, 561, 153});
-    DownGrid = createTable(m_downModel, {16, 168, 561, 153});
+    AcrossGrid = named(createTable(m_acrossModel, {16, 8, 561, 153}), u"AcrossGrid"_s);
+    DownGrid = named(createTable(m_downModel, {16, 168, 561, 153}), u"DownGrid"_s);
     m_acrossDelegate = new ClueDelegate(AcrossGrid, [this] { editNextClue(AcrossGrid); });
     m_downDelegate = new ClueDelegate(DownGrid, [this] { editNextClue(DownGrid); });
 
-    btnOK = new QPushButton(u"&OK"_s, this);
+    btnOK = named(new QPushButton(tr("&OK"), this), u"btnOK"_s);
     btnOK->setGeometry(243, 336, 107, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, buttonPicture(ButtonPicture::Ok));
@@ -225,7 +226,8 @@ void TfrmAddClues::makeExtraTables()
     QWidget* previous = DownGrid;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         auto* model = new ClueTableModel(static_cast<std::size_t>(i), m_document, this);
-        QTableView* view = createTable(model, {16, 328 + static_cast<int>(i) * ExtraTableStep, 561, 153});
+        QTableView* view = named(createTable(model, {16, 328 + static_cast<int>(i) * ExtraTableStep, 561, 153}),
+            u"ExtraGrid%1"_s.arg(i + 1));
         formatTable(view);
         // the list's name heads its first column, which takes from the Words column what the name needs
         const int name

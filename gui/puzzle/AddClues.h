@@ -32,12 +32,6 @@ public:
     void FormClose();
     void done(int result) override;
 
-    QTableView* AcrossGrid = nullptr;
-    QTableView* DownGrid = nullptr;
-    QPushButton* btnOK = nullptr;
-    /* the tables of the puzzle's other clue lists, in its order */
-    const std::vector<QTableView*>& extraGrids() const { return m_extraGrids; }
-
 public Q_SLOTS:
     void btnOKClick();
 
@@ -52,12 +46,15 @@ private:
     /* makes the tables of the puzzle's other lists when they are not those shown, and sizes the window to them */
     void makeExtraTables();
 
+    QTableView* AcrossGrid = nullptr;
+    QTableView* DownGrid = nullptr;
+    QPushButton* btnOK = nullptr;
     ClueTableModel* m_acrossModel = nullptr;
     ClueTableModel* m_downModel = nullptr;
     ClueDelegate* m_acrossDelegate = nullptr;
     ClueDelegate* m_downDelegate = nullptr;
     PuzzleDocument& m_document;
-    std::vector<QTableView*> m_extraGrids;
+    std::vector<QTableView*> m_extraGrids; // ExtraGrid1, ExtraGrid2, ...: the other lists, in the puzzle's order
     std::vector<ClueTableModel*> m_extraModels;
     std::vector<ClueDelegate*> m_extraDelegates;
     QStringList m_extraKeys; // the lists the extra tables show

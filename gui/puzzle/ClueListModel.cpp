@@ -23,7 +23,7 @@ const ClueTable& tableOf(const Puzzle& puzzle, Direction direction)
 
 QString wordCaption(const QString& number, Direction direction)
 {
-    return number + (direction == Direction::Across ? u" Across"_s : u" Down"_s);
+    return (direction == Direction::Across ? ClueListModel::tr("%1 Across") : ClueListModel::tr("%1 Down")).arg(number);
 }
 
 ClueListModel::ClueListModel(Direction direction, PuzzleDocument& document, QObject* parent)
@@ -143,7 +143,8 @@ QVariant ClueListModel::data(const QModelIndex& index, int role) const
         // as a screen reader says it: the number and the clue as it reads
         return row.number + u' ' + (row.clue.isEmpty() ? row.word : clueMarkupToText(row.clue));
     case Qt::ToolTipRole:
-        return wordCaption(row.number, m_direction) + u": "_s + row.word;
+        //: a word's number and direction, then its letters
+        return tr("%1: %2").arg(wordCaption(row.number, m_direction), row.word);
     case NumberRole:
         return row.number;
     case BodyRole:

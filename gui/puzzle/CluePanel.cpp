@@ -2,6 +2,7 @@
 
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
+#include "gui/Named.h"
 #include "gui/puzzle/ClueListModel.h"
 #include "gui/puzzle/ClueListView.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -50,16 +52,14 @@ QLabel* heading(const QString& text, QWidget* parent)
 }
 } // namespace
 
-CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* grid)
+CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* grid, QMenu& viewMenu)
     : QObject(&window)
     , m_document(document)
     , m_grid(grid)
 {
-    dckCurrentClue = new QDockWidget(u"Current clue"_s, &window);
-    dckCurrentClue->setObjectName(u"dckCurrentClue"_s);
+    dckCurrentClue = named(new QDockWidget(tr("Current clue"), &window), u"dckCurrentClue"_s);
     dckCurrentClue->setWidget(createCurrentClue(window));
-    dckClues = new QDockWidget(u"Clues"_s, &window);
-    dckClues->setObjectName(u"dckClues"_s);
+    dckClues = named(new QDockWidget(tr("Clues"), &window), u"dckClues"_s);
     dckClues->setWidget(createLists(window));
     for (QDockWidget* dock : {dckCurrentClue, dckClues}) {
         dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -70,7 +70,7 @@ CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* gri
     window.addDockWidget(Qt::TopDockWidgetArea, dckCurrentClue);
     window.addDockWidget(Qt::RightDockWidgetArea, dckClues);
 
-    actClues = new QAction(u"&Clues"_s, this);
+    actClues = named(new QAction(tr("&Clues"), this), u"actClues"_s);
     actClues->setCheckable(true);
     connect(actClues, &QAction::toggled, this, [this](bool shown) {
         (m_document.grid().isBlocked() ? m_shownForBlocked : m_shownForFreeForm) = shown;
@@ -82,6 +82,7 @@ CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* gri
         setShown(shown);
     };
     showForKind();
+    viewMenu.addAction(actClues);
     connect(&m_document, &PuzzleDocument::loaded, this, showForKind);
     connect(&m_document, &PuzzleDocument::changed, this, [this] {
         const Puzzle now = m_document.filePuzzle();
@@ -100,11 +101,11 @@ QWidget* CluePanel::createCurrentClue(QMainWindow& window)
     auto* bar = new QWidget(&window);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(8, 4, 8, 4);
-    lblCurrentWord = heading(QString(), bar);
-    lblCurrentWord->setMinimumWidth(lblCurrentWord->fontMetrics().horizontalAdvance(u"000 Across"_s));
-    edtClue = new QLineEdit(bar);
-    edtClue->setObjectName(u"edtClue"_s);
-    edtClue->setPlaceholderText(u"Type the clue for this word, then press Enter"_s);
+    lblCurrentWord = named(heading(QString(), bar), u"lblCurrentWord"_s);
+    lblCurrentWord->setMinimumWidth(
+        lblCurrentWord->fontMetrics().horizontalAdvance(wordCaption(u"000"_s, Direction::Across)));
+    edtClue = named(new QLineEdit(bar), u"edtClue"_s);
+    edtClue->setPlaceholderText(tr("Type the clue for this word, then press Enter"));
     lblCurrentWord->setBuddy(edtClue);
     layout->addWidget(lblCurrentWord);
     layout->addWidget(edtClue, 1);
@@ -125,12 +126,12 @@ QWidget* CluePanel::createLists(QMainWindow& window)
     layout->setContentsMargins(8, 4, 8, 8);
     m_acrossModel = new ClueListModel(Direction::Across, m_document, this);
     m_downModel = new ClueListModel(Direction::Down, m_document, this);
-    lblAcross = heading(u"Across"_s, lists);
-    lstAcross = createList(m_acrossModel, lists);
-    lstAcross->setAccessibleName(u"Across clues"_s);
-    lblDown = heading(u"Down"_s, lists);
-    lstDown = createList(m_downModel, lists);
-    lstDown->setAccessibleName(u"Down clues"_s);
+    lblAcross = named(heading(tr("Across"), lists), u"lblAcross"_s);
+    lstAcross = named(createList(m_acrossModel, lists), u"lstAcross"_s);
+    lstAcross->setAccessibleName(tr("Across clues"));
+    lblDown = named(heading(tr("Down"), lists), u"lblDown"_s);
+    lstDown = named(createList(m_downModel, lists), u"lstDown"_s);
+    lstDown->setAccessibleName(tr("Down clues"));
     layout->addWidget(lblAcross);
     layout->addWidget(lstAcross, 1);
     layout->addWidget(lblDown);
@@ -177,7 +178,7 @@ void CluePanel::showCurrentWord()
     }
     if (!row)
         m_word.reset();
-    lblCurrentWord->setText(m_word ? wordCaption(row->number, m_word->direction) : u"No word"_s);
+    lblCurrentWord->setText(m_word ? wordCaption(row->number, m_word->direction) : tr("No word"));
     edtClue->setEnabled(m_word.has_value());
     // a long clue costs a layout in the box: it is set only when it is another
     const QString clue = row ? row->clue : QString();

@@ -11,6 +11,7 @@ class QDockWidget;
 class QLabel;
 class QLineEdit;
 class QMainWindow;
+class QMenu;
 
 namespace velmora {
 
@@ -25,26 +26,16 @@ class PuzzleDocument;
    right: the Across and Down lists of the grid's words as they are now, each clue's mark-up shown as the pages show it
    (a word without a clue shows its letters in grey), the current word's clue highlighted; a click on a clue goes to its
    word. In a blocked grid, Enter moves from the grid to the clue box. Each store is one undo step
-   (PuzzleDocument::storeClue). toggleAction() (View > "&Clues") shows and hides both: hidden at first for a free-form
+   (PuzzleDocument::storeClue). View > "&Clues" (actClues) shows and hides both: hidden at first for a free-form
    puzzle, shown for a blocked one; what the author chooses for each kind holds for the rest of the run. */
 class CluePanel : public QObject {
     Q_OBJECT
 public:
-    /* docks itself into window; grid is the letter grid, which takes the focus after a click on a clue */
-    CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* grid);
+    /* docks itself into window and adds its command to viewMenu; grid is the letter grid, which takes the focus
+       after a click on a clue */
+    CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* grid, QMenu& viewMenu);
 
-    QAction* toggleAction() const { return actClues; }
     bool isShown() const;
-
-    QDockWidget* dckCurrentClue = nullptr;
-    QLabel* lblCurrentWord = nullptr; // "12 Across"
-    QLineEdit* edtClue = nullptr;
-    QDockWidget* dckClues = nullptr;
-    QLabel* lblAcross = nullptr;
-    ClueListView* lstAcross = nullptr;
-    QLabel* lblDown = nullptr;
-    ClueListView* lstDown = nullptr;
-    QAction* actClues = nullptr;
 
 public Q_SLOTS:
     /* stores the text of the clue box as the clue of the word it shows */
@@ -64,6 +55,16 @@ private:
     void setShown(bool shown);
     /* a click on a row of a list */
     void goToWord(const ClueListModel* model, int row);
+
+    QDockWidget* dckCurrentClue = nullptr;
+    QLabel* lblCurrentWord = nullptr; // "12 Across"
+    QLineEdit* edtClue = nullptr;
+    QDockWidget* dckClues = nullptr;
+    QLabel* lblAcross = nullptr;
+    ClueListView* lstAcross = nullptr;
+    QLabel* lblDown = nullptr;
+    ClueListView* lstDown = nullptr;
+    QAction* actClues = nullptr;
 
     PuzzleDocument& m_document;
     QWidget* m_grid;

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace velmora {
 
 ClueTableModel::ClueTableModel(Direction direction, PuzzleDocument& document, QObject* parent)
@@ -83,11 +81,11 @@ QString ClueTableModel::heading(int column) const
         if (m_list)
             return *m_list < m_document.puzzle().extraClues.size() ? m_document.puzzle().extraClues[*m_list].name()
                                                                    : QString();
-        return m_direction == Direction::Across ? u"Across"_s : u"Down"_s;
+        return m_direction == Direction::Across ? tr("Across") : tr("Down");
     case WordColumn:
-        return u"Words"_s;
+        return tr("Words");
     case ClueColumn:
-        return u"Definitions"_s;
+        return tr("Definitions");
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <QStaticText>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -254,128 +255,76 @@ const QStaticText& LetterGridWidget::numberText(int number)
     return m_numberTexts[static_cast<std::size_t>(number - 1)];
 }
 
+namespace {
+/* the keys the grid's rules know by name */
+constexpr std::pair<Qt::Key, GridKeystroke::Key> NamedKeys[] = {
+    {Qt::Key_Left, GridKeystroke::Key::Left},
+    {Qt::Key_Right, GridKeystroke::Key::Right},
+    {Qt::Key_Up, GridKeystroke::Key::Up},
+    {Qt::Key_Down, GridKeystroke::Key::Down},
+    {Qt::Key_Tab, GridKeystroke::Key::Tab},
+    {Qt::Key_Backtab, GridKeystroke::Key::ShiftTab},
+    {Qt::Key_Backspace, GridKeystroke::Key::Backspace},
+    {Qt::Key_Delete, GridKeystroke::Key::Delete},
+    {Qt::Key_Return, GridKeystroke::Key::Return},
+    {Qt::Key_Enter, GridKeystroke::Key::Return},
+    {Qt::Key_Escape, GridKeystroke::Key::Escape},
+    {Qt::Key_Space, GridKeystroke::Key::Space},
+    {Qt::Key_Period, GridKeystroke::Key::Period},
+    {Qt::Key_Bar, GridKeystroke::Key::Bar},
+};
+
+/* the key as the grid's rules know it: by the key first, then by the text (X11 gives Delete the text "\x7f") */
+GridKeystroke keystrokeOf(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    GridKeystroke keystroke;
+    keystroke.text = event.text();
+    keystroke.control = modifiers.testFlag(Qt::ControlModifier);
+    keystroke.alt = (modifiers & (Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
+    for (const auto& [qtKey, key] : NamedKeys) {
+        if (event.key() == qtKey)
+            keystroke.key = key;
+    }
+    if (keystroke.key == GridKeystroke::Key::Tab && modifiers.testFlag(Qt::ShiftModifier))
+        keystroke.key = GridKeystroke::Key::ShiftTab;
+    return keystroke;
+}
+} // namespace
+
+void LetterGridWidget::setKeyHandler(KeyHandler handler)
+{
+    m_keyHandler = std::move(handler);
+}
+
+bool LetterGridWidget::takeKey(const GridKeystroke& keystroke)
+{
+    return m_keyHandler && m_keyHandler(keystroke);
+}
+
 bool LetterGridWidget::event(QEvent* event)
 {
-    // Tab and Shift+Tab go from word to word in a blocked grid; the widget would otherwise give them to the focus
-    // chain before keyPressEvent sees them.
+    // Tab and Shift+Tab are the grid's keys first (a blocked grid goes from word to word with them); the widget
+    // would otherwise give them to the focus chain before keyPressEvent sees them. One the grid does not take moves
+    // the focus on, as it would have.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && grid().isBlocked()) {
-            keyPressEvent(key);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const GridKeystroke keystroke = keystrokeOf(*key);
+            if (!takeKey(keystroke))
+                focusNextPrevChild(keystroke.key == GridKeystroke::Key::Tab);
             return true;
         }
     }
     return QWidget::event(event);
 }
 
-void LetterGridWidget::pressGridKey(GridKey key, QChar letter, bool forward)
-{
-    if (!m_document.pressKey(key, letter))
-        focusNextPrevChild(forward);
-}
-
 void LetterGridWidget::keyPressEvent(QKeyEvent* event)
 {
-    const int key = event->key();
-    const bool shift = event->modifiers().testFlag(Qt::ShiftModifier);
-    const auto arrow = [key]() -> std::optional<GridKey> {
-        switch (key) {
-        case Qt::Key_Left:
-            return GridKey::Left;
-        case Qt::Key_Right:
-            return GridKey::Right;
-        case Qt::Key_Up:
-            return GridKey::Up;
-        case Qt::Key_Down:
-            return GridKey::Down;
-        default:
-            return std::nullopt;
-        }
-    }();
-    if (arrow) {
-        m_document.pressKey(*arrow);
-        return;
-    }
-    // A blocked grid's own keys are typed without Ctrl, Alt or Meta: those combinations are the menus' shortcuts.
-    const bool commandKey
-        = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier;
-    if (grid().isBlocked() && commandKey) {
+    // a key the grid does not take goes on to the window (a menu's shortcut, a key of no use here)
+    if (!takeKey(keystrokeOf(*event)))
         event->ignore();
-        return;
-    }
-    if (grid().isBlocked()) {
-        // Decide by key first, then by text: X11 gives Delete the text "\x7f".
-        switch (key) {
-        case Qt::Key_Tab:
-            pressGridKey(shift ? GridKey::PreviousWord : GridKey::NextWord, QChar(), !shift);
-            return;
-        case Qt::Key_Backtab:
-            pressGridKey(GridKey::PreviousWord, QChar(), false);
-            return;
-        case Qt::Key_Backspace:
-            m_document.pressKey(GridKey::Backspace);
-            return;
-        case Qt::Key_Delete:
-            m_document.pressKey(GridKey::Delete);
-            return;
-        case Qt::Key_Space:
-            m_document.pressKey(GridKey::SwitchDirection);
-            return;
-        case Qt::Key_Period:
-            m_document.pressKey(GridKey::Block);
-            return;
-        case Qt::Key_Bar:
-            m_document.pressKey(GridKey::Bar);
-            return;
-        default:
-            break;
-        }
-        const QString text = event->text();
-        // "." and "|" from a key of another name (a keypad, another keyboard layout)
-        if (text == u"."_s || text == u"|"_s) {
-            m_document.pressKey(text == u"."_s ? GridKey::Block : GridKey::Bar);
-            return;
-        }
-        if (text.size() == 1 && !cellAfterKey(text[0]).isEmpty()) {
-            m_document.pressKey(GridKey::Letter, text[0]);
-            return;
-        }
-        event->ignore();
-        return;
-    }
-    // A free-form grid: every character typed reaches the key rule (a control character too). Alt and Meta type no
-    // character: with a letter they are the menus' keys, even where no menu took them. Delete produces no character
-    // here, while Backspace, Enter and Escape do even when the event carries no text.
-    if ((event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != Qt::NoModifier) {
-        event->ignore();
-        return;
-    }
-    switch (key) {
-    case Qt::Key_Delete:
-        event->accept();
-        return;
-    case Qt::Key_Backspace:
-        typeText(u"\b"_s);
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        typeText(u"\r"_s);
-        return;
-    case Qt::Key_Escape:
-        typeText(u"\x1b"_s);
-        return;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        event->ignore();
-        return;
-    default:
-        break;
-    }
-    if (event->text().isEmpty()) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    typeText(event->text());
 }
 
 void LetterGridWidget::mousePressEvent(QMouseEvent* event)
@@ -412,7 +361,10 @@ void LetterGridWidget::mouseMoveEvent(QMouseEvent* event)
 
 void LetterGridWidget::inputMethodEvent(QInputMethodEvent* event)
 {
-    typeText(event->commitString());
+    GridKeystroke keystroke;
+    keystroke.key = GridKeystroke::Key::Committed;
+    keystroke.text = event->commitString();
+    takeKey(keystroke);
     event->accept();
 }
 
@@ -421,18 +373,6 @@ QVariant LetterGridWidget::inputMethodQuery(Qt::InputMethodQuery query) const
     if (query == Qt::ImEnabled)
         return true;
     return QWidget::inputMethodQuery(query);
-}
-
-void LetterGridWidget::typeText(const QString& text)
-{
-    for (QChar ch : text) {
-        if (grid().isBlocked()) {
-            if (!cellAfterKey(ch).isEmpty())
-                m_document.pressKey(GridKey::Letter, ch);
-        } else {
-            Q_EMIT characterTyped(ch);
-        }
-    }
 }
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace velmora {
@@ -17,10 +18,10 @@ class PuzzleDocument;
 
 /* The letter grid control: draws the document's grid as the solver will see it (blocks dark, white squares white,
    the gaps of a free-form grid shaded, the author's shaded cells grey and circled cells with a circle, numbers in the
-   corners, the current word highlighted around the current cell) and hands the author's keys and clicks to the
-   document. Its cells scale with its size. It has no in-place editor: in a free-form grid every character typed while
-   it has the focus is reported through characterTyped, one character at a time, for the owner to apply the key rule; a
-   blocked grid's keys go to the document directly. */
+   corners, the current word highlighted around the current cell) and takes the author's keys and clicks. Its cells
+   scale with its size. It has no in-place editor: every key pressed while it has the focus, and every text an input
+   method commits, goes as a GridKeystroke to its key handler (the main window's CWGridKeyPress), whatever the grid's
+   kind; the document applies the kind's rule. */
 class LetterGridWidget : public QWidget {
     Q_OBJECT
 public:
@@ -49,13 +50,15 @@ public:
 
     QSize sizeHint() const override;
 
+    /* takes a key pressed in the grid and returns whether the grid took it; a Tab it did not take moves the focus
+       on, any other key goes on to the window */
+    using KeyHandler = std::function<bool(const GridKeystroke&)>;
+    /* the handler every key goes to; without one the grid takes no key */
+    void setKeyHandler(KeyHandler handler);
+
     /* the slots to mark as dead ends (no word of the lists fits them), drawn in look::DeadEnd until set again */
     void setDeadEnds(const std::vector<Slot>& slots);
     const std::vector<Slot>& deadEnds() const { return m_deadEnds; }
-
-Q_SIGNALS:
-    /* a character was typed into the current cell of a free-form grid */
-    void characterTyped(QChar ch);
 
 protected:
     bool event(QEvent* event) override;
@@ -69,15 +72,15 @@ protected:
 private:
     /* the width of one cell with its line, in pixels */
     int pitch() const;
-    void typeText(const QString& text);
-    /* a blocked grid's key; a key the grid does not take moves the focus on (Tab past the last word) */
-    void pressGridKey(GridKey key, QChar letter, bool forward);
+    /* hands keystroke to the key handler; returns whether the grid took it */
+    bool takeKey(const GridKeystroke& keystroke);
 
     /* the fonts and laid-out texts of cells step pixels wide, made again when the cells' size changed */
     void prepareTexts(int step);
     const QStaticText& numberText(int number);
 
     PuzzleDocument& m_document;
+    KeyHandler m_keyHandler;
     QPoint m_anchor {-1, -1}; // where a drag of the mouse began
     QRect m_selection;
     std::vector<Slot> m_deadEnds;

@@ -1,7 +1,7 @@
 #include "gui/puzzlefiles/PuzExportCommand.h"
 
 #include "core/FileMessages.h"
-#include "core/puzzle/PuzFile.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "gui/Dialogs.h"
 #include "gui/webexport/ExportChecks.h"
 
@@ -22,7 +22,7 @@ void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString&
         return;
     if (!goOnLeavingOut(m_dialogs, parent, puzzle, u"A .puz file"_s, {true, false, false, false}))
         return;
-    const QString path = m_dialogs.saveFile(parent, {u"Across Lite puzzles (*.puz)"_s, u"puz"_s}, u"Export as .puz"_s,
+    const QString path = m_dialogs.saveFile(parent, {tr("Across Lite puzzles (*.puz)"), u"puz"_s}, tr("Export as .puz"),
         m_previousFile.isEmpty() ? suggestedPath : m_previousFile);
     if (path.isEmpty())
         return;

@@ -2,6 +2,7 @@
 
 #include "core/puzzle/Puzzle.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -13,6 +14,8 @@ class Dialogs;
 /* File > Export as .puz: the missing-clue warning, the question before shading and other clue lists are left out, the
    save dialog, the warning about characters a .puz file cannot hold, then the file. */
 class PuzExportCommand {
+    Q_DECLARE_TR_FUNCTIONS(velmora::PuzExportCommand)
+
 public:
     explicit PuzExportCommand(Dialogs& dialogs)
         : m_dialogs(dialogs)

@@ -2,9 +2,9 @@
 
 #include "core/Error.h"
 #include "core/FileMessages.h"
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "core/puzzle/PuzzleDocument.h"
-#include "core/puzzle/PuzzleFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 
@@ -16,8 +16,10 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-const FileType IpuzType {u"Crossword puzzles (*.ipuz)"_s, u"ipuz"_s};
-const QString OpenFilter = u"Crossword puzzles (*.ipuz *.puz *.jpz *.xd)"_s;
+FileType ipuzType()
+{
+    return {PuzzleFiles::tr("Crossword puzzles (*.ipuz)"), u"ipuz"_s};
+}
 } // namespace
 
 PuzzleFiles::PuzzleFiles(Dialogs& dialogs, PuzzleDocument& document, QString origin)
@@ -44,11 +46,12 @@ bool PuzzleFiles::maybeSave(QWidget* parent)
 {
     if (!m_document.isModified())
         return true;
-    QString question = u"Save changes to the puzzle?"_s;
+    QString question = tr("Save changes to the puzzle?");
     if (!fileName().isEmpty()) {
         // an opened .puz file is not written back: Save makes an .ipuz file of it
-        question = m_document.filePath().isEmpty() ? u"Save changes to %1 as a new .ipuz file?"_s.arg(fileName())
-                                                   : u"Save changes to %1?"_s.arg(fileName());
+        question = (m_document.filePath().isEmpty() ? tr("Save changes to %1 as a new .ipuz file?")
+                                                    : tr("Save changes to %1?"))
+                       .arg(fileName());
     }
     switch (m_dialogs.ask(parent, Dialogs::Kind::Confirmation, question, Dialogs::Buttons::SaveDiscardCancel)) {
     case Dialogs::Answer::Save:
@@ -69,8 +72,9 @@ bool PuzzleFiles::save(QWidget* parent)
 
 bool PuzzleFiles::saveAs(QWidget* parent)
 {
-    const QString path = m_dialogs.saveFile(parent, IpuzType, u"Save Puzzle As"_s,
-        m_document.filePath().isEmpty() ? suggestedPath(IpuzType.suffix) : m_document.filePath());
+    const FileType type = ipuzType();
+    const QString path = m_dialogs.saveFile(parent, type, tr("Save Puzzle As"),
+        m_document.filePath().isEmpty() ? suggestedPath(type.suffix) : m_document.filePath());
     return !path.isEmpty() && write(parent, path);
 }
 
@@ -96,17 +100,15 @@ bool PuzzleFiles::write(QWidget* parent, const QString& path)
 
 QString PuzzleFiles::choose(QWidget* parent)
 {
-    return m_dialogs.openFile(parent, OpenFilter, u"Open Puzzle"_s, m_document.openedPath());
+    return m_dialogs.openFile(
+        parent, tr("Crossword puzzles (*.ipuz *.puz *.jpz *.xd)"), tr("Open Puzzle"), m_document.openedPath());
 }
 
 std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QString& path)
 {
     OpenedPuzzle opened;
     try {
-        opened = openPuzzleFile(path);
-    } catch (const FileError& error) {
-        m_dialogs.showError(parent, plainFileMessage(FileAction::Open, error.error(), path));
-        return std::nullopt;
+        withPlainFileMessage(FileAction::Open, path, [&] { opened = openPuzzleFile(path); });
     } catch (const Error& error) {
         m_dialogs.showError(parent, error.message());
         return std::nullopt;

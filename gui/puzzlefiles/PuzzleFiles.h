@@ -2,6 +2,7 @@
 
 #include "core/puzzle/Puzzle.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -16,6 +17,8 @@ class PuzzleDocument;
 /* File > Open, Save and Save As for the document's puzzle, and the question before unsaved work is left. Failures
    are shown in the error box here, so that a caller that asked to save learns only whether it was saved. */
 class PuzzleFiles {
+    Q_DECLARE_TR_FUNCTIONS(velmora::PuzzleFiles)
+
 public:
     /* origin: what the files name as the program that wrote them */
     PuzzleFiles(Dialogs& dialogs, PuzzleDocument& document, QString origin);

@@ -5,12 +5,14 @@
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
 #include "gui/Look.h"
+#include "gui/Named.h"
 #include "gui/WindowPlacement.h"
 #include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/resources/Pictures.h"
+#include "gui/words/SuggestionsPanel.h"
 #include "gui/words/WordTools.h"
 
 #include "BuildInfo.h"
@@ -37,11 +39,12 @@ constexpr QSize DesignedSize(555, 433);
 } // namespace
 
 TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, SettingsFiles settings,
-    TfrmAddClues& frmAddClues, QDialog& frmInfo, QWidget* parent, UserOptions options)
+    PuzzleDocument& document, TfrmAddClues& frmAddClues, QDialog& frmInfo, QWidget* parent, UserOptions options)
     : QMainWindow(parent)
     , m_dialogs(dialogs)
     , m_settings(std::move(settings))
     , m_options(std::move(options))
+    , m_document(document)
     , m_fileDialogs(dialogs, m_document, m_options)
     , m_export(m_fileDialogs)
     , m_puzExport(m_fileDialogs)
@@ -53,9 +56,9 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     , frmAddClues(frmAddClues)
     , frmInfo(frmInfo)
 {
-    setWindowTitle(u"Velmora[*]"_s);
+    setWindowTitle(tr("Velmora[*]"));
     setWindowIcon(applicationIcon());
-    clientArea = new QWidget(this);
+    clientArea = named(new QWidget(this), u"clientArea"_s);
     clientArea->setMinimumSize(DesignedSize);
     clientArea->installEventFilter(this);
     QFont base(u"MS Sans Serif"_s);
@@ -68,11 +71,10 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     createControls();
     createMenu();
     createEditMenus();
-    m_words = new WordTools(*this, m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView);
+    m_words = new WordTools(m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView, *statusBar(), this);
     m_options.setChangedHandler([this] { optionsChanged(); });
-    pnlClues = new CluePanel(m_document, *this, CWGrid);
-    mnuView->addAction(pnlClues->toggleAction());
-    lblStatistics = new QLabel(this);
+    pnlClues = named(new CluePanel(m_document, *this, CWGrid, *mnuView), u"pnlClues"_s);
+    lblStatistics = named(new QLabel(this), u"lblStatistics"_s);
     lblStatistics->setFont(base);
     // a long line is cut at the window's edge rather than widening the window
     lblStatistics->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -90,33 +92,33 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
 
 void TfrmCrossword::createControls()
 {
-    auto label = [this](const QString& text, int pixelSize, bool bold) {
-        auto* result = new QLabel(text, clientArea);
+    auto label = [this](const QString& name, const QString& text, int pixelSize, bool bold) {
+        auto* result = named(new QLabel(text, clientArea), name);
         result->setFont(look::arial(pixelSize, bold));
         look::setColour(result, QPalette::WindowText, look::Maroon);
         return result;
     };
-    auto button = [this](const QString& caption, ButtonPicture picture) {
-        auto* result = new QPushButton(caption, clientArea);
+    auto button = [this](const QString& name, const QString& caption, ButtonPicture picture) {
+        auto* result = named(new QPushButton(caption, clientArea), name);
         look::styleCommandButton(result, buttonPicture(picture));
         return result;
     };
 
-    lblCrossword = label(u"Velmora Crossword Maker"_s, 19, false);
+    lblCrossword = label(u"lblCrossword"_s, tr("Velmora Crossword Maker"), 19, false);
     lblCrossword->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    CWGrid = new LetterGridWidget(m_document, clientArea);
-    lblWelcome = label(u"Welcome message:"_s, 13, true);
-    mmoIntro = new MessageEdit(clientArea);
-    lblWrong = label(u"\"Incorrect\" message:"_s, 13, true);
-    mmoIncorrect = new MessageEdit(clientArea);
-    Label1 = label(u"\"Correct\" message:"_s, 13, true);
-    mmoCorrect = new MessageEdit(clientArea);
-    btnAddClues = button(u"Add Clues"_s, ButtonPicture::AddClues);
-    BitBtn1 = button(u"Export to Web"_s, ButtonPicture::Export);
-    btnInfo = button(u"Info"_s, ButtonPicture::Info);
-    btnQuit = button(u"Quit"_s, ButtonPicture::Quit);
-    lblCopyright
-        = label(u"Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."_s, 11, true);
+    CWGrid = named(new LetterGridWidget(m_document, clientArea), u"CWGrid"_s);
+    lblWelcome = label(u"lblWelcome"_s, tr("Welcome message:"), 13, true);
+    mmoIntro = named(new MessageEdit(clientArea), u"mmoIntro"_s);
+    lblWrong = label(u"lblWrong"_s, tr("\"Incorrect\" message:"), 13, true);
+    mmoIncorrect = named(new MessageEdit(clientArea), u"mmoIncorrect"_s);
+    Label1 = label(u"Label1"_s, tr("\"Correct\" message:"), 13, true);
+    mmoCorrect = named(new MessageEdit(clientArea), u"mmoCorrect"_s);
+    btnAddClues = button(u"btnAddClues"_s, tr("Add Clues"), ButtonPicture::AddClues);
+    BitBtn1 = button(u"BitBtn1"_s, tr("Export to Web"), ButtonPicture::Export);
+    btnInfo = button(u"btnInfo"_s, tr("Info"), ButtonPicture::Info);
+    btnQuit = button(u"btnQuit"_s, tr("Quit"), ButtonPicture::Quit);
+    lblCopyright = label(u"lblCopyright"_s,
+        tr("Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."), 11, true);
     lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placeControls();
 
@@ -127,7 +129,7 @@ void TfrmCrossword::createControls()
         setTabOrder(order[i - 1], order[i]);
     CWGrid->setFocus();
 
-    connect(CWGrid, &LetterGridWidget::characterTyped, this, &TfrmCrossword::CWGridKeyPress);
+    CWGrid->setKeyHandler([this](const GridKeystroke& key) { return CWGridKeyPress(key); });
     connect(btnAddClues, &QPushButton::clicked, this, &TfrmCrossword::btnAddCluesClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmCrossword::btnExportClick);
     connect(btnInfo, &QPushButton::clicked, this, &TfrmCrossword::btnInfoClick);
@@ -210,6 +212,13 @@ void TfrmCrossword::closeEvent(QCloseEvent* event)
 
 void TfrmCrossword::showEvent(QShowEvent* event)
 {
+    // The suggestions and the word lists come once the window has shown itself, never before: the splash and the
+    // window come first.
+    if (!pnlSuggestions) {
+        pnlSuggestions = named(new SuggestionsPanel(m_dialogs, m_document, this), u"pnlSuggestions"_s);
+        addDockWidget(Qt::RightDockWidgetArea, pnlSuggestions);
+        m_words->start(*pnlSuggestions);
+    }
     centreOnScreen(this);
     QMainWindow::showEvent(event);
     // what reading the options file found at start, once the window is there to hold the box
@@ -234,9 +243,12 @@ void TfrmCrossword::tellOptionsNotice()
     });
 }
 
-void TfrmCrossword::CWGridKeyPress(QChar key)
+bool TfrmCrossword::CWGridKeyPress(const GridKeystroke& key)
 {
-    guarded(m_dialogs, this, [&] { m_document.typeCharacter(key); });
+    // a key that failed was the grid's all the same: the error box has told the author
+    bool taken = true;
+    guarded(m_dialogs, this, [&] { taken = m_document.pressKey(key); });
+    return taken;
 }
 
 void TfrmCrossword::btnAddCluesClick()
@@ -277,7 +289,7 @@ void TfrmCrossword::btnQuitClick()
             return;
         }
         const auto answer = m_dialogs.ask(
-            this, Dialogs::Kind::Confirmation, u"Are you sure you want to quit?"_s, Dialogs::Buttons::YesNoCancel);
+            this, Dialogs::Kind::Confirmation, tr("Are you sure you want to quit?"), Dialogs::Buttons::YesNoCancel);
         if (answer == Dialogs::Answer::Yes)
             close();
     });
@@ -286,9 +298,9 @@ void TfrmCrossword::btnQuitClick()
 void TfrmCrossword::updateHistoryCommands()
 {
     actUndo->setEnabled(m_document.canUndo());
-    actUndo->setText(m_document.canUndo() ? u"&Undo "_s + m_document.undoText() : u"&Undo"_s);
+    actUndo->setText(m_document.canUndo() ? tr("&Undo %1").arg(m_document.undoText()) : tr("&Undo"));
     actRedo->setEnabled(m_document.canRedo());
-    actRedo->setText(m_document.canRedo() ? u"&Redo "_s + m_document.redoText() : u"&Redo"_s);
+    actRedo->setText(m_document.canRedo() ? tr("&Redo %1").arg(m_document.redoText()) : tr("&Redo"));
 }
 
 void TfrmCrossword::updateGridCommands()

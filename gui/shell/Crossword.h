@@ -29,19 +29,20 @@ class Dialogs;
 class LetterGridWidget;
 class MessageEdit;
 class PrintDialogs;
+class SuggestionsPanel;
 class TfrmAddClues;
 class WordTools;
 
 /* The main window: the menus above a client area of the letter grid, the three feedback messages and the four
-   command buttons, and the grid's figures in the status bar. It owns the puzzle document every window is a view
-   of. */
+   command buttons, and the grid's figures in the status bar. It is a view of the puzzle document every window
+   shares. Its controls are its own: each carries its name as its object name, by which tests find it. */
 class TfrmCrossword : public QMainWindow {
     Q_OBJECT
 public:
-    /* frmAddClues (made on document()) and frmInfo are the windows its buttons show; they may be constructed after
-       this window, as at start-up, but must be before it is shown. options: the user's own options file */
-    TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, SettingsFiles settings, TfrmAddClues& frmAddClues,
-        QDialog& frmInfo, QWidget* parent = nullptr, UserOptions options = UserOptions());
+    /* a view of document; frmAddClues (made on document) and frmInfo are the windows its buttons show. options:
+       the user's own options file */
+    TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, SettingsFiles settings, PuzzleDocument& document,
+        TfrmAddClues& frmAddClues, QDialog& frmInfo, QWidget* parent = nullptr, UserOptions options = UserOptions());
 
     PuzzleDocument& document() { return m_document; }
     const PuzzleDocument& document() const { return m_document; }
@@ -61,61 +62,9 @@ public:
     /* opens the puzzle file at path, as File > Open does after its dialog; returns whether it was opened */
     bool openFile(const QString& path);
 
-    // The client area below the menu bar, 555 x 433 at first, and its controls.
-    QWidget* clientArea = nullptr;
-    QLabel* lblCrossword = nullptr;
-    LetterGridWidget* CWGrid = nullptr;
-    QLabel* lblWelcome = nullptr;
-    MessageEdit* mmoIntro = nullptr;
-    QLabel* lblWrong = nullptr;
-    MessageEdit* mmoIncorrect = nullptr;
-    QLabel* Label1 = nullptr; // "Correct" message:
-    MessageEdit* mmoCorrect = nullptr;
-    QPushButton* btnAddClues = nullptr;
-    QPushButton* BitBtn1 = nullptr; // Export to Web
-    QPushButton* btnInfo = nullptr;
-    QPushButton* btnQuit = nullptr;
-    QLabel* lblCopyright = nullptr;
-    QLabel* lblStatistics = nullptr;
-    // The clues beside the grid; View > Clues shows and hides them.
-    CluePanel* pnlClues = nullptr;
-
-    // The File menu.
-    QMenu* mnuFile = nullptr;
-    QAction* actNew = nullptr;
-    QAction* actOpen = nullptr;
-    QAction* actSave = nullptr;
-    QAction* actSaveAs = nullptr;
-    QAction* actProperties = nullptr;
-    QAction* actAddClues = nullptr;
-    QAction* actExport = nullptr;
-    QAction* actExportPuz = nullptr;
-    QAction* actExportJpz = nullptr;
-    QAction* actExportXd = nullptr;
-    QAction* actExportPage = nullptr;
-    QAction* actPrint = nullptr;
-    QAction* actPrintPreview = nullptr;
-    QAction* actExportPdf = nullptr;
-    QAction* actInfo = nullptr;
-    QAction* actQuit = nullptr;
-    // The Edit menu.
-    QMenu* mnuEdit = nullptr;
-    QAction* actUndo = nullptr;
-    QAction* actRedo = nullptr;
-    QAction* actMoveOn = nullptr;
-    // The Grid menu.
-    QMenu* mnuGrid = nullptr;
-    QAction* actSize = nullptr;
-    QMenu* mnuSymmetry = nullptr;
-    QActionGroup* grpSymmetry = nullptr;
-    QAction* actCircle = nullptr; // circles the selected cells, or takes their circles away
-    QAction* actShade = nullptr; // shades the selected cells, or takes their shading away
-    // The View menu.
-    QMenu* mnuView = nullptr;
-    QAction* actStatistics = nullptr;
-
 public Q_SLOTS:
-    void CWGridKeyPress(QChar key);
+    /* a key pressed in the grid, of either kind (the grid's key handler); returns whether the grid takes it */
+    bool CWGridKeyPress(const GridKeystroke& key);
     void btnAddCluesClick();
     void btnExportClick();
     void btnInfoClick();
@@ -172,10 +121,65 @@ private:
     /* the notice about the options file, in a box, if there is one */
     void tellOptionsNotice();
 
+    // The client area below the menu bar, 555 x 433 at first, and its controls.
+    QWidget* clientArea = nullptr;
+    QLabel* lblCrossword = nullptr;
+    LetterGridWidget* CWGrid = nullptr;
+    QLabel* lblWelcome = nullptr;
+    MessageEdit* mmoIntro = nullptr;
+    QLabel* lblWrong = nullptr;
+    MessageEdit* mmoIncorrect = nullptr;
+    QLabel* Label1 = nullptr; // "Correct" message:
+    MessageEdit* mmoCorrect = nullptr;
+    QPushButton* btnAddClues = nullptr;
+    QPushButton* BitBtn1 = nullptr; // Export to Web
+    QPushButton* btnInfo = nullptr;
+    QPushButton* btnQuit = nullptr;
+    QLabel* lblCopyright = nullptr;
+    QLabel* lblStatistics = nullptr;
+    // The clues beside the grid; View > Clues shows and hides them.
+    CluePanel* pnlClues = nullptr;
+    // View > Suggestions, made when the window first shows
+    SuggestionsPanel* pnlSuggestions = nullptr;
+
+    // The File menu.
+    QMenu* mnuFile = nullptr;
+    QAction* actNew = nullptr;
+    QAction* actOpen = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSaveAs = nullptr;
+    QAction* actProperties = nullptr;
+    QAction* actAddClues = nullptr;
+    QAction* actExport = nullptr;
+    QAction* actExportPuz = nullptr;
+    QAction* actExportJpz = nullptr;
+    QAction* actExportXd = nullptr;
+    QAction* actExportPage = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actPrintPreview = nullptr;
+    QAction* actExportPdf = nullptr;
+    QAction* actInfo = nullptr;
+    QAction* actQuit = nullptr;
+    // The Edit menu.
+    QMenu* mnuEdit = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actMoveOn = nullptr;
+    // The Grid menu.
+    QMenu* mnuGrid = nullptr;
+    QAction* actSize = nullptr;
+    QMenu* mnuSymmetry = nullptr;
+    QActionGroup* grpSymmetry = nullptr;
+    QAction* actCircle = nullptr; // circles the selected cells, or takes their circles away
+    QAction* actShade = nullptr; // shades the selected cells, or takes their shading away
+    // The View menu.
+    QMenu* mnuView = nullptr;
+    QAction* actStatistics = nullptr;
+
     Dialogs& m_dialogs;
     const SettingsFiles m_settings;
     UserOptions m_options;
-    PuzzleDocument m_document;
+    PuzzleDocument& m_document;
     // the questions of the commands that choose files: their dialogs know the puzzle
     PuzzleDialogs m_fileDialogs;
     ExportCommand m_export;

@@ -2,6 +2,7 @@
 
 #include "BuildInfo.h"
 #include "gui/Look.h"
+#include "gui/Named.h"
 #include "gui/WindowPlacement.h"
 #include "gui/resources/Pictures.h"
 
@@ -15,16 +16,16 @@ namespace velmora {
 TfrmInfo::TfrmInfo(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(u"Information"_s);
+    setWindowTitle(tr("Information"));
     setFixedSize(329, 286);
 
     // btnOK first: it leads the focus order.
-    btnOK = new QPushButton(u"OK"_s, this);
+    btnOK = named(new QPushButton(tr("OK"), this), u"btnOK"_s);
     btnOK->setGeometry(113, 240, 103, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, buttonPicture(ButtonPicture::Ok));
 
-    mmoInfo = new QPlainTextEdit(this);
+    mmoInfo = named(new QPlainTextEdit(this), u"mmoInfo"_s);
     mmoInfo->setGeometry(0, 0, 329, 221);
     mmoInfo->setReadOnly(true);
     mmoInfo->setTabChangesFocus(true);
@@ -39,11 +40,11 @@ QString TfrmInfo::infoText()
     const QString version = QLatin1StringView(build::version);
     const QString date = QLatin1StringView(build::date);
     const QStringList parts {
-        u"Information on Velmora:"_s,
-        u"Velmora is made with C++ and Qt 6. Please send problem reports and questions to the project "
-        u"at this address:"_s,
+        tr("Information on Velmora:"),
+        tr("Velmora is made with C++ and Qt 6. Please send problem reports and questions to the project at this "
+           "address:"),
         QLatin1StringView(build::contact),
-        u"Version %1, built %2"_s.arg(version, date),
+        tr("Version %1, built %2").arg(version, date),
     };
     return parts.join(u"\n\n"_s);
 }

@@ -17,15 +17,16 @@ public:
     /* the heading, the paragraph, the contact address and the version line, with empty lines between them */
     static QString infoText();
 
-    QPlainTextEdit* mmoInfo = nullptr;
-    QPushButton* btnOK = nullptr;
-
 public Q_SLOTS:
     void btnOKClick();
 
 protected:
     /* centres the dialog and gives btnOK the focus, at every showing */
     void showEvent(QShowEvent* event) override;
+
+private:
+    QPlainTextEdit* mmoInfo = nullptr;
+    QPushButton* btnOK = nullptr;
 };
 
 } // namespace velmora

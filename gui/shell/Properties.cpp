@@ -1,6 +1,7 @@
 #include "gui/shell/Properties.h"
 
 #include "gui/Look.h"
+#include "gui/Named.h"
 #include "gui/WindowPlacement.h"
 #include "gui/controls/MessageEdit.h"
 
@@ -18,7 +19,7 @@ namespace velmora {
 TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Messages& fallback, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(u"Properties"_s);
+    setWindowTitle(tr("Properties"));
     setFixedSize(420, 672);
     const auto label = [this](const QRect& place, const QString& text, QWidget* buddy) {
         auto* result = new QLabel(text, this);
@@ -40,26 +41,26 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
         result->setGeometry(place);
         return result;
     };
-    edtTitle = line({112, 16, 292, 25}, properties.title);
-    edtAuthor = line({112, 52, 292, 25}, properties.author);
-    edtCopyright = line({112, 88, 292, 25}, properties.copyright);
-    mmoNotes = new QPlainTextEdit(properties.notes, this);
+    edtTitle = named(line({112, 16, 292, 25}, properties.title), u"edtTitle"_s);
+    edtAuthor = named(line({112, 52, 292, 25}, properties.author), u"edtAuthor"_s);
+    edtCopyright = named(line({112, 88, 292, 25}, properties.copyright), u"edtCopyright"_s);
+    mmoNotes = named(new QPlainTextEdit(properties.notes, this), u"mmoNotes"_s);
     mmoNotes->setGeometry(112, 124, 292, 100);
     mmoNotes->setTabChangesFocus(true);
-    label({16, 16, 90, 25}, u"&Title:"_s, edtTitle);
-    label({16, 52, 90, 25}, u"&Author:"_s, edtAuthor);
-    label({16, 88, 90, 25}, u"&Copyright:"_s, edtCopyright);
-    label({16, 124, 90, 25}, u"&Notes:"_s, mmoNotes);
+    label({16, 16, 90, 25}, tr("&Title:"), edtTitle);
+    label({16, 52, 90, 25}, tr("&Author:"), edtAuthor);
+    label({16, 88, 90, 25}, tr("&Copyright:"), edtCopyright);
+    label({16, 124, 90, 25}, tr("&Notes:"), mmoNotes);
 
     // This puzzle's messages, below the four properties across the dialog's width.
     const Messages& own = properties.messages;
-    mmoIntro = message({16, 262, 388, 58}, own.Intro, fallback.Intro);
-    mmoIncorrect = message({16, 350, 388, 46}, own.Incorrect, fallback.Incorrect);
-    mmoCorrect = message({16, 426, 388, 46}, own.Correct, fallback.Correct);
-    label({16, 238, 388, 22}, u"&Welcome message:"_s, mmoIntro);
-    label({16, 326, 388, 22}, u"\"&Incorrect\" message:"_s, mmoIncorrect);
-    label({16, 402, 388, 22}, u"\"C&orrect\" message:"_s, mmoCorrect);
-    auto* hint = new QLabel(u"A message left empty is the main window's."_s, this);
+    mmoIntro = named(message({16, 262, 388, 58}, own.Intro, fallback.Intro), u"mmoIntro"_s);
+    mmoIncorrect = named(message({16, 350, 388, 46}, own.Incorrect, fallback.Incorrect), u"mmoIncorrect"_s);
+    mmoCorrect = named(message({16, 426, 388, 46}, own.Correct, fallback.Correct), u"mmoCorrect"_s);
+    label({16, 238, 388, 22}, tr("&Welcome message:"), mmoIntro);
+    label({16, 326, 388, 22}, tr("\"&Incorrect\" message:"), mmoIncorrect);
+    label({16, 402, 388, 22}, tr("\"C&orrect\" message:"), mmoCorrect);
+    auto* hint = new QLabel(tr("A message left empty is the main window's."), this);
     hint->setGeometry(16, 476, 388, 20);
 
     // What the single web page lets its solvers do: a teacher turns helps off for a class.
@@ -70,20 +71,20 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
         return result;
     };
     const SolverHelps& helps = properties.helps;
-    chkCheck = help({16, 532}, tr("c&heck squares and words"), helps.check);
-    chkReveal = help({214, 532}, tr("&reveal"), helps.reveal);
-    chkAutocheck = help({16, 556}, tr("use a&utocheck"), helps.autocheck);
-    chkCheat = help({214, 556}, tr("ch&eat"), helps.cheat);
-    chkTimer = help({16, 580}, tr("see the ti&mer"), helps.timer);
+    chkCheck = named(help({16, 532}, tr("c&heck squares and words"), helps.check), u"chkCheck"_s);
+    chkReveal = named(help({214, 532}, tr("&reveal"), helps.reveal), u"chkReveal"_s);
+    chkAutocheck = named(help({16, 556}, tr("use a&utocheck"), helps.autocheck), u"chkAutocheck"_s);
+    chkCheat = named(help({214, 556}, tr("ch&eat"), helps.cheat), u"chkCheat"_s);
+    chkTimer = named(help({16, 580}, tr("see the ti&mer"), helps.timer), u"chkTimer"_s);
     label({16, 506, 388, 22}, tr("Solvers may:"), chkCheck);
     auto* pageHint = new QLabel(tr("On the single web page, where \"Check my answers\" always stays."), this);
     pageHint->setGeometry(16, 602, 388, 20);
 
-    btnOK = new QPushButton(u"OK"_s, this);
+    btnOK = named(new QPushButton(tr("OK"), this), u"btnOK"_s);
     btnOK->setGeometry(196, 624, 100, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, {});
-    btnCancel = new QPushButton(u"Cancel"_s, this);
+    btnCancel = named(new QPushButton(tr("Cancel"), this), u"btnCancel"_s);
     btnCancel->setGeometry(304, 624, 100, 33);
     look::styleCommandButton(btnCancel, {});
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -26,6 +26,10 @@ public:
     /* the fields as they stand */
     PuzzleProperties properties() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     QLineEdit* edtTitle = nullptr;
     QLineEdit* edtAuthor = nullptr;
     QLineEdit* edtCopyright = nullptr;
@@ -41,9 +45,6 @@ public:
     QCheckBox* chkTimer = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 } // namespace velmora

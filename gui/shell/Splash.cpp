@@ -1,5 +1,6 @@
 #include "gui/shell/Splash.h"
 
+#include "gui/Named.h"
 #include "gui/WindowPlacement.h"
 #include "gui/resources/Pictures.h"
 
@@ -17,13 +18,13 @@ namespace velmora {
 TfrmSplash::TfrmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setWindowTitle(u"Velmora"_s);
+    setWindowTitle(tr("Velmora"));
 
-    imgSplash = new QLabel(this);
+    imgSplash = named(new QLabel(this), u"imgSplash"_s);
     imgSplash->setScaledContents(true);
     imgSplash->setPixmap(splashPicture(devicePixelRatio()));
 
-    Timer1 = new QTimer(this);
+    Timer1 = named(new QTimer(this), u"Timer1"_s);
     Timer1->setInterval(2000);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &TfrmSplash::Timer1Timer);

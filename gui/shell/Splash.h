@@ -18,9 +18,6 @@ public:
        the constructor calls it */
     void FormCreate();
 
-    QLabel* imgSplash = nullptr;
-    QTimer* Timer1 = nullptr; // the splash timer: 2000 ms
-
 Q_SIGNALS:
     /* the splash has been painted for the first time and is on the screen (queued after that paint) */
     void firstPainted();
@@ -37,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QLabel* imgSplash = nullptr;
+    QTimer* Timer1 = nullptr; // the splash timer: 2000 ms
     bool m_timerFired = false;
     bool m_painted = false;
 };

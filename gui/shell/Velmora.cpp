@@ -3,8 +3,8 @@
 namespace velmora {
 
 Velmora::Velmora(Dialogs& dialogs, PrintDialogs& printDialogs, const SettingsFiles& settings, UserOptions options)
-    : frmCrossword(dialogs, printDialogs, settings, frmAddClues, frmInfo, nullptr, std::move(options))
-    , frmAddClues(frmCrossword.document())
+    : frmAddClues(document)
+    , frmCrossword(dialogs, printDialogs, settings, document, frmAddClues, frmInfo, nullptr, std::move(options))
 {
 }
 

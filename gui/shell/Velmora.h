@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/puzzle/PuzzleDocument.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Info.h"
@@ -10,9 +11,9 @@ namespace velmora {
 class Dialogs;
 class PrintDialogs;
 
-/* The program's four windows, created in start-up order: main window, clue editor (on the main window's
-   document), information dialog, splash. They live until the program ends; the secondary ones are only shown and
-   hidden. */
+/* The program's puzzle document and its four windows. Each is made after what it uses: the document, the clue
+   editor (on the document) and the information dialog, the main window that shows them, then the splash, whose
+   timer runs from then on. They live until the program ends; the secondary windows are only shown and hidden. */
 class Velmora {
 public:
     /* options: the user's own options file (none: nothing is kept) */
@@ -23,9 +24,11 @@ public:
        puzzlePath when one is given (the program's argument) */
     void start(const QString& puzzlePath = QString());
 
-    TfrmCrossword frmCrossword;
+    /* the puzzle every window is a view of */
+    PuzzleDocument document;
     TfrmAddClues frmAddClues;
     TfrmInfo frmInfo;
+    TfrmCrossword frmCrossword;
     TfrmSplash frmSplash;
 };
 

@@ -2,7 +2,7 @@
 
 #include "gui/Dialogs.h"
 
-using namespace Qt::StringLiterals;
+#include <QCoreApplication>
 
 namespace velmora {
 
@@ -15,13 +15,16 @@ bool askOkCancel(Dialogs& dialogs, QWidget* parent, const QString& text)
 
 bool goOnAfterGridChange(Dialogs& dialogs, QWidget* parent)
 {
-    return askOkCancel(
-        dialogs, parent, u"You have modified the grid since you entered the clues. Do you still want to continue?"_s);
+    return askOkCancel(dialogs, parent,
+        QCoreApplication::translate(
+            "ExportChecks", "You have modified the grid since you entered the clues. Do you still want to continue?"));
 }
 
 bool goOnWithMissingClues(Dialogs& dialogs, QWidget* parent)
 {
-    return askOkCancel(dialogs, parent, u"You haven't entered all of the clues. Do you still want to continue?"_s);
+    return askOkCancel(dialogs, parent,
+        QCoreApplication::translate(
+            "ExportChecks", "You haven't entered all of the clues. Do you still want to continue?"));
 }
 
 bool gridIsFinished(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)

@@ -27,8 +27,11 @@ public:
 PreviewService* ExportCommand::preview()
 {
     if (!m_preview) {
-        if (PreviewModule* module = velmora::module<PreviewModule>(u"preview"_s, &m_moduleError))
-            m_preview = module->createPreview();
+        try {
+            m_preview = velmora::module<PreviewModule>(u"preview"_s).createPreview();
+        } catch (const Error& error) {
+            m_moduleError = error.message();
+        }
     }
     return m_preview.get();
 }
@@ -50,7 +53,7 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
         return;
 
     const QString rootFile
-        = m_dialogs.saveFile(parent, {u"Web pages (*.htm)"_s, u"htm"_s}, u"Export to Web"_s, m_previousFile);
+        = m_dialogs.saveFile(parent, {tr("Web pages (*.htm)"), u"htm"_s}, tr("Export to Web"), m_previousFile);
     if (rootFile.isEmpty())
         return;
     m_previousFile = rootFile;
@@ -73,7 +76,7 @@ void ExportCommand::viewNow(QWidget* parent, const ExportFiles& files)
     if (!m_preview) {
         if (!m_toldNoModule) {
             m_toldNoModule = true;
-            m_dialogs.showError(parent, moduleErrorText(u"preview"_s, m_moduleError));
+            m_dialogs.showError(parent, m_moduleError);
         }
     } else if (m_preview->start()) {
         m_preview->serve(files);
@@ -87,32 +90,34 @@ void ExportCommand::viewNow(QWidget* parent, const ExportFiles& files)
 
 QString ExportCommand::summaryText(const ExportFiles& files)
 {
-    const QString indent = u"     "_s;
-    return u"Velmora has created the following files:\r\n\r\n"_s + indent + bareFileName(files.RootFile) + u"\r\n"_s
-        + indent + bareFileName(files.PuzzleFile) + u"\r\n"_s + indent + bareFileName(files.WelcomeFile) + u"\r\n\r\n"_s
-        + u"These files should be placed in the same directory/folder. The first file is the root file. "_s
-        + u"If this is loaded into a browser, the crossword should appear. Would you like to view the crossword now?"_s;
+    //: %1 the root file, %2 the puzzle page, %3 the welcome page, each indented by five spaces
+    return tr("Velmora has created the following files:\r\n\r\n     %1\r\n     %2\r\n     %3\r\n\r\nThese files should "
+              "be placed in the same directory/folder. The first file is the root file. If this is loaded into a "
+              "browser, the crossword should appear. Would you like to view the crossword now?")
+        .arg(bareFileName(files.RootFile), bareFileName(files.PuzzleFile), bareFileName(files.WelcomeFile));
 }
 
 QString ExportCommand::noPreviewText(const QString& reason)
 {
-    return u"Velmora could not start its preview of the crossword on this computer (%1), so the browser opens "
-           "the root file from the disk.\r\n\r\nThere, \"Check my answers\" clears the wrong letters but shows "
-           "no message: its message shows only when the pages are served over HTTP, as from a web server."_s.arg(
-               reason);
+    return tr("Velmora could not start its preview of the crossword on this computer (%1), so the browser opens the "
+              "root file from the disk.\r\n\r\nThere, \"Check my answers\" clears the wrong letters but shows no "
+              "message: its message shows only when the pages are served over HTTP, as from a web server.")
+        .arg(reason);
 }
 
 void ExportCommand::LaunchFile(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
-        throw Error(u"Can't open the browser and display the file. Please start your browser program "
-                    "manually and open the file  \"%1\"."_s.arg(path));
+        throw Error(tr("Can't open the browser and display the file. Please start your browser program manually and "
+                       "open the file  \"%1\".")
+                        .arg(path));
     }
     const QUrl served = m_preview ? m_preview->urlOf(path) : QUrl();
     const QString why = m_dialogs.openDocument(served.isEmpty() ? QUrl::fromLocalFile(path) : served);
     if (!why.isEmpty()) {
-        throw Error(u"Can't open the browser and display the file. Please start your browser program "
-                    "manually and open the file %1 %2."_s.arg(why, path));
+        throw Error(tr("Can't open the browser and display the file. Please start your browser program manually and "
+                       "open the file %1 %2.")
+                        .arg(why, path));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/webexport/WebExport.h"
 #include "gui/webexport/PreviewService.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <memory>
@@ -22,6 +23,8 @@ class Dialogs;
    command first runs; when it cannot be, the error box says so at the first "view now" and the browser opens the
    files from the disk. */
 class ExportCommand {
+    Q_DECLARE_TR_FUNCTIONS(velmora::ExportCommand)
+
 public:
     explicit ExportCommand(Dialogs& dialogs)
         : m_dialogs(dialogs)
@@ -46,7 +49,7 @@ private:
     void viewNow(QWidget* parent, const ExportFiles& files);
 
     /* the preview, made by the preview module at the first run (tried again at each run until it loads); nothing
-       when the module could not be loaded (m_moduleError says why) */
+       when the module could not be loaded (m_moduleError is the box's text) */
     PreviewService* preview();
 
     Dialogs& m_dialogs;

@@ -16,7 +16,7 @@ namespace velmora {
 
 FileType SinglePageCommand::fileType()
 {
-    return {u"Web page (*.html)"_s, u"html"_s};
+    return {tr("Web page (*.html)"), u"html"_s};
 }
 
 QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Messages& messages) noexcept
@@ -28,7 +28,7 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
         if (!gridIsFinished(m_dialogs, parent, puzzle.grid))
             return;
 
-        const QString path = m_dialogs.saveFile(parent, fileType(), u"Export Single Web Page"_s, m_previousFile);
+        const QString path = m_dialogs.saveFile(parent, fileType(), tr("Export Single Web Page"), m_previousFile);
         if (path.isEmpty())
             return;
         m_previousFile = path;
@@ -39,9 +39,8 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
             != Dialogs::Answer::Yes)
             return;
         if (const QString why = m_dialogs.openDocument(QUrl::fromLocalFile(path)); !why.isEmpty()) {
-            throw Error(
-                u"Velmora could not open the page in your browser. Open %1 in your browser yourself. (%2)"_s.arg(
-                    QDir::toNativeSeparators(path), why));
+            throw Error(tr("Velmora could not open the page in your browser. Open %1 in your browser yourself. (%2)")
+                            .arg(QDir::toNativeSeparators(path), why));
         }
     });
     return written;
@@ -49,8 +48,8 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
 
 QString SinglePageCommand::viewQuestion(const QString& path)
 {
-    return u"Velmora has created the web page %1.\r\n\r\nWould you like to view the page now?"_s.arg(
-        QFileInfo(path).fileName());
+    return tr("Velmora has created the web page %1.\r\n\r\nWould you like to view the page now?")
+        .arg(QFileInfo(path).fileName());
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "core/shell/Messages.h"
 #include "gui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -14,6 +15,8 @@ namespace velmora {
    written through writeSinglePage, then the question whether to view it: Yes opens the file from the disk, where
    every button of the page works. Every failure is shown in the application's error box. */
 class SinglePageCommand {
+    Q_DECLARE_TR_FUNCTIONS(velmora::SinglePageCommand)
+
 public:
     explicit SinglePageCommand(Dialogs& dialogs)
         : m_dialogs(dialogs)

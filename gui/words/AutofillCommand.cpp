@@ -4,13 +4,13 @@
 #include "core/words/SlotWords.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/words/AutofillProgress.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QEvent>
-#include <QMainWindow>
 #include <QStatusBar>
 #include <QtConcurrent>
 
@@ -39,12 +39,12 @@ QString stopText(FillOutcome::Stop stop)
 } // namespace
 
 AutofillCommand::AutofillCommand(
-    QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, LetterGridWidget& grid)
-    : QObject(&window)
-    , m_window(window)
+    Dialogs& dialogs, PuzzleDocument& document, LetterGridWidget& grid, QStatusBar& statusBar, QObject* parent)
+    : QObject(parent)
     , m_dialogs(dialogs)
     , m_document(document)
     , m_grid(grid)
+    , m_statusBar(statusBar)
 {
     m_showProgress.setSingleShot(true);
     connect(&m_showProgress, &QTimer::timeout, this, [this] {
@@ -109,8 +109,9 @@ void AutofillCommand::start(Run run)
     m_running = true;
     m_command = std::make_shared<std::atomic<FillCommand>>(FillCommand::Go);
     // from now until the fill ends the window takes no key and no click: what the fill was given stays as it was
+    m_window = m_grid.window();
     qApp->installEventFilter(this);
-    dlgProgress = new AutofillProgress(m_run.again, &m_window);
+    dlgProgress = named(new AutofillProgress(m_run.again, &m_grid), u"dlgProgress"_s);
     const std::shared_ptr<std::atomic<FillCommand>> command = m_command;
     connect(dlgProgress, &AutofillProgress::useFillClicked, this, [command] { command->store(FillCommand::UseBest); });
     connect(dlgProgress, &AutofillProgress::cancelled, this, [command] { command->store(FillCommand::Cancel); });
@@ -146,13 +147,13 @@ void AutofillCommand::closeProgress()
 
 void AutofillCommand::fillFinished()
 {
-    guarded(m_dialogs, &m_window, [this] {
+    guarded(m_dialogs, &m_grid, [this] {
         const bool cancelled = m_command->load() == FillCommand::Cancel;
         closeProgress();
         qApp->removeEventFilter(this);
         m_running = false;
         // the keys go back to the grid, where the author was (a platform need not give them back by itself)
-        m_window.activateWindow();
+        m_grid.activateWindow();
         m_grid.setFocus(Qt::OtherFocusReason);
         FillOutcome outcome;
         if (m_filling.future().resultCount() > 0)
@@ -162,13 +163,13 @@ void AutofillCommand::fillFinished()
         if (outcome.kind == FillOutcome::Kind::Filled && m_document.grid() != m_started) {
             // nothing reaches the grid while a fill runs; should anything have, the author's change wins
             outcome.kind = FillOutcome::Kind::Cancelled;
-            m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+            m_dialogs.ask(&m_grid, Dialogs::Kind::Information,
                 tr("The grid changed while Autofill ran: the fill was left out."), Dialogs::Buttons::Ok);
         } else if (outcome.kind == FillOutcome::Kind::Filled) {
             if (m_run.again)
                 m_document.replaceLetters(outcome.letters, tr("Fill Again"));
             else
-                m_document.placeLetters(outcome.letters, u"Autofill"_s);
+                m_document.placeLetters(outcome.letters, tr("Autofill"));
             remember(outcome.letters, outcome.score);
         }
         Q_EMIT runningChanged();
@@ -185,16 +186,16 @@ void AutofillCommand::tell(const FillOutcome& outcome)
     };
     switch (outcome.kind) {
     case FillOutcome::Kind::Filled:
-        m_window.statusBar()->showMessage(tr("%1: lowest score %2, mean %3 (%4).")
-                                              .arg(m_run.again ? tr("Filled again") : tr("Filled"))
-                                              .arg(outcome.score.lowest)
-                                              .arg(QLocale().toString(outcome.score.mean, 'f', 1))
-                                              .arg(stopText(outcome.stop)),
+        m_statusBar.showMessage(tr("%1: lowest score %2, mean %3 (%4).")
+                                    .arg(m_run.again ? tr("Filled again") : tr("Filled"))
+                                    .arg(outcome.score.lowest)
+                                    .arg(QLocale().toString(outcome.score.mean, 'f', 1))
+                                    .arg(stopText(outcome.stop)),
             MessageTime);
         break;
     case FillOutcome::Kind::NoFill:
         toFailed();
-        m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+        m_dialogs.ask(&m_grid, Dialogs::Kind::Information,
             outcome.failed ? noFillText(*outcome.failed, outcome.failedPattern, outcome.failedFits)
                            : tr("No fill exists."),
             Dialogs::Buttons::Ok);
@@ -204,7 +205,7 @@ void AutofillCommand::tell(const FillOutcome& outcome)
         const int budget = m_run.request.budgetMilliseconds;
         const QString text = outcome.failed ? notFoundText(*outcome.failed, outcome.failedPattern, budget)
                                             : tr("No fill was found within the time.");
-        if (m_dialogs.ask(&m_window, Dialogs::Kind::Information, text, Dialogs::Buttons::MoreTimeCancel)
+        if (m_dialogs.ask(&m_grid, Dialogs::Kind::Information, text, Dialogs::Buttons::MoreTimeCancel)
             == Dialogs::Answer::MoreTime) {
             // the same fill again, with twice the time (or the steps)
             Run next = m_run;
@@ -216,11 +217,11 @@ void AutofillCommand::tell(const FillOutcome& outcome)
         break;
     }
     case FillOutcome::Kind::NothingToFill:
-        m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+        m_dialogs.ask(&m_grid, Dialogs::Kind::Information,
             tr("Every white square there has a letter: there is nothing to fill."), Dialogs::Buttons::Ok);
         break;
     case FillOutcome::Kind::Cancelled:
-        m_window.statusBar()->showMessage(tr("Autofill cancelled: the grid is as it was."), MessageTime);
+        m_statusBar.showMessage(tr("Autofill cancelled: the grid is as it was."), MessageTime);
         break;
     }
 }
@@ -273,13 +274,13 @@ bool AutofillCommand::eventFilter(QObject* watched, QEvent* event)
         return false;
     // the main window and the panels docked in it; the progress box and any other box stay open to the author
     QWidget* top = widget->window();
-    const bool ours = top == &m_window || (qobject_cast<QDockWidget*>(top) && top->parentWidget() == &m_window);
+    const bool ours = top == m_window || (qobject_cast<QDockWidget*>(top) && top->parentWidget() == m_window);
     if (!ours)
         return false;
     // a shortcut taken here is no menu command: what the key would do is refused as well
     event->accept();
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
-        m_window.statusBar()->showMessage(tr("Autofill is running: the grid takes no keys until it ends."), 3000);
+        m_statusBar.showMessage(tr("Autofill is running: the grid takes no keys until it ends."), 3000);
     return true;
 }
 

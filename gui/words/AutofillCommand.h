@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-class QMainWindow;
+class QStatusBar;
+class QWidget;
 
 namespace velmora {
 
@@ -29,7 +30,10 @@ class PuzzleDocument;
 class AutofillCommand : public QObject {
     Q_OBJECT
 public:
-    AutofillCommand(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, LetterGridWidget& grid);
+    /* grid: the window's letter grid, which the boxes are shown over and which gets the keys back after a fill;
+       statusBar: the window's, for the outcomes */
+    AutofillCommand(Dialogs& dialogs, PuzzleDocument& document, LetterGridWidget& grid, QStatusBar& statusBar,
+        QObject* parent = nullptr);
     ~AutofillCommand() override;
 
     /* how long a fill runs before its progress box shows, in milliseconds (250 at first) */
@@ -48,9 +52,6 @@ public:
     /* keeps word out of the slot for the later fills of this run */
     void keepOut(const SlotPlace& slot, const QByteArray& word);
     const std::vector<std::pair<SlotPlace, QByteArray>>& neverHere() const { return m_neverHere; }
-
-    /* shown while a fill runs, once its delay has passed; null otherwise */
-    AutofillProgress* dlgProgress = nullptr;
 
 Q_SIGNALS:
     /* a fill ended: filled, none found, cancelled or nothing to fill */
@@ -81,10 +82,13 @@ private:
     /* the outcome's message in the status bar or a box */
     void tell(const FillOutcome& outcome);
 
-    QMainWindow& m_window;
+    /* shown while a fill runs, once its delay has passed; null otherwise */
+    AutofillProgress* dlgProgress = nullptr;
     Dialogs& m_dialogs;
     PuzzleDocument& m_document;
     LetterGridWidget& m_grid;
+    QStatusBar& m_statusBar;
+    QWidget* m_window = nullptr; // the grid's window while a fill runs: it and the panels docked in it take no input
     int m_progressDelay = 250;
     std::int64_t m_stepBudget = -1;
     QTimer m_showProgress;

@@ -1,6 +1,7 @@
 #include "gui/words/AutofillProgress.h"
 
 #include "core/words/Autofill.h"
+#include "gui/Named.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -15,20 +16,20 @@ namespace velmora {
 AutofillProgress::AutofillProgress(bool again, QWidget* parent)
     : QDialog(parent)
 {
-    setObjectName(u"autofillProgress"_s);
     setWindowTitle(again ? tr("Fill Again") : tr("Autofill"));
     setWindowModality(Qt::WindowModal);
     auto* layout = new QVBoxLayout(this);
-    lblStatus = new QLabel(again ? tr("Filling those squares again\u2026") : tr("Filling the grid\u2026"), this);
-    lblBest = new QLabel(tr("No fill found yet."), this);
+    lblStatus = named(new QLabel(again ? tr("Filling those squares again\u2026") : tr("Filling the grid\u2026"), this),
+        u"lblStatus"_s);
+    lblBest = named(new QLabel(tr("No fill found yet."), this), u"lblBest"_s);
     lblBest->setMinimumWidth(lblBest->fontMetrics().horizontalAdvance(u"M"_s) * 26);
     layout->addWidget(lblStatus);
     layout->addWidget(lblBest);
     auto* box = new QDialogButtonBox(this);
-    btnUseFill = box->addButton(tr("&Use This Fill"), QDialogButtonBox::AcceptRole);
+    btnUseFill = named(box->addButton(tr("&Use This Fill"), QDialogButtonBox::AcceptRole), u"btnUseFill"_s);
     btnUseFill->setEnabled(false);
     btnUseFill->setToolTip(tr("Stop now and place the best fill found so far"));
-    btnCancel = box->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole);
+    btnCancel = named(box->addButton(tr("Cancel"), QDialogButtonBox::RejectRole), u"btnCancel"_s);
     btnCancel->setToolTip(tr("Stop and leave the grid as it was"));
     layout->addWidget(box);
     layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -21,15 +21,16 @@ public:
     /* a better fill was found */
     void showBetter(const FillScore& score);
 
-    QLabel* lblStatus = nullptr;
-    QLabel* lblBest = nullptr;
-    QPushButton* btnUseFill = nullptr;
-    QPushButton* btnCancel = nullptr;
-
 Q_SIGNALS:
     void useFillClicked();
     /* Cancel, Escape or the close box */
     void cancelled();
+
+private:
+    QLabel* lblStatus = nullptr;
+    QLabel* lblBest = nullptr;
+    QPushButton* btnUseFill = nullptr;
+    QPushButton* btnCancel = nullptr;
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "core/puzzle/PuzzleDocument.h"
 #include "core/words/SlotWords.h"
+#include "gui/Named.h"
 
 #include <QLocale>
 #include <QMenu>
@@ -16,7 +17,6 @@ FillScoreButton::FillScoreButton(PuzzleDocument& document, QWidget* parent)
     : QToolButton(parent)
     , m_document(document)
 {
-    setObjectName(u"fillScore"_s);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -51,8 +51,7 @@ void FillScoreButton::setEntries(std::vector<ScoredEntry> entries)
 void FillScoreButton::showWeakEntries()
 {
     delete mnuWeakEntries;
-    mnuWeakEntries = new QMenu(this);
-    mnuWeakEntries->setObjectName(u"weakEntries"_s);
+    mnuWeakEntries = named(new QMenu(this), u"mnuWeakEntries"_s);
     mnuWeakEntries->setAttribute(Qt::WA_DeleteOnClose, false);
     const std::vector<ScoredEntry> weak = weakEntries(m_entries);
     if (weak.empty())

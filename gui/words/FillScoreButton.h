@@ -23,9 +23,6 @@ public:
     /* the grid's entries now, in the order of wordSlots */
     void setEntries(std::vector<ScoredEntry> entries);
 
-    /* the list of the weak entries; made at each click */
-    QMenu* mnuWeakEntries = nullptr;
-
 Q_SIGNALS:
     /* the author chose an entry of the list: the cursor is on it now */
     void entryChosen();
@@ -33,6 +30,8 @@ Q_SIGNALS:
 private:
     void showWeakEntries();
 
+    /* the list of the weak entries; made at each click */
+    QMenu* mnuWeakEntries = nullptr;
     PuzzleDocument& m_document;
     std::vector<ScoredEntry> m_entries;
 };

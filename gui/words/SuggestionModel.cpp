@@ -4,8 +4,6 @@
 
 #include <QFont>
 
-using namespace Qt::StringLiterals;
-
 namespace velmora {
 
 SuggestionModel::SuggestionModel(QObject* parent)
@@ -106,7 +104,7 @@ QVariant SuggestionModel::data(const QModelIndex& index, int role) const
         case ScoreColumn:
             return m_index->score(m_length, suggestion.word);
         default:
-            return suggestion.crossingLeft < 0 ? QVariant(u"\u2014"_s) : QVariant(suggestion.crossingLeft);
+            return suggestion.crossingLeft < 0 ? QVariant(tr("\u2014")) : QVariant(suggestion.crossingLeft);
         }
     case Qt::ForegroundRole:
         if (suggestion.deadEnd)
@@ -149,9 +147,9 @@ QVariant SuggestionModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     switch (section) {
     case WordColumn:
-        return u"Word"_s;
+        return tr("Word");
     case ScoreColumn:
-        return u"Score"_s;
+        return tr("Score");
     default:
         return tr("Leaves");
     }

@@ -2,6 +2,7 @@
 
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 #include "gui/words/SuggestionModel.h"
 
 #include <QCheckBox>
@@ -18,24 +19,23 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 SuggestionsPanel::SuggestionsPanel(Dialogs& dialogs, PuzzleDocument& document, QWidget* parent)
-    : QDockWidget(u"Suggestions"_s, parent)
+    : QDockWidget(tr("Suggestions"), parent)
     , m_dialogs(dialogs)
     , m_document(document)
 {
-    setObjectName(u"suggestions"_s);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
-    lblSlot = new QLabel(content);
+    lblSlot = named(new QLabel(content), u"lblSlot"_s);
     lblSlot->setWordWrap(true);
-    edtFilter = new QLineEdit(content);
-    edtFilter->setPlaceholderText(u"Filter: letters the word contains"_s);
+    edtFilter = named(new QLineEdit(content), u"edtFilter"_s);
+    edtFilter->setPlaceholderText(tr("Filter: letters the word contains"));
     edtFilter->setClearButtonEnabled(true);
     // a short caption, so that the panel stays narrow beside the grid; the tip says it in full
-    chkHideDeadEnds = new QCheckBox(u"&Hide dead ends"_s, content);
-    chkHideDeadEnds->setToolTip(u"Hide the words that would leave a crossing slot with no word at all"_s);
+    chkHideDeadEnds = named(new QCheckBox(tr("&Hide dead ends"), content), u"chkHideDeadEnds"_s);
+    chkHideDeadEnds->setToolTip(tr("Hide the words that would leave a crossing slot with no word at all"));
     m_model = new SuggestionModel(this);
-    lstWords = new QTreeView(content);
+    lstWords = named(new QTreeView(content), u"lstWords"_s);
     lstWords->setModel(m_model);
     lstWords->setRootIsDecorated(false);
     lstWords->setUniformRowHeights(true);
@@ -45,8 +45,9 @@ SuggestionsPanel::SuggestionsPanel(Dialogs& dialogs, PuzzleDocument& document, Q
     lstWords->header()->setSectionResizeMode(SuggestionModel::WordColumn, QHeaderView::Stretch);
     // a width of its own, not one measured over every row after each key
     lstWords->header()->setSectionResizeMode(SuggestionModel::ScoreColumn, QHeaderView::Fixed);
-    lstWords->header()->resizeSection(
-        SuggestionModel::ScoreColumn, lstWords->fontMetrics().horizontalAdvance(u"Score 100"_s));
+    lstWords->header()->resizeSection(SuggestionModel::ScoreColumn,
+        lstWords->fontMetrics().horizontalAdvance(
+            m_model->headerData(SuggestionModel::ScoreColumn, Qt::Horizontal).toString() + u" 100"_s));
     lstWords->header()->setSectionResizeMode(SuggestionModel::LeavesColumn, QHeaderView::Fixed);
     lstWords->header()->resizeSection(SuggestionModel::LeavesColumn,
         lstWords->fontMetrics().horizontalAdvance(
@@ -94,15 +95,17 @@ void SuggestionsPanel::refresh()
     m_slot = slot;
     if (!slot) {
         m_model->setSuggestions(m_words, 0, {});
-        lblSlot->setText(u"No word runs through the current square."_s);
+        lblSlot->setText(tr("No word runs through the current square."));
         return;
     }
     // a rebus square spells several letters of the word: the words are as long as the slot's pattern
     const QByteArray pattern = slotPattern(grid, *slot);
     m_model->setSuggestions(m_words, static_cast<int>(pattern.size()), suggestionsFor(m_words, grid, *slot));
     const int count = m_model->totalCount();
-    lblSlot->setText(u"%1: %2 \u2014 %3"_s.arg(
-        slotName(*slot), QString::fromLatin1(pattern), count == 1 ? u"1 word"_s : u"%1 words"_s.arg(count)));
+    //: the slot, its letters so far, and how many words fit it
+    lblSlot->setText(
+        tr("%1: %2 \u2014 %3")
+            .arg(slotName(*slot), QString::fromLatin1(pattern), count == 1 ? tr("1 word") : tr("%1 words").arg(count)));
 }
 
 void SuggestionsPanel::showWordMenu(const QPoint& at)
@@ -132,7 +135,7 @@ void SuggestionsPanel::placeRow(int row)
             return;
         const auto letters = slotLetters(m_document.grid(), *m_slot, word);
         if (!letters.empty())
-            m_document.placeLetters(letters, u"Suggestion"_s);
+            m_document.placeLetters(letters, tr("Suggestion"));
     });
 }
 

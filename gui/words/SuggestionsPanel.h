@@ -35,10 +35,6 @@ public:
     /* places the word of a row of the list into the current slot */
     void placeRow(int row);
 
-    QLabel* lblSlot = nullptr;
-    QLineEdit* edtFilter = nullptr;
-    QCheckBox* chkHideDeadEnds = nullptr;
-    QTreeView* lstWords = nullptr;
     SuggestionModel* model() const { return m_model; }
 
 Q_SIGNALS:
@@ -57,6 +53,11 @@ private:
         std::optional<Slot> slot;
         LetterGrid grid;
     };
+
+    QLabel* lblSlot = nullptr;
+    QLineEdit* edtFilter = nullptr;
+    QCheckBox* chkHideDeadEnds = nullptr;
+    QTreeView* lstWords = nullptr;
 
     Dialogs& m_dialogs;
     PuzzleDocument& m_document;

@@ -4,6 +4,7 @@
 #include "core/words/WordListFile.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,16 +39,16 @@ WordListsDialog::WordListsDialog(Dialogs& dialogs, const WordChoices& choices, c
     , m_choices(choices)
     , m_reports(reports)
 {
-    setWindowTitle(u"Word Lists"_s);
+    setWindowTitle(tr("Word Lists"));
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(new QLabel(u"&Lists, in order: the first list that has a word gives its score"_s, this));
+    layout->addWidget(new QLabel(tr("&Lists, in order: the first list that has a word gives its score"), this));
     auto* lists = new QGridLayout;
-    lstLists = new QListWidget(this);
+    lstLists = named(new QListWidget(this), u"lstLists"_s);
     lstLists->setMinimumWidth(420);
     static_cast<QLabel*>(layout->itemAt(0)->widget())->setBuddy(lstLists);
-    btnAdd = new QPushButton(u"&Add\u2026"_s, this);
-    btnAddScowl = new QPushButton(u"Add S&COWL"_s, this);
+    btnAdd = named(new QPushButton(tr("&Add\u2026"), this), u"btnAdd"_s);
+    btnAddScowl = named(new QPushButton(tr("Add S&COWL"), this), u"btnAddScowl"_s);
     m_addLanguage = new QPushButton(tr("Add Lan&guage List"), this);
     m_addLanguage->setObjectName(u"btnAddLanguage"_s);
     m_addLanguage->setToolTip(tr("Debian's word list of another language: its words score %1 unless a list above "
@@ -71,9 +72,9 @@ WordListsDialog::WordListsDialog(Dialogs& dialogs, const WordChoices& choices, c
         action->setEnabled(installed);
     }
     m_addLanguage->setMenu(m_languages);
-    btnRemove = new QPushButton(u"&Remove"_s, this);
-    btnUp = new QPushButton(u"Move &Up"_s, this);
-    btnDown = new QPushButton(u"Move &Down"_s, this);
+    btnRemove = named(new QPushButton(tr("&Remove"), this), u"btnRemove"_s);
+    btnUp = named(new QPushButton(tr("Move &Up"), this), u"btnUp"_s);
+    btnDown = named(new QPushButton(tr("Move &Down"), this), u"btnDown"_s);
     lists->addWidget(lstLists, 0, 0, 7, 1);
     QPushButton* buttons[] = {btnAdd, btnAddScowl, m_addLanguage, btnRemove, btnUp, btnDown};
     for (int i = 0; i < 6; ++i)
@@ -82,39 +83,41 @@ WordListsDialog::WordListsDialog(Dialogs& dialogs, const WordChoices& choices, c
     layout->addLayout(lists);
 
     auto* form = new QFormLayout;
-    cboVariety = new QComboBox(this);
+    cboVariety = named(new QComboBox(this), u"cboVariety"_s);
     for (const Variety variety : AllVarieties)
         cboVariety->addItem(varietyCaption(variety), static_cast<int>(variety));
     cboVariety->setCurrentIndex(cboVariety->findData(static_cast<int>(choices.variety)));
-    form->addRow(u"SCOWL's &English:"_s, cboVariety);
-    chkProperNames = new QCheckBox(u"&Proper names (SCOWL's upper-case and proper-name lists)"_s, this);
+    form->addRow(tr("SCOWL's &English:"), cboVariety);
+    chkProperNames = named(
+        new QCheckBox(tr("&Proper names (SCOWL's upper-case and proper-name lists)"), this), u"chkProperNames"_s);
     chkProperNames->setToolTip(tr("Also the capitalised entries of the other languages' lists, and the ones with a "
                                   "capital after their first letter (ABC, GHz); German nouns are always taken"));
     chkProperNames->setChecked(choices.properNames);
     form->addRow(QString(), chkProperNames);
-    spnMinimumScore = new QSpinBox(this);
+    spnMinimumScore = named(new QSpinBox(this), u"spnMinimumScore"_s);
     spnMinimumScore->setRange(0, 100);
     spnMinimumScore->setValue(choices.minimumScore);
-    form->addRow(u"&Minimum score:"_s, spnMinimumScore);
-    mmoBans = new QPlainTextEdit(this);
+    form->addRow(tr("&Minimum score:"), spnMinimumScore);
+    mmoBans = named(new QPlainTextEdit(this), u"mmoBans"_s);
     mmoBans->setPlainText(choices.bans.join(u'\n'));
     mmoBans->setTabChangesFocus(true);
     mmoBans->setMaximumHeight(120);
-    form->addRow(u"&Never suggest\n(a word a line):"_s, mmoBans);
-    chkExclude = new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this);
+    form->addRow(tr("&Never suggest\n(a word a line):"), mmoBans);
+    chkExclude = named(new QCheckBox(tr("Leave &offensive words out of every fill (Velmora's exclusion list)"), this),
+        u"chkExclude"_s);
     chkExclude->setToolTip(tr("Slurs and obscenities from the cuss and LDNOOBW lists, of each list's language and "
                               "of English (of every language for English lists): Autofill never uses them, and "
                               "the suggestions show them last"));
     chkExclude->setChecked(choices.excludeOffensive);
     form->addRow(QString(), chkExclude);
-    mmoAllowed = new QPlainTextEdit(this);
+    mmoAllowed = named(new QPlainTextEdit(this), u"mmoAllowed"_s);
     mmoAllowed->setPlainText(choices.allowed.join(u'\n'));
     mmoAllowed->setTabChangesFocus(true);
     mmoAllowed->setMaximumHeight(80);
     mmoAllowed->setToolTip(tr("Words of the exclusion list that fills may use all the same; the words you add with "
                               "Grid > Add Word to My List are allowed too"));
     form->addRow(tr("Allo&w all the same\n(a word a line):"), mmoAllowed);
-    spnBudget = new QSpinBox(this);
+    spnBudget = named(new QSpinBox(this), u"spnBudget"_s);
     spnBudget->setRange(1, MaximumAutofillSeconds);
     spnBudget->setSuffix(tr(" s"));
     spnBudget->setValue(choices.autofillSeconds);
@@ -125,7 +128,7 @@ WordListsDialog::WordListsDialog(Dialogs& dialogs, const WordChoices& choices, c
     layout->addLayout(form);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    btnOK = box->button(QDialogButtonBox::Ok);
+    btnOK = named(box->button(QDialogButtonBox::Ok), u"btnOK"_s);
     layout->addWidget(box);
 
     for (const WordListSource& source : choices.lists)
@@ -156,11 +159,11 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
     for (const ListReport& report : m_reports) {
         if (report.caption != text)
             continue;
-        if (!report.error.isEmpty())
-            text += u" \u2014 cannot be read: "_s + report.error;
+        if (report.failure)
+            text = tr("%1 \u2014 cannot be read: %2").arg(text, report.reason());
         else
-            text += u" \u2014 %1 words"_s.arg(QLocale().toString(report.words))
-                + (report.skipped > 0 ? u", %1 lines skipped"_s.arg(report.skipped) : QString())
+            text = tr("%1 \u2014 %2 words").arg(text, QLocale().toString(report.words))
+                + (report.skipped > 0 ? tr(", %1 lines skipped").arg(report.skipped) : QString())
                 + (report.passedOver > 0 ? tr(", %1 entries passed over (a character outside A to Z left)")
                                                .arg(QLocale().toString(report.passedOver))
                                          : QString());
@@ -176,8 +179,8 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
 
 void WordListsDialog::addList()
 {
-    const QString path = m_dialogs.openFile(this, u"Word lists (*.txt *.dict *.lst);;All files (*)"_s,
-        u"Add Word List"_s, m_lastFolder.isEmpty() ? QString() : m_lastFolder + u'/');
+    const QString path = m_dialogs.openFile(this, tr("Word lists (*.txt *.dict *.lst);;All files (*)"),
+        tr("Add Word List"), m_lastFolder.isEmpty() ? QString() : m_lastFolder + u'/');
     if (path.isEmpty())
         return;
     m_lastFolder = QFileInfo(path).absolutePath();

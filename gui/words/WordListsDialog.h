@@ -33,6 +33,16 @@ public:
     /* the choices as the dialog holds them now */
     WordChoices choices() const;
 
+private:
+    void addList();
+    void moveList(int step);
+    void addItem(const WordListSource& source, int row = -1);
+    void updateButtons();
+    /* the lists as the dialog holds them now */
+    std::vector<WordListSource> lists() const;
+    /* the words of a box of words, one a line, folded to "A" to "Z" in language, each once */
+    static QStringList wordsOf(const QPlainTextEdit* box, Language language);
+
     QComboBox* cboVariety = nullptr;
     QCheckBox* chkProperNames = nullptr;
     QSpinBox* spnMinimumScore = nullptr;
@@ -47,16 +57,6 @@ public:
     QPlainTextEdit* mmoAllowed = nullptr;
     QSpinBox* spnBudget = nullptr;
     QPushButton* btnOK = nullptr;
-
-private:
-    void addList();
-    void moveList(int step);
-    void addItem(const WordListSource& source, int row = -1);
-    void updateButtons();
-    /* the lists as the dialog holds them now */
-    std::vector<WordListSource> lists() const;
-    /* the words of a box of words, one a line, folded to "A" to "Z" in language, each once */
-    static QStringList wordsOf(const QPlainTextEdit* box, Language language);
 
     Dialogs& m_dialogs;
     WordChoices m_choices;

@@ -7,6 +7,7 @@
 #include "core/words/SlotWords.h"
 #include "gui/Dialogs.h"
 #include "gui/Guard.h"
+#include "gui/Named.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/words/AutofillCommand.h"
 #include "gui/words/FillScoreButton.h"
@@ -15,8 +16,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QEvent>
-#include <QMainWindow>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTimer>
@@ -26,43 +25,44 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
-WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, UserOptions& options,
-    LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu, QString scowlFolder, QString languageFolder)
-    : QObject(&window)
-    , m_window(window)
+WordTools::WordTools(Dialogs& dialogs, PuzzleDocument& document, UserOptions& options, LetterGridWidget& grid,
+    QMenu& gridMenu, QMenu& viewMenu, QStatusBar& statusBar, QObject* parent, QString scowlFolder,
+    QString languageFolder)
+    : QObject(parent)
     , m_dialogs(dialogs)
     , m_document(document)
     , m_options(options)
     , m_grid(grid)
+    , m_statusBar(statusBar)
     , m_scowlFolder(std::move(scowlFolder))
     , m_languageFolder(std::move(languageFolder))
     , m_choices(WordChoices::fromOptions(options))
 {
-    m_autofill = new AutofillCommand(window, dialogs, document, grid);
+    m_autofill = new AutofillCommand(dialogs, document, grid, statusBar, this);
     gridMenu.addSeparator();
     // both commands stay enabled in every grid, so that their keys are always commands and never reach a
     // free-form grid as characters; they say why when there is nothing to do
-    actAutofill = gridMenu.addAction(u"&Autofill"_s);
+    actAutofill = named(gridMenu.addAction(tr("&Autofill")), u"actAutofill"_s);
     actAutofill->setShortcut(QKeySequence(u"Ctrl+Shift+F"_s));
     connect(actAutofill, &QAction::triggered, this, &WordTools::autofill);
-    actFillAgain = gridMenu.addAction(tr("Fill A&gain"));
+    actFillAgain = named(gridMenu.addAction(tr("Fill A&gain")), u"actFillAgain"_s);
     actFillAgain->setShortcut(QKeySequence(u"Ctrl+Shift+G"_s));
     actFillAgain->setToolTip(tr("Fill the squares of the last Autofill again, with other words where the grid allows"));
     connect(actFillAgain, &QAction::triggered, this, &WordTools::fillAgain);
     connect(m_autofill, &AutofillCommand::finished, this, &WordTools::autofillFinished);
     connect(m_autofill, &AutofillCommand::runningChanged, this, &WordTools::update);
-    actAddWord = gridMenu.addAction(u"Add &Word to My List"_s);
+    actAddWord = named(gridMenu.addAction(tr("Add &Word to My List")), u"actAddWord"_s);
     connect(actAddWord, &QAction::triggered, this, &WordTools::addWordToMyList);
-    actWordLists = gridMenu.addAction(u"Word &Lists\u2026"_s);
+    actWordLists = named(gridMenu.addAction(tr("Word &Lists\u2026")), u"actWordLists"_s);
     connect(actWordLists, &QAction::triggered, this, &WordTools::editWordLists);
 
     // the panel itself is made when the window first shows, after the splash
-    actSuggestions = viewMenu.addAction(u"&Suggestions"_s);
+    actSuggestions = named(viewMenu.addAction(tr("&Suggestions")), u"actSuggestions"_s);
     actSuggestions->setCheckable(true);
     actSuggestions->setChecked(document.grid().isBlocked());
 
-    btnFillScore = new FillScoreButton(document, &window);
-    window.statusBar()->addPermanentWidget(btnFillScore);
+    btnFillScore = named(new FillScoreButton(document, &statusBar), u"btnFillScore"_s);
+    statusBar.addPermanentWidget(btnFillScore);
     connect(btnFillScore, &FillScoreButton::entryChosen, this, [this] { m_grid.setFocus(Qt::OtherFocusReason); });
 
     connect(&document, &PuzzleDocument::changed, this, &WordTools::update);
@@ -74,7 +74,6 @@ WordTools::WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& docu
             actSuggestions->setChecked(m_document.grid().isBlocked());
     });
     connect(&m_reading, &QFutureWatcher<ReadWords>::finished, this, &WordTools::listsRead);
-    window.installEventFilter(this);
     update();
 }
 
@@ -90,36 +89,25 @@ void WordTools::setProgressDelay(int milliseconds)
     m_autofill->setProgressDelay(milliseconds);
 }
 
-AutofillProgress* WordTools::progressBox() const
+void WordTools::start(SuggestionsPanel& panel)
 {
-    return m_autofill->dlgProgress;
-}
-
-bool WordTools::eventFilter(QObject* watched, QEvent* event)
-{
-    // The lists are read once the window has shown itself, never before: the splash and the window come first.
-    if (watched == &m_window && event->type() == QEvent::Show && !m_started) {
-        m_started = true;
-        makePanel();
-        QTimer::singleShot(0, this, &WordTools::readLists);
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void WordTools::makePanel()
-{
-    pnlSuggestions = new SuggestionsPanel(m_dialogs, m_document, &m_window);
-    m_window.addDockWidget(Qt::RightDockWidgetArea, pnlSuggestions);
+    if (pnlSuggestions)
+        return;
+    pnlSuggestions = &panel;
     pnlSuggestions->setVisible(actSuggestions->isChecked());
     pnlSuggestions->setWords(m_words);
     connect(actSuggestions, &QAction::triggered, pnlSuggestions, &QWidget::setVisible);
     connect(pnlSuggestions->toggleViewAction(), &QAction::toggled, actSuggestions, &QAction::setChecked);
     connect(pnlSuggestions, &SuggestionsPanel::neverHere, this, [this](const Slot& slot, const QByteArray& word) {
         m_autofill->keepOut({slot.col, slot.row, slot.direction}, word);
-        m_window.statusBar()->showMessage(
+        m_statusBar.showMessage(
             tr("Autofill keeps %1 out of %2 for the rest of this run.").arg(QString::fromLatin1(word), slotName(slot)),
             5000);
     });
+    if (!m_started) {
+        m_started = true;
+        QTimer::singleShot(0, this, &WordTools::readLists);
+    }
 }
 
 void WordTools::readLists()
@@ -177,8 +165,8 @@ void WordTools::listsRead()
     Q_EMIT wordsReady();
     const QString problems = listProblems(m_reports);
     if (!problems.isEmpty()) {
-        guarded(m_dialogs, &m_window,
-            [&] { m_dialogs.ask(&m_window, Dialogs::Kind::Warning, problems, Dialogs::Buttons::Ok); });
+        guarded(m_dialogs, &m_grid,
+            [&] { m_dialogs.ask(&m_grid, Dialogs::Kind::Warning, problems, Dialogs::Buttons::Ok); });
     }
 }
 
@@ -206,13 +194,13 @@ bool WordTools::mayFill()
     if (m_autofill->isRunning())
         return false;
     if (!m_document.grid().isBlocked()) {
-        m_dialogs.ask(&m_window, Dialogs::Kind::Information,
-            u"Autofill fills the white squares of a grid with blocks."_s, Dialogs::Buttons::Ok);
+        m_dialogs.ask(&m_grid, Dialogs::Kind::Information,
+            tr("Autofill fills the white squares of a grid with blocks."), Dialogs::Buttons::Ok);
         return false;
     }
     if (!m_ready) {
-        m_dialogs.ask(&m_window, Dialogs::Kind::Information,
-            u"The word lists are still being read: try again in a moment."_s, Dialogs::Buttons::Ok);
+        m_dialogs.ask(&m_grid, Dialogs::Kind::Information,
+            tr("The word lists are still being read: try again in a moment."), Dialogs::Buttons::Ok);
         return false;
     }
     return true;
@@ -220,7 +208,7 @@ bool WordTools::mayFill()
 
 void WordTools::autofill()
 {
-    guarded(m_dialogs, &m_window, [this] {
+    guarded(m_dialogs, &m_grid, [this] {
         if (!mayFill())
             return;
         const LetterGrid& grid = m_document.grid();
@@ -235,7 +223,7 @@ void WordTools::autofill()
             }
             if (cells.empty()) {
                 // no cells would mean every white square of the grid
-                m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+                m_dialogs.ask(&m_grid, Dialogs::Kind::Information,
                     tr("Every white square there has a letter: there is nothing to fill."), Dialogs::Buttons::Ok);
                 Q_EMIT autofillFinished(FillOutcome::Kind::NothingToFill);
                 return;
@@ -247,11 +235,11 @@ void WordTools::autofill()
 
 void WordTools::fillAgain()
 {
-    guarded(m_dialogs, &m_window, [this] {
+    guarded(m_dialogs, &m_grid, [this] {
         if (!mayFill())
             return;
         if (!m_autofill->canFillAgain()) {
-            m_dialogs.ask(&m_window, Dialogs::Kind::Information,
+            m_dialogs.ask(&m_grid, Dialogs::Kind::Information,
                 tr("Fill Again fills the squares of the last Autofill anew, but every one of them has been changed "
                    "since, or no Autofill has run yet."),
                 Dialogs::Buttons::Ok);
@@ -263,11 +251,11 @@ void WordTools::fillAgain()
 
 void WordTools::editWordLists()
 {
-    guarded(m_dialogs, &m_window, [this] {
+    guarded(m_dialogs, &m_grid, [this] {
         // the dialog shows what another running copy chose since
         m_options.refresh();
         optionsChanged();
-        WordListsDialog dialog(m_dialogs, m_choices, m_reports, m_languageFolder, &m_window);
+        WordListsDialog dialog(m_dialogs, m_choices, m_reports, m_languageFolder, &m_grid);
         if (dialog.exec() != QDialog::Accepted)
             return;
         const WordChoices chosen = dialog.choices();
@@ -281,7 +269,7 @@ void WordTools::editWordLists()
 
 void WordTools::addWordToMyList()
 {
-    guarded(m_dialogs, &m_window, [this] {
+    guarded(m_dialogs, &m_grid, [this] {
         const LetterGrid& grid = m_document.grid();
         const std::optional<Slot> slot = cursorSlot(grid, m_document.cursor());
         const QString path = myListPath(m_options);
@@ -293,8 +281,7 @@ void WordTools::addWordToMyList()
         const int number = m_index ? m_index->find(word) : -1;
         const int score
             = std::max(DefaultScore, number >= 0 ? m_index->score(static_cast<int>(word.size()), number) : 0);
-        if (const QString error = addToOwnList(path, word, score); !error.isEmpty())
-            throw Error(error);
+        addToOwnList(path, word, score);
         WordChoices chosen = m_choices;
         const WordListSource mine {false, path};
         if (std::find(chosen.lists.begin(), chosen.lists.end(), mine) == chosen.lists.end())
@@ -302,8 +289,8 @@ void WordTools::addWordToMyList()
         chosen.bans.removeAll(QString::fromLatin1(word));
         chosen.save(m_options);
         optionsChanged();
-        m_window.statusBar()->showMessage(
-            u"%1 is in your list now (%2)."_s.arg(QString::fromLatin1(word), QDir::toNativeSeparators(path)), 5000);
+        m_statusBar.showMessage(
+            tr("%1 is in your list now (%2).").arg(QString::fromLatin1(word), QDir::toNativeSeparators(path)), 5000);
         // the list is read again for its new word (a reading the new choices started is started again)
         readLists();
     });

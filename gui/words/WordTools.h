@@ -13,13 +13,12 @@
 #include <set>
 
 class QAction;
-class QMainWindow;
 class QMenu;
+class QStatusBar;
 
 namespace velmora {
 
 class AutofillCommand;
-class AutofillProgress;
 class Dialogs;
 class FillScoreButton;
 class LetterGridWidget;
@@ -29,17 +28,23 @@ class UserOptions;
 
 /* The word lists at work in the main window: reads the lists the author chose once the window first shows (off
    the UI thread), marks the dead ends in the grid as the author types, shows the fill's scores in the status bar,
-   and adds to the window Grid > "Autofill", "Fill Again", "Word Lists…", "Add Word to My List" and View >
-   "Suggestions" with its panel. */
+   and adds to the window's Grid menu "Autofill", "Fill Again", "Word Lists…", "Add Word to My List" and to its View
+   menu "Suggestions", which shows the suggestions panel. */
 class WordTools : public QObject {
     Q_OBJECT
 public:
-    /* the window's grid menu and view menu get the commands; the lists are read from scowlFolder (SCOWL's),
+    /* grid: the window's letter grid, which the boxes are shown over; gridMenu and viewMenu get the commands,
+       statusBar the fill's figure and the commands' messages; the lists are read from scowlFolder (SCOWL's),
        languageFolder (Debian's lists of the other languages) and options */
-    WordTools(QMainWindow& window, Dialogs& dialogs, PuzzleDocument& document, UserOptions& options,
-        LetterGridWidget& grid, QMenu& gridMenu, QMenu& viewMenu, QString scowlFolder = QString::fromUtf16(ScowlFolder),
+    WordTools(Dialogs& dialogs, PuzzleDocument& document, UserOptions& options, LetterGridWidget& grid, QMenu& gridMenu,
+        QMenu& viewMenu, QStatusBar& statusBar, QObject* parent = nullptr,
+        QString scowlFolder = QString::fromUtf16(ScowlFolder),
         QString languageFolder = QString::fromUtf16(LanguageListFolder));
     ~WordTools() override;
+
+    /* the window has shown itself for the first time: panel (docked in it) shows the suggestions from now on, and
+       the lists are read */
+    void start(SuggestionsPanel& panel);
 
     /* whether the lists have been read once (while they are read again, the words read before serve) */
     bool isReady() const { return m_ready; }
@@ -56,18 +61,6 @@ public:
     void setProgressDelay(int milliseconds);
     /* Autofill and Fill Again at work */
     AutofillCommand& autofillCommand() { return *m_autofill; }
-    /* shown while a fill runs, once its delay has passed; null otherwise */
-    AutofillProgress* progressBox() const;
-
-    QAction* actAutofill = nullptr;
-    QAction* actFillAgain = nullptr;
-    QAction* actWordLists = nullptr;
-    QAction* actAddWord = nullptr;
-    QAction* actSuggestions = nullptr;
-    /* made when the window first shows */
-    SuggestionsPanel* pnlSuggestions = nullptr;
-    /* the status bar's figure of the fill and its list of weak entries */
-    FillScoreButton* btnFillScore = nullptr;
 
 Q_SIGNALS:
     /* the lists have been read and serve from now on */
@@ -81,11 +74,7 @@ public Q_SLOTS:
     void editWordLists();
     void addWordToMyList();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void makePanel();
     void takeChoices(const WordChoices& choices);
     void listsRead();
     /* whether a fill can start now; tells the author why not */
@@ -95,11 +84,21 @@ private:
     /* the words from the index read last, with the choices' minimum score and bans */
     void select();
 
-    QMainWindow& m_window;
+    QAction* actAutofill = nullptr;
+    QAction* actFillAgain = nullptr;
+    QAction* actWordLists = nullptr;
+    QAction* actAddWord = nullptr;
+    QAction* actSuggestions = nullptr;
+    /* the status bar's figure of the fill and its list of weak entries */
+    FillScoreButton* btnFillScore = nullptr;
+    /* the window's, from start() */
+    SuggestionsPanel* pnlSuggestions = nullptr;
+
     Dialogs& m_dialogs;
     PuzzleDocument& m_document;
     UserOptions& m_options;
     LetterGridWidget& m_grid;
+    QStatusBar& m_statusBar;
     const QString m_scowlFolder;
     const QString m_languageFolder;
     WordChoices m_choices;

@@ -9,7 +9,8 @@
 // Exits 1 with the error's text on stderr when a file cannot be written or read.
 
 #include "core/Error.h"
-#include "core/puzzle/PuzFile.h"
+#include "core/formats/puz/PuzReader.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "support/PuzFixtures.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 // cannot be made or written.
 
 #include "core/Error.h"
-#include "core/puzzle/IpuzSolving.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
 #include "core/puzzle/Puzzle.h"
 #include "core/webexport/SinglePage.h"
 #include "support/JsonTree.h"

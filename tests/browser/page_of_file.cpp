@@ -5,7 +5,7 @@
 //
 // Exits 1 with the reason on stderr when the file cannot be opened or the page written.
 #include "core/Error.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
 #include "core/webexport/SinglePage.h"
 
 #include <QCoreApplication>

@@ -13,11 +13,11 @@
 // notes, saved, jpz, xd (the files written, in
 // FOLDER, named TOOL-NAME.ipuz, .jpz, .xd), xdRefused (why Export as .xd refused, or null)}.
 #include "core/Error.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "core/formats/jpz/JpzReader.h"
 #include "core/formats/jpz/JpzWriter.h"
 #include "core/formats/xd/XdReader.h"
 #include "core/formats/xd/XdWriter.h"
-#include "core/puzzle/IpuzFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -46,9 +46,9 @@ int main(int argc, char* argv[])
     fixture.typeAt(4, 3, u"ask"_s);
     fixture.typeAt(5, 4, u"e"_s);
     fixture.addClues(u"A clue"_s);
-    typeMessage(fixture.window().mmoIntro, Intro);
-    typeMessage(fixture.window().mmoIncorrect, Incorrect);
-    typeMessage(fixture.window().mmoCorrect, Correct);
+    typeMessage(fixture.ui().mmoIntro, Intro);
+    typeMessage(fixture.ui().mmoIncorrect, Incorrect);
+    typeMessage(fixture.ui().mmoCorrect, Correct);
     fixture.exportTo(u"view me.htm"_s, velmora::Dialogs::Answer::Yes);
 
     const velmora::testing::ScriptedDialogs& dialogs = fixture.dialogs;

@@ -9,9 +9,10 @@
 // "#" a block or a free-form gap, "." a white square or a void cell), numbers: [[row, col, number]],
 // across: [[number, clue]], down: [[number, clue]], title, author, copyright, notes}].
 #include "core/Error.h"
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzWriter.h"
+#include "core/formats/puz/PuzWriter.h"
+#include "core/puzzle/GridAnalysis.h"
 #include "support/BlockedPuzzles.h"
 #include "support/PuzzleTable.h"
 

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 
 using namespace velmora;
 using namespace velmora::testing;
@@ -75,20 +76,19 @@ private Q_SLOTS:
         QCOMPARE(plainFileMessage(action, error, path), message);
     }
 
-    /* only the message of a failure on the file at hand is made plain; every other goes on as it was */
+    /* only a FileError for the file at hand is made plain, from its error number and never from its text; every
+       other failure goes on as it was */
     void plainOnlyForTheFileAtHand()
     {
         const QString path = u"/home/ann/cat.puz"_s;
-        const auto failing = [&path](const QString& message) {
-            return errorOf([&] { withPlainFileMessage(FileAction::Write, path, [&] { throw Error(message); }); });
+        const auto failing = [&path](const std::function<void()>& failure) {
+            return errorOf([&] { withPlainFileMessage(FileAction::Write, path, failure); });
         };
-        QCOMPARE(failing(ioError(ENOSPC, path)), plainFileMessage(FileAction::Write, ENOSPC, path));
-        QCOMPARE(failing(ioError(ENOSPC, u"/other.puz"_s)), ioError(ENOSPC, u"/other.puz"_s));
-        QCOMPARE(failing(u"I/O error 28: a text of its own: "_s + path), u"I/O error 28: a text of its own: "_s + path);
-        QCOMPARE(failing(u"The grid holds no letters"_s), u"The grid holds no letters"_s);
-        QCOMPARE(errorOf([&] { withPlainFileMessage(FileAction::Write, path, [] {}); }), QString());
-        QCOMPARE(ioErrorNumber(ioErrorMessage(EROFS, path), path), EROFS);
-        QCOMPARE(ioErrorNumber(u"I/O error x: "_s + path, path), 0);
+        QCOMPARE(failing([&] { throw FileError(ENOSPC, path); }), plainFileMessage(FileAction::Write, ENOSPC, path));
+        QCOMPARE(failing([] { throw FileError(ENOSPC, u"/other.puz"_s); }), ioError(ENOSPC, u"/other.puz"_s));
+        QCOMPARE(failing([&] { throw Error(ioError(ENOSPC, path)); }), ioError(ENOSPC, path));
+        QCOMPARE(failing([] { throw Error(u"The grid holds no letters"_s); }), u"The grid holds no letters"_s);
+        QCOMPARE(failing([] {}), QString());
     }
 };
 

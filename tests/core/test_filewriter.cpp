@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include <unistd.h>
 
@@ -37,6 +39,24 @@ QStringList entries(const QString& folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+/* the FileError that write throws; nothing when it throws none */
+std::optional<FileError> failureOf(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const FileError& error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+/* the error number of the FileError that write throws; 0 when it throws none */
+int errorOf(const std::function<void()>& write)
+{
+    const std::optional<FileError> failure = failureOf(write);
+    return failure ? failure->error() : 0;
+}
+
 /* 5 002 bytes, more than QSaveFile's buffer holds at once and more than a page */
 QByteArray olderFile()
 {
@@ -53,13 +73,13 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"page.htm"_s);
-        QVERIFY(writeFileWhole(path, {"new ", "text"}, LinkAtName::Replace));
+        QCOMPARE(errorOf([&] { writeFileWhole(path, {"new ", "text"}, LinkAtName::Replace); }), 0);
         QCOMPARE(readBytes(path), QByteArray("new text"));
         writeBytes(path, olderFile());
-        QVERIFY(writeFileWhole(path, {"short"}, LinkAtName::Replace));
+        QCOMPARE(errorOf([&] { writeFileWhole(path, {"short"}); }), 0);
         QCOMPARE(readBytes(path), QByteArray("short"));
         const QByteArray big(100000, 'x');
-        QVERIFY(writeFileWhole(path, {big, "end"}, LinkAtName::Follow));
+        QCOMPARE(errorOf([&] { writeFileWhole(path, {big, "end"}, LinkAtName::Follow); }), 0);
         QCOMPARE(readBytes(path), big + "end");
         QCOMPARE(entries(dir.path()), QStringList {u"page.htm"_s});
     }
@@ -83,7 +103,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(u"crossq.htm"_s);
         QVERIFY(QFile::link(target, path));
 
-        QVERIFY(writeFileWhole(path, {"page"}, links));
+        QCOMPARE(errorOf([&] { writeFileWhole(path, {"page"}, links); }), 0);
 
         if (links == LinkAtName::Replace) {
             QVERIFY(!QFileInfo(path).isSymLink());
@@ -108,7 +128,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hop"); // the link leads through a second one, "hop", to the file
         QTest::addColumn<QString>("foreign"); // what belongs to nobody: "file", "link", "hop" or ""
         QTest::addColumn<bool>("missing"); // no file at the links' end
-        QTest::addColumn<QString>("refusal"); // linkRefusal's reason, %1 the folder; "" when the file is written
+        QTest::addColumn<QString>("refusal"); // LinkRefused's reason, %1 the folder; "" when the file is written
 
         QTest::newRow("the user's link to their file") << u"%1/elsewhere/.bashrc"_s << false << u""_s << false << u""_s;
         QTest::newRow("relative") << u"elsewhere/.bashrc"_s << false << u""_s << false << u""_s;
@@ -147,15 +167,20 @@ private Q_SLOTS:
         if (!foreign.isEmpty())
             QCOMPARE(::lchown(QFile::encodeName(given).constData(), testing::NobodyId, testing::NobodyId), 0);
 
-        const WriteResult written = writeFileWhole(path, {"page"}, LinkAtName::Follow);
+        std::optional<LinkRefused> refused;
+        try {
+            writeFileWhole(path, {"page"}, LinkAtName::Follow);
+        } catch (const LinkRefused& error) {
+            refused = error;
+        }
 
         QVERIFY(QFileInfo(path).isSymLink());
-        QCOMPARE(linkRefusal(path, written), refusal.replace(u"%1"_s, folder));
+        QCOMPARE(refused ? refused->reason() : QString(), refusal.replace(u"%1"_s, folder));
         if (refusal.isEmpty()) {
-            QVERIFY(written);
             QCOMPARE(readBytes(target), QByteArray("page"));
         } else {
-            QCOMPARE(written.error, EPERM);
+            QCOMPARE(refused->error(), EPERM);
+            QCOMPARE(refused->path(), path);
             QCOMPARE(QFileInfo::exists(target), !missing);
             if (!missing)
                 QCOMPARE(readBytes(target), QByteArray("alias ls='ls -F'\n"));
@@ -191,36 +216,39 @@ private Q_SLOTS:
             QVERIFY(disk.fillLeaving(0));
         const QStringList before = entries(folder);
 
-        WriteResult result;
+        std::optional<FileError> failure;
         {
             testing::FileSizeLimit limit(fault == u"limit" ? 4096 : RLIM_INFINITY);
             QVERIFY(limit.isSet());
-            result = writeFileWhole(path, {QByteArray(size, 'n')}, LinkAtName::Replace);
+            failure = failureOf([&] { writeFileWhole(path, {QByteArray(size, 'n')}, LinkAtName::Replace); });
         }
-        QCOMPARE(result.error, error);
+        QVERIFY(failure);
+        QCOMPARE(failure->error(), error);
         QCOMPARE(readBytes(path), olderFile());
         QCOMPARE(entries(folder), before);
-        QCOMPARE(ioErrorMessage(result.error, path),
+        QCOMPARE(failure->path(), path);
+        QCOMPARE(failure->message(),
             u"I/O error %1: %2: %3"_s.arg(error).arg(QString::fromLocal8Bit(std::strerror(error)), path));
     }
 
-    /* writeFileOrThrow writes the parts whole, and throws the system's refusal as a FileError with its number */
-    void writeOrThrow()
+    /* the system's refusal is a FileError with its number and the name written, through the links followed or not */
+    void refusalsNameTheFileAsGiven()
     {
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"page.htm"_s);
-        writeFileOrThrow(path, {"one", "two"});
-        QCOMPARE(readBytes(path), QByteArray("onetwo"));
         const QString missing = dir.filePath(u"no/such/folder/page.htm"_s);
-        for (const QString& refused : {missing, dir.path()}) {
-            const int expected = refused == missing ? ENOENT : EISDIR;
-            try {
-                writeFileOrThrow(refused, {"x"});
-                QFAIL(qPrintable(refused + u" was written"_s));
-            } catch (const FileError& error) {
-                QCOMPARE(error.error(), expected);
-                QCOMPARE(error.message(), ioErrorMessage(expected, refused));
-            }
+        QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
+        const QString link = dir.filePath(u"page.htm"_s); // the user's link to a folder of theirs
+        QVERIFY(QFile::link(dir.filePath(u"folder"_s), link));
+        const std::pair<QString, LinkAtName> refused[] = {{missing, LinkAtName::Replace},
+            {dir.filePath(u"folder"_s), LinkAtName::Replace}, {link, LinkAtName::Follow}};
+        for (const auto& [path, links] : refused) {
+            const std::optional<FileError> failure = failureOf([&] { writeFileWhole(path, {"x"}, links); });
+            QVERIFY2(failure, qPrintable(path + u" was written"_s));
+            const int expected = path == missing ? ENOENT : EISDIR;
+            QCOMPARE(failure->error(), expected);
+            QCOMPARE(failure->path(), path);
+            QCOMPARE(failure->message(),
+                u"I/O error %1: %2: %3"_s.arg(expected).arg(QString::fromLocal8Bit(std::strerror(expected)), path));
         }
     }
 
@@ -238,7 +266,7 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         if (testing::runningWithFaults()) {
             const QString path = qEnvironmentVariable(testing::FailSyncIn) + u"/page.htm"_s;
-            QCOMPARE(writeFileWhole(path, {QByteArray(size, 'n')}, LinkAtName::Replace).error, EIO);
+            QCOMPARE(errorOf([&] { writeFileWhole(path, {QByteArray(size, 'n')}, LinkAtName::Replace); }), EIO);
             QCOMPARE(readBytes(path), olderFile());
             return;
         }
@@ -271,7 +299,7 @@ private Q_SLOTS:
         QFETCH(bool, gone);
         QFETCH(QString, targetName);
         if (testing::runningWithFaults()) {
-            QVERIFY(writeFileWhole(qEnvironmentVariable(testing::LinkAt), {"page"}, LinkAtName::Replace));
+            QCOMPARE(errorOf([] { writeFileWhole(qEnvironmentVariable(testing::LinkAt), {"page"}); }), 0);
             QVERIFY2(qEnvironmentVariableIsSet(testing::LinkPlanted), "no link was planted");
             QCOMPARE(qEnvironmentVariableIsSet(testing::LinkRemoved), gone);
             return;
@@ -312,7 +340,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         writeBytes(dir.filePath(u"plain"_s), "plain");
         QVERIFY(QDir(dir.path()).mkdir(u"folder"_s));
-        QCOMPARE(writeFileWhole(dir.filePath(name), {"x"}, LinkAtName::Replace).error, error);
+        QCOMPARE(errorOf([&] { writeFileWhole(dir.filePath(name), {"x"}, LinkAtName::Replace); }), error);
         QCOMPARE(entries(dir.path()), (QStringList {u"folder"_s, u"plain"_s}));
     }
 };

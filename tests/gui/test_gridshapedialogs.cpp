@@ -3,6 +3,7 @@
 #include "gui/GridShapeDialogs.h"
 #include "gui/puzzle/ClueListView.h"
 #include "gui/puzzle/CluePanel.h"
+#include "support/Controls.h"
 #include "support/MainWindow.h"
 #include "support/Modal.h"
 
@@ -47,7 +48,7 @@ QPushButton* button(QDialog* dialog, QDialogButtonBox::StandardButton which)
 /* the grid the dialog's picture shows, cols x rows, as rows of "#" for a dark cell and "." for a light one */
 QStringList pictured(const NewPuzzleDialog* dialog, int cols, int rows)
 {
-    const QPixmap pixmap = dialog->lblPreview->pixmap();
+    const QPixmap pixmap = testing::control<QLabel>(*dialog, u"lblPreview"_s)->pixmap();
     const QImage image = pixmap.toImage();
     const qreal scale = pixmap.devicePixelRatio();
     const qreal pitch = (image.width() / scale - 1) / cols;
@@ -84,41 +85,47 @@ private Q_SLOTS:
         testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<NewPuzzleDialog*>(modal);
             QVERIFY(dialog);
+            QComboBox* cboSize = testing::control<QComboBox>(*dialog, u"cboSize"_s);
+            QSpinBox* spnWidth = testing::control<QSpinBox>(*dialog, u"spnWidth"_s);
+            QSpinBox* spnHeight = testing::control<QSpinBox>(*dialog, u"spnHeight"_s);
+            QRadioButton* optFreeForm = testing::control<QRadioButton>(*dialog, u"optFreeForm"_s);
+            QRadioButton* optBlocked = testing::control<QRadioButton>(*dialog, u"optBlocked"_s);
+            QComboBox* cboSymmetry = testing::control<QComboBox>(*dialog, u"cboSymmetry"_s);
             QCOMPARE(dialog->windowTitle(), u"New Puzzle"_s);
-            QCOMPARE(itemsOf(dialog->cboSize),
+            QCOMPARE(itemsOf(cboSize),
                 (QStringList {u"5 \u00d7 5"_s, u"10 \u00d7 10"_s, u"13 \u00d7 13"_s, u"15 \u00d7 15"_s,
                     u"21 \u00d7 21"_s, u"Other size"_s}));
-            QCOMPARE(dialog->cboSize->currentText(), u"10 \u00d7 10"_s);
-            QVERIFY(dialog->optFreeForm->isChecked());
-            QVERIFY(!dialog->cboSymmetry->isEnabled());
-            QCOMPARE(dialog->cboSymmetry->currentText(), u"Rotational (Half Turn)"_s);
+            QCOMPARE(cboSize->currentText(), u"10 \u00d7 10"_s);
+            QVERIFY(optFreeForm->isChecked());
+            QVERIFY(!cboSymmetry->isEnabled());
+            QCOMPARE(cboSymmetry->currentText(), u"Rotational (Half Turn)"_s);
 
             // a preset fills both sizes
-            dialog->cboSize->setFocus();
-            QTest::keyClick(dialog->cboSize, Qt::Key_Down);
-            QTest::keyClick(dialog->cboSize, Qt::Key_Down);
-            QCOMPARE(dialog->spnWidth->value(), 15);
-            QCOMPARE(dialog->spnHeight->value(), 15);
-            QCOMPARE(dialog->cboSymmetry->count(), 6);
+            cboSize->setFocus();
+            QTest::keyClick(cboSize, Qt::Key_Down);
+            QTest::keyClick(cboSize, Qt::Key_Down);
+            QCOMPARE(spnWidth->value(), 15);
+            QCOMPARE(spnHeight->value(), 15);
+            QCOMPARE(cboSymmetry->count(), 6);
 
             // any size: a rectangle has no quarter turn and no diagonal
-            typeInto(dialog->spnHeight, u"9"_s);
-            QCOMPARE(dialog->cboSize->currentText(), u"Other size"_s);
-            QCOMPARE(itemsOf(dialog->cboSymmetry),
+            typeInto(spnHeight, u"9"_s);
+            QCOMPARE(cboSize->currentText(), u"Other size"_s);
+            QCOMPARE(itemsOf(cboSymmetry),
                 (QStringList {
                     u"None"_s, u"Rotational (Half Turn)"_s, u"Left\u2013Right Mirror"_s, u"Top\u2013Bottom Mirror"_s}));
             // within 3 to 25
-            QCOMPARE(dialog->spnWidth->minimum(), 3);
-            QCOMPARE(dialog->spnWidth->maximum(), 25);
-            typeInto(dialog->spnWidth, u"30"_s);
-            QCOMPARE(dialog->spnWidth->value(), 3);
-            typeInto(dialog->spnWidth, u"21"_s);
+            QCOMPARE(spnWidth->minimum(), 3);
+            QCOMPARE(spnWidth->maximum(), 25);
+            typeInto(spnWidth, u"30"_s);
+            QCOMPARE(spnWidth->value(), 3);
+            typeInto(spnWidth, u"21"_s);
 
-            QTest::mouseClick(dialog->optBlocked, Qt::LeftButton);
-            QVERIFY(dialog->cboSymmetry->isEnabled());
-            dialog->cboSymmetry->setFocus();
-            QTest::keyClick(dialog->cboSymmetry, Qt::Key_Down);
-            QCOMPARE(dialog->cboSymmetry->currentText(), u"Left\u2013Right Mirror"_s);
+            QTest::mouseClick(optBlocked, Qt::LeftButton);
+            QVERIFY(cboSymmetry->isEnabled());
+            cboSymmetry->setFocus();
+            QTest::keyClick(cboSymmetry, Qt::Key_Down);
+            QCOMPARE(cboSymmetry->currentText(), u"Left\u2013Right Mirror"_s);
             checked = true;
             QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
         });
@@ -135,14 +142,20 @@ private Q_SLOTS:
         testing::whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<NewPuzzleDialog*>(modal);
             QVERIFY(dialog);
-            QCOMPARE(dialog->cboSize->currentText(), u"Other size"_s);
-            QCOMPARE(dialog->spnWidth->value(), 7);
-            QCOMPARE(dialog->spnHeight->value(), 7);
-            QVERIFY(dialog->optBlocked->isChecked());
-            QCOMPARE(dialog->cboSymmetry->currentText(), u"Quarter Turn"_s);
+            QComboBox* cboSize = testing::control<QComboBox>(*dialog, u"cboSize"_s);
+            QSpinBox* spnWidth = testing::control<QSpinBox>(*dialog, u"spnWidth"_s);
+            QSpinBox* spnHeight = testing::control<QSpinBox>(*dialog, u"spnHeight"_s);
+            QRadioButton* optFreeForm = testing::control<QRadioButton>(*dialog, u"optFreeForm"_s);
+            QRadioButton* optBlocked = testing::control<QRadioButton>(*dialog, u"optBlocked"_s);
+            QComboBox* cboSymmetry = testing::control<QComboBox>(*dialog, u"cboSymmetry"_s);
+            QCOMPARE(cboSize->currentText(), u"Other size"_s);
+            QCOMPARE(spnWidth->value(), 7);
+            QCOMPARE(spnHeight->value(), 7);
+            QVERIFY(optBlocked->isChecked());
+            QCOMPARE(cboSymmetry->currentText(), u"Quarter Turn"_s);
             // a free-form puzzle has no symmetry
-            QTest::mouseClick(dialog->optFreeForm, Qt::LeftButton);
-            QVERIFY(!dialog->cboSymmetry->isEnabled());
+            QTest::mouseClick(optFreeForm, Qt::LeftButton);
+            QVERIFY(!cboSymmetry->isEnabled());
             QCOMPARE(dialog->shape(), (GridShape {7, 7, GridKind::FreeForm, Symmetry::None}));
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
@@ -158,47 +171,53 @@ private Q_SLOTS:
         testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<NewPuzzleDialog*>(modal);
             QVERIFY(dialog);
-            QVERIFY(!dialog->cboPattern->isEnabled());
-            QCOMPARE(itemsOf(dialog->cboPattern), QStringList {u"Empty grid"_s});
-            dialog->cboSize->setFocus();
-            QTest::keyClick(dialog->cboSize, Qt::Key_Down);
-            QTest::keyClick(dialog->cboSize, Qt::Key_Down);
-            QCOMPARE(dialog->spnWidth->value(), 15);
-            QVERIFY(!dialog->cboPattern->isEnabled()); // still free-form
-            QTest::mouseClick(dialog->optBlocked, Qt::LeftButton);
-            QVERIFY(dialog->cboPattern->isEnabled());
-            QCOMPARE(dialog->cboPattern->count(), StarterPatternCount + 1);
+            QComboBox* cboSize = testing::control<QComboBox>(*dialog, u"cboSize"_s);
+            QSpinBox* spnWidth = testing::control<QSpinBox>(*dialog, u"spnWidth"_s);
+            QSpinBox* spnHeight = testing::control<QSpinBox>(*dialog, u"spnHeight"_s);
+            QRadioButton* optFreeForm = testing::control<QRadioButton>(*dialog, u"optFreeForm"_s);
+            QRadioButton* optBlocked = testing::control<QRadioButton>(*dialog, u"optBlocked"_s);
+            QComboBox* cboPattern = testing::control<QComboBox>(*dialog, u"cboPattern"_s);
+            QVERIFY(!cboPattern->isEnabled());
+            QCOMPARE(itemsOf(cboPattern), QStringList {u"Empty grid"_s});
+            cboSize->setFocus();
+            QTest::keyClick(cboSize, Qt::Key_Down);
+            QTest::keyClick(cboSize, Qt::Key_Down);
+            QCOMPARE(spnWidth->value(), 15);
+            QVERIFY(!cboPattern->isEnabled()); // still free-form
+            QTest::mouseClick(optBlocked, Qt::LeftButton);
+            QVERIFY(cboPattern->isEnabled());
+            QCOMPARE(cboPattern->count(), StarterPatternCount + 1);
             QCOMPARE(pictured(dialog, 15, 15), noBlocks(15, 15));
 
             // the label's key, then the third pattern
             dialog->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(dialog));
             QTest::keyClick(dialog, Qt::Key_P, Qt::AltModifier);
-            QCOMPARE(QApplication::focusWidget(), dialog->cboPattern);
+            QCOMPARE(QApplication::focusWidget(), cboPattern);
             for (int i = 0; i < 3; ++i)
-                QTest::keyClick(dialog->cboPattern, Qt::Key_Down);
+                QTest::keyClick(cboPattern, Qt::Key_Down);
             const QStringList third = starterPatterns(15)[2];
-            QVERIFY(dialog->cboPattern->currentText().startsWith(u"Pattern 3: "_s));
+            QVERIFY(cboPattern->currentText().startsWith(u"Pattern 3: "_s));
             QCOMPARE(pictured(dialog, 15, 15), third);
 
             // no pattern for 15 x 14, nor for a free-form grid; the empty grid is shown
-            typeInto(dialog->spnHeight, u"14"_s);
-            QVERIFY(!dialog->cboPattern->isEnabled());
-            QCOMPARE(dialog->cboPattern->currentText(), u"Empty grid"_s);
+            typeInto(spnHeight, u"14"_s);
+            QVERIFY(!cboPattern->isEnabled());
+            QCOMPARE(cboPattern->currentText(), u"Empty grid"_s);
             QCOMPARE(pictured(dialog, 15, 14), noBlocks(15, 14));
-            typeInto(dialog->spnHeight, u"15"_s);
-            QVERIFY(dialog->cboPattern->isEnabled());
-            QCOMPARE(dialog->cboPattern->currentText(), u"Empty grid"_s);
-            dialog->cboPattern->setFocus();
+            typeInto(spnHeight, u"15"_s);
+            QVERIFY(cboPattern->isEnabled());
+            QCOMPARE(cboPattern->currentText(), u"Empty grid"_s);
+            cboPattern->setFocus();
             for (int i = 0; i < 3; ++i)
-                QTest::keyClick(dialog->cboPattern, Qt::Key_Down);
-            QTest::mouseClick(dialog->optFreeForm, Qt::LeftButton);
-            QVERIFY(!dialog->cboPattern->isEnabled());
+                QTest::keyClick(cboPattern, Qt::Key_Down);
+            QTest::mouseClick(optFreeForm, Qt::LeftButton);
+            QVERIFY(!cboPattern->isEnabled());
             QCOMPARE(dialog->shape().pattern, QStringList());
-            QTest::mouseClick(dialog->optBlocked, Qt::LeftButton);
-            dialog->cboPattern->setFocus();
+            QTest::mouseClick(optBlocked, Qt::LeftButton);
+            cboPattern->setFocus();
             for (int i = 0; i < 3; ++i)
-                QTest::keyClick(dialog->cboPattern, Qt::Key_Down);
+                QTest::keyClick(cboPattern, Qt::Key_Down);
             QCOMPARE(pictured(dialog, 15, 15), third);
             checked = true;
             QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
@@ -220,17 +239,20 @@ private Q_SLOTS:
         testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<NewPuzzleDialog*>(modal);
             QVERIFY(dialog);
-            dialog->cboSize->setFocus();
+            QComboBox* cboSize = testing::control<QComboBox>(*dialog, u"cboSize"_s);
+            QRadioButton* optBlocked = testing::control<QRadioButton>(*dialog, u"optBlocked"_s);
+            QComboBox* cboPattern = testing::control<QComboBox>(*dialog, u"cboPattern"_s);
+            cboSize->setFocus();
             for (int i = 0; i < 3; ++i)
-                QTest::keyClick(dialog->cboSize, Qt::Key_Down);
-            QCOMPARE(dialog->cboSize->currentText(), u"21 \u00d7 21"_s);
-            QTest::mouseClick(dialog->optBlocked, Qt::LeftButton);
-            dialog->cboPattern->setFocus();
-            QTest::keyClick(dialog->cboPattern, Qt::Key_End);
-            QTest::keyClick(dialog->cboPattern, Qt::Key_Up);
-            QTest::keyClick(dialog->cboPattern, Qt::Key_Up);
+                QTest::keyClick(cboSize, Qt::Key_Down);
+            QCOMPARE(cboSize->currentText(), u"21 \u00d7 21"_s);
+            QTest::mouseClick(optBlocked, Qt::LeftButton);
+            cboPattern->setFocus();
+            QTest::keyClick(cboPattern, Qt::Key_End);
+            QTest::keyClick(cboPattern, Qt::Key_Up);
+            QTest::keyClick(cboPattern, Qt::Key_Up);
             QCOMPARE(pictured(dialog, 21, 21), pattern);
-            QTest::keyClick(dialog->cboPattern, Qt::Key_Return);
+            QTest::keyClick(cboPattern, Qt::Key_Return);
         });
         QTest::keyClick(&fixture.window(), Qt::Key_N, Qt::ControlModifier);
         QVERIFY(!QTest::currentTestFailed());
@@ -240,8 +262,8 @@ private Q_SLOTS:
         const std::vector<Slot> slots = wordSlots(grid);
         const int across = static_cast<int>(std::count_if(
             slots.begin(), slots.end(), [](const Slot& slot) { return slot.direction == Direction::Across; }));
-        QCOMPARE(fixture.window().pnlClues->lstAcross->model()->rowCount(), across);
-        QCOMPARE(fixture.window().pnlClues->lstDown->model()->rowCount(), static_cast<int>(slots.size()) - across);
+        QCOMPARE(fixture.ui().lstAcross->model()->rowCount(), across);
+        QCOMPARE(fixture.ui().lstDown->model()->rowCount(), static_cast<int>(slots.size()) - across);
     }
 
     void gridSizeAsksWidthAndHeight()
@@ -250,21 +272,24 @@ private Q_SLOTS:
         testing::whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<GridSizeDialog*>(modal);
             QVERIFY(dialog);
+            QSpinBox* spnWidth = testing::control<QSpinBox>(*dialog, u"spnWidth"_s);
+            QSpinBox* spnHeight = testing::control<QSpinBox>(*dialog, u"spnHeight"_s);
             QCOMPARE(dialog->windowTitle(), u"Grid Size"_s);
-            QCOMPARE(dialog->spnWidth->value(), 10);
-            QCOMPARE(dialog->spnHeight->value(), 10);
-            QCOMPARE(dialog->spnHeight->maximum(), 25);
-            typeInto(dialog->spnWidth, u"13"_s);
-            typeInto(dialog->spnHeight, u"4"_s);
+            QCOMPARE(spnWidth->value(), 10);
+            QCOMPARE(spnHeight->value(), 10);
+            QCOMPARE(spnHeight->maximum(), 25);
+            typeInto(spnWidth, u"13"_s);
+            typeInto(spnHeight, u"4"_s);
             // Enter is OK
-            QTest::keyClick(dialog->spnHeight, Qt::Key_Return);
+            QTest::keyClick(spnHeight, Qt::Key_Return);
         });
         QCOMPARE(dialogs.askGridSize(nullptr, QSize(10, 10)), std::optional<QSize>(QSize(13, 4)));
 
         testing::whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<GridSizeDialog*>(modal);
             QVERIFY(dialog);
-            typeInto(dialog->spnWidth, u"5"_s);
+            QSpinBox* spnWidth = testing::control<QSpinBox>(*dialog, u"spnWidth"_s);
+            typeInto(spnWidth, u"5"_s);
             QTest::mouseClick(button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
         });
         QCOMPARE(dialogs.askGridSize(nullptr, QSize(10, 10)), std::nullopt);

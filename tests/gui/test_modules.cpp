@@ -1,6 +1,7 @@
 #include "gui/Modules.h"
 #include "gui/print/PrintService.h"
 #include "gui/webexport/PreviewService.h"
+#include "support/Errors.h"
 #include "support/Files.h"
 #include "support/OtherUser.h"
 
@@ -58,31 +59,27 @@ private Q_SLOTS:
 
     void theModulesLoadOnceAsTheirInterfaces()
     {
-        QString error;
-        PreviewModule* preview = module<PreviewModule>(u"preview"_s, &error);
-        QVERIFY2(preview, qPrintable(error));
-        QCOMPARE(module<PreviewModule>(u"preview"_s, &error), preview);
-        const std::unique_ptr<PreviewService> service = preview->createPreview();
+        PreviewModule& preview = module<PreviewModule>(u"preview"_s);
+        QCOMPARE(&module<PreviewModule>(u"preview"_s), &preview);
+        const std::unique_ptr<PreviewService> service = preview.createPreview();
         QVERIFY(!service->isListening());
         QVERIFY(service->urlOf(u"/tmp/a.htm"_s).isEmpty());
 
-        QVERIFY2(module<PrintModule>(u"print"_s, &error), qPrintable(error));
-        QCOMPARE(&printModule(), module<PrintModule>(u"print"_s, &error));
+        QCOMPARE(&printModule(), &module<PrintModule>(u"print"_s));
     }
 
     void aModuleOfAnotherKindIsRefused()
     {
-        QString error;
-        QVERIFY(!module<PrintModule>(u"preview"_s, &error));
-        QCOMPARE(error, moduleNotOfKind(u"preview"_s));
+        QCOMPARE(testing::errorOf([] { module<PrintModule>(u"preview"_s); }),
+            u"Velmora could not load its preview module (the module preview is not the one this version of Velmora "
+            "uses)"_s);
     }
 
     void aMissingModuleNamesItsFileAndItsFolder()
     {
-        QString error;
-        QVERIFY(!loadModule(u"missing"_s, &error));
-        QCOMPARE(error, u"no file libvelmora_missing.so in "_s + QString::fromUtf8(VELMORA_TEST_MODULE_DIR));
-        QCOMPARE(moduleErrorText(u"missing"_s, error), u"Velmora could not load its missing module ("_s + error + u')');
+        QCOMPARE(testing::errorOf([] { loadModule(u"missing"_s); }),
+            u"Velmora could not load its missing module (no file libvelmora_missing.so in "_s
+                + QString::fromUtf8(VELMORA_TEST_MODULE_DIR) + u')');
     }
 
     /* A program outside the build tree takes the print module installed beside it (bin/../lib/velmora) and no
@@ -170,9 +167,9 @@ private Q_SLOTS:
         const QString error = QString::fromUtf8(output.mid(line + qsizetype(sizeof ErrorLine) - 1).split('\n').front());
 
         QCOMPARE(QFile::exists(mark), runs);
-        const QString expected = QString(reason).replace(u"%1"_s, prefix);
-        if (layout == u"broken") // the loader's own reason after the file's name
-            QVERIFY2(error.startsWith(expected) && error.size() > expected.size(), qPrintable(error));
+        const QString expected = moduleErrorText(u"print"_s, QString(reason).replace(u"%1"_s, prefix));
+        if (layout == u"broken") // the loader's own reason after the file's name, before the ")"
+            QVERIFY2(error.startsWith(expected.chopped(1)) && error.size() > expected.size(), qPrintable(error));
         else
             QCOMPARE(error, expected);
     }
@@ -182,9 +179,8 @@ private Q_SLOTS:
     {
         if (!qEnvironmentVariableIsSet(CopyVariable))
             QSKIP("the part of a copy outside the build tree");
-        QString error;
-        const PrintModule* print = module<PrintModule>(u"print"_s, &error);
-        QVERIFY(!print);
+        const QString error = testing::errorOf([] { module<PrintModule>(u"print"_s); });
+        QVERIFY(!error.isEmpty());
         std::printf("%s%s\n", ErrorLine, error.toUtf8().constData());
     }
 

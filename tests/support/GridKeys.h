@@ -66,6 +66,37 @@ inline std::optional<GridKey> scriptKey(QChar key)
     }
 }
 
+/* the keystroke the grid control reads for a character of a key script, as a keyboard sends it (Delete as X11
+   does, with the text "\x7f") */
+inline GridKeystroke scriptKeystroke(QChar key)
+{
+    using Key = GridKeystroke::Key;
+    switch (key.unicode()) {
+    case u'<':
+        return {Key::Backspace, u"\b"_s};
+    case u'!':
+        return {Key::Delete, u"\x7f"_s};
+    case u' ':
+        return {Key::Space, u" "_s};
+    case u'.':
+        return {Key::Period, u"."_s};
+    case u'\u2190':
+        return {Key::Left, QString()};
+    case u'\u2192':
+        return {Key::Right, QString()};
+    case u'\u2191':
+        return {Key::Up, QString()};
+    case u'\u2193':
+        return {Key::Down, QString()};
+    case u'\u00bb':
+        return {Key::Tab, u"\t"_s};
+    case u'\u00ab':
+        return {Key::ShiftTab, QString()};
+    default:
+        return {Key::Other, QString(key)};
+    }
+}
+
 /* The columns of the key rule table: the grid and its kind, its symmetry, the Move On option, the cursor before,
    the keys, and the grid, the cursor after, and whether the last key was the grid's (false: Tab left the grid). */
 inline void addKeyRuleColumns()
@@ -79,6 +110,40 @@ inline void addKeyRuleColumns()
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<QString>("cursorAfter");
     QTest::addColumn<bool>("taken");
+}
+
+/* A row of the key rule table, as the test function running it fetches it. */
+struct KeyRuleRow {
+    bool blocked = false;
+    Symmetry symmetry = Symmetry::None;
+    bool moveOn = false;
+    QStringList before;
+    GridCursor cursor;
+    QString keys;
+    QStringList after;
+    QString cursorAfter;
+    bool taken = true;
+
+    /* the row's grid and its kind */
+    LetterGrid grid() const
+    {
+        return LetterGrid::fromPicture(before, blocked ? GridKind::Blocked : GridKind::FreeForm);
+    }
+};
+
+/* the current row of the key rule table (addKeyRuleColumns), from a data-driven test function */
+inline KeyRuleRow fetchKeyRuleRow()
+{
+    QFETCH(bool, blocked);
+    QFETCH(int, symmetry);
+    QFETCH(bool, moveOn);
+    QFETCH(QStringList, before);
+    QFETCH(QString, cursor);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, after);
+    QFETCH(QString, cursorAfter);
+    QFETCH(bool, taken);
+    return {blocked, Symmetry(symmetry), moveOn, before, cursorFrom(cursor), keys, after, cursorAfter, taken};
 }
 
 inline void addKeyRuleRows()

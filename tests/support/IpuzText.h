@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzReader.h"
 
 #include <QByteArray>
 #include <QJsonArray>

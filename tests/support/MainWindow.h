@@ -1,28 +1,191 @@
 #pragma once
 
 #include "core/words/WordChoices.h"
+#include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/AddClues.h"
+#include "gui/puzzle/ClueListView.h"
+#include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Velmora.h"
+#include "gui/words/FillScoreButton.h"
+#include "gui/words/SuggestionsPanel.h"
+#include "support/Controls.h"
 #include "support/Modal.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include <memory>
+#include <optional>
 
 namespace velmora::testing {
 
 using namespace Qt::StringLiterals;
+
+/* The main window's controls, panels and commands, found by their names: what a test clicks, types into and
+   reads, as the author does. Found when it is made; a control made later (a menu made at a click) is found with
+   control(). */
+struct MainWindowControls {
+    explicit MainWindowControls(const QMainWindow& window);
+
+    // The client area and the status bar.
+    QWidget* clientArea = nullptr;
+    QLabel* lblCrossword = nullptr;
+    LetterGridWidget* CWGrid = nullptr;
+    QLabel* lblWelcome = nullptr;
+    MessageEdit* mmoIntro = nullptr;
+    QLabel* lblWrong = nullptr;
+    MessageEdit* mmoIncorrect = nullptr;
+    QLabel* Label1 = nullptr;
+    MessageEdit* mmoCorrect = nullptr;
+    QPushButton* btnAddClues = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* btnInfo = nullptr;
+    QPushButton* btnQuit = nullptr;
+    QLabel* lblCopyright = nullptr;
+    QLabel* lblStatistics = nullptr;
+    FillScoreButton* btnFillScore = nullptr;
+
+    // The menus and their commands.
+    QMenu* mnuFile = nullptr;
+    QAction* actNew = nullptr;
+    QAction* actOpen = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSaveAs = nullptr;
+    QAction* actProperties = nullptr;
+    QAction* actAddClues = nullptr;
+    QAction* actExport = nullptr;
+    QAction* actExportPuz = nullptr;
+    QAction* actExportJpz = nullptr;
+    QAction* actExportXd = nullptr;
+    QAction* actExportPage = nullptr;
+    QAction* actPrint = nullptr;
+    QAction* actPrintPreview = nullptr;
+    QAction* actExportPdf = nullptr;
+    QAction* actInfo = nullptr;
+    QAction* actQuit = nullptr;
+    QMenu* mnuEdit = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
+    QAction* actMoveOn = nullptr;
+    QMenu* mnuGrid = nullptr;
+    QAction* actSize = nullptr;
+    QMenu* mnuSymmetry = nullptr;
+    QActionGroup* grpSymmetry = nullptr;
+    QAction* actCircle = nullptr;
+    QAction* actShade = nullptr;
+    QAction* actAutofill = nullptr;
+    QAction* actFillAgain = nullptr;
+    QAction* actAddWord = nullptr;
+    QAction* actWordLists = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* actStatistics = nullptr;
+    QAction* actSuggestions = nullptr;
+    QAction* actClues = nullptr;
+
+    // The clue panel.
+    CluePanel* pnlClues = nullptr;
+    QDockWidget* dckCurrentClue = nullptr;
+    QLabel* lblCurrentWord = nullptr;
+    QLineEdit* edtClue = nullptr;
+    QDockWidget* dckClues = nullptr;
+    QLabel* lblAcross = nullptr;
+    ClueListView* lstAcross = nullptr;
+    QLabel* lblDown = nullptr;
+    ClueListView* lstDown = nullptr;
+
+    // The suggestions panel, made when the window first shows: null before.
+    SuggestionsPanel* pnlSuggestions = nullptr;
+    QLabel* lblSlot = nullptr;
+    QLineEdit* edtFilter = nullptr;
+    QCheckBox* chkHideDeadEnds = nullptr;
+    QTreeView* lstWords = nullptr;
+};
+
+inline MainWindowControls::MainWindowControls(const QMainWindow& window)
+{
+    const NamedObjects objects(window);
+    objects.fill(clientArea, "clientArea");
+    objects.fill(lblCrossword, "lblCrossword");
+    objects.fill(CWGrid, "CWGrid");
+    objects.fill(lblWelcome, "lblWelcome");
+    objects.fill(mmoIntro, "mmoIntro");
+    objects.fill(lblWrong, "lblWrong");
+    objects.fill(mmoIncorrect, "mmoIncorrect");
+    objects.fill(Label1, "Label1");
+    objects.fill(mmoCorrect, "mmoCorrect");
+    objects.fill(btnAddClues, "btnAddClues");
+    objects.fill(BitBtn1, "BitBtn1");
+    objects.fill(btnInfo, "btnInfo");
+    objects.fill(btnQuit, "btnQuit");
+    objects.fill(lblCopyright, "lblCopyright");
+    objects.fill(lblStatistics, "lblStatistics");
+    objects.fill(btnFillScore, "btnFillScore");
+    objects.fill(mnuFile, "mnuFile");
+    objects.fill(actNew, "actNew");
+    objects.fill(actOpen, "actOpen");
+    objects.fill(actSave, "actSave");
+    objects.fill(actSaveAs, "actSaveAs");
+    objects.fill(actProperties, "actProperties");
+    objects.fill(actAddClues, "actAddClues");
+    objects.fill(actExport, "actExport");
+    objects.fill(actExportPuz, "actExportPuz");
+    objects.fill(actExportJpz, "actExportJpz");
+    objects.fill(actExportXd, "actExportXd");
+    objects.fill(actExportPage, "actExportPage");
+    objects.fill(actPrint, "actPrint");
+    objects.fill(actPrintPreview, "actPrintPreview");
+    objects.fill(actExportPdf, "actExportPdf");
+    objects.fill(actInfo, "actInfo");
+    objects.fill(actQuit, "actQuit");
+    objects.fill(mnuEdit, "mnuEdit");
+    objects.fill(actUndo, "actUndo");
+    objects.fill(actRedo, "actRedo");
+    objects.fill(actMoveOn, "actMoveOn");
+    objects.fill(mnuGrid, "mnuGrid");
+    objects.fill(actSize, "actSize");
+    objects.fill(mnuSymmetry, "mnuSymmetry");
+    objects.fill(grpSymmetry, "grpSymmetry");
+    objects.fill(actCircle, "actCircle");
+    objects.fill(actShade, "actShade");
+    objects.fill(actAutofill, "actAutofill");
+    objects.fill(actFillAgain, "actFillAgain");
+    objects.fill(actAddWord, "actAddWord");
+    objects.fill(actWordLists, "actWordLists");
+    objects.fill(mnuView, "mnuView");
+    objects.fill(actStatistics, "actStatistics");
+    objects.fill(actSuggestions, "actSuggestions");
+    objects.fill(actClues, "actClues");
+    objects.fill(pnlClues, "pnlClues");
+    objects.fill(dckCurrentClue, "dckCurrentClue");
+    objects.fill(lblCurrentWord, "lblCurrentWord");
+    objects.fill(edtClue, "edtClue");
+    objects.fill(dckClues, "dckClues");
+    objects.fill(lblAcross, "lblAcross");
+    objects.fill(lstAcross, "lstAcross");
+    objects.fill(lblDown, "lblDown");
+    objects.fill(lstDown, "lstDown");
+    objects.fill(pnlSuggestions, "pnlSuggestions", true);
+    objects.fill(lblSlot, "lblSlot", true);
+    objects.fill(edtFilter, "edtFilter", true);
+    objects.fill(chkHideDeadEnds, "chkHideDeadEnds", true);
+    objects.fill(lstWords, "lstWords", true);
+}
 
 /* chooses item of window's menu bar as the author does with the keyboard: Alt and the menu's letter (the one after
    "&" in its title), then the item's letter; the window must be the active one. A dialog it opens is answered by
@@ -66,7 +229,11 @@ public:
 
     Velmora& program() { return *m_program; }
     TfrmCrossword& window() { return m_program->frmCrossword; }
+    /* the main window's controls, found when it was last made (a reference to them stays good across restart()) */
+    const MainWindowControls& ui() const { return *m_ui; }
     TfrmAddClues& editor() { return m_program->frmAddClues; }
+    /* the clue editor's controls as they are now */
+    ClueEditorControls editorControls() { return ClueEditorControls(editor()); }
     QString filePath(const QString& name) const { return dir.filePath(name); }
     QString settingsPath() const { return dir.filePath(u"velmora.ini"_s); }
     QString optionsPath() const { return configDir.filePath(u"options.json"_s); }
@@ -75,9 +242,11 @@ public:
     /* the windows made anew on settings, as at the next start of the program */
     void restart(const SettingsFiles& settings)
     {
+        m_ui.reset();
         m_program.reset();
         m_program = std::make_unique<Velmora>(dialogs, dialogs, settings, UserOptions(optionsPath()));
         window().show();
+        m_ui.emplace(window());
         // a desktop's window manager activates a new window; without one (a bare X server) the window asks itself
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
@@ -86,7 +255,7 @@ public:
     /* types text into the grid with keystrokes from (col, row), pressing move after each character */
     void typeAt(int col, int row, const QString& text, Qt::Key move = Qt::Key_Right)
     {
-        LetterGridWidget* grid = window().CWGrid;
+        LetterGridWidget* grid = ui().CWGrid;
         grid->setFocus();
         grid->setCurrentCell(row, col);
         for (const QChar ch : text) {
@@ -106,14 +275,15 @@ public:
     void addClues(const QString& clue)
     {
         whenModal([this, clue](QWidget*) {
-            for (QTableView* table : {editor().AcrossGrid, editor().DownGrid}) {
+            const ClueEditorControls controls = editorControls();
+            for (QTableView* table : {controls.AcrossGrid, controls.DownGrid}) {
                 QAbstractItemModel* model = table->model();
                 for (int row = 1; row < model->rowCount() && !model->index(row, 1).data().toString().isEmpty(); ++row)
                     QVERIFY(model->setData(model->index(row, 2), clue));
             }
-            QTest::mouseClick(editor().btnOK, Qt::LeftButton);
+            QTest::mouseClick(controls.btnOK, Qt::LeftButton);
         });
-        QTest::mouseClick(window().btnAddClues, Qt::LeftButton);
+        QTest::mouseClick(ui().btnAddClues, Qt::LeftButton);
         QVERIFY(!editor().isVisible());
     }
 
@@ -125,11 +295,13 @@ public:
     {
         dialogs.saveNames.append(filePath(name));
         dialogs.answers.append(answer);
-        QTest::mouseClick(window().BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
     }
 
 private:
     std::unique_ptr<Velmora> m_program;
+    // in one place for the fixture's life, so that a reference to it holds the controls of the window made last
+    std::optional<MainWindowControls> m_ui;
 };
 
 } // namespace velmora::testing

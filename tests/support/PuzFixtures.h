@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/puzzle/FileGrid.h"
+#include "core/formats/puz/PuzLayout.h"
 #include "core/puzzle/GridAnalysis.h"
-#include "core/puzzle/PuzFormat.h"
 #include "core/puzzle/Puzzle.h"
 #include "support/Puzzles.h"
 
@@ -10,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-// The puzzles of the .puz tests (tests/core/puzzle/test_puzfile.cpp and the browser test's export_puz).
+// The puzzles of the .puz tests (tests/core/formats/puz/test_puzwriter.cpp and the browser test's export_puz).
 namespace velmora::testing {
 
 using namespace Qt::StringLiterals;
@@ -24,7 +23,7 @@ inline Puzzle puzzleOf(const QStringList& rows, const QStringList& acrossClues, 
 }
 
 /* CAT / A.O / BOW, its top left corner at (col, row): 1 Across CAT, 3 Across BOW, 1 Down CAB, 2 Down TOW, the
-   clues in mark-up. tests/core/puzzle/data/cat.puz is its file. */
+   clues in mark-up. tests/core/formats/puz/data/cat.puz is its file. */
 inline Puzzle catPuzzle(int col = 0, int row = 0)
 {
     QStringList rows(row, QString());
@@ -37,7 +36,7 @@ inline Puzzle catPuzzle(int col = 0, int row = 0)
 }
 
 /* HOTEL, TIMED across and HATS, LAD down in a 5 x 4 box at column 2, row 3; 2 Down (LAD) has no clue and only
-   the title is set. tests/core/puzzle/data/sparse.puz is its file. */
+   the title is set. tests/core/formats/puz/data/sparse.puz is its file. */
 inline Puzzle sparsePuzzle()
 {
     return puzzleOf({{}, {}, {}, u"..HOTEL"_s, u"..A...A"_s, u"..TIMED"_s, u"..S"_s}, {u"Inn"_s, u"Clocked"_s},
@@ -45,22 +44,25 @@ inline Puzzle sparsePuzzle()
 }
 
 /* the puzzle as a .puz file of it opens: the used area of its grid (FindGridSize) as a blocked grid, every cell
-   without a letter a block, void cells making up a side under MinimumSize, with the symmetry its blocks keep; its
-   tables and properties as they are */
+   without a letter a block, its rebus squares and its diagramless mark kept, void cells making up a side under
+   MinimumSize, with the symmetry its blocks keep; its tables and properties as they are */
 inline Puzzle asOpened(const Puzzle& puzzle)
 {
     const GridSize size = FindGridSize(puzzle.grid);
     QStringList picture;
     for (int row = size.TopRow; row <= size.BottomRow; ++row) {
         QString line;
-        for (int col = size.LeftCol; col <= size.RightCol; ++col)
-            line += puzzle.grid.isLetter(col, row) ? puzzle.grid.cell(col, row) : u"#"_s;
+        for (int col = size.LeftCol; col <= size.RightCol; ++col) {
+            const QString cell = puzzle.grid.cell(col, row);
+            line += puzzle.grid.isRebus(col, row) ? u'[' + cell + u']' : cell.isEmpty() ? u"#"_s : cell;
+        }
         picture.append(line.leftJustified(LetterGrid::MinimumSize, u'_'));
     }
     while (picture.size() < LetterGrid::MinimumSize)
         picture.append(QString(picture.value(0).size(), u'_'));
     Puzzle opened = puzzle;
     opened.grid = LetterGrid::fromPicture(picture);
+    opened.grid.setDiagramless(puzzle.grid.isDiagramless());
     opened.symmetry = symmetryOfBlocks(opened.grid);
     return opened;
 }
@@ -130,6 +132,8 @@ inline QString describePuzzle(const Puzzle& puzzle)
 {
     QStringList lines = puzzle.grid.picture();
     lines << (puzzle.grid.isBlocked() ? u"blocked, symmetry "_s + symmetryName(puzzle.symmetry) : u"free-form"_s);
+    if (puzzle.grid.isDiagramless())
+        lines << u"diagramless"_s;
     for (const auto& [name, table] : {std::pair {u"A"_s, &puzzle.across}, std::pair {u"D"_s, &puzzle.down}}) {
         for (const ClueRow& row : *table)
             lines << row.number + name + u' ' + row.word + u": "_s + row.clue;
@@ -140,7 +144,7 @@ inline QString describePuzzle(const Puzzle& puzzle)
 }
 
 /* typicalGrid() with a clue for every word, text across Windows-1252 (quotes, dashes, the euro sign, accents),
-   mark-up, and notes of two lines. tests/core/puzzle/data/typical.puz is its file. */
+   mark-up, and notes of two lines. tests/core/formats/puz/data/typical.puz is its file. */
 inline Puzzle typicalPuzzle()
 {
     Puzzle puzzle = puzzleOf({}, {}, {},

@@ -3,6 +3,7 @@
 #include "core/shell/UserOptions.h"
 #include "core/words/SlotWords.h"
 #include "core/words/WordChoices.h"
+#include "gui/words/AutofillProgress.h"
 #include "gui/words/WordTools.h"
 #include "support/MainWindow.h"
 
@@ -26,6 +27,12 @@ inline const QByteArray SmallList = "CRANE;90\nCRATE;80\nCHART;70\nTRACE;60\nREA
 
 /* three five-letter slots, none crossing another */
 inline const QStringList ThreeRows {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"....."_s};
+
+/* the window's Autofill progress box from a fill's start to its end; null otherwise */
+inline AutofillProgress* progressBox(const QWidget& window)
+{
+    return window.findChild<AutofillProgress*>(u"dlgProgress"_s);
+}
 
 inline QString writeList(MainWindowFixture& fixture, const QString& name, const QByteArray& text)
 {
@@ -68,7 +75,7 @@ inline void loadGrid(MainWindowFixture& fixture, const QStringList& picture, Sym
 /* keystrokes into the grid from (col, row) on, as a blocked grid moves on after each letter */
 inline void typeInto(MainWindowFixture& fixture, int col, int row, const QString& text)
 {
-    LetterGridWidget* grid = fixture.window().CWGrid;
+    LetterGridWidget* grid = fixture.ui().CWGrid;
     grid->setFocus();
     grid->setCurrentCell(row, col);
     QTest::keyClicks(grid, text);

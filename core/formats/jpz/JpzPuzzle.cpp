@@ -1,8 +1,8 @@
 // The puzzle of a .jpz file's parts: its grid, its numbers, its clues given to the grid's words.
 #include "core/Error.h"
+#include "core/formats/Refusals.h"
 #include "core/formats/jpz/JpzContent.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/FileGrid.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -3,10 +3,10 @@
 
 #include "core/Error.h"
 #include "core/formats/FileKinds.h"
+#include "core/formats/Refusals.h"
 #include "core/formats/jpz/JpzContent.h"
 #include "core/formats/jpz/JpzZip.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/FileGrid.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

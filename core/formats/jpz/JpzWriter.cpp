@@ -242,7 +242,7 @@ QByteArray jpzBytes(const Puzzle& puzzle)
 
 void writeJpzFile(const QString& path, const Puzzle& puzzle)
 {
-    writeFileOrThrow(path, {jpzBytes(puzzle)});
+    writeFileWhole(path, {jpzBytes(puzzle)});
 }
 
 } // namespace velmora

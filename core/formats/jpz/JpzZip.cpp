@@ -2,7 +2,7 @@
 
 #include "core/Error.h"
 #include "core/formats/FileKinds.h"
-#include "core/puzzle/FileGrid.h"
+#include "core/formats/Refusals.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "core/formats/xd/XdReader.h"
 
 #include "core/Error.h"
+#include "core/formats/Refusals.h"
 #include "core/formats/xd/XdSections.h"
 #include "core/puzzle/ClueMarkup.h"
-#include "core/puzzle/FileGrid.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

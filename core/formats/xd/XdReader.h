@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/puzzle/PuzFile.h"
+#include "core/formats/Refusals.h"
 #include "core/puzzle/Puzzle.h"
 
 #include <QByteArrayView>

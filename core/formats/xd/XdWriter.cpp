@@ -182,7 +182,7 @@ QByteArray xdBytes(const Puzzle& puzzle)
 
 void writeXdFile(const QString& path, const Puzzle& puzzle)
 {
-    writeFileOrThrow(path, {xdBytes(puzzle)});
+    writeFileWhole(path, {xdBytes(puzzle)});
 }
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "gui/print/PrintDialogs.h"
 #include "gui/print/PrintService.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPrintDialog>
@@ -34,12 +35,15 @@ void printOn(QPrinter& printer, const PrintPages& pages)
         pages.writePdf(printer.outputFileName(), printer.pageLayout());
         return;
     }
-    const QString cannotPrint = u"Velmora could not print the puzzle on the printer \"%1\". Check that it is switched "
-                                "on, connected and has paper, then print again."_s.arg(printer.printerName());
+    const QString cannotPrint = QCoreApplication::translate("PrintModule",
+        "Velmora could not print the puzzle on the printer \"%1\". Check that it is switched on, connected and has "
+        "paper, then print again.")
+                                    .arg(printer.printerName());
     try {
         pages.paint(printer);
     } catch (const Error& error) {
-        throw Error(cannotPrint + u" ("_s + error.message() + u')');
+        //: a message, then the reason in brackets
+        throw Error(QCoreApplication::translate("PrintModule", "%1 (%2)").arg(cannotPrint, error.message()));
     }
     if (printer.printerState() == QPrinter::Error)
         throw Error(cannotPrint);
@@ -88,7 +92,7 @@ public:
     bool showPrintPreview(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint) override
     {
         QPrintPreviewDialog dialog(&printer, parent);
-        dialog.setWindowTitle(u"Print Preview"_s);
+        dialog.setWindowTitle(QCoreApplication::translate("PrintModule", "Print Preview"));
         // large enough to read a page by, as the preview first fits the page into its view
         if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
             dialog.resize(screen->availableSize() * 3 / 4);

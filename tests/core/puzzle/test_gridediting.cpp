@@ -30,37 +30,28 @@ private Q_SLOTS:
 
     void keyRule()
     {
-        QFETCH(bool, blocked);
-        QFETCH(int, symmetry);
-        QFETCH(bool, moveOn);
-        QFETCH(QStringList, before);
-        QFETCH(QString, cursor);
-        QFETCH(QString, keys);
-        QFETCH(QStringList, after);
-        QFETCH(QString, cursorAfter);
-        QFETCH(bool, taken);
-        const GridKind kind = blocked ? GridKind::Blocked : GridKind::FreeForm;
-        KeyOutcome outcome {LetterGrid::fromPicture(before, kind), testing::cursorFrom(cursor), true};
-        for (const QChar key : keys) {
+        const testing::KeyRuleRow row = testing::fetchKeyRuleRow();
+        KeyOutcome outcome {row.grid(), row.cursor, true};
+        for (const QChar key : row.keys) {
             const std::optional<GridKey> gridKey = testing::scriptKey(key);
             const bool arrow = gridKey == GridKey::Left || gridKey == GridKey::Right || gridKey == GridKey::Up
                 || gridKey == GridKey::Down;
-            if (blocked) {
+            if (row.blocked) {
                 const bool letter = !gridKey && !cellAfterKey(key).isEmpty();
                 if (gridKey || letter) {
-                    outcome = blockedKey(outcome.grid, outcome.cursor, Symmetry(symmetry),
-                        gridKey.value_or(GridKey::Letter), letter ? key : QChar());
+                    outcome = blockedKey(outcome.grid, outcome.cursor, row.symmetry, gridKey.value_or(GridKey::Letter),
+                        letter ? key : QChar());
                 }
             } else if (arrow) {
                 outcome.cursor = freeFormArrow(outcome.grid, outcome.cursor, *gridKey);
             } else if (const QChar ch = typedCharacter(key); !ch.isNull()) {
-                outcome = freeFormCharacter(outcome.grid, outcome.cursor, ch, moveOn);
+                outcome = freeFormCharacter(outcome.grid, outcome.cursor, ch, row.moveOn);
             }
         }
-        QCOMPARE(outcome.grid.picture(), after);
-        QCOMPARE(outcome.grid.kind(), kind);
-        QCOMPARE(testing::cursorText(outcome.cursor), cursorAfter);
-        QCOMPARE(outcome.taken, taken);
+        QCOMPARE(outcome.grid.picture(), row.after);
+        QCOMPARE(outcome.grid.kind(), row.grid().kind());
+        QCOMPARE(testing::cursorText(outcome.cursor), row.cursorAfter);
+        QCOMPARE(outcome.taken, row.taken);
     }
 
     /* "." on the marked cell of an empty grid: the blocks it places */

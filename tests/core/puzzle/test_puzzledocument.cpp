@@ -1,5 +1,6 @@
 #include "core/puzzle/GridShape.h"
 #include "core/puzzle/PuzzleDocument.h"
+#include "support/GridKeys.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -211,6 +212,94 @@ private Q_SLOTS:
         QCOMPARE(document.cursor(), (GridCursor {2, 0, Direction::Across}));
         document.undo();
         QCOMPARE(document.grid().picture()[0], u"A........."_s);
+    }
+
+    /* the key rules of both kinds through the one call the grid control's keys make */
+    void keystrokesOfBothKinds_data()
+    {
+        testing::addKeyRuleColumns();
+        testing::addKeyRuleRows();
+    }
+
+    void keystrokesOfBothKinds()
+    {
+        const testing::KeyRuleRow row = testing::fetchKeyRuleRow();
+        PuzzleDocument document;
+        Puzzle puzzle;
+        puzzle.grid = row.grid();
+        puzzle.symmetry = row.symmetry;
+        document.load(puzzle);
+        document.setMoveOnAfterLetter(row.moveOn);
+        document.setCursor(row.cursor);
+        // a Tab the grid does not take leaves it; a key of no use stays in the grid, doing nothing
+        bool stays = true;
+        for (const QChar key : row.keys) {
+            const GridKeystroke keystroke = testing::scriptKeystroke(key);
+            const bool took = document.pressKey(keystroke);
+            if (keystroke.key == GridKeystroke::Key::Tab || keystroke.key == GridKeystroke::Key::ShiftTab)
+                stays = took;
+        }
+        QCOMPARE(document.grid().picture(), row.after);
+        QCOMPARE(testing::cursorText(document.cursor()), row.cursorAfter);
+        QCOMPARE(stays, row.taken);
+    }
+
+    /* what a key held with Ctrl, Alt or Meta, a key of no use and an input method's text are to each kind */
+    void keystrokesWithModifiersAndComposedText_data()
+    {
+        using Key = GridKeystroke::Key;
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<QString>("after"); // the first row of "CAT.."
+        QTest::addColumn<QString>("cursorAfter"); // from 1,0,A
+        QTest::addColumn<bool>("taken");
+        const auto row = [](const char* name, bool blocked, Key key, const QString& text, bool control, bool alt,
+                             const QString& after, const QString& cursorAfter, bool taken) {
+            QTest::newRow(name) << blocked << int(key) << text << control << alt << after << cursorAfter << taken;
+        };
+        row("blocked: Ctrl+. is a shortcut", true, Key::Period, u"."_s, true, false, u"CAT.."_s, u"1,0,A"_s, false);
+        row("blocked: Alt+Q is a menu's key", true, Key::Other, u"q"_s, false, true, u"CAT.."_s, u"1,0,A"_s, false);
+        row("blocked: Ctrl+Right moves", true, Key::Right, QString(), true, false, u"CAT.."_s, u"2,0,A"_s, true);
+        row("blocked: Return", true, Key::Return, u"\r"_s, false, false, u"CAT.."_s, u"1,0,A"_s, false);
+        row("blocked: Escape", true, Key::Escape, u"\x1b"_s, false, false, u"CAT.."_s, u"1,0,A"_s, false);
+        row("blocked: a digit", true, Key::Other, u"5"_s, false, false, u"CAT.."_s, u"1,0,A"_s, false);
+        row("blocked: two letters in one key", true, Key::Other, u"xy"_s, false, false, u"CAT.."_s, u"1,0,A"_s, false);
+        row("blocked: . from a keypad", true, Key::Other, u"."_s, false, false, u"C#T.."_s, u"1,0,A"_s, true);
+        row("blocked: committed text types its letters", true, Key::Committed, u"o.p1"_s, false, false, u"COP.."_s,
+            u"3,0,A"_s, true);
+        row("free-form: Ctrl+C types its control character", false, Key::Other, u"\x03"_s, true, false, u"C.T.."_s,
+            u"1,0,A"_s, true);
+        row("free-form: Ctrl+Backspace", false, Key::Backspace, QString(), true, false, u"C.T.."_s, u"1,0,A"_s, true);
+        row("free-form: Alt+J is a menu's key", false, Key::Other, u"j"_s, false, true, u"CAT.."_s, u"1,0,A"_s, false);
+        row("free-form: Alt+Delete", false, Key::Delete, QString(), false, true, u"CAT.."_s, u"1,0,A"_s, false);
+        row("free-form: Return", false, Key::Return, u"\r"_s, false, false, u"C.T.."_s, u"1,0,A"_s, true);
+        row("free-form: Tab", false, Key::Tab, u"\t"_s, false, false, u"CAT.."_s, u"1,0,A"_s, false);
+        row("free-form: a key without text", false, Key::Other, QString(), false, false, u"CAT.."_s, u"1,0,A"_s, false);
+        row("free-form: committed text, the last character stays", false, Key::Committed, u"ob"_s, false, false,
+            u"CBT.."_s, u"1,0,A"_s, true);
+    }
+
+    void keystrokesWithModifiersAndComposedText()
+    {
+        QFETCH(bool, blocked);
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, control);
+        QFETCH(bool, alt);
+        QFETCH(QString, after);
+        QFETCH(QString, cursorAfter);
+        QFETCH(bool, taken);
+        PuzzleDocument document;
+        const QStringList rows {u"CAT.."_s, u"....."_s, u"....."_s};
+        document.load({LetterGrid::fromPicture(rows, blocked ? GridKind::Blocked : GridKind::FreeForm)});
+        document.setCursor({1, 0, Direction::Across});
+        QCOMPARE(document.pressKey(GridKeystroke {GridKeystroke::Key(key), text, control, alt}), taken);
+        QCOMPARE(document.grid().picture()[0], after);
+        QCOMPARE(testing::cursorText(document.cursor()), cursorAfter);
+        QCOMPARE(document.state().GridModified, after != rows[0] || (!blocked && taken && !text.isEmpty()));
     }
 
     void sizeKeepsTheCellsInOneStep()

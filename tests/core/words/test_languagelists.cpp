@@ -161,7 +161,7 @@ private Q_SLOTS:
         const ListReport& german = read.reports[scowlFirst ? 2 : 1];
         QCOMPARE(german.caption, u"German (wngerman)"_s);
         QCOMPARE(german.words, 3);
-        QVERIFY(german.error.isEmpty());
+        QVERIFY(!german.failure);
         const ListReport& french = read.reports.back();
         QCOMPARE(french.caption, u"French (wfrench)"_s);
         const QString message = listProblems(read.reports);

@@ -1,6 +1,7 @@
 #include "core/shell/UserOptions.h"
 #include "core/words/WordLists.h"
 #include "core/words/WordSelection.h"
+#include "support/Errors.h"
 #include "support/OtherUser.h"
 
 #include <QDir>
@@ -80,7 +81,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("skipped");
-        QTest::addColumn<QString>("error");
+        QTest::addColumn<QString>("error"); // what it throws; "" when it reads the text
         const QString noError;
 
         QTest::newRow("word;score and a word alone")
@@ -114,7 +115,7 @@ private Q_SLOTS:
             << QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(text)
             << QStringList {u"CAFE:90"_s, u"NAIVE:50"_s} << 2 << noError;
         QTest::newRow("UTF-16 without a byte order mark: no word, and why")
-            << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(u"cat;90\ndog;80\n"_s)) << QStringList() << 3
+            << QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(u"cat;90\ndog;80\n"_s)) << QStringList() << 0
             << u"it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte "
                u"order mark"_s;
         QTest::newRow("UTF-16 with a word that is cut short") << QByteArray("\xFF\xFE"
@@ -128,10 +129,12 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         QFETCH(int, skipped);
         QFETCH(QString, error);
+        QCOMPARE(testing::errorOf([&] { velmora::parseOwnList(text); }), error);
+        if (!error.isEmpty())
+            return;
         const ReadList list = velmora::parseOwnList(text);
         QCOMPARE(entries(list.words), expected);
         QCOMPARE(list.skipped, skipped);
-        QCOMPARE(list.error, error);
     }
 
     void scowlWord_data()
@@ -199,9 +202,9 @@ private Q_SLOTS:
         writeFile(dir.filePath(u"british-upper.50"_s), "Devon\n");
         writeFile(dir.filePath(u"english-abbreviations.10"_s), "etc\n");
         writeFile(dir.filePath(u"english-contractions.10"_s), "isn't\n");
-        const ReadList list = readScowl(dir.path(), Variety(variety), properNames);
-        QVERIFY(list.error.isEmpty());
-        QStringList found = entries(list.words);
+        WordList words;
+        addScowlLists(dir.path(), Variety(variety), properNames, words);
+        QStringList found = entries(words);
         std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
             return a.section(u':', 1).toInt() > b.section(u':', 1).toInt()
                 || (a.section(u':', 1) == b.section(u':', 1) && a < b);
@@ -220,18 +223,22 @@ private Q_SLOTS:
         const QString empty = dir.filePath(u"empty.txt"_s);
         writeFile(empty, "");
         const QString missing = dir.filePath(u"missing.txt"_s);
+        const QString folder = dir.filePath(u"lists"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"lists"_s));
         WordChoices choices;
-        choices.lists = {{false, bad}, {false, missing}, {false, empty}, {true, QString()}};
+        choices.lists = {{false, bad}, {false, missing}, {false, empty}, {true, QString()}, {false, folder}};
         const ReadWords read = readWordLists(choices, dir.path());
 
-        QCOMPARE(read.reports.size(), std::size_t(4));
+        QCOMPARE(read.reports.size(), std::size_t(5));
         QCOMPARE(read.reports[0].words, 3);
         QCOMPARE(read.reports[0].skipped, 2);
-        QVERIFY(!read.reports[1].error.isEmpty());
+        // the system's own words, as for every file it refuses
+        QCOMPARE(read.reports[1].reason(), u"No such file or directory"_s);
         QCOMPARE(read.reports[2].words, 0);
-        QVERIFY(read.reports[2].error.isEmpty());
+        QVERIFY(!read.reports[2].failure);
         QCOMPARE(read.reports[3].words, 2);
         QCOMPARE(read.reports[3].caption, u"SCOWL (American)"_s);
+        QCOMPARE(read.reports[4].reason(), u"Is a directory"_s);
         // the first list decides CAT's score
         QCOMPARE(indexed(*read.index, 3), (QStringList {u"DOG:80"_s, u"EMU:60"_s, u"BEE:50"_s, u"CAT:40"_s}));
 
@@ -275,7 +282,7 @@ private Q_SLOTS:
             WordChoices choices;
             choices.lists = {{false, testing::nobodySetting()}};
             const ReadWords read = readWordLists(choices, QString());
-            QCOMPARE(read.reports.front().error, u"Permission denied"_s);
+            QCOMPARE(read.reports.front().reason(), u"Permission denied"_s);
             QVERIFY(listProblems(read.reports)
                         .startsWith(u"Some word lists could not be used in full:\n\u201C%1\u201D cannot be read: "
                                     u"Permission denied."_s.arg(testing::nobodySetting())));
@@ -405,7 +412,7 @@ private Q_SLOTS:
         const QString path = dir.filePath(u"my-words.txt"_s);
         if (before != "<none>")
             writeFile(path, before);
-        const QString error = velmora::addToOwnList(path, "ZZTOP", 70);
+        const QString error = testing::errorOf([&] { velmora::addToOwnList(path, "ZZTOP", 70); });
         QFile file(path);
         if (!refusal.isEmpty()) {
             QCOMPARE(error, u"Velmora could not add ZZTOP to %1: "_s.arg(path) + refusal);

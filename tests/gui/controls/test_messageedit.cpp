@@ -152,10 +152,11 @@ private Q_SLOTS:
         m_box.reset();
         testing::MainWindowFixture fixture;
         TfrmCrossword* window = &fixture.window();
-        window->mmoIntro->setFocus();
-        QTest::keyClick(window->mmoIntro, Qt::Key_A, Qt::ControlModifier);
-        paste(window->mmoIntro, text);
-        QCOMPARE(window->mmoIntro->message(), text);
+        MessageEdit* mmoIntro = fixture.ui().mmoIntro;
+        mmoIntro->setFocus();
+        QTest::keyClick(mmoIntro, Qt::Key_A, Qt::ControlModifier);
+        paste(mmoIntro, text);
+        QCOMPARE(mmoIntro->message(), text);
 
         fixture.typeAt(0, 0, u"cat"_s);
         fixture.addClues(u"Pet"_s);
@@ -168,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(window->close());
         QCOMPARE(fixture.dialogs.errors, QStringList());
         fixture.restart(fixture.settingsPath());
-        QCOMPARE(fixture.window().mmoIntro->message(), text);
+        QCOMPARE(fixture.ui().mmoIntro->message(), text);
     }
 
     void wrapsAtWordBoundaries_data() { boxes_data(); }
@@ -281,8 +282,8 @@ private:
         QFETCH(int, box);
         m_box.reset();
         m_window = std::make_unique<testing::MainWindowFixture>();
-        TfrmCrossword& window = m_window->window();
-        return std::array {window.mmoIntro, window.mmoIncorrect, window.mmoCorrect}[box];
+        const testing::MainWindowControls& ui = m_window->ui();
+        return std::array {ui.mmoIntro, ui.mmoIncorrect, ui.mmoCorrect}[box];
     }
 
     std::unique_ptr<MessageEdit> m_box;

@@ -3,6 +3,7 @@
 #include "gui/puzzle/ClueTableModel.h"
 
 #include "support/BlockedPuzzles.h"
+#include "support/Controls.h"
 #include "support/Layout.h"
 #include "support/Modal.h"
 #include "support/Puzzles.h"
@@ -98,7 +99,7 @@ void closeEditor(TfrmAddClues& form, Close close, QWidget* typingInto)
 {
     switch (close) {
     case Close::OkButton:
-        QTest::mouseClick(form.btnOK, Qt::LeftButton);
+        QTest::mouseClick(ClueEditorControls(form).btnOK, Qt::LeftButton);
         break;
     case Close::EnterKey:
         QTest::keyClick(typingInto, Qt::Key_Return);
@@ -120,11 +121,12 @@ private Q_SLOTS:
     {
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         QCOMPARE(form.windowTitle(), u"Add Clues"_s);
         QCOMPARE(form.font().family(), u"Arial"_s);
         QCOMPARE(form.font().pixelSize(), 13);
         QVERIFY(form.font().bold());
-        for (QTableView* view : {form.AcrossGrid, form.DownGrid}) {
+        for (QTableView* view : {ui.AcrossGrid, ui.DownGrid}) {
             QCOMPARE(view->columnWidth(0), 63);
             QCOMPARE(view->columnWidth(1), 164);
             QCOMPARE(view->columnWidth(2), 306);
@@ -133,19 +135,19 @@ private Q_SLOTS:
             QVERIFY(view->verticalHeader()->isHidden());
             QCOMPARE(view->currentIndex(), view->model()->index(1, 0));
         }
-        QCOMPARE(form.btnOK->text(), u"&OK"_s);
-        QVERIFY(form.btnOK->isDefault());
-        QVERIFY(!form.btnOK->icon().isNull());
+        QCOMPARE(ui.btnOK->text(), u"&OK"_s);
+        QVERIFY(ui.btnOK->isDefault());
+        QVERIFY(!ui.btnOK->icon().isNull());
 
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         testing::checkLayout(form, QSize(592, 378),
-            {{form.AcrossGrid, QRect(16, 8, 561, 153)}, {form.DownGrid, QRect(16, 168, 561, 153)},
-                {form.btnOK, QRect(243, 336, 107, 33), QColor(0x00, 0x00, 0x80)}});
+            {{ui.AcrossGrid, QRect(16, 8, 561, 153)}, {ui.DownGrid, QRect(16, 168, 561, 153)},
+                {ui.btnOK, QRect(243, 336, 107, 33), QColor(0x00, 0x00, 0x80)}});
         testing::checkCentred(form);
         // The heading row stays in view above the word rows.
-        QVERIFY(form.AcrossGrid->horizontalHeader()->isVisible());
-        QCOMPARE(form.AcrossGrid->rowViewportPosition(1), 0);
+        QVERIFY(ui.AcrossGrid->horizontalHeader()->isVisible());
+        QCOMPARE(ui.AcrossGrid->rowViewportPosition(1), 0);
     }
 
     void typedClueIsStoredOnClose_data()
@@ -173,9 +175,10 @@ private Q_SLOTS:
         QFETCH(Table, table);
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         StoredClues stored {{u"COW"_s}, {u"Milk giver"_s}};
         fillEditor(form, session, smallGrid(), stored);
-        QTableView* view = table == Table::Across ? form.AcrossGrid : form.DownGrid;
+        QTableView* view = table == Table::Across ? ui.AcrossGrid : ui.DownGrid;
 
         const bool closed = runEditor(form, [&] {
             QLineEdit* editor = nullptr;
@@ -228,6 +231,7 @@ private Q_SLOTS:
         QFETCH(int, nextRow);
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         StoredClues stored;
         Puzzle puzzle {LetterGrid::fromRows(rows)};
         GenerateClues(puzzle.grid, puzzle.across, puzzle.down, stored);
@@ -236,7 +240,7 @@ private Q_SLOTS:
         session.load(puzzle);
         form.showTables();
         const auto tableAt = [&](int index) {
-            return index == 0 ? form.AcrossGrid : index == 1 ? form.DownGrid : form.extraGrids().at(0);
+            return index == 0 ? ui.AcrossGrid : index == 1 ? ui.DownGrid : ClueEditorControls(form).ExtraGrids.at(0);
         };
         QTableView* view = tableAt(table);
         QTableView* next = tableAt(nextTable);
@@ -285,9 +289,10 @@ private Q_SLOTS:
         QFETCH(Close, close);
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         StoredClues stored {{u"DOE"_s, u"CAT"_s, u"DOG"_s, u"COW"_s}, {u"Deer"_s, u"Pet"_s, u"Hound"_s, u"Moo"_s}};
         fillEditor(form, session, smallGrid(), stored);
-        QVERIFY(runEditor(form, [&] { closeEditor(form, close, form.AcrossGrid); }));
+        QVERIFY(runEditor(form, [&] { closeEditor(form, close, ui.AcrossGrid); }));
         QVERIFY(commitClues(session.puzzle().across, session.puzzle().down, stored));
         QCOMPARE(stored.ClueTexts, (QStringList {u"Pet"_s, u"Hound"_s, u"Moo"_s, u"Deer"_s}));
     }
@@ -314,10 +319,11 @@ private Q_SLOTS:
         QFETCH(Start, start);
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         StoredClues stored;
         fillEditor(form, session, smallGrid(), stored);
         const ClueTable before = session.puzzle().across;
-        QTableView* view = form.AcrossGrid;
+        QTableView* view = ui.AcrossGrid;
 
         runEditor(form, [&] {
             const QModelIndex cell = view->model()->index(row, column);
@@ -328,7 +334,7 @@ private Q_SLOTS:
             QTest::keyClicks(view, u"ZAP"_s);
             QVERIFY(!openEditor(view));
             QVERIFY(!qobject_cast<QLineEdit*>(QApplication::focusWidget()));
-            QTest::mouseClick(form.btnOK, Qt::LeftButton);
+            QTest::mouseClick(ui.btnOK, Qt::LeftButton);
         });
         QCOMPARE(session.puzzle().across, before);
         QCOMPARE(view->model()->index(3, 2).data().toString(), QString());
@@ -340,68 +346,71 @@ private Q_SLOTS:
     {
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         StoredClues stored;
         fillEditor(form, session, thirtyAcrossWords(), stored);
         runEditor(form, [&] {
             // The heading row is never the current cell.
-            QTest::keyClick(form.AcrossGrid, Qt::Key_Up);
-            QCOMPARE(form.AcrossGrid->currentIndex(), form.AcrossGrid->model()->index(1, 0));
+            QTest::keyClick(ui.AcrossGrid, Qt::Key_Up);
+            QCOMPARE(ui.AcrossGrid->currentIndex(), ui.AcrossGrid->model()->index(1, 0));
             for (int i = 0; i < 24; ++i)
-                QTest::keyClick(form.AcrossGrid, Qt::Key_Down);
-            QTest::keyClick(form.AcrossGrid, Qt::Key_Right);
-            clickCell(form.DownGrid, form.DownGrid->model()->index(3, 2));
+                QTest::keyClick(ui.AcrossGrid, Qt::Key_Down);
+            QTest::keyClick(ui.AcrossGrid, Qt::Key_Right);
+            clickCell(ui.DownGrid, ui.DownGrid->model()->index(3, 2));
             form.close();
         });
-        QCOMPARE(form.AcrossGrid->currentIndex(), form.AcrossGrid->model()->index(25, 1));
+        QCOMPARE(ui.AcrossGrid->currentIndex(), ui.AcrossGrid->model()->index(25, 1));
 
         fillEditor(form, session, thirtyAcrossWords(), stored);
-        QCOMPARE(form.AcrossGrid->currentIndex(), form.AcrossGrid->model()->index(25, 1));
-        QCOMPARE(form.DownGrid->currentIndex(), form.DownGrid->model()->index(3, 2));
+        QCOMPARE(ui.AcrossGrid->currentIndex(), ui.AcrossGrid->model()->index(25, 1));
+        QCOMPARE(ui.DownGrid->currentIndex(), ui.DownGrid->model()->index(3, 2));
 
         // A table that shrinks keeps a current cell inside it.
         fillEditor(form, session, smallGrid(), stored);
-        QCOMPARE(form.AcrossGrid->currentIndex(), form.AcrossGrid->model()->index(19, 1));
-        QCOMPARE(form.DownGrid->currentIndex(), form.DownGrid->model()->index(3, 2));
+        QCOMPARE(ui.AcrossGrid->currentIndex(), ui.AcrossGrid->model()->index(19, 1));
+        QCOMPARE(ui.DownGrid->currentIndex(), ui.DownGrid->model()->index(3, 2));
     }
 
     void focusOrder()
     {
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(QApplication::focusWidget(), form.AcrossGrid);
-        QTest::keyClick(form.AcrossGrid, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.DownGrid);
-        QTest::keyClick(form.DownGrid, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.btnOK);
-        QTest::keyClick(form.btnOK, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.AcrossGrid);
+        QCOMPARE(QApplication::focusWidget(), ui.AcrossGrid);
+        QTest::keyClick(ui.AcrossGrid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui.DownGrid);
+        QTest::keyClick(ui.DownGrid, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui.btnOK);
+        QTest::keyClick(ui.btnOK, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui.AcrossGrid);
     }
 
     void tabStoresTheClueAndMovesOn()
     {
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         StoredClues stored;
         fillEditor(form, session, smallGrid(), stored);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QLineEdit* editor = nullptr;
-        typeClue(form.AcrossGrid, 1, Start::Typing, u"Purring pet"_s, editor);
+        typeClue(ui.AcrossGrid, 1, Start::Typing, u"Purring pet"_s, editor);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(QApplication::focusWidget(), editor);
         QTest::keyClick(editor, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form.DownGrid);
-        QVERIFY(!openEditor(form.AcrossGrid));
+        QCOMPARE(QApplication::focusWidget(), ui.DownGrid);
+        QVERIFY(!openEditor(ui.AcrossGrid));
         QCOMPARE(session.puzzle().across[0].clue, u"Purring pet"_s);
 
-        typeClue(form.DownGrid, 1, Start::F2, u"Moo"_s, editor);
+        typeClue(ui.DownGrid, 1, Start::F2, u"Moo"_s, editor);
         if (QTest::currentTestFailed())
             return;
         QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), form.AcrossGrid);
+        QCOMPARE(QApplication::focusWidget(), ui.AcrossGrid);
         QCOMPARE(session.puzzle().down[0].clue, u"Moo"_s);
         QVERIFY(form.isVisible());
     }
@@ -410,15 +419,16 @@ private Q_SLOTS:
     {
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         StoredClues stored;
         fillEditor(form, session, thirtyAcrossWords(), stored);
-        QCOMPARE(form.AcrossGrid->model()->rowCount(), 31);
-        QCOMPARE(form.AcrossGrid->model()->index(30, 1).data().toString(), u"JM"_s);
+        QCOMPARE(ui.AcrossGrid->model()->rowCount(), 31);
+        QCOMPARE(ui.AcrossGrid->model()->index(30, 1).data().toString(), u"JM"_s);
         const bool closed = runEditor(form, [&] {
             QLineEdit* editor = nullptr;
-            typeClue(form.AcrossGrid, 30, Start::F2, u"Thirtieth"_s, editor);
+            typeClue(ui.AcrossGrid, 30, Start::F2, u"Thirtieth"_s, editor);
             if (!QTest::currentTestFailed())
-                QTest::mouseClick(form.btnOK, Qt::LeftButton);
+                QTest::mouseClick(ui.btnOK, Qt::LeftButton);
         });
         QVERIFY(closed);
         QCOMPARE(session.puzzle().across.size(), std::size_t(30));
@@ -433,6 +443,7 @@ private Q_SLOTS:
     {
         PuzzleDocument session;
         TfrmAddClues form(session);
+        const ClueEditorControls ui(form);
         StoredClues stored;
         const LetterGrid grid = LetterGrid::fromPicture(filled(blocks21()));
         fillEditor(form, session, grid, stored);
@@ -441,7 +452,7 @@ private Q_SLOTS:
         for (const Slot& slot : wordSlots(grid))
             (slot.direction == Direction::Across ? across : down).push_back(slot);
         QCOMPARE(across.size() + down.size(), std::size_t(122));
-        for (const auto& [view, slots] : {std::pair {form.AcrossGrid, &across}, std::pair {form.DownGrid, &down}}) {
+        for (const auto& [view, slots] : {std::pair {ui.AcrossGrid, &across}, std::pair {ui.DownGrid, &down}}) {
             const QAbstractItemModel* model = view->model();
             QCOMPARE(model->rowCount(), int(slots->size()) + 1);
             for (std::size_t i = 0; i < slots->size(); ++i) {
@@ -454,9 +465,9 @@ private Q_SLOTS:
         const int last = int(down.size());
         const bool closed = runEditor(form, [&] {
             QLineEdit* editor = nullptr;
-            typeClue(form.DownGrid, last, Start::Typing, u"The last word"_s, editor);
+            typeClue(ui.DownGrid, last, Start::Typing, u"The last word"_s, editor);
             if (!QTest::currentTestFailed())
-                QTest::mouseClick(form.btnOK, Qt::LeftButton);
+                QTest::mouseClick(ui.btnOK, Qt::LeftButton);
         });
         QVERIFY(closed);
         QCOMPARE(session.puzzle().down.back().number, QString::number(down.back().number));

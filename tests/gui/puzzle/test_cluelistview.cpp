@@ -130,10 +130,10 @@ private Q_SLOTS:
         m_fixture = std::make_unique<testing::MainWindowFixture>();
         m_fixture->window().resize(1100, 800);
         m_fixture->document().load(longCluePuzzle());
-        m_panel = m_fixture->window().pnlClues;
+        m_panel = ui().pnlClues;
         QVERIFY(m_panel->isShown());
-        m_across = m_panel->lstAcross;
-        m_down = m_panel->lstDown;
+        m_across = ui().lstAcross;
+        m_down = ui().lstDown;
         m_acrossTester = std::make_unique<QAbstractItemModelTester>(
             m_across->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         m_downTester = std::make_unique<QAbstractItemModelTester>(
@@ -164,7 +164,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, change);
         TfrmCrossword& window = m_fixture->window();
-        LetterGridWidget* grid = window.CWGrid;
+        LetterGridWidget* grid = ui().CWGrid;
         const auto key = [grid](int col, int row, const QString& keys) {
             grid->setFocus();
             grid->setCurrentCell(row, col);
@@ -172,15 +172,15 @@ private Q_SLOTS:
         };
         const auto storeClue = [&](int col, int row, const QString& clue) {
             grid->setCurrentCell(row, col);
-            m_panel->edtClue->setFocus();
-            m_panel->edtClue->selectAll();
+            ui().edtClue->setFocus();
+            ui().edtClue->selectAll();
             if (clue.isEmpty())
-                QTest::keyClick(m_panel->edtClue, Qt::Key_Delete);
+                QTest::keyClick(ui().edtClue, Qt::Key_Delete);
             else
-                QTest::keyClicks(m_panel->edtClue, clue);
-            QTest::keyClick(m_panel->edtClue, Qt::Key_Return);
+                QTest::keyClicks(ui().edtClue, clue);
+            QTest::keyClick(ui().edtClue, Qt::Key_Return);
         };
-        QDockWidget* lists = m_panel->dckClues;
+        QDockWidget* lists = ui().dckClues;
         if (change == u"letters") {
             key(0, 0, u"xyz"_s);
         } else if (change == u"block" || change == u"undo block") {
@@ -202,12 +202,12 @@ private Q_SLOTS:
         } else if (change == u"scrolled") {
             m_across->verticalScrollBar()->setValue(m_across->verticalScrollBar()->maximum() / 2);
         } else if (change == u"changed while hidden") {
-            m_panel->actClues->trigger();
+            ui().actClues->trigger();
             QVERIFY(!m_across->isVisible());
             m_fixture->document().storeClue(
                 Direction::Across, 0, u"Stored while the lists were hidden. "_s.repeated(9));
             key(7, 2, u"."_s);
-            m_panel->actClues->trigger();
+            ui().actClues->trigger();
             QVERIFY(m_across->isVisible());
         }
         QApplication::processEvents();
@@ -227,7 +227,7 @@ private Q_SLOTS:
        again alone */
     void aKeyLaysOutOnlyWhatChanged()
     {
-        LetterGridWidget* grid = m_fixture->window().CWGrid;
+        LetterGridWidget* grid = ui().CWGrid;
         QSignalSpy changed(m_across->model(), &QAbstractItemModel::dataChanged);
         const std::int64_t before = m_across->layouts().layouts() + m_down->layouts().layouts();
         grid->setFocus();
@@ -260,7 +260,7 @@ private Q_SLOTS:
     {
         const int rows = m_across->model()->rowCount();
         const std::int64_t before = m_across->layouts().layouts();
-        QDockWidget* lists = m_panel->dckClues;
+        QDockWidget* lists = ui().dckClues;
         const int width = m_across->textWidth();
         m_fixture->window().resizeDocks({lists}, {lists->width() + 120}, Qt::Horizontal);
         QApplication::processEvents();
@@ -310,6 +310,9 @@ private Q_SLOTS:
     }
 
 private:
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
+
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     CluePanel* m_panel = nullptr;
     ClueListView* m_across = nullptr;

@@ -1,4 +1,4 @@
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
 #include "gui/Look.h"
 #include "gui/puzzle/ClueListModel.h"
 #include "gui/puzzle/ClueListView.h"
@@ -29,7 +29,7 @@ namespace {
 void typeCat(testing::MainWindowFixture& fixture, GridKind kind)
 {
     fixture.dialogs.newPuzzles = {GridShape {5, 5, kind, Symmetry::None}};
-    fixture.window().actNew->trigger();
+    fixture.ui().actNew->trigger();
     if (kind == GridKind::Blocked) {
         fixture.document().toggleBlock(1, 1);
         for (int col : {3, 4}) {
@@ -53,7 +53,7 @@ void typeCat(testing::MainWindowFixture& fixture, GridKind kind)
         {{0, 1, Direction::Down}, u"ow"_s}, {{2, 1, Direction::Down}, u"ot"_s}, {{1, 2, Direction::Across}, u"et"_s}};
     for (const auto& [start, letters] : words) {
         fixture.document().setCursor(start);
-        QTest::keyClicks(fixture.window().CWGrid, letters);
+        QTest::keyClicks(fixture.ui().CWGrid, letters);
     }
     QCOMPARE(fixture.document().grid().picture().mid(0, 3), (QStringList {u"CAT##"_s, u"O#O##"_s, u"WET##"_s}));
 }
@@ -69,12 +69,12 @@ QStringList cluesOf(PuzzleDocument& document, Direction direction)
 }
 
 /* types clue into the panel's clue box and presses Enter */
-void typeClue(CluePanel& panel, const QString& clue)
+void typeClue(const testing::MainWindowControls& ui, const QString& clue)
 {
-    panel.edtClue->setFocus();
-    panel.edtClue->selectAll();
-    QTest::keyClicks(panel.edtClue, clue);
-    QTest::keyClick(panel.edtClue, Qt::Key_Return);
+    ui.edtClue->setFocus();
+    ui.edtClue->selectAll();
+    QTest::keyClicks(ui.edtClue, clue);
+    QTest::keyClick(ui.edtClue, Qt::Key_Return);
 }
 
 /* a picture of the first row of the list */
@@ -92,7 +92,7 @@ private Q_SLOTS:
     void init()
     {
         m_fixture = std::make_unique<testing::MainWindowFixture>();
-        m_panel = m_fixture->window().pnlClues;
+        m_panel = ui().pnlClues;
         QVERIFY(m_panel);
     }
     void cleanup() { m_fixture.reset(); }
@@ -101,38 +101,37 @@ private Q_SLOTS:
        client area; a blocked puzzle shows it until the author hides it */
     void shownByKindAndByTheViewMenu()
     {
-        TfrmCrossword& window = m_fixture->window();
         QVERIFY(!m_panel->isShown());
-        QVERIFY(!m_panel->dckClues->isVisible());
-        QVERIFY(!m_panel->dckCurrentClue->isVisible());
-        QCOMPARE(window.clientArea->size(), QSize(555, 433));
-        QVERIFY(window.mnuView->actions().contains(m_panel->actClues));
-        QCOMPARE(m_panel->actClues->text(), u"&Clues"_s);
-        QVERIFY(m_panel->actClues->isCheckable());
+        QVERIFY(!ui().dckClues->isVisible());
+        QVERIFY(!ui().dckCurrentClue->isVisible());
+        QCOMPARE(ui().clientArea->size(), QSize(555, 433));
+        QVERIFY(ui().mnuView->actions().contains(ui().actClues));
+        QCOMPARE(ui().actClues->text(), u"&Clues"_s);
+        QVERIFY(ui().actClues->isCheckable());
 
-        m_panel->actClues->trigger();
-        QVERIFY(m_panel->dckClues->isVisible());
-        QVERIFY(m_panel->dckCurrentClue->isVisible());
-        QTRY_COMPARE(window.clientArea->size(), QSize(555, 433));
-        QCOMPARE(window.CWGrid->geometry(), QRect(17, 60, 264, 265));
-        QCOMPARE(window.btnQuit->geometry(), QRect(415, 343, 128, 37));
+        ui().actClues->trigger();
+        QVERIFY(ui().dckClues->isVisible());
+        QVERIFY(ui().dckCurrentClue->isVisible());
+        QTRY_COMPARE(ui().clientArea->size(), QSize(555, 433));
+        QCOMPARE(ui().CWGrid->geometry(), QRect(17, 60, 264, 265));
+        QCOMPARE(ui().btnQuit->geometry(), QRect(415, 343, 128, 37));
         // the clue box above the client area, the lists on its right
-        QVERIFY(m_panel->dckCurrentClue->geometry().bottom() < window.clientArea->geometry().top());
-        QVERIFY(m_panel->dckClues->geometry().left() > window.clientArea->geometry().right());
-        m_panel->actClues->trigger();
-        QVERIFY(!m_panel->dckClues->isVisible());
+        QVERIFY(ui().dckCurrentClue->geometry().bottom() < ui().clientArea->geometry().top());
+        QVERIFY(ui().dckClues->geometry().left() > ui().clientArea->geometry().right());
+        ui().actClues->trigger();
+        QVERIFY(!ui().dckClues->isVisible());
 
         m_fixture->dialogs.newPuzzles = {GridShape {15, 15, GridKind::Blocked, Symmetry::Rotational}};
-        window.actNew->trigger();
+        ui().actNew->trigger();
         QVERIFY(m_panel->isShown());
-        QVERIFY(m_panel->dckClues->isVisible());
-        m_panel->actClues->trigger(); // hidden for blocked puzzles from now on
+        QVERIFY(ui().dckClues->isVisible());
+        ui().actClues->trigger(); // hidden for blocked puzzles from now on
         m_fixture->dialogs.newPuzzles = {GridShape(), GridShape {15, 15, GridKind::Blocked, Symmetry::Rotational}};
-        window.actNew->trigger();
+        ui().actNew->trigger();
         QVERIFY(!m_panel->isShown());
-        window.actNew->trigger();
+        ui().actNew->trigger();
         QVERIFY(!m_panel->isShown());
-        QVERIFY(!m_panel->dckClues->isVisible());
+        QVERIFY(!ui().dckClues->isVisible());
     }
 
     void enterStoresAndGoesOn_data()
@@ -149,31 +148,31 @@ private Q_SLOTS:
         QFETCH(GridKind, kind);
         typeCat(*m_fixture, kind);
         if (!m_panel->isShown())
-            m_panel->actClues->trigger();
+            ui().actClues->trigger();
         PuzzleDocument& document = m_fixture->document();
-        m_fixture->window().CWGrid->setCurrentCell(0, 1);
-        QCOMPARE(m_panel->lblCurrentWord->text(), u"1 Across"_s);
+        ui().CWGrid->setCurrentCell(0, 1);
+        QCOMPARE(ui().lblCurrentWord->text(), u"1 Across"_s);
 
-        typeClue(*m_panel, u"Pet that purrs"_s);
+        typeClue(m_fixture->ui(), u"Pet that purrs"_s);
         QCOMPARE(cluesOf(document, Direction::Across), (QStringList {u"Pet that purrs"_s, QString()}));
         QCOMPARE(document.undoText(), u"Clue"_s);
-        QCOMPARE(m_panel->lblCurrentWord->text(), u"3 Across"_s);
-        QCOMPARE(m_panel->edtClue->text(), QString());
-        typeClue(*m_panel, u"Damp"_s);
-        QCOMPARE(m_panel->lblCurrentWord->text(), u"1 Down"_s);
-        typeClue(*m_panel, u"Milk giver"_s);
-        QCOMPARE(m_panel->lblCurrentWord->text(), u"2 Down"_s);
-        QTest::keyClick(m_panel->edtClue, Qt::Key_Return); // nothing typed: no step
-        QCOMPARE(m_panel->lblCurrentWord->text(), u"1 Across"_s);
-        QCOMPARE(m_panel->edtClue->text(), u"Pet that purrs"_s);
+        QCOMPARE(ui().lblCurrentWord->text(), u"3 Across"_s);
+        QCOMPARE(ui().edtClue->text(), QString());
+        typeClue(m_fixture->ui(), u"Damp"_s);
+        QCOMPARE(ui().lblCurrentWord->text(), u"1 Down"_s);
+        typeClue(m_fixture->ui(), u"Milk giver"_s);
+        QCOMPARE(ui().lblCurrentWord->text(), u"2 Down"_s);
+        QTest::keyClick(ui().edtClue, Qt::Key_Return); // nothing typed: no step
+        QCOMPARE(ui().lblCurrentWord->text(), u"1 Across"_s);
+        QCOMPARE(ui().edtClue->text(), u"Pet that purrs"_s);
         QCOMPARE(cluesOf(document, Direction::Down), (QStringList {u"Milk giver"_s, QString()}));
 
         // each clue is a step of its own; Escape puts back what is stored and returns to the grid
-        QTest::keyClicks(m_panel->edtClue, u"!!"_s);
-        QTest::keyClick(m_panel->edtClue, Qt::Key_Escape);
-        QCOMPARE(m_panel->edtClue->text(), u"Pet that purrs"_s);
-        QCOMPARE(QApplication::focusWidget(), m_fixture->window().CWGrid);
-        QTest::keyClick(m_fixture->window().CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClicks(ui().edtClue, u"!!"_s);
+        QTest::keyClick(ui().edtClue, Qt::Key_Escape);
+        QCOMPARE(ui().edtClue->text(), u"Pet that purrs"_s);
+        QCOMPARE(QApplication::focusWidget(), ui().CWGrid);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(cluesOf(document, Direction::Down), (QStringList {QString(), QString()}));
         QCOMPARE(cluesOf(document, Direction::Across), (QStringList {u"Pet that purrs"_s, u"Damp"_s}));
         QCOMPARE(document.undoText(), u"Clue"_s);
@@ -183,17 +182,16 @@ private Q_SLOTS:
     void leavingTheBoxStores()
     {
         typeCat(*m_fixture, GridKind::Blocked);
-        m_fixture->window().CWGrid->setCurrentCell(2, 0);
-        m_panel->edtClue->setFocus();
-        QTest::keyClicks(m_panel->edtClue, u"Damp"_s);
-        QTest::mouseClick(
-            m_fixture->window().CWGrid, Qt::LeftButton, {}, m_fixture->window().CWGrid->cellRect(0, 0).center());
+        ui().CWGrid->setCurrentCell(2, 0);
+        ui().edtClue->setFocus();
+        QTest::keyClicks(ui().edtClue, u"Damp"_s);
+        QTest::mouseClick(ui().CWGrid, Qt::LeftButton, {}, ui().CWGrid->cellRect(0, 0).center());
         QCOMPARE(cluesOf(m_fixture->document(), Direction::Across), (QStringList {QString(), u"Damp"_s}));
-        QCOMPARE(m_panel->lblCurrentWord->text(), u"1 Across"_s);
+        QCOMPARE(ui().lblCurrentWord->text(), u"1 Across"_s);
 
         // in a blocked grid Enter goes from the grid to the clue box
-        QTest::keyClick(m_fixture->window().CWGrid, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), m_panel->edtClue);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), ui().edtClue);
     }
 
     /* a clue typed but not entered yet counts for the window's shortcuts and when the window closes */
@@ -201,19 +199,19 @@ private Q_SLOTS:
     {
         typeCat(*m_fixture, GridKind::Blocked);
         TfrmCrossword& window = m_fixture->window();
-        window.CWGrid->setCurrentCell(0, 0);
+        ui().CWGrid->setCurrentCell(0, 0);
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
         m_fixture->dialogs.saveNames = {path};
-        m_panel->edtClue->setFocus();
-        QTest::keyClicks(m_panel->edtClue, u"Pet"_s);
-        QTest::keyClick(m_panel->edtClue, Qt::Key_S, Qt::ControlModifier);
+        ui().edtClue->setFocus();
+        QTest::keyClicks(ui().edtClue, u"Pet"_s);
+        QTest::keyClick(ui().edtClue, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(openPuzzleFile(path).puzzle.across.at(0).clue, u"Pet"_s);
         QVERIFY(!window.isWindowModified());
 
         // the box's own keys store nothing
-        QTest::keyClicks(m_panel->edtClue, u"s"_s);
-        QTest::keyClick(m_panel->edtClue, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(m_panel->edtClue->selectedText(), u"Pets"_s);
+        QTest::keyClicks(ui().edtClue, u"s"_s);
+        QTest::keyClick(ui().edtClue, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(ui().edtClue->selectedText(), u"Pets"_s);
         QVERIFY(!window.isWindowModified());
         QVERIFY(!window.close()); // the save question, answered Cancel
         QCOMPARE(m_fixture->dialogs.askedTexts(), QStringList {u"Save changes to cat.ipuz?"_s});
@@ -234,14 +232,13 @@ private Q_SLOTS:
         QFETCH(GridKind, kind);
         typeCat(*m_fixture, kind);
         if (!m_panel->isShown())
-            m_panel->actClues->trigger();
-        TfrmAddClues& editor = m_fixture->editor();
-        m_fixture->window().CWGrid->setCurrentCell(0, 0);
-        typeClue(*m_panel, u"Pet"_s);
+            ui().actClues->trigger();
+        ui().CWGrid->setCurrentCell(0, 0);
+        typeClue(m_fixture->ui(), u"Pet"_s);
 
         QString shown;
         testing::whenModal([&](QWidget*) {
-            QTableView* table = editor.AcrossGrid;
+            QTableView* table = m_fixture->editorControls().AcrossGrid;
             shown = table->model()->index(1, 2).data().toString();
             table->setFocus();
             table->setCurrentIndex(table->model()->index(1, 2));
@@ -252,33 +249,33 @@ private Q_SLOTS:
             QTest::keyClicks(cell, u"Purring <i>pet</i>"_s);
             QTest::keyClick(cell, Qt::Key_Return);
         });
-        QTest::mouseClick(m_fixture->window().btnAddClues, Qt::LeftButton);
+        QTest::mouseClick(ui().btnAddClues, Qt::LeftButton);
         QCOMPARE(shown, u"Pet"_s);
-        m_fixture->window().CWGrid->setCurrentCell(0, 0);
-        QCOMPARE(m_panel->edtClue->text(), u"Purring <i>pet</i>"_s);
-        QCOMPARE(m_panel->lstAcross->model()->index(0, 0).data().toString(), u"1 Purring pet"_s);
+        ui().CWGrid->setCurrentCell(0, 0);
+        QCOMPARE(ui().edtClue->text(), u"Purring <i>pet</i>"_s);
+        QCOMPARE(ui().lstAcross->model()->index(0, 0).data().toString(), u"1 Purring pet"_s);
 
-        m_fixture->window().actUndo->trigger();
-        QCOMPARE(m_panel->edtClue->text(), u"Pet"_s);
-        QCOMPARE(m_panel->lstAcross->model()->index(0, 0).data().toString(), u"1 Pet"_s);
-        m_fixture->window().actUndo->trigger();
-        QCOMPARE(m_panel->edtClue->text(), QString());
-        QCOMPARE(m_panel->lstAcross->model()->index(0, 0).data().toString(), u"1 CAT"_s);
-        m_fixture->window().actRedo->trigger();
-        m_fixture->window().actRedo->trigger();
-        QCOMPARE(m_panel->edtClue->text(), u"Purring <i>pet</i>"_s);
+        ui().actUndo->trigger();
+        QCOMPARE(ui().edtClue->text(), u"Pet"_s);
+        QCOMPARE(ui().lstAcross->model()->index(0, 0).data().toString(), u"1 Pet"_s);
+        ui().actUndo->trigger();
+        QCOMPARE(ui().edtClue->text(), QString());
+        QCOMPARE(ui().lstAcross->model()->index(0, 0).data().toString(), u"1 CAT"_s);
+        ui().actRedo->trigger();
+        ui().actRedo->trigger();
+        QCOMPARE(ui().edtClue->text(), u"Purring <i>pet</i>"_s);
     }
 
     /* the lists: the grid's words with their clues, the current one highlighted, mark-up drawn as it will look */
     void listsFollowTheGridAndTheCursor()
     {
         typeCat(*m_fixture, GridKind::Blocked);
-        auto* across = qobject_cast<ClueListModel*>(m_panel->lstAcross->model());
-        auto* down = qobject_cast<ClueListModel*>(m_panel->lstDown->model());
+        auto* across = qobject_cast<ClueListModel*>(ui().lstAcross->model());
+        auto* down = qobject_cast<ClueListModel*>(ui().lstDown->model());
         QVERIFY(across && down);
         QAbstractItemModelTester acrossTester(across, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester downTester(down, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        m_fixture->window().CWGrid->setCurrentCell(1, 2);
+        ui().CWGrid->setCurrentCell(1, 2);
         QCOMPARE(down->currentRow(), 1);
         QCOMPARE(across->currentRow(), -1);
         QCOMPARE(down->index(1).data(Qt::BackgroundRole).value<QBrush>().color(), look::CurrentWord);
@@ -294,18 +291,18 @@ private Q_SLOTS:
         m_fixture->document().toggleBlock(0, 0);
         QCOMPARE(across->rowCount(), 2);
         QCOMPARE(down->rowCount(), 2);
-        m_fixture->window().actUndo->trigger();
+        ui().actUndo->trigger();
         QCOMPARE(down->rowCount(), 2);
         QCOMPARE(across->rowCount(), 2);
         QCOMPARE(across->index(0).data(ClueListModel::WordRole).toString(), u"CAR"_s);
 
         // mark-up is drawn, not shown: a tag takes no room, italics change the letters
         m_fixture->document().storeClue(Direction::Across, 0, u"Hamlet"_s);
-        const QImage plain = firstRow(m_panel->lstAcross);
+        const QImage plain = firstRow(ui().lstAcross);
         m_fixture->document().storeClue(Direction::Across, 0, u"<span>Hamlet</span>"_s);
-        QCOMPARE(firstRow(m_panel->lstAcross), plain);
+        QCOMPARE(firstRow(ui().lstAcross), plain);
         m_fixture->document().storeClue(Direction::Across, 0, u"<i>Hamlet</i>"_s);
-        QVERIFY(firstRow(m_panel->lstAcross) != plain);
+        QVERIFY(firstRow(ui().lstAcross) != plain);
         QCOMPARE(across->index(0).data().toString(), u"1 Hamlet"_s);
         QCOMPARE(across->index(0).data(ClueListModel::NumberRole).toString(), u"1"_s);
         QCOMPARE(across->index(0).data(ClueListModel::BodyRole).toString(), u"<i>Hamlet</i>"_s);
@@ -315,18 +312,21 @@ private Q_SLOTS:
     void clickGoesToTheWord()
     {
         typeCat(*m_fixture, GridKind::FreeForm);
-        m_panel->actClues->trigger();
-        m_fixture->window().CWGrid->setCurrentCell(0, 0);
-        QListView* list = m_panel->lstDown;
+        ui().actClues->trigger();
+        ui().CWGrid->setCurrentCell(0, 0);
+        QListView* list = ui().lstDown;
         list->doItemsLayout();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
         const GridCursor tot {2, 0, Direction::Down};
         QCOMPARE(m_fixture->document().cursor(), tot);
-        QCOMPARE(m_panel->lblCurrentWord->text(), u"2 Down"_s);
-        QCOMPARE(QApplication::focusWidget(), m_fixture->window().CWGrid);
+        QCOMPARE(ui().lblCurrentWord->text(), u"2 Down"_s);
+        QCOMPARE(QApplication::focusWidget(), ui().CWGrid);
     }
 
 private:
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
+
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     CluePanel* m_panel = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/ClueTableModel.h"
 
+#include "support/Controls.h"
 #include "support/Pixels.h"
 #include "support/Puzzles.h"
 
@@ -71,7 +72,7 @@ private Q_SLOTS:
         TfrmAddClues form(document);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        for (QTableView* view : {form.AcrossGrid, form.DownGrid}) {
+        for (QTableView* view : {ClueEditorControls(form).AcrossGrid, ClueEditorControls(form).DownGrid}) {
             const QHeaderView* heading = view->horizontalHeader();
             const QImage picture = view->grab().toImage();
             for (int column = 0; column < ClueTableModel::ColumnCount; ++column) {

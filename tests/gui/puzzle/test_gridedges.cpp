@@ -64,7 +64,7 @@ private Q_SLOTS:
         fixture.document().load(puzzleNamed(puzzle), QString(), false);
         if (size.isValid())
             fixture.window().resize(size);
-        LetterGridWidget* grid = fixture.window().CWGrid;
+        LetterGridWidget* grid = fixture.ui().CWGrid;
         const LetterGrid& cells = fixture.document().grid();
         grid->setCurrentCell(cells.height() / 2, cells.width() / 2); // the current cell away from every edge
         QTest::qWait(50);

@@ -87,7 +87,7 @@ private Q_SLOTS:
     {
         m_fixture = std::make_unique<testing::MainWindowFixture>();
         m_window = &m_fixture->window();
-        m_grid = m_window->CWGrid;
+        m_grid = ui().CWGrid;
     }
 
     void cleanup() { m_fixture.reset(); }
@@ -101,29 +101,21 @@ private Q_SLOTS:
 
     void keyRule()
     {
-        QFETCH(bool, blocked);
-        QFETCH(int, symmetry);
-        QFETCH(bool, moveOn);
-        QFETCH(QStringList, before);
-        QFETCH(QString, cursor);
-        QFETCH(QString, keys);
-        QFETCH(QStringList, after);
-        QFETCH(QString, cursorAfter);
-        QFETCH(bool, taken);
+        const testing::KeyRuleRow row = testing::fetchKeyRuleRow();
         Puzzle puzzle;
-        puzzle.grid = LetterGrid::fromPicture(before, blocked ? GridKind::Blocked : GridKind::FreeForm);
-        puzzle.symmetry = Symmetry(symmetry);
+        puzzle.grid = row.grid();
+        puzzle.symmetry = row.symmetry;
         m_window->document().load(puzzle);
-        m_window->actMoveOn->setChecked(moveOn);
-        m_window->document().setCursor(testing::cursorFrom(cursor));
+        ui().actMoveOn->setChecked(row.moveOn);
+        m_window->document().setCursor(row.cursor);
         m_grid->setFocus();
 
-        for (const QChar key : keys)
+        for (const QChar key : row.keys)
             pressScriptKey(m_grid, key);
 
-        QCOMPARE(m_grid->grid().picture(), after);
-        QCOMPARE(testing::cursorText(m_window->document().cursor()), cursorAfter);
-        QCOMPARE(QApplication::focusWidget() == m_grid, taken);
+        QCOMPARE(m_grid->grid().picture(), row.after);
+        QCOMPARE(testing::cursorText(m_window->document().cursor()), row.cursorAfter);
+        QCOMPARE(QApplication::focusWidget() == m_grid, row.taken);
     }
 
     void tabPastTheLastWordLeavesTheGrid()
@@ -137,9 +129,9 @@ private Q_SLOTS:
         }
         QCOMPARE(testing::cursorText(m_window->document().cursor()), u"4,0,D"_s);
         QTest::keyClick(m_grid, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), m_window->mmoIntro);
+        QCOMPARE(QApplication::focusWidget(), ui().mmoIntro);
         // and back: Shift+Tab from the next control comes into the grid again
-        QTest::keyClick(m_window->mmoIntro, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(ui().mmoIntro, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), m_grid);
         QVERIFY(!m_window->document().isModified());
     }
@@ -257,6 +249,9 @@ private:
         const int line = LetterGridWidget::LineWidth;
         return m_grid->cellRect(col, row).adjusted(line, line, -line, -line);
     }
+
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
 
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     TfrmCrossword* m_window = nullptr;

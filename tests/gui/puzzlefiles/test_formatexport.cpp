@@ -48,13 +48,13 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(fixture(u"jpz"_s, u"everything.jpz"_s), opened));
         const QByteArray original = testing::readBytes(opened);
         dialogs.openNames = {opened};
-        window.actOpen->trigger();
+        m_fixture->ui().actOpen->trigger();
         QCOMPARE(dialogs.errors, QStringList());
         QCOMPARE(window.windowTitle(), u"everything.jpz[*] - Velmora"_s);
 
         const QString ipuz = m_fixture->filePath(u"everything.ipuz"_s);
         dialogs.saveNames = {ipuz};
-        window.actSave->trigger();
+        m_fixture->ui().actSave->trigger();
         QCOMPARE(dialogs.savePrompts.last(), ipuz);
         QVERIFY(QFile::exists(ipuz));
         QCOMPARE(testing::readBytes(opened), original);
@@ -62,7 +62,7 @@ private Q_SLOTS:
         const QString exported = m_fixture->filePath(u"exported.jpz"_s);
         dialogs.saveNames = {exported};
         dialogs.answers = {Answer::Ok}; // go on where a word of the file has no clue
-        window.actExportJpz->trigger();
+        m_fixture->ui().actExportJpz->trigger();
         QCOMPARE(dialogs.errors, QStringList());
         QCOMPARE(dialogs.saveFilters.last(), u"Crossword Compiler puzzles (*.jpz)"_s);
         QCOMPARE(dialogs.saveTitles.last(), u"Export as .jpz"_s);
@@ -77,7 +77,7 @@ private Q_SLOTS:
         const qsizetype dialogsBefore = dialogs.saveTitles.size();
         dialogs.asked.clear();
         dialogs.answers = {Answer::Ok};
-        window.actExportXd->trigger();
+        m_fixture->ui().actExportXd->trigger();
         QCOMPARE(dialogs.askedTexts(),
             QStringList {u"An .xd file cannot hold the bars between squares, and this puzzle has 1 bar, so nothing "
                          "was exported. Save it as an .ipuz or .jpz file, which keep them."_s});
@@ -108,7 +108,7 @@ private Q_SLOTS:
         const QString exported = m_fixture->filePath(u"shaded.xd"_s);
         dialogs.saveNames = {exported};
         dialogs.answers = {answer};
-        window.actExportXd->trigger();
+        m_fixture->ui().actExportXd->trigger();
         QCOMPARE(dialogs.askedTexts(),
             QStringList {u"An .xd file cannot hold everything this puzzle has: the shading of 1 square and the clue "
                          "list \"Extras\" (1 clue) will be left out. Export it all the same?"_s});

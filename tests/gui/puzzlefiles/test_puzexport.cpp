@@ -1,6 +1,6 @@
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/puz/PuzReader.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "support/Files.h"
@@ -8,6 +8,7 @@
 #include "support/SmallDisk.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -45,7 +46,7 @@ private Q_SLOTS:
         TfrmCrossword& window = m_fixture->window();
         testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
         dialogs.openNames = {fixture(name)};
-        window.actOpen->trigger();
+        ui().actOpen->trigger();
         QCOMPARE(dialogs.errors, QStringList());
         QCOMPARE(dialogs.openFilters, QStringList {u"Crossword puzzles (*.ipuz *.puz *.jpz *.xd)"_s});
         QCOMPARE(window.windowTitle(), name + u"[*] - Velmora"_s);
@@ -54,23 +55,42 @@ private Q_SLOTS:
         // Save keeps the puzzle as .ipuz beside it, never over the .puz file
         const QString ipuz = m_fixture->filePath(QString(name).replace(u".puz"_s, u".ipuz"_s));
         dialogs.saveNames = {ipuz};
-        window.actSave->trigger();
+        ui().actSave->trigger();
         QCOMPARE(dialogs.savePrompts.last(), QString(fixture(name)).replace(u".puz"_s, u".ipuz"_s));
         QVERIFY(QFile::exists(ipuz));
         QCOMPARE(openPuzzleFile(ipuz).puzzle.properties, openPuzzleFile(fixture(name)).puzzle.properties);
 
         dialogs.answers = {Answer::Discard};
         dialogs.newPuzzles = {GridShape()};
-        window.actNew->trigger();
+        ui().actNew->trigger();
         QVERIFY(window.openFile(ipuz));
         const QString exported = m_fixture->filePath(u"exported.puz"_s);
         dialogs.saveNames = {exported};
         dialogs.answers = {Answer::Ok}; // go on where a word of the file has no clue
-        window.actExportPuz->trigger();
+        ui().actExportPuz->trigger();
         QCOMPARE(dialogs.saveFilters.last(), u"Across Lite puzzles (*.puz)"_s);
         QCOMPARE(dialogs.savePrompts.last(), QString(ipuz).replace(u".ipuz"_s, u".puz"_s));
         QCOMPARE(dialogs.errors, QStringList());
         QCOMPARE(testing::readBytes(exported), testing::readBytes(fixture(name)));
+    }
+
+    /* a barred grid: the export says why it cannot be a .puz file, asks for no file and writes nothing; an .ipuz
+       file of the corpus with bars, opened as the author opens it */
+    void barsAreRefusedBeforeTheFileDialog()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
+        dialogs.openNames = {QString::fromUtf8(VELMORA_CORPUS_DATA "/crossword-compiler/5x5-barred.ipuz")};
+        ui().actOpen->trigger();
+        QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY(window.document().grid().hasBars());
+        dialogs.asked.clear();
+        const qsizetype prompts = dialogs.savePrompts.size();
+        ui().actExportPuz->trigger();
+        QCOMPARE(dialogs.askedTexts(), QStringList {puzRefusal(window.document().filePuzzle())});
+        QVERIFY(dialogs.askedTexts().value(0).startsWith(u"A .puz file cannot hold the bars between squares"_s));
+        QCOMPARE(dialogs.savePrompts.size(), prompts);
+        QCOMPARE(QDir(m_fixture->filePath(QString())).entryList({u"*.puz"_s}, QDir::Files), QStringList());
     }
 
     void exportQuestions_data()
@@ -106,18 +126,18 @@ private Q_SLOTS:
         m_fixture->typeAt(0, 0, u"cat"_s);
         m_fixture->typeAt(0, 1, u"ow"_s, Qt::Key_Down);
         testing::whenModal([this, clue](QWidget*) {
-            QAbstractItemModel* across = m_fixture->editor().AcrossGrid->model();
-            QAbstractItemModel* down = m_fixture->editor().DownGrid->model();
+            QAbstractItemModel* across = m_fixture->editorControls().AcrossGrid->model();
+            QAbstractItemModel* down = m_fixture->editorControls().DownGrid->model();
             QVERIFY(across->setData(across->index(1, 2), u"Pet"_s));
             QVERIFY(down->setData(down->index(1, 2), clue));
-            QTest::mouseClick(m_fixture->editor().btnOK, Qt::LeftButton);
+            QTest::mouseClick(m_fixture->editorControls().btnOK, Qt::LeftButton);
         });
-        QTest::mouseClick(m_fixture->window().btnAddClues, Qt::LeftButton);
+        QTest::mouseClick(ui().btnAddClues, Qt::LeftButton);
 
         const QString path = m_fixture->filePath(u"cat.puz"_s);
         m_fixture->dialogs.answers = answers;
         m_fixture->dialogs.saveNames = {path};
-        m_fixture->window().actExportPuz->trigger();
+        ui().actExportPuz->trigger();
         QCOMPARE(m_fixture->dialogs.askedTexts(), asked);
         QCOMPARE(m_fixture->dialogs.saveFilters.size(), int(dialog));
         QCOMPARE(QFile::exists(path), !written.isEmpty());
@@ -138,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(m_fixture->window().openFile(fixture(u"cat.puz"_s)));
         QVERIFY(disk.fillLeaving(0));
         m_fixture->dialogs.saveNames = {path};
-        m_fixture->window().actExportPuz->trigger();
+        ui().actExportPuz->trigger();
         QCOMPARE(m_fixture->dialogs.errors,
             QStringList {u"Velmora could not write cat.puz in %1: the disk is full. Make room on it, or choose another "
                          "disk. (I/O error 28: No space left on device)"_s.arg(disk.path())});
@@ -147,7 +167,7 @@ private Q_SLOTS:
 
     void emptyGridIsNotExported()
     {
-        m_fixture->window().actExportPuz->trigger();
+        ui().actExportPuz->trigger();
         QCOMPARE(m_fixture->dialogs.asked.size(), 1);
         QVERIFY(m_fixture->dialogs.asked[0].text.contains(u"no letters"_s));
         QVERIFY(m_fixture->dialogs.saveFilters.isEmpty());
@@ -169,12 +189,12 @@ private Q_SLOTS:
         m_fixture->typeAt(5, 5, u"x"_s);
         m_fixture->dialogs.answers = {Answer::Discard, answer};
         m_fixture->dialogs.openNames = {path};
-        m_fixture->window().actOpen->trigger();
+        ui().actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.asked.size(), 2);
         QCOMPARE(m_fixture->dialogs.asked[1].text, puzDamagedWarning(path));
         QCOMPARE(m_fixture->dialogs.asked[1].buttons, Dialogs::Buttons::OkCancel);
-        QCOMPARE(m_fixture->window().CWGrid->cellText(0, 0), answer == Answer::Ok ? u"C"_s : QString());
-        QCOMPARE(m_fixture->window().CWGrid->cellText(5, 5), answer == Answer::Ok ? QString() : u"X"_s);
+        QCOMPARE(ui().CWGrid->cellText(0, 0), answer == Answer::Ok ? u"C"_s : QString());
+        QCOMPARE(ui().CWGrid->cellText(5, 5), answer == Answer::Ok ? QString() : u"X"_s);
     }
 
     void refusedFileKeepsThePuzzle()
@@ -182,15 +202,18 @@ private Q_SLOTS:
         m_fixture->typeAt(5, 5, u"x"_s);
         m_fixture->dialogs.answers = {Answer::Discard};
         m_fixture->dialogs.openNames = {fixture(u"scrambled-damaged.puz"_s)};
-        m_fixture->window().actOpen->trigger();
+        ui().actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.errors.size(), 1);
         QCOMPARE(m_fixture->dialogs.errors[0],
             u"scrambled-damaged.puz is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be "
             "damaged."_s);
-        QCOMPARE(m_fixture->window().CWGrid->cellText(5, 5), u"X"_s);
+        QCOMPARE(ui().CWGrid->cellText(5, 5), u"X"_s);
     }
 
 private:
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
+
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
 };
 

@@ -1,4 +1,4 @@
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "core/shell/SuggestedFile.h"
 #include "gui/shell/Crossword.h"
 #include "support/MainWindow.h"
@@ -75,11 +75,11 @@ private Q_SLOTS:
             if (puzzle == u"new") {
                 // a file chosen in another dialog, by another run of the program
                 dialogs.saveNames = {m_fixture->filePath(u"elsewhere/first.ipuz"_s)};
-                m_fixture->window().actSaveAs->trigger();
+                m_fixture->ui().actSaveAs->trigger();
                 m_fixture->restart(m_fixture->settingsPath());
             }
             m_fixture->dialogs.newPuzzles = {GridShape()};
-            m_fixture->window().actNew->trigger();
+            m_fixture->ui().actNew->trigger();
             m_fixture->typeAt(0, 0, u"cat"_s);
             m_fixture->document().storeClue(Direction::Across, 0, u"Pet"_s);
             if (puzzle == u"title")
@@ -89,10 +89,10 @@ private Q_SLOTS:
         dialogs.saveTitles.clear();
         dialogs.savePrompts.clear();
         dialogs.printChoices = {PrintChoice {}};
-        TfrmCrossword& window = m_fixture->window();
-        const std::map<QString, QAction*> actions {{u"save as"_s, window.actSaveAs}, {u"web"_s, window.actExport},
-            {u"page"_s, window.actExportPage}, {u"pdf"_s, window.actExportPdf}, {u"puz"_s, window.actExportPuz},
-            {u"open"_s, window.actOpen}};
+        const testing::MainWindowControls& ui = m_fixture->ui();
+        const std::map<QString, QAction*> actions {{u"save as"_s, ui.actSaveAs}, {u"web"_s, ui.actExport},
+            {u"page"_s, ui.actExportPage}, {u"pdf"_s, ui.actExportPdf}, {u"puz"_s, ui.actExportPuz},
+            {u"open"_s, ui.actOpen}};
         actions.at(command)->trigger();
 
         const QStringList& titles = suffix.isEmpty() ? dialogs.openTitles : dialogs.saveTitles;
@@ -108,6 +108,7 @@ private Q_SLOTS:
     void exportToWebKeepsThePreviousName()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
         const QString path = m_fixture->filePath(u"school.ipuz"_s);
         writeIpuzFile(path, testing::filePuzzle(LetterGrid::fromRows({u"CAT"_s}), {u"Pet"_s}), u"Velmora"_s);
@@ -116,9 +117,9 @@ private Q_SLOTS:
         const QString root = m_fixture->filePath(u"web/crossword.htm"_s);
         dialogs.saveNames = {root};
         dialogs.answers = {Dialogs::Answer::No};
-        window.actExport->trigger();
+        ui.actExport->trigger();
         QVERIFY(QFile::exists(root));
-        window.actExport->trigger();
+        ui.actExport->trigger();
         QCOMPARE(dialogs.saveTitles, (QStringList {u"Export to Web"_s, u"Export to Web"_s}));
         QCOMPARE(dialogs.savePrompts, (QStringList {m_fixture->filePath(u"school.htm"_s), root}));
     }

@@ -1,11 +1,12 @@
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "core/formats/jpz/JpzWriter.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "core/formats/xd/XdWriter.h"
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Properties.h"
+#include "support/Controls.h"
 #include "support/Files.h"
 #include "support/MainWindow.h"
 #include "support/OtherUser.h"
@@ -67,12 +68,13 @@ private Q_SLOTS:
     void menu()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         QStringList menus;
         for (const QAction* action : window.menuBar()->actions())
             menus.append(action->text());
         QCOMPARE(menus, (QStringList {u"&File"_s, u"&Edit"_s, u"&Grid"_s, u"&View"_s}));
         QStringList captions;
-        for (const QAction* action : window.mnuFile->actions())
+        for (const QAction* action : ui.mnuFile->actions())
             captions.append(action->isSeparator() ? u"-"_s : action->text());
         QCOMPARE(captions,
             (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
@@ -80,41 +82,41 @@ private Q_SLOTS:
                 u"Export as .&jpz\u2026"_s, u"Export as .&xd\u2026"_s, u"Export Single Web Pa&ge\u2026"_s, u"-"_s,
                 u"&Print\u2026"_s, u"Print Pre&view\u2026"_s, u"Export P&DF\u2026"_s, u"-"_s, u"Informa&tion"_s,
                 u"&Quit"_s}));
-        QCOMPARE(window.actPrint->shortcut(), QKeySequence(QKeySequence::Print));
-        QCOMPARE(window.actNew->shortcut(), QKeySequence(QKeySequence::New));
-        QCOMPARE(window.actQuit->shortcut(), QKeySequence(QKeySequence::Quit));
+        QCOMPARE(ui.actPrint->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(ui.actNew->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(ui.actQuit->shortcut(), QKeySequence(QKeySequence::Quit));
         // the client area keeps its size and place below the menu bar
-        QCOMPARE(window.clientArea->size(), QSize(555, 433));
-        QCOMPARE(window.clientArea->geometry().top(), window.menuBar()->geometry().bottom() + 1);
+        QCOMPARE(ui.clientArea->size(), QSize(555, 433));
+        QCOMPARE(ui.clientArea->geometry().top(), window.menuBar()->geometry().bottom() + 1);
         QCOMPARE(window.size(), QSize(555, 433 + window.menuBar()->height() + window.statusBar()->height()));
     }
 
     /* the shortcuts work from the grid, and type nothing into it */
     void shortcutsFromTheGrid()
     {
-        TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         m_fixture->typeAt(0, 0, u"c"_s, Qt::Key_Left);
         testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
-        QTest::keyClick(window.CWGrid, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(dialogs.saveFilters, QStringList {u"Crossword puzzles (*.ipuz)"_s});
-        QTest::keyClick(window.CWGrid, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogs.askedTexts(), QStringList {SaveQuestion}); // answered Cancel: no open dialog
-        QCOMPARE(window.CWGrid->cellText(0, 0), u"C"_s);
+        QCOMPARE(ui.CWGrid->cellText(0, 0), u"C"_s);
         dialogs.answers = {Answer::Discard};
         dialogs.newPuzzles = {GridShape()};
-        QTest::keyClick(window.CWGrid, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(window.CWGrid->cellText(0, 0), QString());
+        QTest::keyClick(ui.CWGrid, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(ui.CWGrid->cellText(0, 0), QString());
     }
 
     /* the other exports of the File menu write their files */
     void exportsFromTheMenu()
     {
-        TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         m_fixture->typeWords();
         m_fixture->addClues(u"A clue"_s);
         testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
-        const std::pair<QAction*, QString> exports[] = {{window.actExportPage, u"cat.html"_s},
-            {window.actExportPdf, u"cat.pdf"_s}, {window.actExportPuz, u"cat.puz"_s}};
+        const std::pair<QAction*, QString> exports[]
+            = {{ui.actExportPage, u"cat.html"_s}, {ui.actExportPdf, u"cat.pdf"_s}, {ui.actExportPuz, u"cat.puz"_s}};
         for (const auto& [action, name] : exports) {
             dialogs.saveNames = {m_fixture->filePath(name)};
             dialogs.printChoices = {PrintChoice {}};
@@ -125,7 +127,7 @@ private Q_SLOTS:
             (QStringList {u"Web page (*.html)"_s, u"PDF files (*.pdf)"_s, u"Across Lite puzzles (*.puz)"_s}));
         QVERIFY(testing::readBytes(m_fixture->filePath(u"cat.pdf"_s)).startsWith("%PDF-"));
         dialogs.printChoices = {PrintChoice {}};
-        window.actPrintPreview->trigger(); // the puzzle and its answer key
+        ui.actPrintPreview->trigger(); // the puzzle and its answer key
         QCOMPARE(dialogs.previewPages, QList<int> {2});
         QCOMPARE(dialogs.errors, QStringList());
     }
@@ -133,11 +135,12 @@ private Q_SLOTS:
     void titleFollowsTheFile()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         m_fixture->typeWords();
         QCOMPARE(window.windowTitle(), u"Velmora[*]"_s);
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
         m_fixture->dialogs.saveNames = {path};
-        window.actSaveAs->trigger();
+        ui.actSaveAs->trigger();
         QCOMPARE(window.windowTitle(), u"cat.ipuz[*] - Velmora"_s);
         QVERIFY(!window.isWindowModified());
         QCOMPARE(
@@ -145,10 +148,10 @@ private Q_SLOTS:
 
         m_fixture->typeAt(5, 5, u"x"_s);
         QVERIFY(window.isWindowModified());
-        QTest::keyClick(window.CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!window.isWindowModified()); // back as saved
         m_fixture->typeAt(5, 5, u"y"_s);
-        window.actSave->trigger();
+        ui.actSave->trigger();
         QCOMPARE(m_fixture->dialogs.savePrompts.size(), 1); // Save needs no dialog once there is a file
         QVERIFY(!window.isWindowModified());
         QCOMPARE(openPuzzleFile(path).puzzle.grid.cell(5, 5), u"Y"_s);
@@ -171,6 +174,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(Answer, answer);
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
         m_fixture->typeWords();
         const QString saved = m_fixture->filePath(u"saved.ipuz"_s);
@@ -182,13 +186,13 @@ private Q_SLOTS:
 
         dialogs.newPuzzles = {GridShape()};
         if (path == u"New")
-            window.actNew->trigger();
+            ui.actNew->trigger();
         else if (path == u"Open")
-            window.actOpen->trigger();
+            ui.actOpen->trigger();
         else if (path == u"close box")
             window.close();
         else
-            QTest::mouseClick(window.btnQuit, Qt::LeftButton);
+            QTest::mouseClick(ui.btnQuit, Qt::LeftButton);
 
         QCOMPARE(dialogs.askedTexts(), QStringList {SaveQuestion});
         QCOMPARE(dialogs.asked[0].buttons, Dialogs::Buttons::SaveDiscardCancel);
@@ -201,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(window.isVisible(), !(goesOn && closes));
         QCOMPARE(QFile::exists(m_fixture->settingsPath()), goesOn && closes); // the messages are saved at close
         const QString expected = !goesOn ? u"C"_s : path == u"New" ? QString() : path == u"Open" ? u"D"_s : u"C"_s;
-        QCOMPARE(window.CWGrid->cellText(0, 0), expected);
+        QCOMPARE(ui.CWGrid->cellText(0, 0), expected);
     }
 
     void questionNamesTheFile_data()
@@ -338,6 +342,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, reason);
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         const QString dog = m_fixture->filePath(u"dog.ipuz"_s);
         writeDogFile(dog);
         QVERIFY(window.openFile(dog));
@@ -346,14 +351,14 @@ private Q_SLOTS:
         testing::writeBytes(path, bytes);
         m_fixture->dialogs.answers = {Answer::Discard};
         m_fixture->dialogs.openNames = {path};
-        window.actOpen->trigger();
+        ui.actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.errors, QStringList {name + u' ' + reason});
         const LetterGrid before = LetterGrid::fromRows({u"DOG"_s, u"O"_s, u"W"_s});
-        QCOMPARE(window.CWGrid->grid(), before);
+        QCOMPARE(ui.CWGrid->grid(), before);
         QCOMPARE(window.windowTitle(), u"dog.ipuz[*] - Velmora"_s);
         QVERIFY(window.isWindowModified());
 
-        window.actSave->trigger();
+        ui.actSave->trigger();
         QCOMPARE(testing::readBytes(path), bytes);
         QCOMPARE(openPuzzleFile(dog).puzzle.grid, before);
     }
@@ -362,12 +367,13 @@ private Q_SLOTS:
     void openedPuzzleIsReady()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
         testing::writeBytes(path,
             "ipuz({\"kind\": [\"http://ipuz.org/crossword#1\"], \"puzzle\": [[1, 0, 0]], \"solution\": [[\"C\", \"A\", "
             "\"T\"]], \"clues\": {\"Across\": [[1, \"Pet\"]], \"Down\": [[2, \"Nowhere\"], [3, \"Gone\"]]}})");
         m_fixture->dialogs.openNames = {path};
-        window.actOpen->trigger();
+        ui.actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.askedTexts(),
             QStringList {
                 u"2 clues match no word of the grid: 2 Down \"Nowhere\", 3 Down \"Gone\". Save keeps them in the "
@@ -390,24 +396,28 @@ private Q_SLOTS:
     void properties()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         m_fixture->typeWords();
         testing::whenModal([](QWidget* modal) {
             auto* properties = qobject_cast<TfrmProperties*>(modal);
             QVERIFY(properties);
-            QTRY_COMPARE(QApplication::focusWidget(), properties->edtTitle);
-            typeText(properties->edtTitle, u"Farm & home"_s);
-            QTest::keyClick(properties->edtTitle, Qt::Key_Tab);
+            QLineEdit* edtTitle = testing::control<QLineEdit>(*properties, u"edtTitle"_s);
+            QPlainTextEdit* mmoNotes = testing::control<QPlainTextEdit>(*properties, u"mmoNotes"_s);
+            QPushButton* btnOK = testing::control<QPushButton>(*properties, u"btnOK"_s);
+            QTRY_COMPARE(QApplication::focusWidget(), edtTitle);
+            typeText(edtTitle, u"Farm & home"_s);
+            QTest::keyClick(edtTitle, Qt::Key_Tab);
             typeText(QApplication::focusWidget(), u"Ms Ren\u00e9e"_s);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             typeText(QApplication::focusWidget(), u"\u00a9 2026"_s);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), properties->mmoNotes);
-            typeText(properties->mmoNotes, u"Class 4B"_s);
-            QTest::keyClick(properties->mmoNotes, Qt::Key_Return);
-            typeText(properties->mmoNotes, u"Week\u00a02"_s);
-            QTest::mouseClick(properties->btnOK, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), mmoNotes);
+            typeText(mmoNotes, u"Class 4B"_s);
+            QTest::keyClick(mmoNotes, Qt::Key_Return);
+            typeText(mmoNotes, u"Week\u00a02"_s);
+            QTest::mouseClick(btnOK, Qt::LeftButton);
         });
-        window.actProperties->trigger();
+        ui.actProperties->trigger();
         const PuzzleProperties typed {
             u"Farm & home"_s, u"Ms Ren\u00e9e"_s, u"\u00a9 2026"_s, u"Class 4B\nWeek\u00a02"_s};
         QCOMPARE(window.document().puzzle().properties, typed);
@@ -415,18 +425,19 @@ private Q_SLOTS:
         testing::whenModal([](QWidget* modal) {
             auto* properties = qobject_cast<TfrmProperties*>(modal);
             QVERIFY(properties);
-            QTest::keyClicks(properties->edtTitle, u"changed"_s);
+            QLineEdit* edtTitle = testing::control<QLineEdit>(*properties, u"edtTitle"_s);
+            QTest::keyClicks(edtTitle, u"changed"_s);
             QTest::keyClick(properties, Qt::Key_Escape);
         });
-        window.actProperties->trigger();
+        ui.actProperties->trigger();
         QCOMPARE(window.document().puzzle().properties, typed);
 
         const QString path = m_fixture->filePath(u"farm.ipuz"_s);
         m_fixture->dialogs.saveNames = {path};
-        window.actSave->trigger();
+        ui.actSave->trigger();
         m_fixture->dialogs.answers = {Answer::Discard};
         m_fixture->dialogs.newPuzzles = {GridShape()};
-        window.actNew->trigger();
+        ui.actNew->trigger();
         QCOMPARE(window.document().puzzle().properties, PuzzleProperties());
         QVERIFY(window.openFile(path));
         QCOMPARE(window.document().puzzle().properties, typed);

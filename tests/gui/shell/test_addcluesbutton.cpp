@@ -48,11 +48,11 @@ private Q_SLOTS:
 
         bool shownFilled = false;
         testing::whenModal([&](QWidget*) {
-            const QAbstractItemModel* across = m_editor->AcrossGrid->model();
-            const QAbstractItemModel* down = m_editor->DownGrid->model();
+            const QAbstractItemModel* across = m_fixture->editorControls().AcrossGrid->model();
+            const QAbstractItemModel* down = m_fixture->editorControls().DownGrid->model();
             shownFilled = across->index(1, 0).data().toString() == u"1"
                 && across->index(1, 1).data().toString() == u"CAT" && down->index(1, 1).data().toString() == u"COW";
-            QTableView* table = m_editor->AcrossGrid;
+            QTableView* table = m_fixture->editorControls().AcrossGrid;
             table->setFocus();
             table->setCurrentIndex(across->index(1, 2));
             QTest::keyClick(table, Qt::Key_F2);
@@ -60,7 +60,7 @@ private Q_SLOTS:
             QVERIFY(cell);
             QTest::keyClicks(cell, u"Pet that purrs"_s);
             if (close == u"ok") {
-                QTest::mouseClick(m_editor->btnOK, Qt::LeftButton);
+                QTest::mouseClick(m_fixture->editorControls().btnOK, Qt::LeftButton);
             } else if (close == u"enter") {
                 QTest::keyClick(cell, Qt::Key_Return);
             } else if (close == u"closebox") {
@@ -69,7 +69,7 @@ private Q_SLOTS:
                 QTest::keyClick(cell, Qt::Key_Escape);
             }
         });
-        QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
+        QTest::mouseClick(ui().btnAddClues, Qt::LeftButton);
 
         QVERIFY(shownFilled);
         QVERIFY(!m_editor->isVisible());
@@ -86,8 +86,8 @@ private Q_SLOTS:
         clued.across = {{u"1"_s, u"CAT"_s, u"Pet that purrs"_s}};
         m_window->document().load(clued);
         QCOMPARE(m_window->document().state().Clues.ClueTexts, QStringList {u"Pet that purrs"_s});
-        testing::whenModal([&](QWidget*) { QTest::mouseClick(m_editor->btnOK, Qt::LeftButton); });
-        QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
+        testing::whenModal([&](QWidget*) { QTest::mouseClick(m_fixture->editorControls().btnOK, Qt::LeftButton); });
+        QTest::mouseClick(ui().btnAddClues, Qt::LeftButton);
         QVERIFY(m_window->document().state().CluesComplete);
 
         // CAT moves two rows down and a new word before it takes number 1.
@@ -97,22 +97,25 @@ private Q_SLOTS:
         QString carried;
         QString number;
         testing::whenModal([&](QWidget*) {
-            const QAbstractItemModel* across = m_editor->AcrossGrid->model();
+            const QAbstractItemModel* across = m_fixture->editorControls().AcrossGrid->model();
             for (int row = 1; row <= 2; ++row) {
                 if (across->index(row, 1).data().toString() == u"CAT") {
                     carried = across->index(row, 2).data().toString();
                     number = across->index(row, 0).data().toString();
                 }
             }
-            QTest::keyClick(m_editor->AcrossGrid, Qt::Key_Escape);
+            QTest::keyClick(m_fixture->editorControls().AcrossGrid, Qt::Key_Escape);
         });
-        QTest::mouseClick(m_window->btnAddClues, Qt::LeftButton);
+        QTest::mouseClick(ui().btnAddClues, Qt::LeftButton);
         QCOMPARE(carried, u"Pet that purrs"_s);
         QCOMPARE(number, u"2"_s);
         QVERIFY(!m_window->document().state().CluesComplete); // OX has no clue
     }
 
 private:
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
+
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     TfrmCrossword* m_window = nullptr;
     TfrmAddClues* m_editor = nullptr;

@@ -68,16 +68,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         typeWords();
-        m_window->mmoIntro->setMessage(text);
-        m_window->mmoIncorrect->setMessage(text);
-        m_window->mmoCorrect->setMessage(text);
+        ui().mmoIntro->setMessage(text);
+        ui().mmoIncorrect->setMessage(text);
+        ui().mmoCorrect->setMessage(text);
         addClues(text);
         QVERIFY(m_window->document().state().CluesComplete);
 
         const QString root = m_fixture->filePath(u"cross.htm"_s);
         m_dialogs->saveNames = {root};
         m_dialogs->answers = {Answer::No};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QVERIFY2(m_dialogs->errors.isEmpty(), qPrintable(m_dialogs->errors.value(0).left(200)));
         for (const char* name : {"cross.htm", "crossq.htm", "crossw.htm"}) {
             const QByteArray page = readBytes(m_fixture->filePath(QLatin1String(name)));
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(m_dialogs->errors.isEmpty());
         QCOMPARE(loadMessages(settingsPath()), (Messages {text, text, text}));
         openWindow(settingsPath());
-        QCOMPARE(m_window->mmoIntro->message(), text);
+        QCOMPARE(ui().mmoIntro->message(), text);
     }
 
     void awkwardFileNames_data()
@@ -118,7 +118,7 @@ private Q_SLOTS:
         const QString root = m_fixture->filePath(name);
         m_dialogs->saveNames = {root};
         m_dialogs->answers = {Answer::Yes};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
 
         QVERIFY(m_dialogs->errors.isEmpty());
         QCOMPARE(m_dialogs->opened.size(), 1);
@@ -143,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(puzzle, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         m_dialogs->saveNames = {m_fixture->filePath(u"cross.htm"_s)};
         m_dialogs->answers = {Answer::No};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
 
         if (::geteuid() == 0) {
             // root may replace the file: it is replaced whole
@@ -177,7 +177,7 @@ private Q_SLOTS:
         writeBytes(settingsPath(), junk);
         openWindow(settingsPath());
         QCOMPARE(m_window->messages(), Messages::defaults());
-        m_window->mmoCorrect->setMessage(u"Bravo"_s);
+        ui().mmoCorrect->setMessage(u"Bravo"_s);
         QVERIFY(m_window->close());
         QVERIFY(m_dialogs->errors.isEmpty());
         QCOMPARE(loadMessages(settingsPath()).Correct, u"Bravo"_s);
@@ -188,8 +188,8 @@ private Q_SLOTS:
         writeBytes(settingsPath(), "[Strings]\r\nCorrect=Kept\r\n");
         QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         openWindow(settingsPath());
-        QCOMPARE(m_window->mmoCorrect->message(), u"Kept"_s);
-        m_window->mmoCorrect->setMessage(u"Changed"_s);
+        QCOMPARE(ui().mmoCorrect->message(), u"Kept"_s);
+        ui().mmoCorrect->setMessage(u"Changed"_s);
         QVERIFY(m_window->close());
         QVERIFY(!m_window->isVisible());
         if (::geteuid() == 0) {
@@ -249,10 +249,10 @@ private Q_SLOTS:
         }
 
         openWindow(in("velmora.ini"));
-        QCOMPARE(m_window->mmoIntro->message(), u"Older welcome"_s);
+        QCOMPARE(ui().mmoIntro->message(), u"Older welcome"_s);
         typeWords();
         addClues(u"clue"_s);
-        m_window->mmoIntro->setMessage(u"New welcome"_s);
+        ui().mmoIntro->setMessage(u"New welcome"_s);
         const QString root = in("cross.htm");
         const QByteArray puzzlePage = buildPuzzlePage(m_window->exportInput()) + "\r\n";
         if (fault == u"disk")
@@ -265,7 +265,7 @@ private Q_SLOTS:
             } else {
                 m_dialogs->saveNames = {root};
                 m_dialogs->answers = {Answer::No};
-                QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+                QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
             }
         }
 
@@ -289,6 +289,9 @@ private:
 
     void typeWords() { m_fixture->typeWords(); }
     void addClues(const QString& clue) { m_fixture->addClues(clue); }
+
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
 
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     TfrmCrossword* m_window = nullptr;

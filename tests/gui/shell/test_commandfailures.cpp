@@ -1,4 +1,4 @@
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "gui/shell/Crossword.h"
 #include "support/Files.h"
 #include "support/MainWindow.h"
@@ -91,6 +91,7 @@ private Q_SLOTS:
 
         testing::MainWindowFixture fixture;
         TfrmCrossword& window = fixture.window();
+        const testing::MainWindowControls& ui = fixture.ui();
         fixture.typeWords();
         fixture.document().storeClue(Direction::Across, 0, u"Pet"_s);
         fixture.document().storeClue(Direction::Down, 0, u"Milk giver"_s);
@@ -102,9 +103,8 @@ private Q_SLOTS:
         if (command == u"open") {
             QVERIFY(!window.openFile(path));
         } else {
-            const std::map<QString, QAction*> actions {{u"page"_s, window.actExportPage},
-                {u"puz"_s, window.actExportPuz}, {u"pdf"_s, window.actExportPdf}, {u"print"_s, window.actPrint},
-                {u"save"_s, window.actSaveAs}};
+            const std::map<QString, QAction*> actions {{u"page"_s, ui.actExportPage}, {u"puz"_s, ui.actExportPuz},
+                {u"pdf"_s, ui.actExportPdf}, {u"print"_s, ui.actPrint}, {u"save"_s, ui.actSaveAs}};
             actions.at(command)->trigger();
         }
         QCOMPARE(fixture.dialogs.errors, QStringList {message.arg(folder)});

@@ -42,42 +42,39 @@ private Q_SLOTS:
     {
         QCOMPARE(m_window->windowTitle(), u"Velmora[*]"_s);
         QVERIFY(!m_window->isWindowModified());
-        QCOMPARE(m_window->lblWelcome->text(), u"Welcome message:"_s);
-        QCOMPARE(m_window->lblWrong->text(), u"\"Incorrect\" message:"_s);
-        QCOMPARE(m_window->Label1->text(), u"\"Correct\" message:"_s);
-        const QStringList captions {m_window->btnAddClues->text(), m_window->BitBtn1->text(), m_window->btnInfo->text(),
-            m_window->btnQuit->text()};
+        QCOMPARE(ui().lblWelcome->text(), u"Welcome message:"_s);
+        QCOMPARE(ui().lblWrong->text(), u"\"Incorrect\" message:"_s);
+        QCOMPARE(ui().Label1->text(), u"\"Correct\" message:"_s);
+        const QStringList captions {
+            ui().btnAddClues->text(), ui().BitBtn1->text(), ui().btnInfo->text(), ui().btnQuit->text()};
         QCOMPARE(captions, (QStringList {u"Add Clues"_s, u"Export to Web"_s, u"Info"_s, u"Quit"_s}));
         const QColor maroon(0x80, 0x00, 0x00);
         const QColor navy(0x00, 0x00, 0x80);
-        testing::checkLayout(*m_window->clientArea, QSize(555, 433),
-            {{m_window->lblCrossword, QRect(109, 16, 336, 33), maroon}, {m_window->CWGrid, QRect(17, 60, 264, 265)},
-                {m_window->lblWelcome, QRect(296, 56, 237, 25), maroon}, {m_window->mmoIntro, QRect(296, 80, 241, 73)},
-                {m_window->lblWrong, QRect(296, 160, 237, 25), maroon},
-                {m_window->mmoIncorrect, QRect(296, 188, 241, 53)},
-                {m_window->Label1, QRect(296, 248, 237, 25), maroon}, {m_window->mmoCorrect, QRect(296, 276, 241, 49)},
-                {m_window->btnAddClues, QRect(11, 343, 128, 37), navy},
-                {m_window->BitBtn1, QRect(146, 343, 128, 37), navy},
-                {m_window->btnInfo, QRect(280, 343, 129, 37), navy},
-                {m_window->btnQuit, QRect(415, 343, 128, 37), navy},
-                {m_window->lblCopyright, QRect(29, 396, 497, 25), maroon}});
+        testing::checkLayout(*ui().clientArea, QSize(555, 433),
+            {{ui().lblCrossword, QRect(109, 16, 336, 33), maroon}, {ui().CWGrid, QRect(17, 60, 264, 265)},
+                {ui().lblWelcome, QRect(296, 56, 237, 25), maroon}, {ui().mmoIntro, QRect(296, 80, 241, 73)},
+                {ui().lblWrong, QRect(296, 160, 237, 25), maroon}, {ui().mmoIncorrect, QRect(296, 188, 241, 53)},
+                {ui().Label1, QRect(296, 248, 237, 25), maroon}, {ui().mmoCorrect, QRect(296, 276, 241, 49)},
+                {ui().btnAddClues, QRect(11, 343, 128, 37), navy}, {ui().BitBtn1, QRect(146, 343, 128, 37), navy},
+                {ui().btnInfo, QRect(280, 343, 129, 37), navy}, {ui().btnQuit, QRect(415, 343, 128, 37), navy},
+                {ui().lblCopyright, QRect(29, 396, 497, 25), maroon}});
     }
 
     void startsCentredWithDefaultsAndGridFocused()
     {
         testing::checkCentred(*m_window);
         QCOMPARE(m_window->messages(), Messages::defaults());
-        QCOMPARE(QApplication::focusWidget(), m_window->CWGrid);
-        QCOMPARE(m_window->CWGrid->currentColumn(), 0);
-        QCOMPARE(m_window->CWGrid->currentRow(), 0);
+        QCOMPARE(QApplication::focusWidget(), ui().CWGrid);
+        QCOMPARE(ui().CWGrid->currentColumn(), 0);
+        QCOMPARE(ui().CWGrid->currentRow(), 0);
         QVERIFY(!m_window->document().state().GridModified);
         QVERIFY(!m_window->document().state().CluesComplete);
     }
 
     void tabFollowsFocusOrder()
     {
-        const QList<QWidget*> order {m_window->mmoIntro, m_window->mmoIncorrect, m_window->mmoCorrect,
-            m_window->btnAddClues, m_window->BitBtn1, m_window->btnInfo, m_window->btnQuit, m_window->CWGrid};
+        const QList<QWidget*> order {ui().mmoIntro, ui().mmoIncorrect, ui().mmoCorrect, ui().btnAddClues, ui().BitBtn1,
+            ui().btnInfo, ui().btnQuit, ui().CWGrid};
         for (QWidget* expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -119,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(bool, modified);
-        LetterGridWidget* grid = m_window->CWGrid;
+        LetterGridWidget* grid = ui().CWGrid;
         LetterGrid cells;
         cells.setCell(3, 4, before);
         cells.setCell(4, 4, u"Z"_s);
@@ -139,7 +136,7 @@ private Q_SLOTS:
 
     void typingWithRealKeysAndArrows()
     {
-        LetterGridWidget* grid = m_window->CWGrid;
+        LetterGridWidget* grid = ui().CWGrid;
         QTest::keyClicks(grid, u"c"_s);
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClicks(grid, u"a"_s);
@@ -158,7 +155,7 @@ private Q_SLOTS:
 
     void currentCellInSelectionColours()
     {
-        LetterGridWidget* grid = m_window->CWGrid;
+        LetterGridWidget* grid = ui().CWGrid;
         QTest::keyClicks(grid, u"l"_s);
         QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Right);
@@ -176,7 +173,7 @@ private Q_SLOTS:
 
     void inputMethodTextGoesCharacterByCharacter()
     {
-        LetterGridWidget* grid = m_window->CWGrid;
+        LetterGridWidget* grid = ui().CWGrid;
         // The platform asks the focused control whether it takes input-method text (compose and dead keys),
         // also after the current cell moved and the focus went away and came back.
         QTest::keyClick(grid, Qt::Key_Right);
@@ -204,7 +201,7 @@ private Q_SLOTS:
 
     void textBoxesIgnoreEnterAndKeepLineBreaks()
     {
-        MessageEdit* box = m_window->mmoCorrect;
+        MessageEdit* box = ui().mmoCorrect;
         box->setFocus();
         box->setMessage(QString());
         QTest::keyClicks(box, u"Well"_s);
@@ -232,13 +229,13 @@ private Q_SLOTS:
         QFETCH(int, answer);
         QFETCH(bool, closes);
         // a letter in the grid, saved: nothing is unsaved, so Quit asks its own question
-        QTest::keyClicks(m_window->CWGrid, u"w"_s);
+        QTest::keyClicks(ui().CWGrid, u"w"_s);
         m_dialogs->saveNames = {m_fixture->filePath(u"w.ipuz"_s)};
         m_window->savePuzzleAs();
-        m_window->mmoIntro->setMessage(u"Hello, class; begin"_s);
+        ui().mmoIntro->setMessage(u"Hello, class; begin"_s);
         m_dialogs->answers = {Dialogs::Answer(answer)};
 
-        QTest::mouseClick(m_window->btnQuit, Qt::LeftButton);
+        QTest::mouseClick(ui().btnQuit, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->asked.size(), 1);
         QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Confirmation);
@@ -249,13 +246,13 @@ private Q_SLOTS:
         if (closes)
             QCOMPARE(loadMessages(settingsPath()).Intro, u"Hello, class; begin"_s);
         else
-            QCOMPARE(m_window->CWGrid->cellText(0, 0), u"W"_s);
+            QCOMPARE(ui().CWGrid->cellText(0, 0), u"W"_s);
     }
 
     void closeBoxSavesWithoutAsking()
     {
-        m_window->mmoIncorrect->setMessage(u"Not yet,\r\ntry \"again\""_s);
-        m_window->mmoCorrect->setMessage(QString());
+        ui().mmoIncorrect->setMessage(u"Not yet,\r\ntry \"again\""_s);
+        ui().mmoCorrect->setMessage(QString());
         QVERIFY(m_window->close());
         QVERIFY(m_dialogs->asked.isEmpty());
         const Messages saved = loadMessages(settingsPath());
@@ -296,6 +293,9 @@ private:
     }
 
     QString settingsPath() const { return m_fixture->settingsPath(); }
+
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
 
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     TfrmCrossword* m_window = nullptr;

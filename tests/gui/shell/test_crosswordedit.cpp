@@ -1,5 +1,5 @@
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "core/puzzle/GridShape.h"
-#include "core/puzzle/IpuzFile.h"
 #include "gui/controls/MessageEdit.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
@@ -79,16 +79,16 @@ private Q_SLOTS:
     void menusInOrderWithTheirItems()
     {
         QCOMPARE(captionsOf(m_window->menuBar()), (QStringList {u"&File"_s, u"&Edit"_s, u"&Grid"_s, u"&View"_s}));
-        QCOMPARE(captionsOf(m_window->mnuFile),
+        QCOMPARE(captionsOf(ui().mnuFile),
             (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
                 u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s, u"Export as .&jpz\u2026"_s,
                 u"Export as .&xd\u2026"_s, u"Export Single Web Pa&ge\u2026"_s, u"&Print\u2026"_s,
                 u"Print Pre&view\u2026"_s, u"Export P&DF\u2026"_s, u"Informa&tion"_s, u"&Quit"_s}));
-        QCOMPARE(captionsOf(m_window->mnuEdit), (QStringList {u"&Undo"_s, u"&Redo"_s, u"&Move On After a Letter"_s}));
-        QCOMPARE(captionsOf(m_window->mnuGrid),
+        QCOMPARE(captionsOf(ui().mnuEdit), (QStringList {u"&Undo"_s, u"&Redo"_s, u"&Move On After a Letter"_s}));
+        QCOMPARE(captionsOf(ui().mnuGrid),
             (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s, u"Fill A&gain"_s,
                 u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
-        QCOMPARE(captionsOf(m_window->mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s}));
+        QCOMPARE(captionsOf(ui().mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s}));
     }
 
     /* a blocked grid takes no key pressed with Ctrl or Alt: those are shortcuts, not letters or blocks */
@@ -96,14 +96,14 @@ private Q_SLOTS:
     {
         m_window->document().load(emptyPuzzle({5, 5, GridKind::Blocked, Symmetry::Rotational}));
         const LetterGrid before = m_window->document().grid();
-        QTest::keyClick(m_window->CWGrid, Qt::Key_Period, Qt::ControlModifier);
-        QTest::keyClick(m_window->CWGrid, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Period, Qt::ControlModifier);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Q, Qt::AltModifier);
         QCOMPARE(m_window->document().grid(), before);
         QVERIFY(!m_window->document().canUndo());
 
         // nor does a free-form grid with Alt: a letter with Alt is a menu's key, even one no menu has
         m_window->document().load(Puzzle());
-        QTest::keyClick(m_window->CWGrid, Qt::Key_J, Qt::AltModifier);
+        QTest::keyClick(ui().CWGrid, Qt::Key_J, Qt::AltModifier);
         QCOMPARE(m_window->document().grid(), LetterGrid());
         QVERIFY(!m_window->document().state().GridModified);
     }
@@ -112,8 +112,8 @@ private Q_SLOTS:
     void everyItemHasItsOwnMnemonic()
     {
         m_window->document().load(emptyPuzzle({5, 5, GridKind::Blocked, Symmetry::Rotational}));
-        QTest::keyClicks(m_window->CWGrid, u"a."_s);
-        QCOMPARE(m_window->actUndo->text(), u"&Undo Block"_s);
+        QTest::keyClicks(ui().CWGrid, u"a."_s);
+        QCOMPARE(ui().actUndo->text(), u"&Undo Block"_s);
         QList<const QWidget*> menus {m_window->menuBar()};
         for (qsizetype i = 0; i < menus.size(); ++i) {
             QSet<QChar> seen;
@@ -131,26 +131,26 @@ private Q_SLOTS:
 
     void shortcuts()
     {
-        QCOMPARE(m_window->actUndo->shortcut(), QKeySequence(u"Ctrl+Z"_s));
-        QCOMPARE(m_window->actRedo->shortcuts(),
+        QCOMPARE(ui().actUndo->shortcut(), QKeySequence(u"Ctrl+Z"_s));
+        QCOMPARE(ui().actRedo->shortcuts(),
             (QList<QKeySequence> {QKeySequence(u"Ctrl+Shift+Z"_s), QKeySequence(u"Ctrl+Y"_s)}));
-        QCOMPARE(m_window->actNew->shortcut(), QKeySequence(QKeySequence::New));
-        QCOMPARE(m_window->actOpen->shortcut(), QKeySequence(QKeySequence::Open));
-        QCOMPARE(m_window->actSave->shortcut(), QKeySequence(QKeySequence::Save));
-        QCOMPARE(m_window->actPrint->shortcut(), QKeySequence(QKeySequence::Print));
-        QCOMPARE(m_window->wordTools().actAutofill->shortcut(), QKeySequence(u"Ctrl+Shift+F"_s));
-        QCOMPARE(m_window->wordTools().actFillAgain->shortcut(), QKeySequence(u"Ctrl+Shift+G"_s));
+        QCOMPARE(ui().actNew->shortcut(), QKeySequence(QKeySequence::New));
+        QCOMPARE(ui().actOpen->shortcut(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(ui().actSave->shortcut(), QKeySequence(QKeySequence::Save));
+        QCOMPARE(ui().actPrint->shortcut(), QKeySequence(QKeySequence::Print));
+        QCOMPARE(ui().actAutofill->shortcut(), QKeySequence(u"Ctrl+Shift+F"_s));
+        QCOMPARE(ui().actFillAgain->shortcut(), QKeySequence(u"Ctrl+Shift+G"_s));
         // Save As has the desktop's standard key, or Ctrl+Shift+S where it has none (a plain X11 session)
         const QKeySequence standard(QKeySequence::SaveAs);
-        QCOMPARE(m_window->actSaveAs->shortcut(), standard.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : standard);
-        QVERIFY(!m_window->actSaveAs->shortcut().isEmpty());
+        QCOMPARE(ui().actSaveAs->shortcut(), standard.isEmpty() ? QKeySequence(u"Ctrl+Shift+S"_s) : standard);
+        QVERIFY(!ui().actSaveAs->shortcut().isEmpty());
     }
 
     void saveAsByItsKey()
     {
         m_dialogs->saveNames = {m_fixture->filePath(u"keyed.ipuz"_s)};
-        QTest::keyClicks(m_window->CWGrid, u"k"_s);
-        QTest::keySequence(m_window->CWGrid, m_window->actSaveAs->shortcut());
+        QTest::keyClicks(ui().CWGrid, u"k"_s);
+        QTest::keySequence(ui().CWGrid, ui().actSaveAs->shortcut());
         QCOMPARE(m_dialogs->saveFilters.size(), 1);
         QVERIFY(QFile::exists(m_fixture->filePath(u"keyed.ipuz"_s)));
         QCOMPARE(m_window->windowTitle(), u"keyed.ipuz[*] - Velmora"_s);
@@ -162,11 +162,11 @@ private Q_SLOTS:
     void undoAndRedoByKeys()
     {
         m_dialogs->newPuzzles = {GridShape {5, 5, GridKind::Blocked, Symmetry::Rotational}};
-        m_window->actNew->trigger();
-        LetterGridWidget* grid = m_window->CWGrid;
+        ui().actNew->trigger();
+        LetterGridWidget* grid = ui().CWGrid;
         grid->setFocus();
-        QVERIFY(!m_window->actUndo->isEnabled());
-        QCOMPARE(m_window->actUndo->text(), u"&Undo"_s);
+        QVERIFY(!ui().actUndo->isEnabled());
+        QCOMPARE(ui().actUndo->text(), u"&Undo"_s);
         std::vector<PuzzleState> states {m_window->document().state()};
         QStringList undoCaptions;
         const auto keys = [&](const QString& script) {
@@ -181,7 +181,7 @@ private Q_SLOTS:
                     QTest::keyClicks(grid, QString(key));
             }
             states.push_back(m_window->document().state());
-            undoCaptions.append(m_window->actUndo->text());
+            undoCaptions.append(ui().actUndo->text());
         };
         keys(u"\u2192."_s);
         keys(u"\u2193cats"_s);
@@ -192,19 +192,19 @@ private Q_SLOTS:
         QCOMPARE(grid->grid().picture(), (QStringList {u".#.#."_s, u".C..."_s, u".A..."_s, u"....."_s, u".#.#."_s}));
 
         for (std::size_t i = states.size() - 1; i > 0; --i) {
-            QCOMPARE(m_window->actUndo->text(), undoCaptions[qsizetype(i - 1)]);
+            QCOMPARE(ui().actUndo->text(), undoCaptions[qsizetype(i - 1)]);
             QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
             QVERIFY(m_window->document().state() == states[i - 1]);
         }
-        QVERIFY(!m_window->actUndo->isEnabled());
+        QVERIFY(!ui().actUndo->isEnabled());
         QVERIFY(!m_window->isWindowModified());
-        QCOMPARE(m_window->actRedo->text(), u"&Redo Block"_s);
+        QCOMPARE(ui().actRedo->text(), u"&Redo Block"_s);
         QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(m_window->document().state() == states[1]);
         QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(m_window->document().state() == states[2]);
-        QCOMPARE(m_window->actRedo->text(), u"&Redo Delete"_s);
-        m_window->actUndo->trigger();
+        QCOMPARE(ui().actRedo->text(), u"&Redo Delete"_s);
+        ui().actUndo->trigger();
         QVERIFY(m_window->document().state() == states[1]);
         QVERIFY(m_window->isWindowModified());
     }
@@ -212,14 +212,14 @@ private Q_SLOTS:
     /* in a text box the undo keys are the box's own: the puzzle stays as it is */
     void textBoxesKeepTheirOwnUndoKeys()
     {
-        QTest::keyClicks(m_window->CWGrid, u"a"_s);
-        QTest::keyClick(m_window->CWGrid, Qt::Key_Right);
-        QTest::keyClicks(m_window->CWGrid, u"b"_s);
-        m_window->actUndo->trigger();
+        QTest::keyClicks(ui().CWGrid, u"a"_s);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Right);
+        QTest::keyClicks(ui().CWGrid, u"b"_s);
+        ui().actUndo->trigger();
         const PuzzleState puzzle = m_window->document().state();
-        QVERIFY(m_window->actRedo->isEnabled());
+        QVERIFY(ui().actRedo->isEnabled());
 
-        MessageEdit* box = m_window->mmoCorrect;
+        MessageEdit* box = ui().mmoCorrect;
         box->setFocus();
         box->moveCursor(QTextCursor::End);
         QTest::keyClicks(box, u" Bravo"_s);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(box->message(), u"Well done! Bravo"_s);
         QVERIFY(m_window->document().state() == puzzle);
-        QVERIFY(m_window->actRedo->isEnabled());
+        QVERIFY(ui().actRedo->isEnabled());
         QCOMPARE(QApplication::focusWidget(), box);
     }
 
@@ -241,25 +241,25 @@ private Q_SLOTS:
     {
         QCOMPARE(m_window->windowTitle(), u"Velmora[*]"_s);
         QVERIFY(!m_window->isWindowModified());
-        QTest::keyClicks(m_window->CWGrid, u"q"_s);
+        QTest::keyClicks(ui().CWGrid, u"q"_s);
         QVERIFY(m_window->isWindowModified());
-        QTest::keyClick(m_window->CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!m_window->isWindowModified());
-        QTest::keyClick(m_window->CWGrid, Qt::Key_Y, Qt::ControlModifier);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Y, Qt::ControlModifier);
         QVERIFY(m_window->isWindowModified());
 
         m_dialogs->saveNames = {m_fixture->filePath(u"q.ipuz"_s)};
         m_window->savePuzzleAs();
         QCOMPARE(m_window->windowTitle(), u"q.ipuz[*] - Velmora"_s);
         QVERIFY(!m_window->isWindowModified());
-        QTest::keyClick(m_window->CWGrid, Qt::Key_Right);
-        QTest::keyClicks(m_window->CWGrid, u"r"_s);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Right);
+        QTest::keyClicks(ui().CWGrid, u"r"_s);
         QVERIFY(m_window->isWindowModified());
-        QTest::keyClick(m_window->CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(!m_window->isWindowModified());
-        QTest::keyClick(m_window->CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(m_window->isWindowModified());
-        QCOMPARE(m_window->CWGrid->cellText(0, 0), QString());
+        QCOMPARE(ui().CWGrid->cellText(0, 0), QString());
     }
 
     /* A key that changes no cell (Return, a space, Backspace or a digit on an empty cell of a free-form grid, a letter
@@ -290,10 +290,10 @@ private Q_SLOTS:
         QFETCH(int, key);
         QFETCH(QString, text);
         QFETCH(bool, typedInto);
-        LetterGridWidget* grid = m_window->CWGrid;
+        LetterGridWidget* grid = ui().CWGrid;
         if (blocked) {
             m_dialogs->newPuzzles = {GridShape {5, 5, GridKind::Blocked, Symmetry::None}};
-            m_window->actNew->trigger();
+            ui().actNew->trigger();
             grid->setFocus();
             grid->setCurrentCell(0, 0);
             QTest::keyClicks(grid, u"cat"_s);
@@ -307,7 +307,7 @@ private Q_SLOTS:
         const PuzzleState saved = m_window->document().state();
         QVERIFY(!saved.GridModified);
         QVERIFY(!m_window->isWindowModified());
-        const QString undo = m_window->actUndo->text();
+        const QString undo = ui().actUndo->text();
 
         grid->setFocus();
         grid->setCurrentCell(0, col);
@@ -317,7 +317,7 @@ private Q_SLOTS:
         after.GridModified = false;
         QVERIFY(after == saved);
         QVERIFY(!m_window->isWindowModified());
-        QCOMPARE(m_window->actUndo->text(), undo);
+        QCOMPARE(ui().actUndo->text(), undo);
         if (!blocked) {
             m_fixture->exportTo(u"cat.htm"_s);
             const bool warned = std::any_of(m_dialogs->asked.begin(), m_dialogs->asked.end(),
@@ -325,34 +325,34 @@ private Q_SLOTS:
             QCOMPARE(warned, typedInto);
         }
         // undo takes back the step before it, the clues
-        m_window->actUndo->trigger();
+        ui().actUndo->trigger();
         QVERIFY(m_window->document().state() == typed);
     }
 
     void newAsksTheShapeAndStartsAFreshHistory()
     {
-        QTest::keyClicks(m_window->CWGrid, u"x"_s);
+        QTest::keyClicks(ui().CWGrid, u"x"_s);
         m_dialogs->answers = {Dialogs::Answer::Discard, Dialogs::Answer::Discard, Dialogs::Answer::Discard};
         m_dialogs->newPuzzles = {std::nullopt, GridShape {15, 15, GridKind::Blocked, Symmetry::Rotational}};
         // cancelled: nothing changes
-        QTest::keyClick(m_window->CWGrid, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(ui().CWGrid, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(m_dialogs->newPuzzleDefaults.size(), 1);
         QCOMPARE(m_dialogs->newPuzzleDefaults[0], (GridShape {10, 10, GridKind::FreeForm, Symmetry::Rotational}));
-        QCOMPARE(m_window->CWGrid->cellText(0, 0), u"X"_s);
+        QCOMPARE(ui().CWGrid->cellText(0, 0), u"X"_s);
 
-        QTest::keyClick(m_window->CWGrid, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(ui().CWGrid, Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(m_window->document().grid(), LetterGrid(15, 15, GridKind::Blocked));
         QCOMPARE(m_window->document().puzzle().symmetry, Symmetry::Rotational);
-        QVERIFY(!m_window->actUndo->isEnabled());
+        QVERIFY(!ui().actUndo->isEnabled());
         QVERIFY(!m_window->isWindowModified());
         QCOMPARE(m_window->windowTitle(), u"Velmora[*]"_s);
         QCOMPARE(testing::cursorText(m_window->document().cursor()), u"0,0,A"_s);
-        QCOMPARE(QApplication::focusWidget(), m_window->CWGrid);
+        QCOMPARE(QApplication::focusWidget(), ui().CWGrid);
 
         // the next New offers the puzzle's own shape
-        QTest::keyClicks(m_window->CWGrid, u"."_s);
+        QTest::keyClicks(ui().CWGrid, u"."_s);
         QCOMPARE(m_window->document().grid().picture().constLast(), u"..............#"_s);
-        m_window->actNew->trigger();
+        ui().actNew->trigger();
         QCOMPARE(m_dialogs->newPuzzleDefaults[2], (GridShape {15, 15, GridKind::Blocked, Symmetry::Rotational}));
     }
 
@@ -362,11 +362,11 @@ private Q_SLOTS:
         Puzzle cat;
         cat.grid = LetterGrid::fromRows({u"..CAT"_s});
         writeIpuzFile(path, cat, u"Velmora"_s);
-        QTest::keyClicks(m_window->CWGrid, u"x"_s);
+        QTest::keyClicks(ui().CWGrid, u"x"_s);
         m_dialogs->answers = {Dialogs::Answer::Discard};
         QVERIFY(m_window->openFile(path));
-        QCOMPARE(m_window->CWGrid->grid(), cat.grid);
-        QVERIFY(!m_window->actUndo->isEnabled());
+        QCOMPARE(ui().CWGrid->grid(), cat.grid);
+        QVERIFY(!ui().actUndo->isEnabled());
         QVERIFY(!m_window->isWindowModified());
         QCOMPARE(testing::cursorText(m_window->document().cursor()), u"0,0,A"_s);
     }
@@ -376,23 +376,23 @@ private Q_SLOTS:
         m_window->document().load({LetterGrid::fromPicture({u"CAT#."_s, u"....."_s, u"..#.Z"_s}, GridKind::Blocked), {},
             {}, {}, Symmetry::Rotational});
         m_dialogs->gridSizes = {std::nullopt, QSize(4, 6)};
-        m_window->actSize->trigger();
+        ui().actSize->trigger();
         QCOMPARE(m_dialogs->gridSizeDefaults, QList<QSize> {QSize(5, 3)});
-        QVERIFY(!m_window->actUndo->isEnabled());
-        m_window->actSize->trigger();
-        QCOMPARE(m_window->CWGrid->grid().picture(),
+        QVERIFY(!ui().actUndo->isEnabled());
+        ui().actSize->trigger();
+        QCOMPARE(ui().CWGrid->grid().picture(),
             (QStringList {u"CAT#"_s, u"...."_s, u"..#."_s, u"...."_s, u"...."_s, u"...."_s}));
-        QCOMPARE(m_window->actUndo->text(), u"&Undo Size"_s);
-        QTest::keyClick(m_window->CWGrid, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(m_window->CWGrid->grid().picture(), (QStringList {u"CAT#."_s, u"....."_s, u"..#.Z"_s}));
-        QVERIFY(!m_window->actUndo->isEnabled());
+        QCOMPARE(ui().actUndo->text(), u"&Undo Size"_s);
+        QTest::keyClick(ui().CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(ui().CWGrid->grid().picture(), (QStringList {u"CAT#."_s, u"....."_s, u"..#.Z"_s}));
+        QVERIFY(!ui().actUndo->isEnabled());
     }
 
     /* Quarter turn and diagonal for square grids only; free-form grids have none; a choice changes no cell */
     void symmetryMenu()
     {
-        QVERIFY(!m_window->mnuSymmetry->isEnabled());
-        const QList<QAction*> items = m_window->grpSymmetry->actions();
+        QVERIFY(!ui().mnuSymmetry->isEnabled());
+        const QList<QAction*> items = ui().grpSymmetry->actions();
         QCOMPARE(items.size(), 6);
         const auto offered = [&items] {
             QStringList names;
@@ -404,7 +404,7 @@ private Q_SLOTS:
         };
         const LetterGrid rectangular = LetterGrid::fromPicture({u"#....."_s, u"......"_s, u"....A."_s});
         m_window->document().load({rectangular, {}, {}, {}, Symmetry::Rotational});
-        QVERIFY(m_window->mnuSymmetry->isEnabled());
+        QVERIFY(ui().mnuSymmetry->isEnabled());
         QCOMPARE(offered(),
             (QStringList {
                 u"None"_s, u"Rotational (Half Turn)"_s, u"Left\u2013Right Mirror"_s, u"Top\u2013Bottom Mirror"_s}));
@@ -414,12 +414,12 @@ private Q_SLOTS:
         QCOMPARE(m_window->document().grid(), rectangular);
         QCOMPARE(m_window->document().puzzle().symmetry, Symmetry::MirrorLeftRight);
         QVERIFY(items[3]->isChecked());
-        QCOMPARE(m_window->actUndo->text(), u"&Undo Symmetry"_s);
+        QCOMPARE(ui().actUndo->text(), u"&Undo Symmetry"_s);
         m_window->document().setCursor({1, 0, Direction::Across});
-        QTest::keyClicks(m_window->CWGrid, u"."_s);
+        QTest::keyClicks(ui().CWGrid, u"."_s);
         QCOMPARE(m_window->document().grid().picture()[0], u"##..#."_s);
-        m_window->actUndo->trigger();
-        m_window->actUndo->trigger();
+        ui().actUndo->trigger();
+        ui().actUndo->trigger();
         QVERIFY(items[1]->isChecked());
 
         m_window->document().load({LetterGrid(7, 7, GridKind::Blocked), {}, {}, {}, Symmetry::QuarterTurn});
@@ -429,14 +429,14 @@ private Q_SLOTS:
 
     void moveOnIsKeptPerUser()
     {
-        QVERIFY(!m_window->actMoveOn->isChecked());
-        QVERIFY(m_window->actMoveOn->isCheckable());
-        QTest::keyClicks(m_window->CWGrid, u"ab"_s);
-        QCOMPARE(m_window->CWGrid->grid().picture()[0], u"B........."_s);
+        QVERIFY(!ui().actMoveOn->isChecked());
+        QVERIFY(ui().actMoveOn->isCheckable());
+        QTest::keyClicks(ui().CWGrid, u"ab"_s);
+        QCOMPARE(ui().CWGrid->grid().picture()[0], u"B........."_s);
 
-        m_window->actMoveOn->trigger();
-        QTest::keyClicks(m_window->CWGrid, u"cd"_s);
-        QCOMPARE(m_window->CWGrid->grid().picture()[0], u"CD........"_s);
+        ui().actMoveOn->trigger();
+        QTest::keyClicks(ui().CWGrid, u"cd"_s);
+        QCOMPARE(ui().CWGrid->grid().picture()[0], u"CD........"_s);
         QVERIFY(QFile::exists(m_fixture->optionsPath()));
         QVERIFY(!QFile::exists(m_fixture->settingsPath()));
 
@@ -447,7 +447,7 @@ private Q_SLOTS:
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(!settings.readAll().contains("ove"));
         m_fixture->restart(m_fixture->settingsPath());
-        QVERIFY(m_fixture->window().actMoveOn->isChecked());
+        QVERIFY(ui().actMoveOn->isChecked());
         QVERIFY(m_fixture->document().moveOnAfterLetter());
     }
 
@@ -485,8 +485,8 @@ private Q_SLOTS:
             u"Mend it and put it back in place of options.json to use them again."_s.arg(path, reason, kept));
         QVERIFY(!QFile::exists(path));
 
-        m_fixture->chooseByKeys(m_fixture->window().actMoveOn);
-        QVERIFY(m_fixture->window().actMoveOn->isChecked());
+        m_fixture->chooseByKeys(ui().actMoveOn);
+        QVERIFY(ui().actMoveOn->isChecked());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QJsonDocument::fromJson(file.readAll()).object(), QJsonObject({{u"moveOnAfterLetter"_s, true}}));
         file.close();
@@ -496,7 +496,7 @@ private Q_SLOTS:
 
         // told once: the next start reads the new file
         m_fixture->restart(m_fixture->settingsPath());
-        QVERIFY(m_fixture->window().actMoveOn->isChecked());
+        QVERIFY(ui().actMoveOn->isChecked());
         QTest::qWait(0);
         QCOMPARE(m_dialogs->asked.size(), 1);
     }
@@ -506,20 +506,20 @@ private Q_SLOTS:
         QVERIFY(m_window->statusBar()->isVisible());
         m_window->document().load(
             {LetterGrid::fromPicture({u"AT#AT"_s, u".O#.O"_s, u"#..##"_s}), {}, {}, {}, Symmetry::None});
-        QCOMPARE(m_window->lblStatistics->text(),
+        QCOMPARE(ui().lblStatistics->text(),
             u"Words: 5 across, 4 down, average 2.1 \u00b7 blocks: 5 (33%) \u00b7 empty: 4 \u00b7 unchecked: 1 "
             u"\u00b7 two-letter: 8 \u00b7 repeated: 1"_s);
-        QVERIFY(m_window->lblStatistics->toolTip().contains(u"White squares without a letter: 4"_s));
+        QVERIFY(ui().lblStatistics->toolTip().contains(u"White squares without a letter: 4"_s));
         m_window->document().setCursor({2, 2, Direction::Across});
-        QTest::keyClicks(m_window->CWGrid, u"."_s);
-        QVERIFY(m_window->lblStatistics->text().startsWith(u"Words: 4 across, 4 down"_s));
-        QVERIFY(m_window->lblStatistics->text().contains(u"blocks: 6 (40%) \u00b7 empty: 3"_s));
+        QTest::keyClicks(ui().CWGrid, u"."_s);
+        QVERIFY(ui().lblStatistics->text().startsWith(u"Words: 4 across, 4 down"_s));
+        QVERIFY(ui().lblStatistics->text().contains(u"blocks: 6 (40%) \u00b7 empty: 3"_s));
         // at the window's first size the line is cut rather than widening the window
-        QCOMPARE(m_window->clientArea->width(), 555);
+        QCOMPARE(ui().clientArea->width(), 555);
 
-        m_window->actStatistics->trigger();
+        ui().actStatistics->trigger();
         QVERIFY(!m_window->statusBar()->isVisible());
-        m_window->actStatistics->trigger();
+        ui().actStatistics->trigger();
         QVERIFY(m_window->statusBar()->isVisible());
     }
 
@@ -528,15 +528,15 @@ private Q_SLOTS:
     {
         QVERIFY(m_window->maximumSize().width() > 2000);
         const QSize designed = m_window->size();
-        const int cell = m_window->CWGrid->cellRect(0, 0).width();
+        const int cell = ui().CWGrid->cellRect(0, 0).width();
         m_window->resize(designed + QSize(150, 200));
-        QTRY_COMPARE(m_window->clientArea->size(), QSize(705, 633));
-        QVERIFY(m_window->CWGrid->cellRect(0, 0).width() > cell);
+        QTRY_COMPARE(ui().clientArea->size(), QSize(705, 633));
+        QVERIFY(ui().CWGrid->cellRect(0, 0).width() > cell);
         checkControlsApart();
 
         m_window->showMaximized();
         QTRY_VERIFY(m_window->isMaximized());
-        QTRY_VERIFY(m_window->clientArea->width() > 705);
+        QTRY_VERIFY(ui().clientArea->width() > 705);
         checkControlsApart();
         m_window->showNormal();
         QTRY_COMPARE(m_window->size(), designed + QSize(150, 200));
@@ -547,12 +547,12 @@ private Q_SLOTS:
     {
         const QSize designed = m_window->size();
         m_dialogs->newPuzzles = {GridShape {15, 12, GridKind::Blocked, Symmetry::Rotational}};
-        m_window->actNew->trigger();
+        ui().actNew->trigger();
         QTRY_VERIFY(m_window->size() != designed);
         const QRect screen = m_window->screen()->availableGeometry();
         QVERIFY(screen.contains(m_window->frameGeometry()));
         const int pitch = LetterGridWidget::CellSize + LetterGridWidget::LineWidth;
-        const int cell = m_window->CWGrid->cellRect(0, 0).width() - LetterGridWidget::LineWidth;
+        const int cell = ui().CWGrid->cellRect(0, 0).width() - LetterGridWidget::LineWidth;
         // as large as before, unless the screen has no more room (the suggestions beside it take their share)
         const bool screenFull
             = m_window->frameGeometry().width() >= screen.width() - 60 || m_window->height() >= screen.height() - 60;
@@ -563,18 +563,20 @@ private Q_SLOTS:
 private:
     void checkControlsApart()
     {
-        const QList<QWidget*> controls {m_window->CWGrid, m_window->mmoIntro, m_window->mmoIncorrect,
-            m_window->mmoCorrect, m_window->btnAddClues, m_window->BitBtn1, m_window->btnInfo, m_window->btnQuit,
-            m_window->lblCopyright};
-        const QRect area = m_window->clientArea->rect();
+        const QList<QWidget*> controls {ui().CWGrid, ui().mmoIntro, ui().mmoIncorrect, ui().mmoCorrect,
+            ui().btnAddClues, ui().BitBtn1, ui().btnInfo, ui().btnQuit, ui().lblCopyright};
+        const QRect area = ui().clientArea->rect();
         for (qsizetype i = 0; i < controls.size(); ++i) {
             QVERIFY(area.contains(controls[i]->geometry()));
             for (qsizetype j = i + 1; j < controls.size(); ++j)
                 QVERIFY(!controls[i]->geometry().intersects(controls[j]->geometry()));
         }
-        const LetterGrid& grid = m_window->CWGrid->grid();
-        QVERIFY(m_window->CWGrid->rect().contains(m_window->CWGrid->cellRect(grid.width() - 1, grid.height() - 1)));
+        const LetterGrid& grid = ui().CWGrid->grid();
+        QVERIFY(ui().CWGrid->rect().contains(ui().CWGrid->cellRect(grid.width() - 1, grid.height() - 1)));
     }
+
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
 
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     TfrmCrossword* m_window = nullptr;

@@ -1,9 +1,11 @@
 // Another tool's puzzle in the real main window: it opens with its circles, its shading and a third clue list, which
 // the grid shows and the clue editor edits; Grid > Circle and Shade; Save keeps what Velmora does not show; the
 // exports that cannot hold it all say so first; a scrambled .puz file is told of after opening.
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/Refusals.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
+#include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "gui/Look.h"
 #include "gui/puzzle/CluePanel.h"
 #include "support/Files.h"
@@ -54,11 +56,11 @@ QJsonValue cluesIn(const QString& path)
 
 /* an author's keys: a click on a cell of an across word (not the current cell, where a click turns the direction),
    Enter to the clue panel's box, then each clue typed over the one there and Enter, which goes on to the next word */
-void typeClues(TfrmCrossword& window, QPoint cell, const QStringList& clues)
+void typeClues(const MainWindowControls& ui, QPoint cell, const QStringList& clues)
 {
-    QTest::mouseClick(window.CWGrid, Qt::LeftButton, {}, window.CWGrid->cellRect(cell.x(), cell.y()).center());
-    QTest::keyClick(window.CWGrid, Qt::Key_Return);
-    QLineEdit* box = window.pnlClues->edtClue;
+    QTest::mouseClick(ui.CWGrid, Qt::LeftButton, {}, ui.CWGrid->cellRect(cell.x(), cell.y()).center());
+    QTest::keyClick(ui.CWGrid, Qt::Key_Return);
+    QLineEdit* box = ui.edtClue;
     QVERIFY(box->hasFocus());
     for (const QString& clue : clues) {
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -95,6 +97,7 @@ private Q_SLOTS:
     void opensWithItsMarks()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         window.resize(900, 700);
         QVERIFY(window.openFile(Flower));
         QCOMPARE(m_fixture->dialogs.asked.size(), 0);
@@ -104,10 +107,10 @@ private Q_SLOTS:
         QCOMPARE(document.puzzle().extraClues.size(), std::size_t(1));
         QCOMPARE(document.puzzle().extraClues[0].name(), u"Hidden flower"_s);
 
-        const QImage picture = window.CWGrid->grab().toImage();
+        const QImage picture = ui.CWGrid->grab().toImage();
         const auto field = [&](int col, int row) {
             const int line = LetterGridWidget::LineWidth;
-            return window.CWGrid->cellRect(col, row).adjusted(line, line, -line, -line);
+            return ui.CWGrid->cellRect(col, row).adjusted(line, line, -line, -line);
         };
         // a shaded cell's background, a plain one's; a circle's line at the middle of a circled cell's left side
         QCOMPARE(lookOf(picture, field(0, 4)).background, look::ShadedCell);
@@ -122,27 +125,28 @@ private Q_SLOTS:
     void circleAndShadeTheSelectedCells()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         QVERIFY(window.openFile(Flower));
         PuzzleDocument& document = m_fixture->document();
-        drag(window.CWGrid, {0, 0}, {2, 1}); // S T A, H and a block, L
-        window.actCircle->trigger();
+        drag(ui.CWGrid, {0, 0}, {2, 1}); // S T A, H and a block, L
+        ui.actCircle->trigger();
         QCOMPARE(marked(document, CellMark::Circle),
             (std::vector<QPoint> {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 1}, {2, 1}, {2, 2}, {3, 2}, {4, 2}}));
-        QCOMPARE(window.actUndo->text(), u"&Undo Circle"_s);
+        QCOMPARE(ui.actUndo->text(), u"&Undo Circle"_s);
         QVERIFY(window.isWindowModified());
 
-        drag(window.CWGrid, {4, 4}, {0, 4}); // all of EIGHT: shaded already, so shading goes
-        QCOMPARE(window.CWGrid->selectedCells(), QRect(0, 4, 5, 1));
-        window.actShade->trigger();
+        drag(ui.CWGrid, {4, 4}, {0, 4}); // all of EIGHT: shaded already, so shading goes
+        QCOMPARE(ui.CWGrid->selectedCells(), QRect(0, 4, 5, 1));
+        ui.actShade->trigger();
         QVERIFY(marked(document, CellMark::Shade).empty());
-        QCOMPARE(window.actUndo->text(), u"&Undo Shade"_s);
-        window.actShade->trigger();
+        QCOMPARE(ui.actUndo->text(), u"&Undo Shade"_s);
+        ui.actShade->trigger();
         QCOMPARE(marked(document, CellMark::Shade).size(), std::size_t(5));
 
-        window.actUndo->trigger();
-        window.actUndo->trigger();
+        ui.actUndo->trigger();
+        ui.actUndo->trigger();
         QCOMPARE(marked(document, CellMark::Shade).size(), std::size_t(5));
-        window.actUndo->trigger();
+        ui.actUndo->trigger();
         QCOMPARE(marked(document, CellMark::Circle), (std::vector<QPoint> {{3, 0}, {2, 2}, {3, 2}, {4, 2}}));
         QVERIFY(!window.isWindowModified());
     }
@@ -151,13 +155,14 @@ private Q_SLOTS:
     void theThirdListIsEditedAndSaved()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         const QString path = m_fixture->filePath(u"flower.ipuz"_s);
         writeBytes(path, readBytes(Flower));
         QVERIFY(window.openFile(path));
         whenModal([this](QWidget*) {
             TfrmAddClues& editor = m_fixture->editor();
-            QCOMPARE(editor.extraGrids().size(), std::size_t(1));
-            QTableView* table = editor.extraGrids()[0];
+            QCOMPARE(m_fixture->editorControls().ExtraGrids.size(), std::size_t(1));
+            QTableView* table = m_fixture->editorControls().ExtraGrids[0];
             QVERIFY(table->isVisible());
             QCOMPARE(editor.height(), 378 + 160);
             QAbstractItemModel* model = table->model();
@@ -173,10 +178,10 @@ private Q_SLOTS:
             QTest::keyClicks(typing, u" flower in the grid"_s);
             QTest::keyClick(typing, Qt::Key_Return);
         });
-        QTest::mouseClick(window.btnAddClues, Qt::LeftButton);
+        QTest::mouseClick(ui.btnAddClues, Qt::LeftButton);
         QCOMPARE(m_fixture->document().puzzle().extraClues[0].clues[0].clue, u"A flower in the grid"_s);
 
-        window.actSave->trigger();
+        ui.actSave->trigger();
         QCOMPARE(m_fixture->dialogs.errors, QStringList());
         QStringList changed;
         for (const JsonDifference& difference :
@@ -212,14 +217,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, clues);
         QFETCH(QString, told);
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         ScriptedDialogs& dialogs = m_fixture->dialogs;
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
         writeBytes(path, catFile(("'clues': " + clues).constData()));
         dialogs.openNames = {path};
-        QTest::keyClick(window.CWGrid, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(window.windowTitle(), u"cat.ipuz[*] - Velmora"_s);
 
-        typeClues(window, {1, 0}, {u"Kitten"_s, u"Bow and arrow"_s});
+        typeClues(ui, {1, 0}, {u"Kitten"_s, u"Bow and arrow"_s});
         QVERIFY(window.isWindowModified());
         pressSave();
         QCOMPARE(dialogs.errors, QStringList());
@@ -230,7 +236,7 @@ private Q_SLOTS:
         QCOMPARE(cluesIn(path).toObject().value(u"Across"_s), QJsonValue(typed));
 
         // a clue typed for 1 Down is saved too, and nothing is told again
-        typeClues(window, {1, 2}, {u"Bow and arrow"_s, u"Cab"_s});
+        typeClues(ui, {1, 2}, {u"Bow and arrow"_s, u"Cab"_s});
         pressSave();
         QCOMPARE(dialogs.asked.size(), 1);
         QCOMPARE(cluesIn(path).toObject().value(u"Across"_s), QJsonValue(typed));
@@ -241,7 +247,7 @@ private Q_SLOTS:
        as the file has them until the author types over a clue */
     void valuesKeptAsTheFileHasThem()
     {
-        TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         ScriptedDialogs& dialogs = m_fixture->dialogs;
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
         QByteArray file = catFile(
@@ -252,8 +258,8 @@ private Q_SLOTS:
         file.replace("\"B\", \"O\", \"W\"", "\"B\", \"O\", {\"\xEF\xBB\xBFvalue\": \"W\"}");
         writeBytes(path, file);
         dialogs.openNames = {path};
-        QTest::keyClick(window.CWGrid, Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(window.CWGrid->grid().picture(), (QStringList {u"CAT"_s, u"A#O"_s, u"BO."_s}));
+        QTest::keyClick(ui.CWGrid, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(ui.CWGrid->grid().picture(), (QStringList {u"CAT"_s, u"A#O"_s, u"BO."_s}));
 
         pressSave();
         QCOMPARE(dialogs.errors, QStringList());
@@ -266,7 +272,7 @@ private Q_SLOTS:
 
         // the clue of 3 Across shows as written; typed over, it is the author's
         QCOMPARE(m_fixture->document().puzzle().across[1].clue, u"12345"_s);
-        typeClues(window, {1, 2}, {u"Archer's"_s});
+        typeClues(ui, {1, 2}, {u"Archer's"_s});
         pressSave();
         QJsonObject clues = before.value(u"clues"_s).toObject();
         clues.insert(u"Across"_s,
@@ -280,6 +286,7 @@ private Q_SLOTS:
     void tooLargeToSaveStaysOpen()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         ScriptedDialogs& dialogs = m_fixture->dialogs;
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
         // a file 10 bytes under the limit, its notes making up the rest
@@ -291,10 +298,10 @@ private Q_SLOTS:
         writeBytes(path, ipuzBytes(puzzle, u"Velmora test"_s));
         QCOMPARE(readBytes(path).size(), MaximumPuzzleFileSize - 10);
         dialogs.openNames = {path};
-        QTest::keyClick(window.CWGrid, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogs.errors, QStringList());
 
-        typeClues(window, {1, 0}, {u"Kitten"_s});
+        typeClues(ui, {1, 0}, {u"Kitten"_s});
         pressSave();
         QCOMPARE(dialogs.errors,
             QStringList {u"cat.ipuz cannot be saved: it would take 16.1 MiB, and Velmora opens puzzle files of up to "
@@ -304,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->document().puzzle().across[0].clue, u"Kitten"_s);
 
         // once it is small enough again, it is saved
-        QTest::keyClick(window.CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_Z, Qt::ControlModifier);
         pressSave();
         QCOMPARE(dialogs.errors.size(), 1);
         QVERIFY(!window.isWindowModified());
@@ -314,10 +321,11 @@ private Q_SLOTS:
     void exportsSayWhatTheyLeaveOut()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         QVERIFY(window.openFile(Flower));
         ScriptedDialogs& dialogs = m_fixture->dialogs;
         dialogs.answers = {Answer::Cancel};
-        QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
         QCOMPARE(dialogs.askedTexts(),
             QStringList {
                 u"The three web pages cannot hold everything this puzzle has: the circles of 4 squares, the "
@@ -329,7 +337,7 @@ private Q_SLOTS:
         const QString puz = m_fixture->filePath(u"flower.puz"_s);
         dialogs.answers = {Answer::Ok};
         dialogs.saveNames = {puz};
-        window.actExportPuz->trigger();
+        ui.actExportPuz->trigger();
         QCOMPARE(dialogs.askedTexts(),
             QStringList {u"A .puz file cannot hold everything this puzzle has: the shading of 5 squares and the clue "
                          "list \"Hidden flower\" (1 clue) will be left out. Export it all the same?"_s});
@@ -340,14 +348,14 @@ private Q_SLOTS:
     /* a scrambled .puz file opens unscrambled, and the information box says so */
     void scrambledFileIsToldOf()
     {
-        TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         m_fixture->dialogs.openNames = {Scrambled};
-        window.actOpen->trigger();
+        ui.actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.askedTexts(),
             QStringList {u"scrambled.puz was scrambled: Velmora found its four-digit key, 1234, and unscrambled the "
                          "solution. Exports of it are not scrambled."_s});
         QCOMPARE(m_fixture->dialogs.asked[0].kind, Dialogs::Kind::Information);
-        QCOMPARE(window.CWGrid->grid().picture(), (QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s}));
+        QCOMPARE(ui.CWGrid->grid().picture(), (QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s}));
     }
 
 private:

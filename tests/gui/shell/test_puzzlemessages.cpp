@@ -1,6 +1,7 @@
 #include "core/webexport/SinglePage.h"
 #include "gui/controls/MessageEdit.h"
 #include "gui/shell/Properties.h"
+#include "support/Controls.h"
 #include "support/Files.h"
 #include "support/MainWindow.h"
 #include "support/Modal.h"
@@ -47,27 +48,33 @@ private Q_SLOTS:
     void typedInPropertiesAndUsedByEveryExport()
     {
         TfrmCrossword& window = m_fixture->window();
-        window.mmoIntro->setMessage(u"Window welcome"_s);
-        window.mmoIncorrect->setMessage(u"Window wrong"_s);
-        window.mmoCorrect->setMessage(u"Window right"_s);
+        const testing::MainWindowControls& ui = m_fixture->ui();
+        ui.mmoIntro->setMessage(u"Window welcome"_s);
+        ui.mmoIncorrect->setMessage(u"Window wrong"_s);
+        ui.mmoCorrect->setMessage(u"Window right"_s);
         testing::whenModal([](QWidget* modal) {
             auto* properties = qobject_cast<TfrmProperties*>(modal);
             QVERIFY(properties);
+            QLineEdit* edtTitle = testing::control<QLineEdit>(*properties, u"edtTitle"_s);
+            MessageEdit* mmoIntro = testing::control<MessageEdit>(*properties, u"mmoIntro"_s);
+            MessageEdit* mmoIncorrect = testing::control<MessageEdit>(*properties, u"mmoIncorrect"_s);
+            MessageEdit* mmoCorrect = testing::control<MessageEdit>(*properties, u"mmoCorrect"_s);
+            QPushButton* btnOK = testing::control<QPushButton>(*properties, u"btnOK"_s);
             // an empty box shows the main window's message it stands for
-            QCOMPARE(properties->mmoIntro->placeholderText(), u"Window welcome"_s);
-            QCOMPARE(properties->mmoCorrect->placeholderText(), u"Window right"_s);
-            QTRY_COMPARE(QApplication::focusWidget(), properties->edtTitle);
+            QCOMPARE(mmoIntro->placeholderText(), u"Window welcome"_s);
+            QCOMPARE(mmoCorrect->placeholderText(), u"Window right"_s);
+            QTRY_COMPARE(QApplication::focusWidget(), edtTitle);
             for (int i = 0; i < 4; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), properties->mmoIntro);
-            typeText(properties->mmoIntro, u"Hello Class 4B"_s);
-            QTest::keyClick(properties->mmoIntro, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), properties->mmoIncorrect);
-            QTest::keyClick(properties->mmoIncorrect, Qt::Key_Tab); // left empty: the window's
-            typeText(properties->mmoCorrect, u"<b>Super</b>"_s);
-            QTest::mouseClick(properties->btnOK, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), mmoIntro);
+            typeText(mmoIntro, u"Hello Class 4B"_s);
+            QTest::keyClick(mmoIntro, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), mmoIncorrect);
+            QTest::keyClick(mmoIncorrect, Qt::Key_Tab); // left empty: the window's
+            typeText(mmoCorrect, u"<b>Super</b>"_s);
+            QTest::mouseClick(btnOK, Qt::LeftButton);
         });
-        window.actProperties->trigger();
+        ui.actProperties->trigger();
         const Messages own {u"Hello Class 4B"_s, QString(), u"<b>Super</b>"_s};
         QCOMPARE(window.document().puzzle().properties.messages, own);
         const Messages used {u"Hello Class 4B"_s, u"Window wrong"_s, u"<b>Super</b>"_s};
@@ -84,7 +91,7 @@ private Q_SLOTS:
         // the single page
         const QString single = m_fixture->filePath(u"cat.html"_s);
         m_fixture->dialogs.saveNames = {single};
-        window.actExportPage->trigger();
+        ui.actExportPage->trigger();
         const QJsonObject data = testing::singlePageDataOf(single);
         QCOMPARE(data.value(u"intro"_s).toString(), used.Intro);
         QCOMPARE(data.value(u"incorrect"_s).toString(), used.Incorrect);
@@ -97,16 +104,17 @@ private Q_SLOTS:
     void keptInThePuzzleFile()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         PuzzleProperties properties = window.document().puzzle().properties;
         properties.messages = {u"Own welcome"_s, u"Own wrong"_s, u"Own right"_s};
         window.document().setProperties(properties);
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
         m_fixture->dialogs.saveNames = {path};
-        window.actSave->trigger();
+        ui.actSave->trigger();
         QVERIFY(testing::readBytes(path).contains("\"http://velmora.invalid/ipuz/messages\""));
 
         m_fixture->dialogs.newPuzzles = {GridShape()};
-        window.actNew->trigger();
+        ui.actNew->trigger();
         QCOMPARE(window.document().puzzle().properties.messages, Messages());
         QCOMPARE(window.puzzleMessages(), window.messages());
         QVERIFY(window.openFile(path));
@@ -118,7 +126,7 @@ private Q_SLOTS:
         PuzzleProperties changed = properties;
         changed.messages.Intro = u"Changed"_s;
         window.document().setProperties(changed);
-        window.actUndo->trigger();
+        ui.actUndo->trigger();
         QCOMPARE(window.document().puzzle().properties.messages, properties.messages);
     }
 

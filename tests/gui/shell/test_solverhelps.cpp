@@ -1,4 +1,5 @@
 #include "gui/shell/Properties.h"
+#include "support/Controls.h"
 #include "support/Files.h"
 #include "support/MainWindow.h"
 #include "support/Modal.h"
@@ -41,55 +42,60 @@ private Q_SLOTS:
     void turnedOffByKeysKeptInTheFileAndThePage()
     {
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         testing::whenModal([](QWidget* modal) {
             auto* properties = qobject_cast<TfrmProperties*>(modal);
             QVERIFY(properties);
-            const QList<QCheckBox*> boxes {properties->chkCheck, properties->chkReveal, properties->chkAutocheck,
-                properties->chkCheat, properties->chkTimer};
+            QLineEdit* edtTitle = testing::control<QLineEdit>(*properties, u"edtTitle"_s);
+            QCheckBox* chkCheck = testing::control<QCheckBox>(*properties, u"chkCheck"_s);
+            QCheckBox* chkReveal = testing::control<QCheckBox>(*properties, u"chkReveal"_s);
+            QCheckBox* chkAutocheck = testing::control<QCheckBox>(*properties, u"chkAutocheck"_s);
+            QCheckBox* chkCheat = testing::control<QCheckBox>(*properties, u"chkCheat"_s);
+            QCheckBox* chkTimer = testing::control<QCheckBox>(*properties, u"chkTimer"_s);
+            const QList<QCheckBox*> boxes {chkCheck, chkReveal, chkAutocheck, chkCheat, chkTimer};
             for (QCheckBox* box : boxes)
                 QVERIFY2(box->isChecked(), qPrintable(box->text())); // all allowed in a new puzzle
-            QTRY_COMPARE(QApplication::focusWidget(), properties->edtTitle);
+            QTRY_COMPARE(QApplication::focusWidget(), edtTitle);
             for (int i = 0; i < 7; ++i) // past the title, author, copyright, notes and the three messages
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), properties->chkCheck);
-            QTest::keyClick(properties->chkCheck, Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), chkCheck);
+            QTest::keyClick(chkCheck, Qt::Key_Space);
             for (int i = 0; i < 3; ++i)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), properties->chkCheat);
-            QTest::keyClick(properties->chkCheat, Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), chkCheat);
+            QTest::keyClick(chkCheat, Qt::Key_Space);
             // a box's mnemonic clicks it (animated: the click comes a moment later) and gives it the focus
-            QTest::keyClick(properties->chkCheat, Qt::Key_M, Qt::AltModifier); // "see the ti&mer"
-            QTRY_VERIFY(!properties->chkTimer->isChecked());
-            QCOMPARE(QApplication::focusWidget(), properties->chkTimer);
-            QTest::keyClick(properties->chkTimer, Qt::Key_R, Qt::AltModifier); // "&reveal": off, then on again
-            QTRY_VERIFY(!properties->chkReveal->isChecked());
-            QTest::keyClick(properties->chkReveal, Qt::Key_Space);
-            QCOMPARE((QList<bool> {properties->chkCheck->isChecked(), properties->chkReveal->isChecked(),
-                         properties->chkAutocheck->isChecked(), properties->chkCheat->isChecked(),
-                         properties->chkTimer->isChecked()}),
+            QTest::keyClick(chkCheat, Qt::Key_M, Qt::AltModifier); // "see the ti&mer"
+            QTRY_VERIFY(!chkTimer->isChecked());
+            QCOMPARE(QApplication::focusWidget(), chkTimer);
+            QTest::keyClick(chkTimer, Qt::Key_R, Qt::AltModifier); // "&reveal": off, then on again
+            QTRY_VERIFY(!chkReveal->isChecked());
+            QTest::keyClick(chkReveal, Qt::Key_Space);
+            QCOMPARE((QList<bool> {chkCheck->isChecked(), chkReveal->isChecked(), chkAutocheck->isChecked(),
+                         chkCheat->isChecked(), chkTimer->isChecked()}),
                 (QList<bool> {false, true, true, false, false}));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // OK, the default button
         });
-        window.actProperties->trigger();
+        ui.actProperties->trigger();
         const SolverHelps off {.check = false, .cheat = false, .timer = false};
         QCOMPARE(window.document().puzzle().properties.helps, off);
 
         // the file: only the helps turned off
         const QString path = m_fixture->filePath(u"class.ipuz"_s);
         m_fixture->dialogs.saveNames = {path};
-        window.actSave->trigger();
+        ui.actSave->trigger();
         QCOMPARE(member(testing::readBytes(path), u"http://velmora.invalid/ipuz/solving"_s),
             (QJsonObject {{u"check"_s, false}, {u"cheat"_s, false}, {u"timer"_s, false}}));
 
         // the single page of the puzzle, opened again from its file
         m_fixture->dialogs.newPuzzles = {GridShape()};
-        window.actNew->trigger();
+        ui.actNew->trigger();
         QCOMPARE(window.document().puzzle().properties.helps, SolverHelps());
         QVERIFY(window.openFile(path));
         QCOMPARE(window.document().puzzle().properties.helps, off);
         const QString single = m_fixture->filePath(u"class.html"_s);
         m_fixture->dialogs.saveNames = {single};
-        window.actExportPage->trigger();
+        ui.actExportPage->trigger();
         QCOMPARE(testing::singlePageDataOf(single).value(u"solving"_s).toObject(),
             (QJsonObject {{u"autocheck"_s, true}, {u"cheat"_s, false}, {u"check"_s, false}, {u"reveal"_s, true},
                 {u"timer"_s, false}}));
@@ -99,14 +105,17 @@ private Q_SLOTS:
         testing::whenModal([](QWidget* modal) {
             auto* properties = qobject_cast<TfrmProperties*>(modal);
             QVERIFY(properties);
-            QVERIFY(!properties->chkCheck->isChecked() && properties->chkReveal->isChecked()
-                && !properties->chkTimer->isChecked());
-            QTRY_COMPARE(QApplication::focusWidget(), properties->edtTitle);
-            QTest::keyClick(properties->edtTitle, Qt::Key_H, Qt::AltModifier); // "c&heck squares and words"
-            QTRY_VERIFY(properties->chkCheck->isChecked());
+            QLineEdit* edtTitle = testing::control<QLineEdit>(*properties, u"edtTitle"_s);
+            QCheckBox* chkCheck = testing::control<QCheckBox>(*properties, u"chkCheck"_s);
+            QCheckBox* chkReveal = testing::control<QCheckBox>(*properties, u"chkReveal"_s);
+            QCheckBox* chkTimer = testing::control<QCheckBox>(*properties, u"chkTimer"_s);
+            QVERIFY(!chkCheck->isChecked() && chkReveal->isChecked() && !chkTimer->isChecked());
+            QTRY_COMPARE(QApplication::focusWidget(), edtTitle);
+            QTest::keyClick(edtTitle, Qt::Key_H, Qt::AltModifier); // "c&heck squares and words"
+            QTRY_VERIFY(chkCheck->isChecked());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         });
-        window.actProperties->trigger();
+        ui.actProperties->trigger();
         QCOMPARE(window.document().puzzle().properties.helps, off);
     }
 

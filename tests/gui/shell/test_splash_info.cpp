@@ -2,6 +2,7 @@
 #include "gui/resources/Pictures.h"
 #include "gui/shell/Info.h"
 #include "gui/shell/Splash.h"
+#include "support/Controls.h"
 #include "support/Layout.h"
 #include "support/Modal.h"
 
@@ -19,6 +20,7 @@
 
 using namespace velmora;
 using namespace Qt::StringLiterals;
+using testing::control;
 
 namespace {
 
@@ -92,12 +94,14 @@ private Q_SLOTS:
     void splashWindow()
     {
         TfrmSplash splash;
+        QTimer* Timer1 = control<QTimer>(splash, u"Timer1"_s);
+        QLabel* imgSplash = control<QLabel>(splash, u"imgSplash"_s);
         QCOMPARE(splash.windowTitle(), u"Velmora"_s);
         QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
-        QCOMPARE(splash.Timer1->interval(), 2000);
-        QVERIFY(splash.Timer1->isActive());
-        QCOMPARE(splash.imgSplash->pixmap().deviceIndependentSize().toSize(), QSize(240, 162));
-        QCOMPARE(splash.imgSplash->pixmap().size(), QSize(240, 162) * pictureScale());
+        QCOMPARE(Timer1->interval(), 2000);
+        QVERIFY(Timer1->isActive());
+        QCOMPARE(imgSplash->pixmap().deviceIndependentSize().toSize(), QSize(240, 162));
+        QCOMPARE(imgSplash->pixmap().size(), QSize(240, 162) * pictureScale());
     }
 
     void splashClientSizeIsPictureSize_data()
@@ -112,12 +116,13 @@ private Q_SLOTS:
     {
         QFETCH(QRect, imageGeometry);
         TfrmSplash splash;
+        QLabel* imgSplash = control<QLabel>(splash, u"imgSplash"_s);
         if (imageGeometry.isValid()) {
-            splash.imgSplash->setGeometry(imageGeometry);
+            imgSplash->setGeometry(imageGeometry);
             splash.setFixedSize(imageGeometry.size() + QSize(17, 9));
             splash.FormCreate();
         }
-        QCOMPARE(splash.imgSplash->geometry(), QRect(0, 0, 240, 162));
+        QCOMPARE(imgSplash->geometry(), QRect(0, 0, 240, 162));
         QCOMPARE(splash.size(), QSize(240, 162));
         QCOMPARE(splash.contentsRect(), QRect(0, 0, 240, 162));
     }
@@ -125,6 +130,7 @@ private Q_SLOTS:
     void splashStaysUntilItsTimerFires()
     {
         TfrmSplash splash;
+        QTimer* Timer1 = control<QTimer>(splash, u"Timer1"_s);
         bool shown = false;
         bool closedByTimer = false;
         const int result = execWhile(splash, [&] {
@@ -135,19 +141,20 @@ private Q_SLOTS:
             if (!splash.isVisible())
                 return;
             // Fires the timer the window started rather than waiting two seconds for it.
-            QMetaObject::invokeMethod(splash.Timer1, "timeout");
+            QMetaObject::invokeMethod(Timer1, "timeout");
             closedByTimer = !splash.isVisible();
         });
         QVERIFY(shown);
         QVERIFY(closedByTimer);
         QCOMPARE(result, int(QDialog::Accepted));
-        QVERIFY(!splash.Timer1->isActive());
+        QVERIFY(!Timer1->isActive());
     }
 
     void splashShownAgainAfterItsTimerClosesAtOnce()
     {
         TfrmSplash splash;
-        QMetaObject::invokeMethod(splash.Timer1, "timeout");
+        QTimer* Timer1 = control<QTimer>(splash, u"Timer1"_s);
+        QMetaObject::invokeMethod(Timer1, "timeout");
         // Two hops through the event loop give the splash its chance to close first.
         bool stillOpen = false;
         QTimer::singleShot(0, &splash, [&] {
@@ -176,21 +183,24 @@ private Q_SLOTS:
     void infoLayout()
     {
         TfrmInfo info;
+        QPlainTextEdit* mmoInfo = control<QPlainTextEdit>(info, u"mmoInfo"_s);
+        QPushButton* btnOK = control<QPushButton>(info, u"btnOK"_s);
         info.show();
         QVERIFY(QTest::qWaitForWindowExposed(&info));
         QCOMPARE(info.windowTitle(), u"Information"_s);
-        QVERIFY(info.mmoInfo->isReadOnly());
-        QCOMPARE(info.btnOK->text(), u"OK"_s);
-        QVERIFY(info.btnOK->isDefault());
-        QVERIFY(!info.btnOK->icon().isNull());
+        QVERIFY(mmoInfo->isReadOnly());
+        QCOMPARE(btnOK->text(), u"OK"_s);
+        QVERIFY(btnOK->isDefault());
+        QVERIFY(!btnOK->icon().isNull());
         testing::checkLayout(info, QSize(329, 286),
-            {{info.mmoInfo, QRect(0, 0, 329, 221)}, {info.btnOK, QRect(113, 240, 103, 33), QColor(0, 0, 128)}});
+            {{mmoInfo, QRect(0, 0, 329, 221)}, {btnOK, QRect(113, 240, 103, 33), QColor(0, 0, 128)}});
     }
 
     void infoText()
     {
         TfrmInfo info;
-        const QStringList lines = info.mmoInfo->toPlainText().split(u'\n');
+        QPlainTextEdit* mmoInfo = control<QPlainTextEdit>(info, u"mmoInfo"_s);
+        const QStringList lines = mmoInfo->toPlainText().split(u'\n');
         QCOMPARE(lines.size(), 7);
         QCOMPARE(lines[0], u"Information on Velmora:"_s);
         for (const int empty : {1, 3, 5})
@@ -207,16 +217,18 @@ private Q_SLOTS:
     void infoOpensWithOkFocusedAndClosesWithOk()
     {
         TfrmInfo info;
+        QPlainTextEdit* mmoInfo = control<QPlainTextEdit>(info, u"mmoInfo"_s);
+        QPushButton* btnOK = control<QPushButton>(info, u"btnOK"_s);
         // First showing: OK has the focus, Tab moves on to the text and back; a click on OK closes.
         int result = execWhile(info, [&] {
             checkCentred(info);
             QVERIFY(QTest::qWaitForWindowActive(&info));
-            QCOMPARE(QApplication::focusWidget(), info.btnOK);
-            QTest::keyClick(info.btnOK, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), info.mmoInfo);
-            QTest::keyClick(info.mmoInfo, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), info.btnOK);
-            QTest::mouseClick(info.btnOK, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), btnOK);
+            QTest::keyClick(btnOK, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), mmoInfo);
+            QTest::keyClick(mmoInfo, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), btnOK);
+            QTest::mouseClick(btnOK, Qt::LeftButton);
         });
         QCOMPARE(result, int(QDialog::Accepted));
         QVERIFY(!info.isVisible());
@@ -224,20 +236,20 @@ private Q_SLOTS:
         // Second showing: Enter in the text presses OK, and leaves the focus there.
         result = execWhile(info, [&] {
             QVERIFY(QTest::qWaitForWindowActive(&info));
-            QTest::keyClick(info.btnOK, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), info.mmoInfo);
-            QTest::keyClick(info.mmoInfo, Qt::Key_Return);
+            QTest::keyClick(btnOK, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), mmoInfo);
+            QTest::keyClick(mmoInfo, Qt::Key_Return);
         });
         QCOMPARE(result, int(QDialog::Accepted));
 
         // Third showing: OK has the focus again; Enter presses it.
         result = execWhile(info, [&] {
             QVERIFY(QTest::qWaitForWindowActive(&info));
-            QCOMPARE(QApplication::focusWidget(), info.btnOK);
-            QTest::keyClick(info.btnOK, Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), btnOK);
+            QTest::keyClick(btnOK, Qt::Key_Return);
         });
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(info.mmoInfo->toPlainText(), TfrmInfo::infoText());
+        QCOMPARE(mmoInfo->toPlainText(), TfrmInfo::infoText());
     }
 
     void buttonPictures_data()

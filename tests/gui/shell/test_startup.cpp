@@ -1,6 +1,7 @@
-#include "core/puzzle/IpuzFile.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Velmora.h"
+#include "support/MainWindow.h"
 #include "support/Modal.h"
 #include "support/PuzzleTable.h"
 #include "support/ScriptedDialogs.h"
@@ -23,15 +24,16 @@ private Q_SLOTS:
         QTemporaryDir dir;
         testing::ScriptedDialogs dialogs;
         Velmora program(dialogs, dialogs, dir.filePath(u"velmora.ini"_s));
-        QVERIFY(program.frmSplash.Timer1->isActive());
-        QCOMPARE(program.frmSplash.Timer1->interval(), 2000);
+        QVERIFY(testing::control<QTimer>(program.frmSplash, u"Timer1"_s)->isActive());
+        QCOMPARE(testing::control<QTimer>(program.frmSplash, u"Timer1"_s)->interval(), 2000);
 
         bool splashShown = false;
         bool mainHidden = false;
         testing::whenModal([&](QWidget* modal) {
             splashShown = modal == &program.frmSplash;
             mainHidden = !program.frmCrossword.isVisible();
-            QMetaObject::invokeMethod(program.frmSplash.Timer1, "timeout"); // its two seconds are up
+            QMetaObject::invokeMethod(
+                testing::control<QTimer>(program.frmSplash, u"Timer1"_s), "timeout"); // its two seconds are up
         });
         program.start();
 
@@ -40,7 +42,8 @@ private Q_SLOTS:
         QVERIFY(!program.frmSplash.isVisible());
         QVERIFY(program.frmCrossword.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&program.frmCrossword));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(program.frmCrossword.CWGrid));
+        QCOMPARE(QApplication::focusWidget(),
+            static_cast<QWidget*>(testing::MainWindowControls(program.frmCrossword).CWGrid));
     }
 
     /* "velmora FILE": the file opens once the main window shows */
@@ -54,12 +57,12 @@ private Q_SLOTS:
         Velmora program(dialogs, dialogs, dir.filePath(u"velmora.ini"_s));
         bool gridEmptyDuringSplash = false;
         testing::whenModal([&](QWidget*) {
-            gridEmptyDuringSplash = program.frmCrossword.CWGrid->grid() == LetterGrid();
-            QMetaObject::invokeMethod(program.frmSplash.Timer1, "timeout");
+            gridEmptyDuringSplash = testing::MainWindowControls(program.frmCrossword).CWGrid->grid() == LetterGrid();
+            QMetaObject::invokeMethod(testing::control<QTimer>(program.frmSplash, u"Timer1"_s), "timeout");
         });
         program.start(path);
         QVERIFY(gridEmptyDuringSplash);
-        QCOMPARE(program.frmCrossword.CWGrid->grid(), cat.grid);
+        QCOMPARE(testing::MainWindowControls(program.frmCrossword).CWGrid->grid(), cat.grid);
         QCOMPARE(program.frmCrossword.windowTitle(), u"monday.ipuz[*] - Velmora"_s);
         QVERIFY(dialogs.errors.isEmpty());
     }
@@ -74,10 +77,12 @@ private Q_SLOTS:
             bool shown = false;
             testing::whenModal([&](QWidget* modal) {
                 shown = modal == &program.frmInfo
-                    && program.frmInfo.mmoInfo->toPlainText().startsWith(u"Information on Velmora:"_s);
-                QTest::mouseClick(program.frmInfo.btnOK, Qt::LeftButton);
+                    && testing::control<QPlainTextEdit>(program.frmInfo, u"mmoInfo"_s)
+                           ->toPlainText()
+                           .startsWith(u"Information on Velmora:"_s);
+                QTest::mouseClick(testing::control<QPushButton>(program.frmInfo, u"btnOK"_s), Qt::LeftButton);
             });
-            QTest::mouseClick(program.frmCrossword.btnInfo, Qt::LeftButton);
+            QTest::mouseClick(testing::MainWindowControls(program.frmCrossword).btnInfo, Qt::LeftButton);
             QVERIFY(shown);
             QVERIFY(!program.frmInfo.isVisible());
         }

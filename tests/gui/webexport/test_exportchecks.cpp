@@ -1,5 +1,5 @@
-#include "core/puzzle/IpuzFile.h"
-#include "core/puzzle/PuzzleFile.h"
+#include "core/formats/PuzzleFormats.h"
+#include "core/formats/ipuz/IpuzWriter.h"
 #include "gui/shell/Crossword.h"
 #include "support/BlockedPuzzles.h"
 #include "support/Files.h"
@@ -32,7 +32,7 @@ private Q_SLOTS:
         const QString path = m_fixture->filePath(u"unfinished.ipuz"_s);
         writeIpuzFile(path, unfinishedPuzzle(), u"Velmora test"_s);
         m_fixture->dialogs.openNames = {path};
-        m_fixture->window().actOpen->trigger();
+        m_fixture->ui().actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.errors, QStringList());
         QCOMPARE(m_fixture->document().grid(), unfinishedPuzzle().grid);
         m_fixture->dialogs.asked.clear();
@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, command);
         QFETCH(QString, file);
-        TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
         // every question an export could ask next answered so that it would go on and write
         dialogs.answers = {Answer::Ok, Answer::Ok, Answer::Ok, Answer::No};
@@ -63,11 +63,11 @@ private Q_SLOTS:
         dialogs.printFiles = {m_fixture->filePath(file)};
         const QStringList before = testing::entries(m_fixture->dir.path());
 
-        QAction* action = command == u"export" ? window.actExport
-            : command == u"page"               ? window.actExportPage
-            : command == u"puz"                ? window.actExportPuz
-            : command == u"print"              ? window.actPrint
-                                               : window.actExportPdf;
+        QAction* action = command == u"export" ? ui.actExport
+            : command == u"page"               ? ui.actExportPage
+            : command == u"puz"                ? ui.actExportPuz
+            : command == u"print"              ? ui.actPrint
+                                               : ui.actExportPdf;
         action->trigger();
         QCOMPARE(dialogs.askedTexts(), QStringList {u"4 white squares have no letter yet."_s});
         QCOMPARE(dialogs.asked.at(0).kind, Dialogs::Kind::Warning);
@@ -82,7 +82,7 @@ private Q_SLOTS:
     {
         const QString path = m_fixture->filePath(u"kept.ipuz"_s);
         m_fixture->dialogs.saveNames = {path};
-        m_fixture->window().actSaveAs->trigger();
+        m_fixture->ui().actSaveAs->trigger();
         QCOMPARE(m_fixture->dialogs.errors, QStringList());
         QCOMPARE(m_fixture->dialogs.askedTexts(), QStringList());
         const OpenedPuzzle opened = openPuzzleFile(path);

@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(int, dialogs);
         typeWord(u"cat"_s);
         m_dialogs->answers = answers;
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->askedTexts(), asked);
         for (const auto& question : m_dialogs->asked) {
             QCOMPARE(question.kind, Dialogs::Kind::Warning);
@@ -91,7 +91,7 @@ private Q_SLOTS:
     void emptyGridIsRefusedBeforeTheSaveDialog()
     {
         m_dialogs->answers = {Answer::Ok};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->asked.size(), 2);
         QCOMPARE(m_dialogs->asked[0].text, CluesMissing);
         QCOMPARE(m_dialogs->asked[1].kind, Dialogs::Kind::Warning);
@@ -118,7 +118,7 @@ private Q_SLOTS:
         m_dialogs->saveNames = {root};
         m_dialogs->answers = {answer};
 
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->savePrompts, QStringList {newPuzzlePrompt()});
         QCOMPARE(m_dialogs->asked.size(), 1);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         }
         QVERIFY(!m_window->document().state().GridModified);
         QVERIFY(m_window->document().state().CluesComplete);
-        QCOMPARE(m_window->CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s}));
+        QCOMPARE(ui().CWGrid->grid(), LetterGrid::fromRows({u"CAT"_s}));
     }
 
     void cancelledSaveDialogWritesNothing()
@@ -155,7 +155,7 @@ private Q_SLOTS:
         typeWord(u"cat"_s);
         m_dialogs->answers = {Answer::Ok, Answer::Ok};
         m_dialogs->saveNames = {QString()};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->asked.size(), 2);
         QCOMPARE(m_dialogs->savePrompts.size(), 1);
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
@@ -167,14 +167,14 @@ private Q_SLOTS:
         const QString root = m_dir->filePath(u"cross.htm"_s);
         m_dialogs->saveNames = {root, root};
         m_dialogs->answers = {Answer::No, Answer::No};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         const QByteArray first = contentsOf(m_dir->filePath(u"crossq.htm"_s));
 
         // BAT, its clues as committed: no warning before the next export
         Puzzle bat {LetterGrid::fromRows({u"BAT"_s})};
         bat.across = {{u"1"_s, u"BAT"_s, u"Flies at night"_s}};
         m_window->document().load(bat);
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->savePrompts, (QStringList {newPuzzlePrompt(), root}));
         const QByteArray second = contentsOf(m_dir->filePath(u"crossq.htm"_s));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         blocker.close();
         m_dialogs->saveNames = {blocker.fileName() + u"/cross.htm"_s};
 
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
 
         QCOMPARE(m_dialogs->errors.size(), 1);
         QVERIFY2(m_dialogs->errors[0].startsWith(u"I/O error 20"_s), qPrintable(m_dialogs->errors[0]));
@@ -203,7 +203,7 @@ private Q_SLOTS:
     {
         loadCluedWord();
         m_dialogs->saveNames = {m_dir->filePath(u".htm"_s)};
-        QTest::mouseClick(m_window->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QCOMPARE(m_dialogs->errors.size(), 1);
         QVERIFY(m_dialogs->asked.isEmpty());
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -253,12 +253,15 @@ private:
 
     void typeWord(const QString& letters)
     {
-        m_window->CWGrid->setFocus();
+        ui().CWGrid->setFocus();
         for (int col = 0; col < letters.size(); ++col) {
-            m_window->CWGrid->setCurrentCell(0, col);
-            QTest::keyClicks(m_window->CWGrid, letters.mid(col, 1));
+            ui().CWGrid->setCurrentCell(0, col);
+            QTest::keyClicks(ui().CWGrid, letters.mid(col, 1));
         }
     }
+
+    /* the main window's controls */
+    const testing::MainWindowControls& ui() const { return m_fixture->ui(); }
 
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
     TfrmCrossword* m_window = nullptr;

@@ -6,6 +6,7 @@
 #include "gui/words/SuggestionModel.h"
 #include "gui/words/SuggestionsPanel.h"
 #include "gui/words/WordListsDialog.h"
+#include "support/Controls.h"
 #include "support/WordFixtures.h"
 
 #include <QCheckBox>
@@ -57,13 +58,14 @@ void pressAutofill(TfrmCrossword& window)
 {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QTest::keyClick(window.CWGrid, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(testing::MainWindowControls(window).CWGrid, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
 }
 
 /* the context menu of the suggestions' row, and its action named text chosen with a click */
 void chooseFromWordMenu(SuggestionsPanel* panel, int row, const QString& text)
 {
-    const QRect rect = panel->lstWords->visualRect(panel->model()->index(row, 0));
+    QTreeView* lstWords = testing::control<QTreeView>(*panel, u"lstWords"_s);
+    const QRect rect = lstWords->visualRect(panel->model()->index(row, 0));
     QTimer::singleShot(0, [text] {
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
@@ -76,9 +78,8 @@ void chooseFromWordMenu(SuggestionsPanel* panel, int row, const QString& text)
         menu->close();
         QFAIL(qPrintable(u"no menu entry "_s + text));
     });
-    QContextMenuEvent event(
-        QContextMenuEvent::Mouse, rect.center(), panel->lstWords->viewport()->mapToGlobal(rect.center()));
-    QApplication::sendEvent(panel->lstWords->viewport(), &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, rect.center(), lstWords->viewport()->mapToGlobal(rect.center()));
+    QApplication::sendEvent(lstWords->viewport(), &event);
 }
 } // namespace
 
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(boxSeen);
         QCOMPARE(finished[0][0].value<FillOutcome::Kind>(), FillOutcome::Kind::NoFill);
-        QVERIFY(!window.wordTools().progressBox());
+        QVERIFY(!testing::progressBox(window));
         QCOMPARE(window.wordTools().autofillCommand().isRunning(), false);
     }
 
@@ -122,14 +123,18 @@ private Q_SLOTS:
     void inputRefusedWhileFilling_data()
     {
         QTest::addColumn<Input>("input");
-        QTest::newRow("a letter") << Input(
-            [](TfrmCrossword& window) { QTest::keyClick(window.CWGrid, Qt::Key_Q, Qt::NoModifier); });
-        QTest::newRow("Backspace") << Input(
-            [](TfrmCrossword& window) { QTest::keyClick(window.CWGrid, Qt::Key_Backspace); });
-        QTest::newRow("Ctrl+Z") << Input(
-            [](TfrmCrossword& window) { QTest::keyClick(window.CWGrid, Qt::Key_Z, Qt::ControlModifier); });
+        QTest::newRow("a letter") << Input([](TfrmCrossword& window) {
+            QTest::keyClick(testing::MainWindowControls(window).CWGrid, Qt::Key_Q, Qt::NoModifier);
+        });
+        QTest::newRow("Backspace") << Input([](TfrmCrossword& window) {
+            QTest::keyClick(testing::MainWindowControls(window).CWGrid, Qt::Key_Backspace);
+        });
+        QTest::newRow("Ctrl+Z") << Input([](TfrmCrossword& window) {
+            QTest::keyClick(testing::MainWindowControls(window).CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        });
         QTest::newRow("a click on another square") << Input([](TfrmCrossword& window) {
-            QTest::mouseClick(window.CWGrid, Qt::LeftButton, {}, window.CWGrid->cellRect(3, 4).center());
+            LetterGridWidget* grid = testing::MainWindowControls(window).CWGrid;
+            QTest::mouseClick(grid, Qt::LeftButton, {}, grid->cellRect(3, 4).center());
         });
     }
 
@@ -139,8 +144,9 @@ private Q_SLOTS:
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
         loadGrid(*m_fixture, ThreeRows);
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         typeInto(*m_fixture, 0, 2, u"T"_s);
-        window.CWGrid->setCurrentCell(0, 1);
+        ui.CWGrid->setCurrentCell(0, 1);
         const LetterGrid typed = m_fixture->document().grid();
         QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
         pressAutofill(window);
@@ -154,9 +160,9 @@ private Q_SLOTS:
         testing::checkEveryWordListed(filled, window.wordTools().words());
         QVERIFY(slotWord(*m_fixture, 0, 2).startsWith('T'));
         QCOMPARE(m_fixture->document().cursor(), (GridCursor {1, 0, Direction::Across}));
-        QCOMPARE(window.actUndo->text(), u"&Undo Autofill"_s);
+        QCOMPARE(ui.actUndo->text(), u"&Undo Autofill"_s);
         // the keys reach the grid again
-        QTest::keyClick(window.CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_fixture->document().grid(), typed);
     }
 
@@ -169,26 +175,28 @@ private Q_SLOTS:
         if (m_fixture->window().wordTools().words().index().size() == 0)
             QSKIP("needs Debian's scowl package");
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         loadGrid(*m_fixture, testing::American15, Symmetry::Rotational);
         window.wordTools().setProgressDelay(0);
         QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
         pressAutofill(window);
-        QTRY_VERIFY(window.wordTools().progressBox() && window.wordTools().progressBox()->isVisible());
-        const QPointer<AutofillProgress> box = window.wordTools().progressBox();
-        QCOMPARE(box->lblStatus->text(), u"Filling the grid\u2026"_s);
+        QTRY_VERIFY(testing::progressBox(window) && testing::progressBox(window)->isVisible());
+        const QPointer<AutofillProgress> box = testing::progressBox(window);
+        QPushButton* btnUseFill = testing::control<QPushButton>(*box, u"btnUseFill"_s);
+        QLabel* lblBest = testing::control<QLabel>(*box, u"lblBest"_s);
+        QCOMPARE(testing::control<QLabel>(*box, u"lblStatus"_s)->text(), u"Filling the grid\u2026"_s);
         // the search goes on improving its fill for the minute it has
-        QTRY_VERIFY_WITH_TIMEOUT(!box || box->btnUseFill->isEnabled(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!box || btnUseFill->isEnabled(), 30000);
         QVERIFY2(box, "the fill ended before the author could choose it");
-        QVERIFY2(
-            box->lblBest->text().startsWith(u"Best fill so far: lowest score "_s), qPrintable(box->lblBest->text()));
-        QTest::mouseClick(box->btnUseFill, Qt::LeftButton);
+        QVERIFY2(lblBest->text().startsWith(u"Best fill so far: lowest score "_s), qPrintable(lblBest->text()));
+        QTest::mouseClick(btnUseFill, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
         QCOMPARE(finished[0][0].value<FillOutcome::Kind>(), FillOutcome::Kind::Filled);
         QCOMPARE(m_fixture->document().grid().whiteSquareCount(), 0);
         testing::checkEveryWordListed(m_fixture->document().grid(), window.wordTools().words());
         QVERIFY2(window.statusBar()->currentMessage().endsWith(u"(the fill you chose)."_s),
             qPrintable(window.statusBar()->currentMessage()));
-        QCOMPARE(window.actUndo->text(), u"&Undo Autofill"_s);
+        QCOMPARE(ui.actUndo->text(), u"&Undo Autofill"_s);
         window.undo();
         QCOMPARE(m_fixture->document().grid().whiteSquareCount(), 15 * 15 - 38);
     }
@@ -241,6 +249,7 @@ private Q_SLOTS:
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, words)}});
         loadGrid(*m_fixture, ThreeRows);
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         WordTools& tools = window.wordTools();
         typeInto(*m_fixture, 0, 4, u"TAROT"_s);
         QSignalSpy finished(&tools, &WordTools::autofillFinished);
@@ -251,19 +260,19 @@ private Q_SLOTS:
         const int lowest = std::min(tools.words().index().score(5, tools.words().index().find(first)),
             tools.words().index().score(5, tools.words().index().find(second)));
         // the author empties the second word and places a suggestion there: it is the author's now
-        window.CWGrid->setCurrentCell(2, 4);
+        ui.CWGrid->setCurrentCell(2, 4);
         for (int i = 0; i < 5; ++i)
-            QTest::keyClick(window.CWGrid, Qt::Key_Backspace);
+            QTest::keyClick(ui.CWGrid, Qt::Key_Backspace);
         QCOMPARE(slotWord(*m_fixture, 0, 2), QByteArray("....."));
-        SuggestionsPanel* panel = tools.pnlSuggestions;
-        panel->lstWords->setFocus();
-        panel->lstWords->setCurrentIndex(panel->model()->index(0, 0));
-        QTest::keyClick(panel->lstWords, Qt::Key_Return);
+        SuggestionsPanel* panel = ui.pnlSuggestions;
+        ui.lstWords->setFocus();
+        ui.lstWords->setCurrentIndex(panel->model()->index(0, 0));
+        QTest::keyClick(ui.lstWords, Qt::Key_Return);
         const QByteArray placed = slotWord(*m_fixture, 0, 2);
         QVERIFY(!placed.contains('.'));
 
-        window.CWGrid->setFocus();
-        QTest::keyClick(window.CWGrid, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        ui.CWGrid->setFocus();
+        QTest::keyClick(ui.CWGrid, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_COMPARE(finished.size(), 2);
         QCOMPARE(finished[1][0].value<FillOutcome::Kind>(), FillOutcome::Kind::Filled);
         const QByteArray again = slotWord(*m_fixture, 0, 0);
@@ -271,13 +280,13 @@ private Q_SLOTS:
         QVERIFY(tools.words().index().score(5, tools.words().index().find(again)) >= lowest);
         QCOMPARE(slotWord(*m_fixture, 0, 2), placed);
         QCOMPARE(slotWord(*m_fixture, 0, 4), QByteArray("TAROT"));
-        QCOMPARE(window.actUndo->text(), u"&Undo Fill Again"_s);
+        QCOMPARE(ui.actUndo->text(), u"&Undo Fill Again"_s);
         window.undo();
         QCOMPARE(slotWord(*m_fixture, 0, 0), first);
 
         // New forgets the last fill: nothing to fill again
         loadGrid(*m_fixture, ThreeRows);
-        QTest::keyClick(window.CWGrid, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_G, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(finished.size(), 2);
         QVERIFY2(m_fixture->dialogs.askedTexts().last().startsWith(u"Fill Again fills the squares of the last "_s),
             qPrintable(m_fixture->dialogs.askedTexts().last()));
@@ -290,8 +299,9 @@ private Q_SLOTS:
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}}, 0);
         loadGrid(*m_fixture, ThreeRows);
         TfrmCrossword& window = m_fixture->window();
-        SuggestionsPanel* panel = window.wordTools().pnlSuggestions;
-        window.CWGrid->setCurrentCell(0, 0);
+        const testing::MainWindowControls& ui = m_fixture->ui();
+        SuggestionsPanel* panel = ui.pnlSuggestions;
+        ui.CWGrid->setCurrentCell(0, 0);
         QCOMPARE(panel->model()->wordAt(0), QByteArray("CRANE"));
         chooseFromWordMenu(panel, 0, u"Never Here"_s);
         QTRY_COMPARE(window.wordTools().autofillCommand().neverHere().size(), std::size_t(1));
@@ -318,8 +328,8 @@ private Q_SLOTS:
     {
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}}, 0);
         loadGrid(*m_fixture, ThreeRows);
-        TfrmCrossword& window = m_fixture->window();
-        FillScoreButton* figure = window.wordTools().btnFillScore;
+        const testing::MainWindowControls& ui = m_fixture->ui();
+        FillScoreButton* figure = ui.btnFillScore;
         QVERIFY(!figure->isVisible());
         typeInto(*m_fixture, 0, 0, u"CRANE"_s);
         typeInto(*m_fixture, 0, 2, u"ALPHA"_s);
@@ -327,9 +337,9 @@ private Q_SLOTS:
         QVERIFY(figure->isVisible());
         // 90, 35 and 20
         QCOMPARE(figure->text(), u"Fill: lowest 20, mean 48.3"_s);
-        window.CWGrid->setCurrentCell(0, 0);
+        ui.CWGrid->setCurrentCell(0, 0);
         QTest::mouseClick(figure, Qt::LeftButton);
-        QMenu* list = figure->mnuWeakEntries;
+        QMenu* list = testing::control<QMenu>(*figure, u"mnuWeakEntries"_s);
         QTRY_VERIFY(list && list->isVisible());
         QStringList shown;
         for (const QAction* action : list->actions())
@@ -337,7 +347,7 @@ private Q_SLOTS:
         QCOMPARE(shown, (QStringList {u"3 Across: OMEGA (20)"_s, u"2 Across: ALPHA (35)"_s}));
         QTest::mouseClick(list, Qt::LeftButton, {}, list->actionGeometry(list->actions()[1]).center());
         QCOMPARE(m_fixture->document().cursor(), (GridCursor {0, 2, Direction::Across}));
-        QVERIFY(window.CWGrid->hasFocus());
+        QVERIFY(ui.CWGrid->hasFocus());
     }
 
     /* Autofill's and Fill Again's keys are commands in a free-form grid too: no character reaches its key rule. */
@@ -351,11 +361,11 @@ private Q_SLOTS:
     void commandKeysInAFreeFormGrid()
     {
         QFETCH(int, key);
-        TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         m_fixture->typeAt(0, 0, u"q"_s);
-        window.CWGrid->setCurrentCell(0, 0);
+        ui.CWGrid->setCurrentCell(0, 0);
         const LetterGrid before = m_fixture->document().grid();
-        QTest::keyClick(window.CWGrid, Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(m_fixture->document().grid(), before);
         QCOMPARE(m_fixture->dialogs.askedTexts(),
             QStringList {u"Autofill fills the white squares of a grid with blocks."_s});
@@ -380,36 +390,39 @@ private Q_SLOTS:
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, "DAGO;90\nDADO;50\nDODO;40\n")}});
         loadGrid(*m_fixture, {u"D..O"_s, u"####"_s, u"####"_s});
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         WordTools& tools = window.wordTools();
-        SuggestionsPanel* panel = tools.pnlSuggestions;
-        window.CWGrid->setCurrentCell(0, 0);
+        SuggestionsPanel* panel = ui.pnlSuggestions;
+        ui.CWGrid->setCurrentCell(0, 0);
         const QStringList excludedLast {u"DADO"_s, u"DODO"_s, u"DAGO (excluded)"_s};
         QStringList shown;
         for (int row = 0; row < panel->model()->rowCount(); ++row)
             shown.append(panel->model()->data(panel->model()->index(row, 0)).toString());
         QCOMPARE(shown, excludedLast);
-        QVERIFY(window.CWGrid->deadEnds().empty());
+        QVERIFY(ui.CWGrid->deadEnds().empty());
 
         if (how == u"allow"_s || how == u"off"_s) {
             testing::whenModal([&](QWidget* modal) {
                 auto* dialog = qobject_cast<WordListsDialog*>(modal);
                 QVERIFY(dialog);
-                QVERIFY(dialog->chkExclude->isChecked());
+                QCheckBox* chkExclude = testing::control<QCheckBox>(*dialog, u"chkExclude"_s);
+                QPlainTextEdit* mmoAllowed = testing::control<QPlainTextEdit>(*dialog, u"mmoAllowed"_s);
+                QPushButton* btnOK = testing::control<QPushButton>(*dialog, u"btnOK"_s);
+                QVERIFY(chkExclude->isChecked());
                 if (how == u"off"_s)
-                    QTest::mouseClick(
-                        dialog->chkExclude, Qt::LeftButton, {}, QPoint(8, dialog->chkExclude->height() / 2));
+                    QTest::mouseClick(chkExclude, Qt::LeftButton, {}, QPoint(8, chkExclude->height() / 2));
                 else
-                    QTest::keyClicks(dialog->mmoAllowed, u"dago"_s);
-                QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+                    QTest::keyClicks(mmoAllowed, u"dago"_s);
+                QTest::mouseClick(btnOK, Qt::LeftButton);
             });
-            tools.actWordLists->trigger();
+            ui.actWordLists->trigger();
             const WordChoices kept = WordChoices::fromOptions(UserOptions(m_fixture->optionsPath()));
             QCOMPARE(kept.excludeOffensive, how != u"off"_s);
             QCOMPARE(kept.allowed, how == u"allow"_s ? QStringList {u"DAGO"_s} : QStringList());
         } else if (how == u"my list"_s) {
             typeInto(*m_fixture, 1, 0, u"AG"_s);
-            window.CWGrid->setCurrentCell(0, 0);
-            tools.actAddWord->trigger();
+            ui.CWGrid->setCurrentCell(0, 0);
+            ui.actAddWord->trigger();
             QTRY_VERIFY(!tools.isReading());
             window.undo();
         }

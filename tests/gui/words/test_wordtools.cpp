@@ -6,6 +6,7 @@
 #include "gui/words/SuggestionsPanel.h"
 #include "gui/words/WordListsDialog.h"
 #include "gui/words/WordTools.h"
+#include "support/Controls.h"
 #include "support/MainWindow.h"
 #include "support/OtherUser.h"
 #include "support/WordFixtures.h"
@@ -79,33 +80,34 @@ private Q_SLOTS:
         QFETCH(int, progressDelay);
         useLists(*m_fixture, {{true, QString()}});
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         window.wordTools().setProgressDelay(progressDelay);
         m_fixture->dialogs.newPuzzles = {GridShape {15, 15, GridKind::Blocked, Symmetry::Rotational}};
-        window.actNew->trigger();
-        QVERIFY(window.wordTools().pnlSuggestions->isVisible());
+        ui.actNew->trigger();
+        QVERIFY(ui.pnlSuggestions->isVisible());
         const LetterGrid wanted = LetterGrid::fromPicture(American15);
         for (int row = 0; row < 15; ++row) {
             for (int col = 0; col < 15; ++col) {
                 // each block places its partner too
                 if (wanted.isBlock(col, row) && row * 15 + col < (14 - row) * 15 + (14 - col)) {
-                    window.CWGrid->setCurrentCell(row, col);
-                    QTest::keyClick(window.CWGrid, Qt::Key_Period);
+                    ui.CWGrid->setCurrentCell(row, col);
+                    QTest::keyClick(ui.CWGrid, Qt::Key_Period);
                 }
             }
         }
         QCOMPARE(m_fixture->document().grid(), wanted);
 
         QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
-        QTest::keyClick(window.CWGrid, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
         QCOMPARE(finished[0][0].value<FillOutcome::Kind>(), FillOutcome::Kind::Filled);
         const LetterGrid filled = m_fixture->document().grid();
         QCOMPARE(filled.whiteSquareCount(), 0);
         checkEveryWordListed(filled, window.wordTools().words());
         QVERIFY(window.wordTools().words().minimumScore() == 30);
-        QCOMPARE(window.actUndo->text(), u"&Undo Autofill"_s);
+        QCOMPARE(ui.actUndo->text(), u"&Undo Autofill"_s);
 
-        QTest::keyClick(window.CWGrid, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(ui.CWGrid, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_fixture->document().grid(), wanted);
     }
 
@@ -116,18 +118,19 @@ private Q_SLOTS:
         useLists(*m_fixture, {{false, list}}, 0);
         loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"....."_s});
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         typeInto(*m_fixture, 0, 2, u"T"_s);
         // drag from the first square of the first row to the last of the second word
-        QTest::mousePress(window.CWGrid, Qt::LeftButton, {}, window.CWGrid->cellRect(0, 0).center());
-        QMouseEvent move(QEvent::MouseMove, QPointF(window.CWGrid->cellRect(4, 2).center()),
-            QPointF(window.CWGrid->mapToGlobal(window.CWGrid->cellRect(4, 2).center())), Qt::NoButton, Qt::LeftButton,
+        QTest::mousePress(ui.CWGrid, Qt::LeftButton, {}, ui.CWGrid->cellRect(0, 0).center());
+        QMouseEvent move(QEvent::MouseMove, QPointF(ui.CWGrid->cellRect(4, 2).center()),
+            QPointF(ui.CWGrid->mapToGlobal(ui.CWGrid->cellRect(4, 2).center())), Qt::NoButton, Qt::LeftButton,
             Qt::NoModifier);
-        QApplication::sendEvent(window.CWGrid, &move);
-        QTest::mouseRelease(window.CWGrid, Qt::LeftButton, {}, window.CWGrid->cellRect(4, 2).center());
-        QCOMPARE(window.CWGrid->selectedCells(), QRect(0, 0, 5, 3));
+        QApplication::sendEvent(ui.CWGrid, &move);
+        QTest::mouseRelease(ui.CWGrid, Qt::LeftButton, {}, ui.CWGrid->cellRect(4, 2).center());
+        QCOMPARE(ui.CWGrid->selectedCells(), QRect(0, 0, 5, 3));
 
         QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
-        window.wordTools().actAutofill->trigger();
+        ui.actAutofill->trigger();
         QTRY_COMPARE(finished.size(), 1);
         const LetterGrid grid = m_fixture->document().grid();
         const QByteArray first = slotPattern(grid, *slotAt(grid, 0, 0, Direction::Across));
@@ -150,18 +153,20 @@ private Q_SLOTS:
             rows.append(row % 2 == 0 ? u"...#...#...#..."_s : QString(15, u'#'));
         loadGrid(*m_fixture, rows);
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         const LetterGrid before = m_fixture->document().grid();
 
         QSignalSpy finished(&window.wordTools(), &WordTools::autofillFinished);
-        window.wordTools().actAutofill->trigger();
-        QTRY_VERIFY(window.wordTools().progressBox() && window.wordTools().progressBox()->isVisible());
-        QCOMPARE(window.wordTools().progressBox()->lblStatus->text(), u"Filling the grid\u2026"_s);
-        QTest::keyClick(window.wordTools().progressBox(), Qt::Key_Escape);
+        ui.actAutofill->trigger();
+        QTRY_VERIFY(testing::progressBox(window) && testing::progressBox(window)->isVisible());
+        QCOMPARE(testing::control<QLabel>(*testing::progressBox(window), u"lblStatus"_s)->text(),
+            u"Filling the grid\u2026"_s);
+        QTest::keyClick(testing::progressBox(window), Qt::Key_Escape);
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(finished[0][0].value<FillOutcome::Kind>(), FillOutcome::Kind::Cancelled);
         QCOMPARE(m_fixture->document().grid(), before);
         QVERIFY(!m_fixture->document().canUndo());
-        QVERIFY(!window.wordTools().progressBox());
+        QVERIFY(!testing::progressBox(window));
     }
 
     void noFillNamesTheSlot()
@@ -170,7 +175,7 @@ private Q_SLOTS:
         loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"#####"_s});
         typeInto(*m_fixture, 0, 2, u"XY"_s);
         QSignalSpy finished(&m_fixture->window().wordTools(), &WordTools::autofillFinished);
-        m_fixture->window().wordTools().actAutofill->trigger();
+        m_fixture->ui().actAutofill->trigger();
         QTRY_COMPARE(finished.size(), 1);
         QCOMPARE(m_fixture->dialogs.askedTexts(),
             QStringList {u"No fill exists: no word of the lists fits 2 Across (XY...)."_s});
@@ -185,24 +190,24 @@ private Q_SLOTS:
     {
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
         loadGrid(*m_fixture, {u"#...."_s, u"....."_s, u"....."_s, u"....."_s, u"....#"_s});
-        TfrmCrossword& window = m_fixture->window();
-        SuggestionsPanel* panel = window.wordTools().pnlSuggestions;
+        const testing::MainWindowControls& ui = m_fixture->ui();
+        SuggestionsPanel* panel = ui.pnlSuggestions;
         QVERIFY(panel->isVisible());
-        window.CWGrid->setFocus();
-        window.CWGrid->setCurrentCell(1, 0);
-        QCOMPARE(panel->lblSlot->text(), u"5 Across: ..... \u2014 11 words"_s);
+        ui.CWGrid->setFocus();
+        ui.CWGrid->setCurrentCell(1, 0);
+        QCOMPARE(ui.lblSlot->text(), u"5 Across: ..... \u2014 11 words"_s);
         QCOMPARE(listedWords(*panel->model()).mid(0, 3), (QStringList {u"CRANE"_s, u"QUIRK"_s, u"CRATE"_s}));
         QCOMPARE(panel->model()->data(panel->model()->index(0, SuggestionModel::ScoreColumn)).toInt(), 90);
 
-        QTest::keyClicks(window.CWGrid, u"t"_s);
-        QCOMPARE(panel->lblSlot->text(), u"5 Across: T.... \u2014 3 words"_s);
+        QTest::keyClicks(ui.CWGrid, u"t"_s);
+        QCOMPARE(ui.lblSlot->text(), u"5 Across: T.... \u2014 3 words"_s);
         QCOMPARE(listedWords(*panel->model()), (QStringList {u"TRACE"_s, u"TRACT"_s, u"TAROT"_s}));
-        QTest::keyClick(window.CWGrid, Qt::Key_Left);
-        QTest::keyClick(window.CWGrid, Qt::Key_Space);
-        QCOMPARE(panel->lblSlot->text(), u"5 Down: T... \u2014 0 words"_s);
+        QTest::keyClick(ui.CWGrid, Qt::Key_Left);
+        QTest::keyClick(ui.CWGrid, Qt::Key_Space);
+        QCOMPARE(ui.lblSlot->text(), u"5 Down: T... \u2014 0 words"_s);
         QCOMPARE(panel->model()->rowCount(), 0);
-        QCOMPARE(window.wordTools().actSuggestions->text(), u"&Suggestions"_s);
-        window.wordTools().actSuggestions->trigger();
+        QCOMPARE(ui.actSuggestions->text(), u"&Suggestions"_s);
+        ui.actSuggestions->trigger();
         QVERIFY(!panel->isVisible());
     }
 
@@ -213,19 +218,20 @@ private Q_SLOTS:
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, "CRANE;90\nCARER;80\nCAT;70\nRAT;60\n")}});
         // the crossing words of three letters end in T, so they start with C or R: CRANE leaves none at its A
         loadGrid(*m_fixture, {u"....."_s, u".#.#."_s, u"T#T#T"_s});
-        SuggestionsPanel* panel = m_fixture->window().wordTools().pnlSuggestions;
-        m_fixture->window().CWGrid->setCurrentCell(0, 0);
+        SuggestionsPanel* panel = m_fixture->ui().pnlSuggestions;
+        m_fixture->ui().CWGrid->setCurrentCell(0, 0);
         QCOMPARE(listedWords(*panel->model()), (QStringList {u"CRANE"_s, u"CARER"_s}));
         QVERIFY(panel->model()->isDeadEnd(0));
         QVERIFY(!panel->model()->isDeadEnd(1));
         QCOMPARE(
             panel->model()->data(panel->model()->index(0, 0), Qt::ForegroundRole).value<QColor>(), look::DeadEndText);
         // a click on the box, at the check box's left
-        const QPoint box(8, panel->chkHideDeadEnds->height() / 2);
-        QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton, {}, box);
+        QCheckBox* chkHideDeadEnds = m_fixture->ui().chkHideDeadEnds;
+        const QPoint box(8, chkHideDeadEnds->height() / 2);
+        QTest::mouseClick(chkHideDeadEnds, Qt::LeftButton, {}, box);
         QCOMPARE(listedWords(*panel->model()), QStringList {u"CARER"_s});
-        QTest::mouseClick(panel->chkHideDeadEnds, Qt::LeftButton, {}, box);
-        QTest::keyClicks(panel->edtFilter, u"an"_s);
+        QTest::mouseClick(chkHideDeadEnds, Qt::LeftButton, {}, box);
+        QTest::keyClicks(m_fixture->ui().edtFilter, u"an"_s);
         QCOMPARE(listedWords(*panel->model()), QStringList {u"CRANE"_s});
     }
 
@@ -235,27 +241,28 @@ private Q_SLOTS:
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
         loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"....."_s});
         TfrmCrossword& window = m_fixture->window();
-        SuggestionsPanel* panel = window.wordTools().pnlSuggestions;
+        const testing::MainWindowControls& ui = m_fixture->ui();
+        SuggestionsPanel* panel = ui.pnlSuggestions;
         typeInto(*m_fixture, 1, 0, u"R"_s);
-        window.CWGrid->setCurrentCell(0, 0);
+        ui.CWGrid->setCurrentCell(0, 0);
         QCOMPARE(listedWords(*panel->model()), (QStringList {u"CRANE"_s, u"CRATE"_s, u"TRACE"_s, u"TRACT"_s}));
-        panel->lstWords->setFocus();
-        panel->lstWords->setCurrentIndex(panel->model()->index(2, 0));
-        QTest::keyClick(panel->lstWords, Qt::Key_Return);
+        ui.lstWords->setFocus();
+        ui.lstWords->setCurrentIndex(panel->model()->index(2, 0));
+        QTest::keyClick(ui.lstWords, Qt::Key_Return);
         const auto row = [this](int r) {
             return slotPattern(
                 m_fixture->document().grid(), *slotAt(m_fixture->document().grid(), 0, r, Direction::Across));
         };
         QCOMPARE(row(0), QByteArray("TRACE"));
-        QCOMPARE(window.actUndo->text(), u"&Undo Suggestion"_s);
+        QCOMPARE(ui.actUndo->text(), u"&Undo Suggestion"_s);
 
-        window.CWGrid->setCurrentCell(2, 0);
-        QTRY_VERIFY(!panel->lstWords->visualRect(panel->model()->index(1, 0)).isEmpty());
-        const QRect second = panel->lstWords->visualRect(panel->model()->index(1, 0));
+        ui.CWGrid->setCurrentCell(2, 0);
+        QTRY_VERIFY(!ui.lstWords->visualRect(panel->model()->index(1, 0)).isEmpty());
+        const QRect second = ui.lstWords->visualRect(panel->model()->index(1, 0));
         // a double click as a mouse gives it: the first click, then the second as a double click
-        QTest::mouseClick(panel->lstWords->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseClick(ui.lstWords->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(row(2), QByteArray("....."));
-        QTest::mouseDClick(panel->lstWords->viewport(), Qt::LeftButton, {}, second.center());
+        QTest::mouseDClick(ui.lstWords->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(row(2), QByteArray("QUIRK"));
         window.undo();
         QCOMPARE(row(2), QByteArray("....."));
@@ -268,16 +275,16 @@ private Q_SLOTS:
     {
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
         loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"....."_s});
-        TfrmCrossword& window = m_fixture->window();
-        QVERIFY(window.CWGrid->deadEnds().empty());
-        QCOMPARE(colourInside(window.CWGrid, 4, 2), look::LetterCell);
+        const testing::MainWindowControls& ui = m_fixture->ui();
+        QVERIFY(ui.CWGrid->deadEnds().empty());
+        QCOMPARE(colourInside(ui.CWGrid, 4, 2), look::LetterCell);
         typeInto(*m_fixture, 0, 2, u"CX"_s);
-        QCOMPARE(window.CWGrid->deadEnds().size(), std::size_t(1));
-        QCOMPARE(slotName(window.CWGrid->deadEnds()[0]), u"2 Across"_s);
-        QCOMPARE(colourInside(window.CWGrid, 4, 2), look::DeadEnd);
-        QCOMPARE(colourInside(window.CWGrid, 4, 0), look::LetterCell);
-        QTest::keyClick(window.CWGrid, Qt::Key_Backspace);
-        QVERIFY(window.CWGrid->deadEnds().empty());
+        QCOMPARE(ui.CWGrid->deadEnds().size(), std::size_t(1));
+        QCOMPARE(slotName(ui.CWGrid->deadEnds()[0]), u"2 Across"_s);
+        QCOMPARE(colourInside(ui.CWGrid, 4, 2), look::DeadEnd);
+        QCOMPARE(colourInside(ui.CWGrid, 4, 0), look::LetterCell);
+        QTest::keyClick(ui.CWGrid, Qt::Key_Backspace);
+        QVERIFY(ui.CWGrid->deadEnds().empty());
     }
 
     /* Grid > Word Lists: lists added and ordered, the minimum score, the bans and Autofill's time, kept in the
@@ -288,24 +295,34 @@ private Q_SLOTS:
         const QString second = writeList(*m_fixture, u"second.txt"_s, "CRANE;10\nZEBRA;95\n");
         useLists(*m_fixture, {{false, first}});
         WordTools& tools = m_fixture->window().wordTools();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         m_fixture->dialogs.openNames = {second};
         testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<WordListsDialog*>(modal);
             QVERIFY(dialog);
-            QVERIFY(dialog->lstLists->item(0)->text().endsWith(u"first.txt \u2014 12 words"_s));
-            QTest::mouseClick(dialog->btnAdd, Qt::LeftButton);
-            QTest::mouseClick(dialog->btnUp, Qt::LeftButton);
-            QTest::mouseClick(dialog->btnAddScowl, Qt::LeftButton);
-            QTest::mouseClick(dialog->btnRemove, Qt::LeftButton);
-            dialog->spnMinimumScore->setValue(60);
-            dialog->mmoBans->setPlainText(u"quirk\n\ncrate"_s);
-            QCOMPARE(dialog->spnBudget->value(), 3);
-            dialog->spnBudget->setFocus();
-            dialog->spnBudget->selectAll();
-            QTest::keyClicks(dialog->spnBudget, u"20"_s);
-            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+            QSpinBox* spnMinimumScore = testing::control<QSpinBox>(*dialog, u"spnMinimumScore"_s);
+            QListWidget* lstLists = testing::control<QListWidget>(*dialog, u"lstLists"_s);
+            QPushButton* btnAdd = testing::control<QPushButton>(*dialog, u"btnAdd"_s);
+            QPushButton* btnAddScowl = testing::control<QPushButton>(*dialog, u"btnAddScowl"_s);
+            QPushButton* btnRemove = testing::control<QPushButton>(*dialog, u"btnRemove"_s);
+            QPushButton* btnUp = testing::control<QPushButton>(*dialog, u"btnUp"_s);
+            QPlainTextEdit* mmoBans = testing::control<QPlainTextEdit>(*dialog, u"mmoBans"_s);
+            QSpinBox* spnBudget = testing::control<QSpinBox>(*dialog, u"spnBudget"_s);
+            QPushButton* btnOK = testing::control<QPushButton>(*dialog, u"btnOK"_s);
+            QVERIFY(lstLists->item(0)->text().endsWith(u"first.txt \u2014 12 words"_s));
+            QTest::mouseClick(btnAdd, Qt::LeftButton);
+            QTest::mouseClick(btnUp, Qt::LeftButton);
+            QTest::mouseClick(btnAddScowl, Qt::LeftButton);
+            QTest::mouseClick(btnRemove, Qt::LeftButton);
+            spnMinimumScore->setValue(60);
+            mmoBans->setPlainText(u"quirk\n\ncrate"_s);
+            QCOMPARE(spnBudget->value(), 3);
+            spnBudget->setFocus();
+            spnBudget->selectAll();
+            QTest::keyClicks(spnBudget, u"20"_s);
+            QTest::mouseClick(btnOK, Qt::LeftButton);
         });
-        tools.actWordLists->trigger();
+        ui.actWordLists->trigger();
         const WordChoices kept = WordChoices::fromOptions(UserOptions(m_fixture->optionsPath()));
         QCOMPARE(kept.lists, (std::vector<WordListSource> {{false, second}, {false, first}}));
         QCOMPARE(kept.minimumScore, 60);
@@ -327,9 +344,13 @@ private Q_SLOTS:
         const QString first = writeList(*m_fixture, u"first.txt"_s, SmallList);
         useLists(*m_fixture, {{false, first}});
         WordTools& tools = m_fixture->window().wordTools();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<WordListsDialog*>(modal);
             QVERIFY(dialog);
+            QListWidget* lstLists = testing::control<QListWidget>(*dialog, u"lstLists"_s);
+            QPlainTextEdit* mmoBans = testing::control<QPlainTextEdit>(*dialog, u"mmoBans"_s);
+            QPushButton* btnOK = testing::control<QPushButton>(*dialog, u"btnOK"_s);
             auto* button = dialog->findChild<QPushButton*>(u"btnAddLanguage"_s);
             auto* menu = dialog->findChild<QMenu*>(u"mnuLanguageLists"_s);
             QVERIFY(button && menu);
@@ -352,26 +373,26 @@ private Q_SLOTS:
             dialog->activateWindow();
             QTRY_VERIFY(dialog->isActiveWindow());
             QTest::keyClick(dialog, Qt::Key_G, Qt::AltModifier);
-            QTRY_COMPARE(dialog->lstLists->count(), 2);
-            QCOMPARE(dialog->lstLists->item(1)->text(), u"German (wngerman)"_s);
+            QTRY_COMPARE(lstLists->count(), 2);
+            QCOMPARE(lstLists->item(1)->text(), u"German (wngerman)"_s);
             QAction* spanish = menu->actions()[2];
             inMenu([menu, spanish] {
                 QVERIFY(!menu->actions()[0]->isEnabled());
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(spanish).center());
             });
             QTest::mouseClick(button, Qt::LeftButton);
-            QTRY_COMPARE(dialog->lstLists->count(), 3);
-            QCOMPARE(dialog->lstLists->item(2)->text(), u"Spanish (wspanish)"_s);
-            dialog->mmoBans->setFocus();
+            QTRY_COMPARE(lstLists->count(), 3);
+            QCOMPARE(lstLists->item(2)->text(), u"Spanish (wspanish)"_s);
+            mmoBans->setFocus();
             // "Käse", its ä from a German keyboard's own key
-            QTest::keyClicks(dialog->mmoBans, u"K"_s);
+            QTest::keyClicks(mmoBans, u"K"_s);
             QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Adiaeresis, Qt::NoModifier, u"\u00E4"_s);
-            QApplication::sendEvent(dialog->mmoBans, &umlaut);
-            QTest::keyClicks(dialog->mmoBans, u"se"_s);
-            QCOMPARE(dialog->mmoBans->toPlainText(), u"K\u00E4se"_s);
-            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+            QApplication::sendEvent(mmoBans, &umlaut);
+            QTest::keyClicks(mmoBans, u"se"_s);
+            QCOMPARE(mmoBans->toPlainText(), u"K\u00E4se"_s);
+            QTest::mouseClick(btnOK, Qt::LeftButton);
         });
-        tools.actWordLists->trigger();
+        ui.actWordLists->trigger();
         const WordChoices kept = WordChoices::fromOptions(UserOptions(m_fixture->optionsPath()));
         QCOMPARE(kept.lists,
             (std::vector<WordListSource> {
@@ -394,11 +415,12 @@ private Q_SLOTS:
         testing::whenModal([&](QWidget* modal) {
             auto* dialog = qobject_cast<WordListsDialog*>(modal);
             QVERIFY(dialog);
-            QVERIFY2(dialog->lstLists->item(1)->text().contains(
+            QListWidget* lstLists = testing::control<QListWidget>(*dialog, u"lstLists"_s);
+            QVERIFY2(lstLists->item(1)->text().contains(
                          QRegularExpression(u"^German \\(wngerman\\) \u2014 [0-9]{3},[0-9]{3} words$"_s)),
-                qPrintable(dialog->lstLists->item(1)->text()));
+                qPrintable(lstLists->item(1)->text()));
         });
-        tools.actWordLists->trigger();
+        ui.actWordLists->trigger();
     }
 
     /* a language's list whose package is not installed: named so in the menu, which cannot add it, and named with
@@ -414,13 +436,15 @@ private Q_SLOTS:
         choices.lists = {WordListSource(Language::German), WordListSource(Language::French)};
         const ReadWords read = readWordLists(choices, QString(), nullptr, QString(), folder);
         WordListsDialog dialog(m_fixture->dialogs, choices, read.reports, folder);
+        QListWidget* lstLists = testing::control<QListWidget>(dialog, u"lstLists"_s);
+        QPushButton* btnOK = testing::control<QPushButton>(dialog, u"btnOK"_s);
         auto* button = dialog.findChild<QPushButton*>(u"btnAddLanguage"_s);
         auto* menu = dialog.findChild<QMenu*>(u"mnuLanguageLists"_s);
         QVERIFY(button && menu);
-        QCOMPARE(dialog.lstLists->item(0)->text(),
+        QCOMPARE(lstLists->item(0)->text(),
             u"German (wngerman) \u2014 cannot be read: %1 does not exist (Debian's package wngerman installs it)"_s.arg(
                 QDir(folder).filePath(u"ngerman"_s)));
-        QCOMPARE(dialog.lstLists->item(1)->text(),
+        QCOMPARE(lstLists->item(1)->text(),
             u"French (wfrench) \u2014 1 words, 1 entries passed over (a character outside A to Z left)"_s);
         QStringList offered;
         for (const QAction* action : menu->actions())
@@ -440,8 +464,8 @@ private Q_SLOTS:
                 QTest::keyClick(menu, Qt::Key_D);
             });
             QTest::mouseClick(button, Qt::LeftButton);
-            QTRY_COMPARE(dialog.lstLists->count(), 3);
-            QTest::mouseClick(dialog.btnOK, Qt::LeftButton);
+            QTRY_COMPARE(lstLists->count(), 3);
+            QTest::mouseClick(btnOK, Qt::LeftButton);
         });
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.choices().lists,
@@ -478,12 +502,13 @@ private Q_SLOTS:
         useLists(*m_fixture, {{false, writeList(*m_fixture, u"words.txt"_s, SmallList)}});
         loadGrid(*m_fixture, {u"....."_s, u"#####"_s, u"....."_s, u"#####"_s, u"#####"_s});
         TfrmCrossword& window = m_fixture->window();
+        const testing::MainWindowControls& ui = m_fixture->ui();
         WordTools& tools = window.wordTools();
         typeInto(*m_fixture, 0, 2, u"ZZTOP"_s);
-        window.CWGrid->setCurrentCell(2, 0);
-        QCOMPARE(window.CWGrid->deadEnds().size(), std::size_t(1));
-        QVERIFY(tools.actAddWord->isEnabled());
-        m_fixture->chooseByKeys(tools.actAddWord);
+        ui.CWGrid->setCurrentCell(2, 0);
+        QCOMPARE(ui.CWGrid->deadEnds().size(), std::size_t(1));
+        QVERIFY(ui.actAddWord->isEnabled());
+        m_fixture->chooseByKeys(ui.actAddWord);
 
         QFile mine(link.isEmpty() ? myList : shared);
         QVERIFY(mine.open(QIODevice::ReadOnly));
@@ -500,11 +525,11 @@ private Q_SLOTS:
         QCOMPARE(mine.readAll(), link.isEmpty() ? QByteArray("ZZTOP;50\n") : QByteArray("OREO;60\nZZTOP;50\n"));
         QCOMPARE(QFileInfo(myList).isSymLink(), !link.isEmpty());
         QTRY_VERIFY(!tools.isReading() && tools.words().offers("ZZTOP"));
-        QVERIFY(window.CWGrid->deadEnds().empty());
+        QVERIFY(ui.CWGrid->deadEnds().empty());
         QCOMPARE(tools.choices().lists.front().path, myList);
         QVERIFY(m_fixture->dialogs.errors.isEmpty());
-        window.CWGrid->setCurrentCell(0, 0);
-        QVERIFY(!tools.actAddWord->isEnabled());
+        ui.CWGrid->setCurrentCell(0, 0);
+        QVERIFY(!ui.actAddWord->isEnabled());
     }
 
     /* Two running copies on one options file (two programs, as two processes would be): the first bans ERNE
@@ -533,6 +558,7 @@ private Q_SLOTS:
             otherDialogs, otherDialogs, m_fixture->filePath(u"other.ini"_s), UserOptions(m_fixture->optionsPath()));
         TfrmCrossword& otherWindow = other.frmCrossword;
         otherWindow.show();
+        const testing::MainWindowControls otherUi(otherWindow);
         QTRY_VERIFY_WITH_TIMEOUT(otherWindow.wordTools().isReady(), 60000);
 
         TfrmCrossword& first = m_fixture->window();
@@ -541,38 +567,43 @@ private Q_SLOTS:
         testing::whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<WordListsDialog*>(modal);
             QVERIFY(dialog);
-            dialog->mmoBans->setFocus();
-            QTest::keyClicks(dialog->mmoBans, u"erne"_s);
-            QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+            QPlainTextEdit* mmoBans = testing::control<QPlainTextEdit>(*dialog, u"mmoBans"_s);
+            QPushButton* btnOK = testing::control<QPushButton>(*dialog, u"btnOK"_s);
+            mmoBans->setFocus();
+            QTest::keyClicks(mmoBans, u"erne"_s);
+            QTest::mouseClick(btnOK, Qt::LeftButton);
         });
-        m_fixture->chooseByKeys(first.wordTools().actWordLists);
+        m_fixture->chooseByKeys(m_fixture->ui().actWordLists);
         QCOMPARE(WordChoices::fromOptions(UserOptions(m_fixture->optionsPath())).bans, QStringList {u"ERNE"_s});
 
         otherWindow.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
         if (second == u"move on") {
-            testing::chooseByKeys(otherWindow, otherWindow.actMoveOn);
+            testing::chooseByKeys(otherWindow, otherUi.actMoveOn);
         } else if (second == u"minimum score") {
             testing::whenModal([](QWidget* modal) {
                 auto* dialog = qobject_cast<WordListsDialog*>(modal);
                 QVERIFY(dialog);
+                QSpinBox* spnMinimumScore = testing::control<QSpinBox>(*dialog, u"spnMinimumScore"_s);
+                QPlainTextEdit* mmoBans = testing::control<QPlainTextEdit>(*dialog, u"mmoBans"_s);
+                QPushButton* btnOK = testing::control<QPushButton>(*dialog, u"btnOK"_s);
                 // the dialog shows the first copy's ban already
-                QCOMPARE(dialog->mmoBans->toPlainText(), u"ERNE"_s);
-                dialog->spnMinimumScore->setFocus();
-                QTest::keyClick(dialog->spnMinimumScore, Qt::Key_A, Qt::ControlModifier);
-                QTest::keyClicks(dialog->spnMinimumScore, u"55"_s);
-                QTest::mouseClick(dialog->btnOK, Qt::LeftButton);
+                QCOMPARE(mmoBans->toPlainText(), u"ERNE"_s);
+                spnMinimumScore->setFocus();
+                QTest::keyClick(spnMinimumScore, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(spnMinimumScore, u"55"_s);
+                QTest::mouseClick(btnOK, Qt::LeftButton);
             });
-            testing::chooseByKeys(otherWindow, otherWindow.wordTools().actWordLists);
+            testing::chooseByKeys(otherWindow, otherUi.actWordLists);
         } else {
             Puzzle puzzle;
             puzzle.grid = LetterGrid::fromPicture({u"....."_s, u"#####"_s, u"#####"_s});
             otherWindow.document().load(puzzle);
-            otherWindow.CWGrid->setFocus();
-            otherWindow.CWGrid->setCurrentCell(0, 0);
-            QTest::keyClicks(otherWindow.CWGrid, u"CRANE"_s);
-            otherWindow.CWGrid->setCurrentCell(0, 0);
-            testing::chooseByKeys(otherWindow, otherWindow.wordTools().actAddWord);
+            otherUi.CWGrid->setFocus();
+            otherUi.CWGrid->setCurrentCell(0, 0);
+            QTest::keyClicks(otherUi.CWGrid, u"CRANE"_s);
+            otherUi.CWGrid->setCurrentCell(0, 0);
+            testing::chooseByKeys(otherWindow, otherUi.actAddWord);
         }
 
         const UserOptions kept(m_fixture->optionsPath());
@@ -621,7 +652,7 @@ private Q_SLOTS:
         bool readingDuringSplash = true;
         testing::whenModal([&](QWidget*) {
             readingDuringSplash = tools.isReading() || tools.isReady();
-            QMetaObject::invokeMethod(program.frmSplash.Timer1, "timeout");
+            QMetaObject::invokeMethod(testing::control<QTimer>(program.frmSplash, u"Timer1"_s), "timeout");
         });
         program.start();
         QVERIFY(!readingDuringSplash);

@@ -1,0 +1,28 @@
+#include "core/Error.h"
+
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+FileError::FileError(int error, QString path, FileAction action)
+    : Error(fileErrorMessage(error, path, action))
+    , m_error(error)
+    , m_path(std::move(path))
+{
+}
+
+QString systemErrorText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString fileErrorMessage(int error, const QString& path, FileAction action)
+{
+    if (action == FileAction::Open)
+        return u"Cannot open "_s + path + u": "_s + systemErrorText(error) + u'.';
+    return u"I/O error %1: %2: %3"_s.arg(QString::number(error), systemErrorText(error), path);
+}
+
+} // namespace velmora

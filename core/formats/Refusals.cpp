@@ -1,0 +1,65 @@
+#include "core/formats/Refusals.h"
+
+#include "core/puzzle/LetterGrid.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+
+namespace velmora {
+
+bool tooLargeForVelmora(double width, double height)
+{
+    return width > LetterGrid::MaximumSize || height > LetterGrid::MaximumSize;
+}
+
+QString tooLargeReason(const QString& width, const QString& height)
+{
+    return u"is a %1 \u00d7 %2 puzzle; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width, height)
+        .arg(LetterGrid::MaximumSize);
+}
+
+QString notACrosswordFileReason()
+{
+    return QCoreApplication::translate("Refusals",
+        "is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword "
+        "Compiler) or .xd file.");
+}
+
+QString fileTooLargeReason()
+{
+    return u"is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword."_s.arg(
+        MaximumPuzzleFileSize / MiB);
+}
+
+QString letterReason(const QString& text, int row, int col)
+{
+    return u"holds \"%1\" in row %2, column %3; Velmora's grids hold the letters A to Z only."_s.arg(text)
+        .arg(row + 1)
+        .arg(col + 1);
+}
+
+QString noGridReason(const QString& detail)
+{
+    return u"holds no grid: "_s + detail + u'.';
+}
+
+QString damagedReason(const QString& detail)
+{
+    return u"is damaged: "_s + detail
+        + u". Open a copy saved before it was damaged, or ask its maker for the file again."_s;
+}
+
+QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues)
+{
+    QStringList items;
+    for (const UnloadedClue& clue : clues)
+        items.append(clue.place + u" \""_s + clue.clue + u'"');
+    const QString count = clues.size() == 1 ? u"1 clue"_s : u"%1 clues"_s.arg(clues.size());
+    return count
+        + (clues.size() == 1 ? u" did not match a word and was not loaded: "_s
+                             : u" did not match a word and were not loaded: "_s)
+        + items.join(u", "_s);
+}
+
+} // namespace velmora
