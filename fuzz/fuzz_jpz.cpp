@@ -11,8 +11,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +31,17 @@ std::optional<JpzRead> opened(const QByteArray& bytes)
         FUZZ_CHECK(error.message().startsWith(u"fuzz.jpz "_s));
         return std::nullopt;
     }
+}
+
+/* the links in the order of their words (a file gives them in the order of its lists, the written file in the order
+   of the grid's words) */
+ClueLinks sorted(ClueLinks links)
+{
+    const auto key = [](const ClueLink& link) {
+        return std::tuple {static_cast<int>(link.word.direction), link.word.row, link.word.col};
+    };
+    std::sort(links.begin(), links.end(), [&](const ClueLink& a, const ClueLink& b) { return key(a) < key(b); });
+    return links;
 }
 
 QByteArray written(const Puzzle& puzzle)
@@ -55,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.grid == puzzle.grid);
     FUZZ_CHECK(squareNumbers(read) == squareNumbers(puzzle));
     FUZZ_CHECK(read.across == puzzle.across && read.down == puzzle.down);
-    FUZZ_CHECK(read.links == linksWithin(puzzle.links, puzzle.grid));
+    FUZZ_CHECK(sorted(read.links) == sorted(linksWithin(puzzle.links, puzzle.grid)));
     FUZZ_CHECK(read.styles == puzzle.styles);
     FUZZ_CHECK(read.extraClues == puzzle.extraClues);
     FUZZ_CHECK(read.properties == puzzle.properties);

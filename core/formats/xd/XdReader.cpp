@@ -231,7 +231,7 @@ XdRead readXd(QByteArrayView bytes, const QString& path)
             body = body.left(tilde);
         else if (body.endsWith(u" ~"_s))
             body.chop(2);
-        const QString clue = xdClueToMarkup(body.trimmed());
+        const QString clue = xdClueToMarkup(body).trimmed(); // trimmed after the control characters went
         const QString group = match.captured(1).toUpper();
         const QString number = match.captured(2);
         if (group != u"A" && group != u"D") {

@@ -28,7 +28,9 @@ void addMetadata(const QStringList& lines, std::map<QString, QString>& metadata)
     for (const QString& line : lines) {
         const QRegularExpressionMatch match = metadataLine().match(line);
         if (match.hasMatch())
-            metadata.try_emplace(match.captured(1).trimmed().toLower(), match.captured(2).trimmed());
+            // a carriage return inside a line is a space, as a header's value is one line
+            metadata.try_emplace(
+                match.captured(1).trimmed().toLower(), match.captured(2).replace(u'\r', u' ').trimmed());
     }
 }
 

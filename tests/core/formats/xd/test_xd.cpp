@@ -76,6 +76,16 @@ private Q_SLOTS:
         QVERIFY(written.contains("A1. Big {/cats/} ~ CATS\n"));
         QVERIFY(written.contains("Rebus: 1=AT 2=ON\n"));
 
+        // notes that look like clues, with blank lines and indents of their own, and a header with a carriage
+        // return in it read back as they were written
+        Puzzle noted = puzzle;
+        noted.properties.notes = u"A9. Not a clue ~ NOTE\n\n\n    indented"_s;
+        noted.properties.author = u"Ann\rLee"_s;
+        const Puzzle readNoted = read(xdBytes(noted)).puzzle;
+        QCOMPARE(readNoted.properties.notes, noted.properties.notes);
+        QCOMPARE(readNoted.properties.author, u"Ann Lee"_s);
+        QCOMPARE(cluesOf(readNoted.down), cluesOf(puzzle.down));
+
         const XdRead extra = read(QByteArray(written).replace(
             "D4. Toward ~ NON\n", "D4. Toward ~ NON\nD9. Nowhere ~ XYZ\nD1. Again ~ CAR\n"));
         QCOMPARE(extra.unloaded.size(), std::size_t(2));
