@@ -49,7 +49,10 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
         return;
     if (!gridIsFinished(m_dialogs, parent, input.grid))
         return;
-    if (!goOnLeavingOut(m_dialogs, parent, puzzle.puzzle, u"The three web pages"_s, {}))
+    // the diagramless mark is not asked about here: the pages have their own answer to it
+    FormatHolds pages;
+    pages.diagramless = true;
+    if (!goOnLeavingOut(m_dialogs, parent, puzzle.puzzle, u"The three web pages"_s, pages))
         return;
 
     const QString rootFile

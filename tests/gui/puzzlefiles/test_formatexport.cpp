@@ -126,6 +126,24 @@ private Q_SLOTS:
         QCOMPARE(cluesOf(read), cluesOf(puzzle));
     }
 
+    /* the diagramless mark, which neither format holds, is named before either export asks for a file */
+    void diagramlessMarkNamed()
+    {
+        QVERIFY(m_fixture->window().openFile(fixture(u"xd"_s, u"implicit.xd"_s)));
+        m_fixture->document().setDiagramless(true);
+        testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
+        for (QAction* action : {m_fixture->ui().actExportJpz, m_fixture->ui().actExportXd}) {
+            dialogs.answers = {Answer::Cancel};
+            action->trigger();
+        }
+        QCOMPARE(dialogs.askedTexts(),
+            (QStringList {u"A .jpz file cannot hold everything this puzzle has: the mark that it is a diagramless "
+                          "puzzle will be left out. Export it all the same?"_s,
+                u"An .xd file cannot hold everything this puzzle has: the mark that it is a diagramless puzzle will "
+                "be left out. Export it all the same?"_s}));
+        QVERIFY(dialogs.saveTitles.isEmpty());
+    }
+
 private:
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
 };
