@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/formats/jpz/JpzReader.h"
+#include "core/puzzle/GridAnalysis.h"
 
 #include <QPoint>
 #include <QString>
@@ -45,6 +46,16 @@ struct FileJpz {
     std::vector<FileList> lists;
     PuzzleProperties properties;
 };
+
+/* the cells of a word, from its start: as a word element lists them */
+inline std::vector<QPoint> slotCells(const Slot& slot)
+{
+    std::vector<QPoint> cells;
+    cells.reserve(static_cast<std::size_t>(slot.length));
+    for (int i = 0; i < slot.length; ++i)
+        cells.emplace_back(slot.colAt(i), slot.rowAt(i));
+    return cells;
+}
 
 /* the puzzle of the file's parts (see JpzRead); throws Error("<file name of path> <reason>") for a grid Velmora
    cannot hold */

@@ -26,15 +26,6 @@ std::optional<Direction> directionOf(const QString& title)
     return std::nullopt;
 }
 
-/* the cells of a slot, from its start */
-std::vector<QPoint> cellsOf(const Slot& slot)
-{
-    std::vector<QPoint> cells;
-    for (int i = 0; i < slot.length; ++i)
-        cells.emplace_back(slot.colAt(i), slot.rowAt(i));
-    return cells;
-}
-
 /* the grid's words by their first cell, (column, row) */
 using WordsByStart = std::multimap<std::pair<int, int>, Slot>;
 
@@ -46,7 +37,7 @@ std::optional<std::vector<Slot>> wordsOver(const std::vector<QPoint>& cells, con
     std::size_t at = 0;
     while (at < cells.size()) {
         const auto fits = [&](const Slot& slot) {
-            const std::vector<QPoint> own = cellsOf(slot);
+            const std::vector<QPoint> own = slotCells(slot);
             return at + own.size() <= cells.size()
                 && std::equal(own.begin(), own.end(), cells.begin() + static_cast<std::ptrdiff_t>(at));
         };

@@ -2,6 +2,7 @@
 
 #include "core/FileWriter.h"
 #include "core/formats/ExportedWords.h"
+#include "core/formats/jpz/JpzContent.h"
 
 #include <QXmlStreamWriter>
 
@@ -131,14 +132,6 @@ private:
         return id;
     }
 
-    static std::vector<QPoint> cellsOf(const Slot& slot)
-    {
-        std::vector<QPoint> cells;
-        for (int i = 0; i < slot.length; ++i)
-            cells.emplace_back(slot.colAt(i), slot.rowAt(i));
-        return cells;
-    }
-
     /* A clue element to write. */
     struct Clue {
         int word = 0; // 0: none
@@ -153,7 +146,7 @@ private:
         for (const std::vector<ExportedWord>* words : {&m_exported.across, &m_exported.down}) {
             std::vector<Clue>& clues = (words == &m_exported.across ? lists[0] : lists[1]).second;
             for (const ExportedWord& word : *words) {
-                const int own = writeWord(cellsOf(word.slot));
+                const int own = writeWord(jpz::slotCells(word.slot));
                 clues.push_back({own, word.label, word.clue});
             }
         }
@@ -162,9 +155,9 @@ private:
             for (std::size_t i = 0; i < words.size(); ++i) {
                 if (words[i].continued.empty())
                     continue;
-                std::vector<QPoint> cells = cellsOf(words[i].slot);
+                std::vector<QPoint> cells = jpz::slotCells(words[i].slot);
                 for (const Slot& next : words[i].continued) {
-                    const std::vector<QPoint> more = cellsOf(next);
+                    const std::vector<QPoint> more = jpz::slotCells(next);
                     cells.insert(cells.end(), more.begin(), more.end());
                 }
                 clues[i].word = writeWord(cells);
