@@ -1,7 +1,7 @@
 // Fuzzes the .jpz reader and writer: arbitrary bytes as an opened file, plain XML or a zip archive. They are refused
 // with a message that names the file, or give a puzzle that Export as .jpz writes and that reads back with the same
 // grid (its letters, rebus squares, bars and void cells), numbers, clues, linked clues, circles and shading, other
-// lists and properties; writing what was read back gives the same bytes.
+// lists (by the names the author sees) and properties; writing what was read back gives the same bytes.
 #include "Check.h"
 
 #include "core/Error.h"
@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +46,16 @@ ClueLinks sorted(ClueLinks links)
     return links;
 }
 
+/* the other lists as the author sees them: by the names shown (a .jpz file gives a list the name the author saw, "Rows"
+   of "Bands:Rows"), each with its clues */
+std::vector<std::pair<QString, std::vector<ExtraClue>>> shown(const ExtraClueLists& lists)
+{
+    std::vector<std::pair<QString, std::vector<ExtraClue>>> named;
+    for (const ExtraClueList& list : lists)
+        named.emplace_back(list.name(), list.clues);
+    return named;
+}
+
 QByteArray written(const Puzzle& puzzle)
 {
     try {
@@ -70,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(read.across == puzzle.across && read.down == puzzle.down);
     FUZZ_CHECK(sorted(read.links) == sorted(linksWithin(puzzle.links, puzzle.grid)));
     FUZZ_CHECK(read.styles == puzzle.styles);
-    FUZZ_CHECK(read.extraClues == puzzle.extraClues);
+    FUZZ_CHECK(shown(read.extraClues) == shown(puzzle.extraClues));
     FUZZ_CHECK(read.properties == puzzle.properties);
     FUZZ_CHECK(back->unloaded.empty());
     FUZZ_CHECK(written(read) == file);

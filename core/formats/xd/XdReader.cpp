@@ -87,8 +87,18 @@ std::map<std::pair<int, int>, Design> designOf(const QStringList& lines)
 }
 } // namespace
 
-QString xdClueToMarkup(QStringView text)
+QString xdClueToMarkup(QStringView given)
 {
+    // a control character is no part of a clue: a tab reads as a space, the others not at all, as every written file
+    // leaves them out
+    QString text;
+    text.reserve(given.size());
+    for (const QChar c : given) {
+        if (c == u'\t' || c == u'\r')
+            text += u' ';
+        else if (c.unicode() >= 0x20 && c.unicode() != 0x7F && c.unicode() != 0xFFFE && c.unicode() != 0xFFFF)
+            text += c;
+    }
     static const std::pair<QChar, const char16_t*> marks[]
         = {{u'/', u"i"}, {u'*', u"b"}, {u'_', u"u"}, {u'-', u"s"}, {u'~', u"sub"}, {u'^', u"sup"}};
     const auto tagOf = [](QChar mark) -> const char16_t* {
@@ -103,13 +113,7 @@ QString xdClueToMarkup(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-        // a control character is no part of a clue: a tab reads as a space, the others not at all, as every
-        // written file leaves them out
-        if (c == u'\t' || c == u'\r') {
-            markup += u' ';
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF) {
-            continue;
-        } else if (c == u'{' && tagOf(next)) {
+        if (c == u'{' && tagOf(next)) {
             markup += u'<' + QString::fromUtf16(tagOf(next)) + u'>';
             open += next;
             ++i;
@@ -120,7 +124,7 @@ QString xdClueToMarkup(QStringView text)
         } else if (c == u'\\') {
             markup += u"<br>"_s;
         } else {
-            markup += clueTextToMarkup(text.mid(i, 1));
+            markup += clueTextToMarkup(QStringView(text).mid(i, 1));
         }
     }
     while (!open.isEmpty()) {

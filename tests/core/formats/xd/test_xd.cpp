@@ -94,6 +94,12 @@ private Q_SLOTS:
         QCOMPARE(cluesOf(extra.puzzle.down), cluesOf(puzzle.down));
     }
 
+    /* a control character is no part of a clue, its mark-up read as if it were not there; a tab is a space */
+    void controlCharactersInClues()
+    {
+        QCOMPARE(xdClueToMarkup(u"Big {\u0001/cats/}\tand\u0000 dogs"_s), u"Big <i>cats</i> and dogs"_s);
+    }
+
     /* what Velmora holds that an .xd file cannot is refused before anything is written */
     void barsRefused()
     {
