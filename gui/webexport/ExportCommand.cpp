@@ -52,9 +52,11 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
         return;
     if (!gridIsFinished(m_dialogs, parent, input.grid))
         return;
-    // the pages show a puzzle's own numbers and labels, not its circles, shading or other lists
+    // the pages show a puzzle's own numbers and labels, not its circles, shading or other lists; the diagramless
+    // mark is not asked about here: the pages have their own answer to it
     FormatHolds holds;
     holds.ownNumbers = true;
+    holds.diagramless = true;
     if (!goOnLeavingOut(m_dialogs, parent, puzzle.puzzle, u"The three web pages"_s, holds))
         return;
 
