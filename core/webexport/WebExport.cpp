@@ -55,7 +55,7 @@ QByteArray buildPuzzlePage(const ExportInput& input)
 {
     const GridSize size = FindGridSize(input.grid);
     return MakePage(MakeLetterArray(size.LetterList), MakeClueTable(input.across, input.down),
-        MakeGridTable(input.grid, size), input.messages.Incorrect, input.messages.Correct);
+        MakeGridTable(input.grid, size), input.messages.Incorrect, input.messages.Correct, input.grid.isBlocked());
 }
 
 ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)

@@ -156,6 +156,18 @@ bool CluePanel::isShown() const
     return actClues->isChecked();
 }
 
+bool CluePanel::holds(const QWidget* widget) const
+{
+    return widget && (dckCurrentClue->isAncestorOf(widget) || dckClues->isAncestorOf(widget));
+}
+
+void CluePanel::editClue()
+{
+    actClues->setChecked(true);
+    edtClue->setFocus(Qt::OtherFocusReason);
+    edtClue->selectAll();
+}
+
 void CluePanel::setShown(bool shown)
 {
     dckCurrentClue->setVisible(shown);

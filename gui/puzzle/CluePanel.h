@@ -36,6 +36,10 @@ public:
     CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* grid, QMenu& viewMenu);
 
     bool isShown() const;
+    /* returns whether widget is part of the panel */
+    bool holds(const QWidget* widget) const;
+    /* shows the panel if it is hidden and gives the clue box the focus, its text selected */
+    void editClue();
 
 public Q_SLOTS:
     /* stores the text of the clue box as the clue of the word it shows */

@@ -1,5 +1,6 @@
 #include "gui/shell/Crossword.h"
 
+#include "core/puzzle/ClueCount.h"
 #include "core/puzzle/GridStatistics.h"
 #include "core/shell/Settings.h"
 #include "gui/Dialogs.h"
@@ -72,6 +73,7 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     m_words = new WordTools(m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView, *statusBar(), this);
     m_options.setChangedHandler([this] { optionsChanged(); });
     pnlClues = named(new CluePanel(m_document, *this, CWGrid, *mnuView), u"pnlClues"_s);
+    createToolCommands();
     lblStatistics = named(new QLabel(this), u"lblStatistics"_s);
     lblStatistics->setFont(base);
     // a long line is cut at the window's edge rather than widening the window
@@ -311,8 +313,10 @@ void TfrmCrossword::updateGridCommands()
     }
     mnuSymmetry->setEnabled(grid.isBlocked());
     const GridStatistics figures = gridStatistics(grid);
-    lblStatistics->setText(statisticsText(figures, grid.kind()));
-    lblStatistics->setToolTip(statisticsDetails(figures, grid.kind()));
+    const ClueCount clues = clueCount(m_document.puzzle());
+    const QString unclued = clues.words > 0 ? uncluedWordsText(clues.missing, clues.words) : QString();
+    lblStatistics->setText(statisticsText(figures, grid.kind()) + (unclued.isEmpty() ? QString() : u" \u00b7 "_s + unclued));
+    lblStatistics->setToolTip(statisticsDetails(figures, grid.kind()) + (unclued.isEmpty() ? QString() : u'\n' + unclued));
 }
 
 void TfrmCrossword::fitGrid()

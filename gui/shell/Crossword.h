@@ -25,8 +25,10 @@ namespace velmora {
 
 class CluePanel;
 class Dialogs;
+class GridCommands;
 class LetterGridWidget;
 class MessageEdit;
+class PaneCycle;
 class PrintDialogs;
 class SuggestionsPanel;
 class TfrmAddClues;
@@ -95,6 +97,10 @@ private:
     void createControls();
     void createMenu();
     void createEditMenus();
+    /* the grid's Cut, Copy, Paste and Block, the square's menu, and F6 between the panes */
+    void createToolCommands();
+    /* puts the cursor on word and its clue in the clue box: Go to First of the missing-clue warnings */
+    void goToWord(const Slot& word);
     void FormCreate();
     void FormClose();
     /* puts the controls in the client area: at its first size exactly where the window was designed to have them,
@@ -138,6 +144,8 @@ private:
     CluePanel* pnlClues = nullptr;
     // View > Suggestions, made when the window first shows
     SuggestionsPanel* pnlSuggestions = nullptr;
+    GridCommands* m_gridCommands = nullptr;
+    PaneCycle* m_panes = nullptr;
 
     // The File menu.
     QMenu* mnuFile = nullptr;
