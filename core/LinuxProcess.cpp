@@ -57,8 +57,7 @@ ProgramRun runProgram(const QByteArray& program, const QList<QByteArray>& argume
     // Left to run (an opener that stays with its browser); reaped when it ends, so that it leaves no zombie.
     std::thread([pid] {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     }).detach();
     run.outcome = ProgramRun::Outcome::Running;
     return run;

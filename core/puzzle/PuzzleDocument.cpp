@@ -212,8 +212,8 @@ void PuzzleDocument::replaceLetters(const std::vector<std::pair<QPoint, QChar>>&
 
 void PuzzleDocument::replaceCells(const LetterGrid& grid, const QString& label)
 {
-    if (grid.width() != this->grid().width() || grid.height() != this->grid().height() || grid.kind() != this->grid().kind()
-        || grid == this->grid())
+    if (grid.width() != this->grid().width() || grid.height() != this->grid().height()
+        || grid.kind() != this->grid().kind() || grid == this->grid())
         return;
     PuzzleState next = state();
     next.puzzle.grid = grid;

@@ -17,9 +17,9 @@ namespace velmora {
 class Dialogs;
 class PrintDialogs;
 
-/* File > Print and File > Export PDF: the warning when words have no clue, the choice of paper and parts, then the system's print dialog or a save
-   dialog, then the pages. Each choice made is offered again the next time in this run. The warnings, the errors
-   and the save dialog go to dialogs, the print questions to printDialogs. */
+/* File > Print and File > Export PDF: the warning when words have no clue, the choice of paper and parts, then the
+   system's print dialog or a save dialog, then the pages. Each choice made is offered again the next time in this run.
+   The warnings, the errors and the save dialog go to dialogs, the print questions to printDialogs. */
 class PrintCommand {
     Q_DECLARE_TR_FUNCTIONS(velmora::PrintCommand)
 

@@ -113,9 +113,8 @@ void GridCommands::cut()
         const LetterGrid& grid = m_document.grid();
         const QRect cells = m_grid.selectedCells();
         const std::optional<Slot> word = cursorSlot(grid, m_document.cursor());
-        m_document.replaceCells(isRange(cells) || !word ? withoutLetters(grid, cellRectOf(cells))
-                                                        : withoutLetters(grid, *word),
-            tr("Cut"));
+        m_document.replaceCells(
+            isRange(cells) || !word ? withoutLetters(grid, cellRectOf(cells)) : withoutLetters(grid, *word), tr("Cut"));
     });
 }
 
@@ -159,7 +158,8 @@ bool GridCommands::eventFilter(QObject* watched, QEvent* event)
         const bool byMouse = request->reason() == QContextMenuEvent::Mouse;
         const QPoint cell = byMouse ? m_grid.cellAt(request->pos()) : QPoint(cursor.col, cursor.row);
         if (cell.x() >= 0) {
-            const QPoint at = byMouse ? request->globalPos() : m_grid.mapToGlobal(m_grid.cellRect(cell.x(), cell.y()).center());
+            const QPoint at
+                = byMouse ? request->globalPos() : m_grid.mapToGlobal(m_grid.cellRect(cell.x(), cell.y()).center());
             showCellMenu(cell, at);
         }
         return true;

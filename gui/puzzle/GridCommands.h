@@ -26,8 +26,8 @@ class GridCommands : public QObject {
 public:
     /* adds Cut, Copy and Paste to editMenu, Block to gridMenu, and the square's menu to grid; circle and shade are
        the window's Grid > Circle and Shade, which act on the grid's selection */
-    GridCommands(Dialogs& dialogs, PuzzleDocument& document, LetterGridWidget& grid, QMenu& editMenu,
-        QMenu& gridMenu, QAction& circle, QAction& shade);
+    GridCommands(Dialogs& dialogs, PuzzleDocument& document, LetterGridWidget& grid, QMenu& editMenu, QMenu& gridMenu,
+        QAction& circle, QAction& shade);
 
 public Q_SLOTS:
     void cut();

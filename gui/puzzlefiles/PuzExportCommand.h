@@ -12,8 +12,8 @@ namespace velmora {
 
 class Dialogs;
 
-/* File > Export as .puz: the missing-clue warning (with the count), the question before shading and other clue lists are left out, the
-   save dialog, the warning about characters a .puz file cannot hold, then the file. */
+/* File > Export as .puz: the missing-clue warning (with the count), the question before shading and other clue lists
+   are left out, the save dialog, the warning about characters a .puz file cannot hold, then the file. */
 class PuzExportCommand {
     Q_DECLARE_TR_FUNCTIONS(velmora::PuzExportCommand)
 

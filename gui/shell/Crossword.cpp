@@ -315,8 +315,10 @@ void TfrmCrossword::updateGridCommands()
     const GridStatistics figures = gridStatistics(grid);
     const ClueCount clues = clueCount(m_document.puzzle());
     const QString unclued = clues.words > 0 ? uncluedWordsText(clues.missing, clues.words) : QString();
-    lblStatistics->setText(statisticsText(figures, grid.kind()) + (unclued.isEmpty() ? QString() : u" \u00b7 "_s + unclued));
-    lblStatistics->setToolTip(statisticsDetails(figures, grid.kind()) + (unclued.isEmpty() ? QString() : u'\n' + unclued));
+    lblStatistics->setText(
+        statisticsText(figures, grid.kind()) + (unclued.isEmpty() ? QString() : u" \u00b7 "_s + unclued));
+    lblStatistics->setToolTip(
+        statisticsDetails(figures, grid.kind()) + (unclued.isEmpty() ? QString() : u'\n' + unclued));
 }
 
 void TfrmCrossword::fitGrid()

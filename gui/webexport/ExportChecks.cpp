@@ -30,8 +30,9 @@ bool goOnWithMissingClues(Dialogs& dialogs, QWidget* parent)
 
 QString uncluedWordsText(int missing, int words)
 {
-    return missing == 1 ? QCoreApplication::translate("ExportChecks", "1 of %1 words has no clue").arg(words)
-                        : QCoreApplication::translate("ExportChecks", "%1 of %2 words have no clue").arg(missing).arg(words);
+    return missing == 1
+        ? QCoreApplication::translate("ExportChecks", "1 of %1 words has no clue").arg(words)
+        : QCoreApplication::translate("ExportChecks", "%1 of %2 words have no clue").arg(missing).arg(words);
 }
 
 bool goOnWithUncluedWords(Dialogs& dialogs, QWidget* parent, const Puzzle& puzzle, const GoToWord& goToFirst)

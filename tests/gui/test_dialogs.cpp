@@ -257,8 +257,8 @@ private Q_SLOTS:
         if (!opener.isEmpty()) {
             QFile script(bin + u"/xdg-open"_s);
             QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write("#!/bin/sh\nprintf %s \"$1\" > '" + QFile::encodeName(argument) + "'\n" + opener.toUtf8()
-                + "\n");
+            script.write(
+                "#!/bin/sh\nprintf %s \"$1\" > '" + QFile::encodeName(argument) + "'\n" + opener.toUtf8() + "\n");
             script.close();
             QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }

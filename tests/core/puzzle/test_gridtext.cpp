@@ -44,8 +44,8 @@ private Q_SLOTS:
         const Slot across = *slotAt(grid, 3, 1, Direction::Across);
         QCOMPARE(slotText(grid, across), u"  "_s);
         QCOMPARE(withoutLetters(grid, down).picture(), (QStringList {u".AT#."_s, u"..#.."_s, u".#..Z"_s}));
-        QCOMPARE(withoutLetters(grid, CellRect {1, 0, 4, 2}).picture(),
-            (QStringList {u"C..#."_s, u"O.#.."_s, u"W#..."_s}));
+        QCOMPARE(
+            withoutLetters(grid, CellRect {1, 0, 4, 2}).picture(), (QStringList {u"C..#."_s, u"O.#.."_s, u"W#..."_s}));
     }
 
     /* a paste: the text at (col, row) along the word of direction there, or from there without a word */
@@ -59,8 +59,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("after");
         const QStringList empty {u"....."_s, u"....."_s, u"....."_s};
         QTest::newRow("along the word, stopping at its end")
-            << QStringList {u"...#."_s, u"....."_s, u"....."_s} << QPoint(1, 0) << 0 << Symmetry::None
-            << u"catnip"_s << QStringList {u".CA#."_s, u"....."_s, u"....."_s};
+            << QStringList {u"...#."_s, u"....."_s, u"....."_s} << QPoint(1, 0) << 0 << Symmetry::None << u"catnip"_s
+            << QStringList {u".CA#."_s, u"....."_s, u"....."_s};
         QTest::newRow("down a word") << empty << QPoint(2, 1) << 1 << Symmetry::None << u"OX"_s
                                      << QStringList {u"....."_s, u"..O.."_s, u"..X.."_s};
         QTest::newRow("rows stop at the grid's edges")
@@ -103,7 +103,8 @@ private Q_SLOTS:
             = pastedGrid(grid, Symmetry::None, u"x.yz"_s, {QPoint(7, 0), std::nullopt, Direction::Across});
         QCOMPARE(pasted.kind(), GridKind::FreeForm);
         QCOMPARE(cellsText(pasted, {0, 0, 9, 0}), u"AB     X Y"_s);
-        const LetterGrid down = pastedGrid(grid, Symmetry::None, u"qq"_s, {QPoint(9, 8), std::nullopt, Direction::Down});
+        const LetterGrid down
+            = pastedGrid(grid, Symmetry::None, u"qq"_s, {QPoint(9, 8), std::nullopt, Direction::Down});
         QCOMPARE(cellsText(down, {9, 7, 9, 9}), u" \nQ\nQ"_s);
     }
 

@@ -53,8 +53,8 @@ QStringList itemStates(const QMenu& menu)
     for (const QAction* action : menu.actions()) {
         if (action->isSeparator())
             continue;
-        states.append((action->isEnabled() ? QString() : u"-"_s) + action->text()
-            + (action->isChecked() ? u"*"_s : QString()));
+        states.append(
+            (action->isEnabled() ? QString() : u"-"_s) + action->text() + (action->isChecked() ? u"*"_s : QString()));
     }
     return states;
 }
@@ -87,7 +87,8 @@ private Q_SLOTS:
         });
         rightClickAt(1, 0);
         QCOMPARE(seen, (QStringList {u"&Block"_s, u"&Circle"_s, u"S&hade"_s}));
-        QCOMPARE(document().grid().picture(), (QStringList {u".#..."_s, u"....."_s, u"....."_s, u"....."_s, u"...#."_s}));
+        QCOMPARE(
+            document().grid().picture(), (QStringList {u".#..."_s, u"....."_s, u"....."_s, u"....."_s, u"...#."_s}));
         QCOMPARE(ui().actUndo->text(), u"&Undo Block"_s);
         QCOMPARE(document().cursor().col, 1);
 

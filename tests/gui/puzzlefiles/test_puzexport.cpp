@@ -83,8 +83,8 @@ private Q_SLOTS:
                                    u"\u2603, \U0001F600"_s;
         QTest::newRow("missing clue, Cancel")
             << QString() << QList<Answer> {Answer::Cancel} << QStringList {MissingClues} << false << QByteArray();
-        QTest::newRow("missing clue, Continue") << QString() << QList<Answer> {Answer::Continue} << QStringList {MissingClues}
-                                          << true << QByteArray("Pet\0\0\0", 6);
+        QTest::newRow("missing clue, Continue") << QString() << QList<Answer> {Answer::Continue}
+                                                << QStringList {MissingClues} << true << QByteArray("Pet\0\0\0", 6);
         QTest::newRow("unstorable, Cancel") << u"Snow \u2603 \U0001F600"_s << QList<Answer> {Answer::Cancel}
                                             << QStringList {unstorable} << true << QByteArray();
         QTest::newRow("unstorable, OK") << u"Snow \u2603 \U0001F600"_s << QList<Answer> {Answer::Ok}

@@ -85,8 +85,7 @@ private Q_SLOTS:
                 u"Export Single Web Pa&ge\u2026"_s, u"&Print\u2026"_s, u"Print Pre&view\u2026"_s,
                 u"Export P&DF\u2026"_s, u"Informa&tion"_s, u"&Quit"_s}));
         QCOMPARE(captionsOf(ui().mnuEdit),
-            (QStringList {
-                u"&Undo"_s, u"&Redo"_s, u"Cu&t"_s, u"&Copy"_s, u"&Paste"_s, u"&Move On After a Letter"_s}));
+            (QStringList {u"&Undo"_s, u"&Redo"_s, u"Cu&t"_s, u"&Copy"_s, u"&Paste"_s, u"&Move On After a Letter"_s}));
         QCOMPARE(captionsOf(ui().mnuGrid),
             (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Block\t."_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s,
                 u"Fill A&gain"_s, u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));

@@ -57,8 +57,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("written");
         QTest::addColumn<bool>("wentToFirst");
         QTest::newRow("every clue: no warning") << EveryDown << QList<Answer>() << QStringList() << true << false;
-        QTest::newRow("a clue missing, Cancel") << QStringList {u"Moo"_s} << QList<Answer> {Answer::Cancel}
-                                                << QStringList {CluesMissing} << false << false;
+        QTest::newRow("a clue missing, Cancel")
+            << QStringList {u"Moo"_s} << QList<Answer> {Answer::Cancel} << QStringList {CluesMissing} << false << false;
         QTest::newRow("a clue missing, Continue") << QStringList {u"Moo"_s} << QList<Answer> {Answer::Continue}
                                                   << QStringList {CluesMissing} << true << false;
         QTest::newRow("a clue missing, Go to First") << QStringList {u"Moo"_s} << QList<Answer> {Answer::GoToFirst}
