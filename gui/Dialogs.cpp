@@ -83,7 +83,8 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
     QPushButton* goToFirst = nullptr;
     QPushButton* carryOn = nullptr;
     if (buttons == Buttons::GoToFirstContinueCancel) {
-        goToFirst = box.addButton(QCoreApplication::translate("Dialogs", "&Go to First"), QMessageBox::ActionRole);
+        // both accept the box, so that they stand in this order
+        goToFirst = box.addButton(QCoreApplication::translate("Dialogs", "&Go to First"), QMessageBox::AcceptRole);
         carryOn = box.addButton(QCoreApplication::translate("Dialogs", "&Continue"), QMessageBox::AcceptRole);
         cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(goToFirst);

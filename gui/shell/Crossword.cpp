@@ -79,6 +79,10 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     // a long line is cut at the window's edge rather than widening the window
     lblStatistics->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(lblStatistics, 1);
+    // at the right, where a long line of figures does not cut it off
+    lblClueCount = named(new QLabel(this), u"lblClueCount"_s);
+    lblClueCount->setFont(base);
+    statusBar()->addPermanentWidget(lblClueCount);
     statusBar()->setSizeGripEnabled(true);
     connect(&m_document, &PuzzleDocument::changed, this, &TfrmCrossword::updateGridCommands);
     connect(&m_document, &PuzzleDocument::historyChanged, this, &TfrmCrossword::updateHistoryCommands);
@@ -314,11 +318,9 @@ void TfrmCrossword::updateGridCommands()
     mnuSymmetry->setEnabled(grid.isBlocked());
     const GridStatistics figures = gridStatistics(grid);
     const ClueCount clues = clueCount(m_document.puzzle());
-    const QString unclued = clues.words > 0 ? uncluedWordsText(clues.missing, clues.words) : QString();
-    lblStatistics->setText(
-        statisticsText(figures, grid.kind()) + (unclued.isEmpty() ? QString() : u" \u00b7 "_s + unclued));
-    lblStatistics->setToolTip(
-        statisticsDetails(figures, grid.kind()) + (unclued.isEmpty() ? QString() : u'\n' + unclued));
+    lblStatistics->setText(statisticsText(figures, grid.kind()));
+    lblStatistics->setToolTip(statisticsDetails(figures, grid.kind()));
+    lblClueCount->setText(clues.missing > 0 ? uncluedWordsText(clues.missing, clues.words) : QString());
 }
 
 void TfrmCrossword::fitGrid()

@@ -140,6 +140,7 @@ private:
     QPushButton* btnQuit = nullptr;
     QLabel* lblCopyright = nullptr;
     QLabel* lblStatistics = nullptr;
+    QLabel* lblClueCount = nullptr; // "56 of 72 words have no clue", while any has none
     // The clues beside the grid; View > Clues shows and hides them.
     CluePanel* pnlClues = nullptr;
     // View > Suggestions, made when the window first shows

@@ -305,6 +305,13 @@ private Q_SLOTS:
         QCOMPARE(document().cursor(), (GridCursor {0, 2, Direction::Across}));
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(ui().lblCurrentWord->text(), u"3 Across"_s);
+        for (const QString& clue : {u"Was"_s, u"Moo"_s, u"Oops"_s}) {
+            QTest::keyClicks(box, clue);
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(statusCount(), QString());
+        document().undo();
+        QCOMPARE(statusCount(), u"1 of 4 words has no clue"_s);
 
         // Export PDF asks too; Continue goes on to its questions
         m_fixture->dialogs.answers = {Answer::Continue};
@@ -323,8 +330,8 @@ private:
             qFatal("no control %s", name);
         return found;
     }
-    /* the status bar's last figure */
-    QString statusCount() const { return ui().lblStatistics->text().section(u" \u00b7 "_s, -1); }
+    /* the status bar's count of the words without a clue */
+    QString statusCount() { return control<QLabel>("lblClueCount")->text(); }
 
     std::unique_ptr<testing::MainWindowFixture> m_fixture;
 };

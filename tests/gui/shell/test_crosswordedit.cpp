@@ -510,7 +510,7 @@ private Q_SLOTS:
             {LetterGrid::fromPicture({u"AT#AT"_s, u".O#.O"_s, u"#..##"_s}), {}, {}, {}, Symmetry::None});
         QCOMPARE(ui().lblStatistics->text(),
             u"Words: 5 across, 4 down, average 2.1 \u00b7 blocks: 5 (33%) \u00b7 empty: 4 \u00b7 unchecked: 1 "
-            u"\u00b7 two-letter: 8 \u00b7 repeated: 1 \u00b7 9 of 9 words have no clue"_s);
+            u"\u00b7 two-letter: 8 \u00b7 repeated: 1"_s);
         QVERIFY(ui().lblStatistics->toolTip().contains(u"White squares without a letter: 4"_s));
         m_window->document().setCursor({2, 2, Direction::Across});
         QTest::keyClicks(ui().CWGrid, u"."_s);
