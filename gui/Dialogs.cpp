@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <cerrno>
 #include <cstring>
 
 namespace velmora {
@@ -183,6 +185,9 @@ QString QtDialogs::openDocument(const QUrl& document)
     case os::ProgramRun::Outcome::Running:
         return {};
     case os::ProgramRun::Outcome::NotStarted:
+        // a desktop without xdg-utils: Qt's own ways (a browser it knows of), which tell only whether one started
+        if (run.error == ENOENT && QDesktopServices::openUrl(document))
+            return {};
         //: %1 the opener's name (xdg-open), %2 the system's reason
         return QCoreApplication::translate("Dialogs", "the program that opens documents, %1, could not be started (%2)")
             .arg(name, QString::fromLocal8Bit(std::strerror(run.error)));

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -12,31 +13,58 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-QChar cellCharacter(const LetterGrid& grid, int col, int row)
+QString cellCharacters(const LetterGrid& grid, int col, int row)
 {
     if (grid.kindAt(col, row) != CellKind::Open)
-        return u'.';
+        return u"."_s;
+    if (grid.isRebus(col, row))
+        return u'[' + grid.cell(col, row) + u']';
     const QChar letter = grid.letterAt(col, row);
-    return letter.isNull() ? QChar(u' ') : letter;
+    return letter.isNull() ? u" "_s : QString(letter);
+}
+
+bool isAsciiLetter(QChar ch)
+{
+    return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z');
 }
 
 /* One cell of pasted text. */
-enum class Pasted { Empty, Block, Letter };
+enum class Pasted { Empty, Block, Letters };
 struct PastedCell {
     Pasted kind = Pasted::Empty;
-    QChar letter;
+    QString letters; // upper case
 };
 
+/* a cell of one character, or a rebus square's letters in brackets */
 PastedCell pastedCell(QStringView field)
 {
+    if (field.size() > 2 && field.front() == u'[' && field.back() == u']') {
+        const QStringView letters = field.mid(1, field.size() - 2);
+        if (std::all_of(letters.begin(), letters.end(), isAsciiLetter))
+            return {Pasted::Letters, letters.toString().toUpper()};
+        return {};
+    }
     if (field.size() != 1)
         return {};
     const QChar ch = field[0];
     if (ch == u'.' || ch == u'#')
         return {Pasted::Block, {}};
-    if ((ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'))
-        return {Pasted::Letter, ch.toUpper()};
+    if (isAsciiLetter(ch))
+        return {Pasted::Letters, QString(ch.toUpper())};
     return {};
+}
+
+/* the cells of a line without tabs: one a character, a rebus square's "[...]" one */
+QList<PastedCell> lineCells(const QString& line)
+{
+    QList<PastedCell> cells;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const qsizetype close = line[i] == u'[' ? line.indexOf(u']', i + 1) : -1;
+        const qsizetype length = close > i + 1 ? close - i + 1 : 1;
+        cells.append(pastedCell(QStringView(line).mid(i, length)));
+        i += length - 1;
+    }
+    return cells;
 }
 
 /* the text's lines, each as its cells; a last empty line (the break after the last row) is none */
@@ -52,8 +80,7 @@ QList<QList<PastedCell>> pastedLines(const QString& text)
             for (const QString& field : line.split(u'\t'))
                 cells.append(pastedCell(field.trimmed()));
         } else {
-            for (qsizetype i = 0; i < line.size(); ++i)
-                cells.append(pastedCell(QStringView(line).mid(i, 1)));
+            cells = lineCells(line);
         }
         result.append(cells);
     }
@@ -67,7 +94,7 @@ QString cellsText(const LetterGrid& grid, const CellRect& cells)
     for (int row = cells.top; row <= cells.bottom; ++row) {
         QString line;
         for (int col = cells.left; col <= cells.right; ++col)
-            line.append(cellCharacter(grid, col, row));
+            line.append(cellCharacters(grid, col, row));
         rows.append(line);
     }
     return rows.join(u'\n');
@@ -77,7 +104,7 @@ QString slotText(const LetterGrid& grid, const Slot& word)
 {
     QString line;
     for (int i = 0; i < word.length; ++i)
-        line.append(cellCharacter(grid, word.colAt(i), word.rowAt(i)));
+        line.append(cellCharacters(grid, word.colAt(i), word.rowAt(i)));
     return line;
 }
 
@@ -140,8 +167,12 @@ LetterGrid pastedGrid(const LetterGrid& grid, Symmetry symmetry, const QString& 
             result.setKindAt(cell.x(), cell.y(), becomes);
             changedKinds.push_back(cell);
         }
+        // a free-form grid holds one letter a square: of a rebus square's, the first
+        const QString letters = pasted.kind != Pasted::Letters ? QString()
+            : grid.isBlocked()                                 ? pasted.letters
+                                                               : pasted.letters.left(1);
         if (becomes == CellKind::Open)
-            result.setCell(cell.x(), cell.y(), pasted.kind == Pasted::Letter ? QString(pasted.letter) : QString());
+            result.setCell(cell.x(), cell.y(), letters);
     }
     for (const QPoint& cell : changedKinds) {
         const CellKind becomes = result.kindAt(cell.x(), cell.y());

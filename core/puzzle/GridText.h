@@ -13,7 +13,7 @@ namespace velmora {
 
 /* The cells of a grid as text, the form Edit > Copy puts on the clipboard so that it pastes into other programs:
    one line a row, joined by "\n" (no line break after the last), "." for a block or a cell that is no part of the
-   puzzle, a space for a cell without a letter, a letter as itself. */
+   puzzle, a space for a cell without a letter, a letter as itself, a rebus square's letters in brackets ("[ONE]"). */
 QString cellsText(const LetterGrid& grid, const CellRect& cells);
 /* the word's cells as one line of that form, in its direction */
 QString slotText(const LetterGrid& grid, const Slot& word);
@@ -32,7 +32,8 @@ struct PastePlace {
 };
 
 /* The grid after text is pasted (Edit > Paste). Lines end at "\n", "\r\n" or "\r"; a line with tabs (as a
-   spreadsheet copies) holds one cell a field. A letter "a" to "z" or "A" to "Z" becomes the upper-case letter; "."
+   spreadsheet copies) holds one cell a field. A letter "a" to "z" or "A" to "Z" becomes the upper-case letter, letters
+   in brackets a rebus square (in a free-form grid its first letter); "."
    or "#" a block (in a free-form grid, a gap); any other character, a space among them, an empty cell (in a
    blocked grid a white square: a block there opens). A cell that is no part of the puzzle stays so. In a blocked
    grid a block made or taken away takes its partners under symmetry along, unless the paste itself reaches them. */

@@ -184,6 +184,20 @@ void GridCommands::showCellMenu(const QPoint& cell, const QPoint& at)
     block->setEnabled(grid.isBlocked() && grid.kindAt(cell.x(), cell.y()) != CellKind::Void);
     connect(block, &QAction::triggered, this,
         [this, cell] { guarded(m_dialogs, &m_grid, [&] { m_document.toggleBlock(cell.x(), cell.y()); }); });
+    if (grid.hasBars()) {
+        // the square's own edges: the one on its right and the one below it, with their partners
+        const auto addBar = [&](const QString& caption, const QString& name, Side side, bool inside) {
+            QAction* bar = named(menu.addAction(caption), name);
+            bar->setCheckable(true);
+            bar->setChecked(grid.hasBar(cell.x(), cell.y(), side));
+            bar->setEnabled(inside);
+            connect(bar, &QAction::triggered, this, [this, cell, side] {
+                guarded(m_dialogs, &m_grid, [&] { m_document.toggleBar(cell.x(), cell.y(), side); });
+            });
+        };
+        addBar(tr("Bar on the &Right"), u"actCellBarRight"_s, Side::Right, cell.x() + 1 < grid.width());
+        addBar(tr("Bar Belo&w"), u"actCellBarBelow"_s, Side::Bottom, cell.y() + 1 < grid.height());
+    }
     menu.addAction(&m_circle);
     menu.addAction(&m_shade);
     menu.exec(at);

@@ -20,7 +20,7 @@ class PuzzleDocument;
    current cell, stopping at the grid's edge or the word's end. Each is one undo step. While a text box has the focus,
    the three act on that box. Grid > Block (actBlock) toggles the block of the current square with its partners under
    the symmetry (blocked grids only). A right click on a square (or the menu key in the grid) opens the square's menu
-   (cellMenu): Block, and the window's Circle and Shade. */
+   (cellMenu): Block, in a grid with bars the bars on its right and below it, and the window's Circle and Shade. */
 class GridCommands : public QObject {
     Q_OBJECT
 public:

@@ -237,25 +237,31 @@ private Q_SLOTS:
        and waited for: its exit status says whether the document opened */
     void openDocument_data()
     {
-        QTest::addColumn<QString>("opener"); // the stand-in's script; "" for no opener at all
+        QTest::addColumn<QString>("program"); // the stand-in's name; "" for no opener at all
+        QTest::addColumn<QString>("opener"); // its script's last line
         QTest::addColumn<QString>("why");
-        QTest::newRow("opened") << u"exit 0"_s << QString();
-        QTest::newRow("failed") << u"exit 4"_s
+        QTest::newRow("opened") << u"xdg-open"_s << u"exit 0"_s << QString();
+        QTest::newRow("failed") << u"xdg-open"_s << u"exit 4"_s
                                 << u"the program that opens documents, xdg-open, failed (exit status 4)"_s;
-        QTest::newRow("no opener") << QString()
+        QTest::newRow("no opener") << QString() << QString()
                                    << u"the program that opens documents, xdg-open, could not be started (No such file "
                                       "or directory)"_s;
+        // without xdg-utils, a browser Qt knows of
+        QTest::newRow("no xdg-open, a browser") << u"firefox"_s << u"exit 0"_s << QString();
     }
     void openDocument()
     {
+        QFETCH(QString, program);
         QFETCH(QString, opener);
         QFETCH(QString, why);
+        if (program == u"firefox"_s && QGuiApplication::platformName() == u"offscreen"_s)
+            QSKIP("the offscreen platform opens no URL itself: test_dialogs_x11 runs this");
         QTemporaryDir dir;
         const QString bin = dir.filePath(u"bin"_s);
         QVERIFY(QDir().mkpath(bin));
         const QString argument = dir.filePath(u"argument"_s);
-        if (!opener.isEmpty()) {
-            QFile script(bin + u"/xdg-open"_s);
+        if (!program.isEmpty()) {
+            QFile script(bin + u'/' + program);
             QVERIFY(script.open(QIODevice::WriteOnly));
             script.write(
                 "#!/bin/sh\nprintf %s \"$1\" > '" + QFile::encodeName(argument) + "'\n" + opener.toUtf8() + "\n");
@@ -264,12 +270,14 @@ private Q_SLOTS:
         }
         const QByteArray path = qgetenv("PATH");
         const auto restore = qScopeGuard([path] { qputenv("PATH", path); });
-        // only the stand-in and the shell it runs in
-        qputenv("PATH", QFile::encodeName(bin) + (opener.isEmpty() ? QByteArray() : QByteArray(":/bin:/usr/bin")));
+        // the stand-in alone (its shell is named by its first line, printf is the shell's own)
+        qputenv("PATH", QFile::encodeName(bin));
 
         const QUrl page(u"http://127.0.0.1:8123/my%20cross.htm?x=$(touch%20planted)"_s);
         QCOMPARE(QtDialogs().openDocument(page), why);
-        if (!opener.isEmpty()) {
+        if (!program.isEmpty()) {
+            // a browser Qt starts is not waited for
+            QTRY_VERIFY(QFile::exists(argument));
             QFile told(argument);
             QVERIFY(told.open(QIODevice::ReadOnly));
             QCOMPARE(told.readAll(), page.toEncoded());

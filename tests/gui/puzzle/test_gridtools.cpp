@@ -112,6 +112,31 @@ private Q_SLOTS:
         QCOMPARE(document().grid().picture()[1], u"..#.."_s);
     }
 
+    /* in a grid with bars the square's menu has the bars on its right and below it, each with its partner */
+    void barsInTheSquareMenu()
+    {
+        loadGrid(*m_fixture, {u"...|."_s, u"....."_s, u"|...."_s}, Symmetry::Rotational);
+        LetterGridWidget* grid = ui().CWGrid;
+        QStringList seen;
+        whenPopup([&](QMenu& menu) {
+            seen = itemStates(menu);
+            QTest::keyClick(&menu, Qt::Key_R);
+        });
+        rightClick(grid, grid->cellRect(1, 1).center());
+        QCOMPARE(seen,
+            (QStringList {u"&Block"_s, u"Bar on the &Right"_s, u"Bar Belo&w"_s, u"&Circle"_s, u"S&hade"_s}));
+        QVERIFY(document().grid().hasBar(1, 1, Side::Right));
+        QVERIFY(document().grid().hasBar(3, 1, Side::Left));
+        QCOMPARE(ui().actUndo->text(), u"&Undo Bar"_s);
+        // the right edge of the last column is the grid's outline: no bar there
+        whenPopup([&](QMenu& menu) { seen = itemStates(menu); });
+        rightClick(grid, grid->cellRect(4, 2).center());
+        QCOMPARE(seen.mid(1, 2), (QStringList {u"-Bar on the &Right"_s, u"-Bar Belo&w"_s}));
+        whenPopup([&](QMenu& menu) { seen = itemStates(menu); });
+        rightClick(grid, grid->cellRect(2, 0).center());
+        QCOMPARE(seen.mid(1, 2), (QStringList {u"Bar on the &Right*"_s, u"Bar Belo&w"_s}));
+    }
+
     /* Grid > Block toggles the current square's block with its partners; in a free-form grid it is off, and so is
        the square menu's */
     void blockCommand()
