@@ -77,9 +77,8 @@ private Q_SLOTS:
         QTest::newRow("tabs as a spreadsheet copies; other characters empty")
             << QStringList {u"XXXXX"_s, u"....."_s, u"....."_s} << QPoint(0, 0) << -1 << Symmetry::None
             << u"a\t\tb\t7\t\u00e9"_s << QStringList {u"A.B.."_s, u"....."_s, u"....."_s};
-        QTest::newRow("a rebus square from brackets")
-            << empty << QPoint(1, 2) << 0 << Symmetry::None << u"[two]x[]"_s
-            << QStringList {u"....."_s, u"....."_s, u".[TWO]X.."_s};
+        QTest::newRow("a rebus square from brackets") << empty << QPoint(1, 2) << 0 << Symmetry::None << u"[two]x[]"_s
+                                                      << QStringList {u"....."_s, u"....."_s, u".[TWO]X.."_s};
         QTest::newRow("void cells stay void")
             << QStringList {u"_...."_s, u"....."_s, u"....."_s} << QPoint(0, 0) << -1 << Symmetry::None << u"##"_s
             << QStringList {u"_#..."_s, u"....."_s, u"....."_s};
@@ -112,7 +111,8 @@ private Q_SLOTS:
             = pastedGrid(grid, Symmetry::None, u"qq"_s, {QPoint(9, 8), std::nullopt, Direction::Down});
         QCOMPARE(cellsText(down, {9, 7, 9, 9}), u" \nQ\nQ"_s);
         // no rebus square either: its first letter
-        const LetterGrid rebus = pastedGrid(grid, Symmetry::None, u"[one]"_s, {QPoint(0, 0), std::nullopt, Direction::Across});
+        const LetterGrid rebus
+            = pastedGrid(grid, Symmetry::None, u"[one]"_s, {QPoint(0, 0), std::nullopt, Direction::Across});
         QCOMPARE(cellsText(rebus, {0, 0, 2, 0}), u"OB "_s);
     }
 

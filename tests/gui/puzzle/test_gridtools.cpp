@@ -123,8 +123,7 @@ private Q_SLOTS:
             QTest::keyClick(&menu, Qt::Key_R);
         });
         rightClick(grid, grid->cellRect(1, 1).center());
-        QCOMPARE(seen,
-            (QStringList {u"&Block"_s, u"Bar on the &Right"_s, u"Bar Belo&w"_s, u"&Circle"_s, u"S&hade"_s}));
+        QCOMPARE(seen, (QStringList {u"&Block"_s, u"Bar on the &Right"_s, u"Bar Belo&w"_s, u"&Circle"_s, u"S&hade"_s}));
         QVERIFY(document().grid().hasBar(1, 1, Side::Right));
         QVERIFY(document().grid().hasBar(3, 1, Side::Left));
         QCOMPARE(ui().actUndo->text(), u"&Undo Bar"_s);
