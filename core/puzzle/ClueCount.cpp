@@ -1,23 +1,32 @@
 #include "core/puzzle/ClueCount.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 ClueCount clueCount(const Puzzle& puzzle)
 {
     const Puzzle current = withTablesFromGrid(puzzle);
-    const std::vector<Slot> words = wordSlots(current.grid);
+    // the tables hold one row a word, in the order of wordSlots
     ClueCount count;
-    std::size_t across = 0;
-    std::size_t down = 0;
-    for (const Slot& word : words) {
-        const ClueTable& table = word.direction == Direction::Across ? current.across : current.down;
-        const std::size_t index = word.direction == Direction::Across ? across++ : down++;
-        ++count.words;
-        if (index < table.size() && !table[index].clue.isEmpty())
-            continue;
-        ++count.missing;
-        if (!count.firstMissing)
-            count.firstMissing = word;
+    count.words = static_cast<int>(current.across.size() + current.down.size());
+    std::optional<std::size_t> first; // in wordSlots' order: the across words, then the down words
+    std::size_t index = 0;
+    for (const ClueTable* table : {&current.across, &current.down}) {
+        for (const ClueRow& row : *table) {
+            if (row.clue.isEmpty()) {
+                ++count.missing;
+                if (!first)
+                    first = index;
+            }
+            ++index;
+        }
+    }
+    if (first) {
+        // the slots are made only when a word has no clue
+        const std::vector<Slot> slots = wordSlots(current.grid);
+        if (*first < slots.size())
+            count.firstMissing = slots[*first];
     }
     return count;
 }

@@ -1,6 +1,5 @@
 #include "gui/shell/Crossword.h"
 
-#include "core/puzzle/ClueCount.h"
 #include "core/puzzle/GridStatistics.h"
 #include "core/shell/Settings.h"
 #include "gui/Dialogs.h"
@@ -83,6 +82,8 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     lblClueCount = named(new QLabel(this), u"lblClueCount"_s);
     lblClueCount->setFont(base);
     statusBar()->addPermanentWidget(lblClueCount);
+    connect(pnlClues, &CluePanel::tablesChanged, this, &TfrmCrossword::updateClueCount);
+    updateClueCount();
     statusBar()->setSizeGripEnabled(true);
     connect(&m_document, &PuzzleDocument::changed, this, &TfrmCrossword::updateGridCommands);
     connect(&m_document, &PuzzleDocument::historyChanged, this, &TfrmCrossword::updateHistoryCommands);
@@ -317,10 +318,8 @@ void TfrmCrossword::updateGridCommands()
     }
     mnuSymmetry->setEnabled(grid.isBlocked());
     const GridStatistics figures = gridStatistics(grid);
-    const ClueCount clues = clueCount(m_document.puzzle());
     lblStatistics->setText(statisticsText(figures, grid.kind()));
     lblStatistics->setToolTip(statisticsDetails(figures, grid.kind()));
-    lblClueCount->setText(clues.missing > 0 ? uncluedWordsText(clues.missing, clues.words) : QString());
 }
 
 void TfrmCrossword::fitGrid()

@@ -101,6 +101,8 @@ private:
     void createToolCommands();
     /* puts the cursor on word and its clue in the clue box: Go to First of the missing-clue warnings */
     void goToWord(const Slot& word);
+    /* the status bar's count of the words without a clue, after the clue lists' tables changed */
+    void updateClueCount();
     void FormCreate();
     void FormClose();
     /* puts the controls in the client area: at its first size exactly where the window was designed to have them,

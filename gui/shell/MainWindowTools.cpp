@@ -6,8 +6,10 @@
 #include "gui/puzzle/GridCommands.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/PaneCycle.h"
+#include "gui/webexport/ExportChecks.h"
 #include "gui/words/SuggestionsPanel.h"
 
+#include <QLabel>
 #include <QMenu>
 
 namespace velmora {
@@ -31,6 +33,12 @@ void TfrmCrossword::createToolCommands()
     m_puzExport.setGoToWord(goTo);
     m_singlePage.setGoToWord(goTo);
     m_print.setGoToWord(goTo);
+}
+
+void TfrmCrossword::updateClueCount()
+{
+    const auto [missing, words] = pnlClues->uncluedWords();
+    lblClueCount->setText(missing > 0 ? uncluedWordsText(missing, words) : QString());
 }
 
 void TfrmCrossword::goToWord(const Slot& word)
