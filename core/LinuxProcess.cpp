@@ -51,7 +51,8 @@ ProgramRun runProgram(const QByteArray& program, const QList<QByteArray>& argume
         }
         if (std::chrono::steady_clock::now() >= deadline)
             break;
-        const timespec pause {0, 10 * 1000 * 1000};
+        constexpr long PauseNs = 10'000'000L;
+        const timespec pause {0, PauseNs};
         ::nanosleep(&pause, nullptr);
     }
     // Left to run (an opener that stays with its browser); reaped when it ends, so that it leaves no zombie.
