@@ -63,8 +63,25 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>The system has no application that can open this document</source>
-        <translation>Das System hat kein Programm, das dieses Dokument öffnen kann</translation>
+        <source>&amp;Go to First</source>
+        <translation>Zum &amp;ersten gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Weiter</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, could not be started (%2)</source>
+        <extracomment>%1 the opener&apos;s name (xdg-open), %2 the system&apos;s reason</extracomment>
+        <translation>das Programm, das Dokumente öffnet, %1, konnte nicht gestartet werden (%2)</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, was stopped by signal %2</source>
+        <translation>das Programm, das Dokumente öffnet, %1, wurde durch Signal %2 beendet</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, failed (exit status %2)</source>
+        <translation>das Programm, das Dokumente öffnet, %1, ist gescheitert (Exit-Status %2)</translation>
     </message>
 </context>
 <context>
@@ -80,6 +97,14 @@
     <message>
         <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
         <translation>Dieses Rätsel ist diagrammlos: Die drei Webseiten würden den Lösenden seine schwarzen Felder zeigen. Exportieren Sie es stattdessen mit Datei &gt; Als einzelne Webseite exportieren…, wo jedes Feld ein Kästchen ist und die Lösenden die schwarzen Felder selbst finden.</translation>
+    </message>
+    <message>
+        <source>1 of %1 words has no clue</source>
+        <translation>1 von %1 Wörtern hat keinen Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words have no clue</source>
+        <translation>%1 von %2 Wörtern haben keinen Hinweis</translation>
     </message>
 </context>
 <context>
@@ -126,6 +151,89 @@
             <numerusform>die Beschriftung von %n Hinweis</numerusform>
             <numerusform>die Beschriftungen von %n Hinweisen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is %1. %2</source>
+        <translation>ist keine Kreuzworträtseldatei, die Velmora liest: Es ist %1. %2</translation>
+    </message>
+    <message>
+        <source>Velmora reads .ipuz, Across Lite .puz, .jpz (Crossword Compiler) and .xd files.</source>
+        <translation>Velmora liest .ipuz-, Across-Lite-.puz-, .jpz- (Crossword Compiler) und .xd-Dateien.</translation>
+    </message>
+    <message>
+        <source>an Exolve text file</source>
+        <translation>eine Exolve-Textdatei</translation>
+    </message>
+    <message>
+        <source>a .cfp file (CrossFire&apos;s own format)</source>
+        <translation>eine .cfp-Datei (CrossFires eigenes Format)</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword</source>
+        <translation>eine XML-Datei, die kein Kreuzworträtsel ist</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword Velmora reads (its outermost element is &lt;%1&gt;)</source>
+        <translation>eine XML-Datei, die kein Kreuzworträtsel ist, das Velmora liest (ihr äußerstes Element ist &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>1 more file</source>
+        <translation>1 weitere Datei</translation>
+    </message>
+    <message>
+        <source>%1 more files</source>
+        <translation>%1 weitere Dateien</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>a zip archive holding %1, and no .jpz puzzle</source>
+        <translation>ein Zip-Archiv mit %1 und keinem .jpz-Rätsel</translation>
+    </message>
+    <message>
+        <source>an acrostic</source>
+        <translation>ein Akrostichon</translation>
+    </message>
+    <message>
+        <source>a coded crossword (its squares hold numbers to decode)</source>
+        <translation>ein Zahlenkreuzworträtsel (seine Felder enthalten Zahlen zum Entschlüsseln)</translation>
+    </message>
+    <message>
+        <source>a sudoku</source>
+        <translation>ein Sudoku</translation>
+    </message>
+    <message>
+        <source>a kakuro</source>
+        <translation>ein Kakuro</translation>
+    </message>
+    <message>
+        <source>a word search</source>
+        <translation>ein Suchworträtsel</translation>
+    </message>
+    <message>
+        <source>a fill-in puzzle</source>
+        <translation>ein Einsetzrätsel</translation>
+    </message>
+    <message>
+        <source>an arrowword</source>
+        <translation>ein Schwedenrätsel</translation>
+    </message>
+    <message>
+        <source>a puzzle of the kind &quot;%1&quot;</source>
+        <translation>ein Rätsel der Art „%1“</translation>
+    </message>
+    <message>
+        <source>is a puzzle of another kind than a crossword: %1. Velmora opens crosswords only.</source>
+        <translation>ist ein Rätsel einer anderen Art als ein Kreuzworträtsel: %1. Velmora öffnet nur Kreuzworträtsel.</translation>
     </message>
 </context>
 <context>
@@ -215,6 +323,76 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>JpzReader</name>
+    <message>
+        <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
+        <translation>enthält Hinweise in seinen Feldern (Zeile %1, Spalte %2), wie ein Schwedenrätsel; Velmoras Gitter enthalten nur Buchstaben und schwarze Felder.</translation>
+    </message>
+    <message>
+        <source>its XML breaks off at line %1 (%2)</source>
+        <translation>sein XML bricht in Zeile %1 ab (%2)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>es ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>it holds no crossword</source>
+        <translation>es enthält kein Kreuzworträtsel</translation>
+    </message>
+    <message>
+        <source>its crossword has no &lt;grid&gt;</source>
+        <translation>sein Kreuzworträtsel hat kein &lt;grid&gt;</translation>
+    </message>
+    <message>
+        <source>its grid&apos;s width and height are not whole numbers above 0</source>
+        <translation>Breite und Höhe seines Gitters sind keine ganzen Zahlen über 0</translation>
+    </message>
+</context>
+<context>
+    <name>JpzZip</name>
+    <message>
+        <source>its zip directory is cut short</source>
+        <translation>sein Zip-Verzeichnis ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>is a zip archive spread over several disks, which Velmora does not read. Unpack it and open the .jpz file it holds.</source>
+        <translation>ist ein Zip-Archiv über mehrere Datenträger, das Velmora nicht liest. Entpacken Sie es und öffnen Sie die .jpz-Datei darin.</translation>
+    </message>
+    <message>
+        <source>is a zip archive of the large kind (ZIP64), which Velmora does not read; no crossword needs one. Unpack it and open the .jpz file it holds.</source>
+        <translation>ist ein Zip-Archiv der großen Art (ZIP64), das Velmora nicht liest; kein Kreuzworträtsel braucht eines. Entpacken Sie es und öffnen Sie die .jpz-Datei darin.</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds is cut short</source>
+        <translation>das Rätsel darin ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds does not unpack to the size its directory says</source>
+        <translation>das Rätsel darin entpackt sich nicht zu der Größe, die sein Verzeichnis angibt</translation>
+    </message>
+    <message>
+        <source>is a zip archive holding %1 puzzles (%2); Velmora opens one puzzle at a time. Unpack it and open them one by one.</source>
+        <translation>ist ein Zip-Archiv mit %1 Rätseln (%2); Velmora öffnet ein Rätsel auf einmal. Entpacken Sie es und öffnen Sie sie einzeln.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle %1 is locked with a password, which Velmora cannot unlock. Unpack it with its password and open the .jpz file it holds.</source>
+        <translation>ist ein Zip-Archiv, dessen Rätsel %1 mit einem Kennwort gesperrt ist, das Velmora nicht entsperren kann. Entpacken Sie es mit seinem Kennwort und öffnen Sie die .jpz-Datei darin.</translation>
+    </message>
+    <message>
+        <source>is a zip archive that packs its puzzle %1 in a way Velmora does not read (method %2). Unpack it and open the .jpz file it holds.</source>
+        <translation>ist ein Zip-Archiv, das sein Rätsel %1 auf eine Art packt, die Velmora nicht liest (Methode %2). Entpacken Sie es und öffnen Sie die .jpz-Datei darin.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle unpacks to more than %1 MiB, far larger than any crossword.</source>
+        <translation>ist ein Zip-Archiv, dessen Rätsel sich auf mehr als %1 MiB entpackt, weit größer als jedes Kreuzworträtsel.</translation>
+    </message>
+    <message>
+        <source>the checksum of the puzzle it holds does not match</source>
+        <translation>die Prüfsumme des Rätsels darin stimmt nicht</translation>
     </message>
 </context>
 <context>
@@ -438,6 +616,13 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>Die Seiten konnten nicht gedruckt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
+        <translation>ist keine Kreuzworträtseldatei, die Velmora liest: Es ist weder eine .ipuz- (JSON), Across-Lite-.puz-, .jpz- (Crossword Compiler) noch .xd-Datei.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +912,32 @@
     </message>
 </context>
 <context>
+    <name>XdReader</name>
+    <message>
+        <source>it has no grid section</source>
+        <translation>es hat keinen Gitterabschnitt</translation>
+    </message>
+    <message>
+        <source>the rows of its grid are not all %1 squares wide</source>
+        <translation>die Zeilen seines Gitters sind nicht alle %1 Felder breit</translation>
+    </message>
+</context>
+<context>
+    <name>XdWriter</name>
+    <message>
+        <source>An .xd file cannot hold the bars between squares, and this puzzle has %1, so nothing was exported. Save it as an .ipuz or .jpz file, which keep them.</source>
+        <translation>Eine .xd-Datei kann die Balken zwischen Feldern nicht aufnehmen, und dieses Rätsel hat %1, daher wurde nichts exportiert. Speichern Sie es als .ipuz- oder .jpz-Datei, die sie behalten.</translation>
+    </message>
+    <message>
+        <source>1 bar</source>
+        <translation>1 Balken</translation>
+    </message>
+    <message>
+        <source>%1 bars</source>
+        <translation>%1 Balken</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AutofillCommand</name>
     <message>
         <source>no better fill exists</source>
@@ -974,6 +1185,72 @@ Dort löscht „Check my answers“ die falschen Buchstaben, zeigt aber keine Me
     </message>
 </context>
 <context>
+    <name>velmora::FormatExportCommand</name>
+    <message>
+        <source>A .jpz file</source>
+        <translation>Eine .jpz-Datei</translation>
+    </message>
+    <message>
+        <source>An .xd file</source>
+        <translation>Eine .xd-Datei</translation>
+    </message>
+    <message>
+        <source>Crossword Compiler puzzles (*.jpz)</source>
+        <translation>Crossword-Compiler-Rätsel (*.jpz)</translation>
+    </message>
+    <message>
+        <source>xd crosswords (*.xd)</source>
+        <translation>xd-Kreuzworträtsel (*.xd)</translation>
+    </message>
+    <message>
+        <source>Export as .jpz</source>
+        <translation>Als .jpz exportieren</translation>
+    </message>
+    <message>
+        <source>Export as .xd</source>
+        <translation>Als .xd exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GridCommands</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation>Schwarzes &amp;Feld</translation>
+    </message>
+    <message>
+        <source>A block on the current square, and on its partners under the symmetry</source>
+        <translation>Ein schwarzes Feld auf dem aktuellen Feld und seinen Partnern unter der Symmetrie</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Bar on the &amp;Right</source>
+        <translation>Balken &amp;rechts</translation>
+    </message>
+    <message>
+        <source>Bar Belo&amp;w</source>
+        <translation>Balken &amp;unten</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1072,6 +1349,17 @@ Dort löscht „Check my answers“ die falschen Buchstaben, zeigt aber keine Me
     </message>
 </context>
 <context>
+    <name>velmora::PaneCycle</name>
+    <message>
+        <source>Ne&amp;xt Pane</source>
+        <translation>&amp;Nächster Bereich</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Pane</source>
+        <translation>V&amp;origer Bereich</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PrintChoiceDialog</name>
     <message>
         <source>Print Options</source>
@@ -1155,10 +1443,6 @@ Dort löscht „Check my answers“ die falschen Buchstaben, zeigt aber keine Me
         <translation>Rätsel speichern unter</translation>
     </message>
     <message>
-        <source>Crossword puzzles (*.ipuz *.puz)</source>
-        <translation>Kreuzworträtsel (*.ipuz *.puz)</translation>
-    </message>
-    <message>
         <source>Open Puzzle</source>
         <translation>Rätsel öffnen</translation>
     </message>
@@ -1169,6 +1453,10 @@ Dort löscht „Check my answers“ die falschen Buchstaben, zeigt aber keine Me
     <message>
         <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
         <translation>%1 enthält Buchstaben mit Akzenten, die Velmoras Gitter aus A bis Z nicht aufnehmen können: %2. Mit diesen Buchstaben ohne Akzente öffnen? Beim Speichern bleiben sie dann so.</translation>
+    </message>
+    <message>
+        <source>Crossword puzzles (*.ipuz *.puz *.jpz *.xd)</source>
+        <translation>Kreuzworträtsel (*.ipuz *.puz *.jpz *.xd)</translation>
     </message>
 </context>
 <context>
@@ -1434,7 +1722,7 @@ Möchten Sie die Seite jetzt ansehen?</translation>
     </message>
     <message>
         <source>Export Single Web Pa&amp;ge…</source>
-        <translation>Als einzelne Webseite e&amp;xportieren…</translation>
+        <translation>Als einzelne Webseite expor&amp;tieren…</translation>
     </message>
     <message>
         <source>&amp;Print…</source>
@@ -1459,6 +1747,14 @@ Möchten Sie die Seite jetzt ansehen?</translation>
     <message>
         <source>%1[*] - Velmora</source>
         <translation>%1[*] – Velmora</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;jpz…</source>
+        <translation>Als .&amp;jpz exportieren…</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;xd…</source>
+        <translation>Als .&amp;xd exportieren…</translation>
     </message>
 </context>
 <context>

@@ -63,8 +63,25 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>The system has no application that can open this document</source>
-        <translation>The system has no application that can open this document</translation>
+        <source>&amp;Go to First</source>
+        <translation>&amp;Go to First</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continue</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, could not be started (%2)</source>
+        <extracomment>%1 the opener&apos;s name (xdg-open), %2 the system&apos;s reason</extracomment>
+        <translation>the program that opens documents, %1, could not be started (%2)</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, was stopped by signal %2</source>
+        <translation>the program that opens documents, %1, was stopped by signal %2</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, failed (exit status %2)</source>
+        <translation>the program that opens documents, %1, failed (exit status %2)</translation>
     </message>
 </context>
 <context>
@@ -80,6 +97,14 @@
     <message>
         <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
         <translation>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</translation>
+    </message>
+    <message>
+        <source>1 of %1 words has no clue</source>
+        <translation>1 of %1 words has no clue</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words have no clue</source>
+        <translation>%1 of %2 words have no clue</translation>
     </message>
 </context>
 <context>
@@ -126,6 +151,89 @@
             <numerusform>the label of %n clue</numerusform>
             <numerusform>the labels of %n clues</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is %1. %2</source>
+        <translation>is not a crossword file Velmora reads: it is %1. %2</translation>
+    </message>
+    <message>
+        <source>Velmora reads .ipuz, Across Lite .puz, .jpz (Crossword Compiler) and .xd files.</source>
+        <translation>Velmora reads .ipuz, Across Lite .puz, .jpz (Crossword Compiler) and .xd files.</translation>
+    </message>
+    <message>
+        <source>an Exolve text file</source>
+        <translation>an Exolve text file</translation>
+    </message>
+    <message>
+        <source>a .cfp file (CrossFire&apos;s own format)</source>
+        <translation>a .cfp file (CrossFire&apos;s own format)</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword</source>
+        <translation>an XML file that is not a crossword</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword Velmora reads (its outermost element is &lt;%1&gt;)</source>
+        <translation>an XML file that is not a crossword Velmora reads (its outermost element is &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>1 more file</source>
+        <translation>1 more file</translation>
+    </message>
+    <message>
+        <source>%1 more files</source>
+        <translation>%1 more files</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>a zip archive holding %1, and no .jpz puzzle</source>
+        <translation>a zip archive holding %1, and no .jpz puzzle</translation>
+    </message>
+    <message>
+        <source>an acrostic</source>
+        <translation>an acrostic</translation>
+    </message>
+    <message>
+        <source>a coded crossword (its squares hold numbers to decode)</source>
+        <translation>a coded crossword (its squares hold numbers to decode)</translation>
+    </message>
+    <message>
+        <source>a sudoku</source>
+        <translation>a sudoku</translation>
+    </message>
+    <message>
+        <source>a kakuro</source>
+        <translation>a kakuro</translation>
+    </message>
+    <message>
+        <source>a word search</source>
+        <translation>a word search</translation>
+    </message>
+    <message>
+        <source>a fill-in puzzle</source>
+        <translation>a fill-in puzzle</translation>
+    </message>
+    <message>
+        <source>an arrowword</source>
+        <translation>an arrowword</translation>
+    </message>
+    <message>
+        <source>a puzzle of the kind &quot;%1&quot;</source>
+        <translation>a puzzle of the kind &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>is a puzzle of another kind than a crossword: %1. Velmora opens crosswords only.</source>
+        <translation>is a puzzle of another kind than a crossword: %1. Velmora opens crosswords only.</translation>
     </message>
 </context>
 <context>
@@ -215,6 +323,76 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>An unexpected failure occurred</translation>
+    </message>
+</context>
+<context>
+    <name>JpzReader</name>
+    <message>
+        <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
+        <translation>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</translation>
+    </message>
+    <message>
+        <source>its XML breaks off at line %1 (%2)</source>
+        <translation>its XML breaks off at line %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>it is cut short</translation>
+    </message>
+    <message>
+        <source>it holds no crossword</source>
+        <translation>it holds no crossword</translation>
+    </message>
+    <message>
+        <source>its crossword has no &lt;grid&gt;</source>
+        <translation>its crossword has no &lt;grid&gt;</translation>
+    </message>
+    <message>
+        <source>its grid&apos;s width and height are not whole numbers above 0</source>
+        <translation>its grid&apos;s width and height are not whole numbers above 0</translation>
+    </message>
+</context>
+<context>
+    <name>JpzZip</name>
+    <message>
+        <source>its zip directory is cut short</source>
+        <translation>its zip directory is cut short</translation>
+    </message>
+    <message>
+        <source>is a zip archive spread over several disks, which Velmora does not read. Unpack it and open the .jpz file it holds.</source>
+        <translation>is a zip archive spread over several disks, which Velmora does not read. Unpack it and open the .jpz file it holds.</translation>
+    </message>
+    <message>
+        <source>is a zip archive of the large kind (ZIP64), which Velmora does not read; no crossword needs one. Unpack it and open the .jpz file it holds.</source>
+        <translation>is a zip archive of the large kind (ZIP64), which Velmora does not read; no crossword needs one. Unpack it and open the .jpz file it holds.</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds is cut short</source>
+        <translation>the puzzle it holds is cut short</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds does not unpack to the size its directory says</source>
+        <translation>the puzzle it holds does not unpack to the size its directory says</translation>
+    </message>
+    <message>
+        <source>is a zip archive holding %1 puzzles (%2); Velmora opens one puzzle at a time. Unpack it and open them one by one.</source>
+        <translation>is a zip archive holding %1 puzzles (%2); Velmora opens one puzzle at a time. Unpack it and open them one by one.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle %1 is locked with a password, which Velmora cannot unlock. Unpack it with its password and open the .jpz file it holds.</source>
+        <translation>is a zip archive whose puzzle %1 is locked with a password, which Velmora cannot unlock. Unpack it with its password and open the .jpz file it holds.</translation>
+    </message>
+    <message>
+        <source>is a zip archive that packs its puzzle %1 in a way Velmora does not read (method %2). Unpack it and open the .jpz file it holds.</source>
+        <translation>is a zip archive that packs its puzzle %1 in a way Velmora does not read (method %2). Unpack it and open the .jpz file it holds.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle unpacks to more than %1 MiB, far larger than any crossword.</source>
+        <translation>is a zip archive whose puzzle unpacks to more than %1 MiB, far larger than any crossword.</translation>
+    </message>
+    <message>
+        <source>the checksum of the puzzle it holds does not match</source>
+        <translation>the checksum of the puzzle it holds does not match</translation>
     </message>
 </context>
 <context>
@@ -438,6 +616,13 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>The pages could not be printed</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
+        <translation>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +912,32 @@
     </message>
 </context>
 <context>
+    <name>XdReader</name>
+    <message>
+        <source>it has no grid section</source>
+        <translation>it has no grid section</translation>
+    </message>
+    <message>
+        <source>the rows of its grid are not all %1 squares wide</source>
+        <translation>the rows of its grid are not all %1 squares wide</translation>
+    </message>
+</context>
+<context>
+    <name>XdWriter</name>
+    <message>
+        <source>An .xd file cannot hold the bars between squares, and this puzzle has %1, so nothing was exported. Save it as an .ipuz or .jpz file, which keep them.</source>
+        <translation>An .xd file cannot hold the bars between squares, and this puzzle has %1, so nothing was exported. Save it as an .ipuz or .jpz file, which keep them.</translation>
+    </message>
+    <message>
+        <source>1 bar</source>
+        <translation>1 bar</translation>
+    </message>
+    <message>
+        <source>%1 bars</source>
+        <translation>%1 bars</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AutofillCommand</name>
     <message>
         <source>no better fill exists</source>
@@ -974,6 +1185,72 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
     </message>
 </context>
 <context>
+    <name>velmora::FormatExportCommand</name>
+    <message>
+        <source>A .jpz file</source>
+        <translation>A .jpz file</translation>
+    </message>
+    <message>
+        <source>An .xd file</source>
+        <translation>An .xd file</translation>
+    </message>
+    <message>
+        <source>Crossword Compiler puzzles (*.jpz)</source>
+        <translation>Crossword Compiler puzzles (*.jpz)</translation>
+    </message>
+    <message>
+        <source>xd crosswords (*.xd)</source>
+        <translation>xd crosswords (*.xd)</translation>
+    </message>
+    <message>
+        <source>Export as .jpz</source>
+        <translation>Export as .jpz</translation>
+    </message>
+    <message>
+        <source>Export as .xd</source>
+        <translation>Export as .xd</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GridCommands</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation>&amp;Block</translation>
+    </message>
+    <message>
+        <source>A block on the current square, and on its partners under the symmetry</source>
+        <translation>A block on the current square, and on its partners under the symmetry</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Bar on the &amp;Right</source>
+        <translation>Bar on the &amp;Right</translation>
+    </message>
+    <message>
+        <source>Bar Belo&amp;w</source>
+        <translation>Bar Belo&amp;w</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1072,6 +1349,17 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
     </message>
 </context>
 <context>
+    <name>velmora::PaneCycle</name>
+    <message>
+        <source>Ne&amp;xt Pane</source>
+        <translation>Ne&amp;xt Pane</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Pane</source>
+        <translation>Pre&amp;vious Pane</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PrintChoiceDialog</name>
     <message>
         <source>Print Options</source>
@@ -1155,10 +1443,6 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
         <translation>Save Puzzle As</translation>
     </message>
     <message>
-        <source>Crossword puzzles (*.ipuz *.puz)</source>
-        <translation>Crossword puzzles (*.ipuz *.puz)</translation>
-    </message>
-    <message>
         <source>Open Puzzle</source>
         <translation>Open Puzzle</translation>
     </message>
@@ -1169,6 +1453,10 @@ There, &quot;Check my answers&quot; clears the wrong letters but shows no messag
     <message>
         <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
         <translation>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</translation>
+    </message>
+    <message>
+        <source>Crossword puzzles (*.ipuz *.puz *.jpz *.xd)</source>
+        <translation>Crossword puzzles (*.ipuz *.puz *.jpz *.xd)</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1747,14 @@ Would you like to view the page now?</translation>
     <message>
         <source>%1[*] - Velmora</source>
         <translation>%1[*] - Velmora</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;jpz…</source>
+        <translation>Export as .&amp;jpz…</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;xd…</source>
+        <translation>Export as .&amp;xd…</translation>
     </message>
 </context>
 <context>

@@ -63,8 +63,25 @@
         <translation>Aceptar</translation>
     </message>
     <message>
-        <source>The system has no application that can open this document</source>
-        <translation>El sistema no tiene ninguna aplicación que pueda abrir este documento</translation>
+        <source>&amp;Go to First</source>
+        <translation>&amp;Ir al primero</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, could not be started (%2)</source>
+        <extracomment>%1 the opener&apos;s name (xdg-open), %2 the system&apos;s reason</extracomment>
+        <translation>no se pudo iniciar el programa que abre los documentos, %1 (%2)</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, was stopped by signal %2</source>
+        <translation>el programa que abre los documentos, %1, se detuvo por la señal %2</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, failed (exit status %2)</source>
+        <translation>el programa que abre los documentos, %1, falló (estado de salida %2)</translation>
     </message>
 </context>
 <context>
@@ -80,6 +97,14 @@
     <message>
         <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
         <translation>Este crucigrama es sin diagrama: las tres páginas web mostrarían sus casillas negras a quien lo resuelve. Expórtelo con Archivo &gt; Exportar una página web sola…, donde cada casilla es un recuadro y quien resuelve encuentra las casillas negras.</translation>
+    </message>
+    <message>
+        <source>1 of %1 words has no clue</source>
+        <translation>1 de %1 palabras no tiene definición</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words have no clue</source>
+        <translation>%1 de %2 palabras no tienen definición</translation>
     </message>
 </context>
 <context>
@@ -126,6 +151,89 @@
             <numerusform>la etiqueta de %n definición</numerusform>
             <numerusform>las etiquetas de %n definiciones</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is %1. %2</source>
+        <translation>no es un archivo de crucigrama que Velmora lea: es %1. %2</translation>
+    </message>
+    <message>
+        <source>Velmora reads .ipuz, Across Lite .puz, .jpz (Crossword Compiler) and .xd files.</source>
+        <translation>Velmora lee archivos .ipuz, .puz de Across Lite, .jpz (Crossword Compiler) y .xd.</translation>
+    </message>
+    <message>
+        <source>an Exolve text file</source>
+        <translation>un archivo de texto de Exolve</translation>
+    </message>
+    <message>
+        <source>a .cfp file (CrossFire&apos;s own format)</source>
+        <translation>un archivo .cfp (el formato propio de CrossFire)</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword</source>
+        <translation>un archivo XML que no es un crucigrama</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword Velmora reads (its outermost element is &lt;%1&gt;)</source>
+        <translation>un archivo XML que no es un crucigrama que Velmora lea (su elemento exterior es &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>1 more file</source>
+        <translation>1 archivo más</translation>
+    </message>
+    <message>
+        <source>%1 more files</source>
+        <translation>%1 archivos más</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>a zip archive holding %1, and no .jpz puzzle</source>
+        <translation>un archivo zip que contiene %1 y ningún crucigrama .jpz</translation>
+    </message>
+    <message>
+        <source>an acrostic</source>
+        <translation>un acróstico</translation>
+    </message>
+    <message>
+        <source>a coded crossword (its squares hold numbers to decode)</source>
+        <translation>un crucigrama cifrado (sus casillas tienen números que descifrar)</translation>
+    </message>
+    <message>
+        <source>a sudoku</source>
+        <translation>un sudoku</translation>
+    </message>
+    <message>
+        <source>a kakuro</source>
+        <translation>un kakuro</translation>
+    </message>
+    <message>
+        <source>a word search</source>
+        <translation>una sopa de letras</translation>
+    </message>
+    <message>
+        <source>a fill-in puzzle</source>
+        <translation>un autodefinido de encaje</translation>
+    </message>
+    <message>
+        <source>an arrowword</source>
+        <translation>un autodefinido</translation>
+    </message>
+    <message>
+        <source>a puzzle of the kind &quot;%1&quot;</source>
+        <translation>un pasatiempo del tipo «%1»</translation>
+    </message>
+    <message>
+        <source>is a puzzle of another kind than a crossword: %1. Velmora opens crosswords only.</source>
+        <translation>es un pasatiempo de otro tipo que un crucigrama: %1. Velmora solo abre crucigramas.</translation>
     </message>
 </context>
 <context>
@@ -215,6 +323,76 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Se ha producido un error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>JpzReader</name>
+    <message>
+        <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
+        <translation>tiene definiciones escritas en sus casillas (fila %1, columna %2), como un autodefinido; las cuadrículas de Velmora solo tienen letras y casillas negras.</translation>
+    </message>
+    <message>
+        <source>its XML breaks off at line %1 (%2)</source>
+        <translation>su XML se corta en la línea %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está cortado</translation>
+    </message>
+    <message>
+        <source>it holds no crossword</source>
+        <translation>no contiene ningún crucigrama</translation>
+    </message>
+    <message>
+        <source>its crossword has no &lt;grid&gt;</source>
+        <translation>su crucigrama no tiene &lt;grid&gt;</translation>
+    </message>
+    <message>
+        <source>its grid&apos;s width and height are not whole numbers above 0</source>
+        <translation>el ancho y el alto de su cuadrícula no son números enteros mayores que 0</translation>
+    </message>
+</context>
+<context>
+    <name>JpzZip</name>
+    <message>
+        <source>its zip directory is cut short</source>
+        <translation>su directorio zip está cortado</translation>
+    </message>
+    <message>
+        <source>is a zip archive spread over several disks, which Velmora does not read. Unpack it and open the .jpz file it holds.</source>
+        <translation>es un archivo zip repartido en varios discos, que Velmora no lee. Descomprímalo y abra el archivo .jpz que contiene.</translation>
+    </message>
+    <message>
+        <source>is a zip archive of the large kind (ZIP64), which Velmora does not read; no crossword needs one. Unpack it and open the .jpz file it holds.</source>
+        <translation>es un archivo zip del tipo grande (ZIP64), que Velmora no lee; ningún crucigrama lo necesita. Descomprímalo y abra el archivo .jpz que contiene.</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds is cut short</source>
+        <translation>el crucigrama que contiene está cortado</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds does not unpack to the size its directory says</source>
+        <translation>el crucigrama que contiene no se descomprime al tamaño que indica su directorio</translation>
+    </message>
+    <message>
+        <source>is a zip archive holding %1 puzzles (%2); Velmora opens one puzzle at a time. Unpack it and open them one by one.</source>
+        <translation>es un archivo zip con %1 crucigramas (%2); Velmora abre un crucigrama cada vez. Descomprímalo y ábralos uno por uno.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle %1 is locked with a password, which Velmora cannot unlock. Unpack it with its password and open the .jpz file it holds.</source>
+        <translation>es un archivo zip cuyo crucigrama %1 está protegido con contraseña, que Velmora no puede desbloquear. Descomprímalo con su contraseña y abra el archivo .jpz que contiene.</translation>
+    </message>
+    <message>
+        <source>is a zip archive that packs its puzzle %1 in a way Velmora does not read (method %2). Unpack it and open the .jpz file it holds.</source>
+        <translation>es un archivo zip que comprime su crucigrama %1 de una forma que Velmora no lee (método %2). Descomprímalo y abra el archivo .jpz que contiene.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle unpacks to more than %1 MiB, far larger than any crossword.</source>
+        <translation>es un archivo zip cuyo crucigrama se descomprime en más de %1 MiB, mucho más que cualquier crucigrama.</translation>
+    </message>
+    <message>
+        <source>the checksum of the puzzle it holds does not match</source>
+        <translation>la suma de comprobación del crucigrama que contiene no coincide</translation>
     </message>
 </context>
 <context>
@@ -438,6 +616,13 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>No se pudieron imprimir las páginas</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
+        <translation>no es un archivo de crucigrama que Velmora lea: no es un archivo .ipuz (JSON), .puz de Across Lite, .jpz (Crossword Compiler) ni .xd.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +912,32 @@
     </message>
 </context>
 <context>
+    <name>XdReader</name>
+    <message>
+        <source>it has no grid section</source>
+        <translation>no tiene sección de cuadrícula</translation>
+    </message>
+    <message>
+        <source>the rows of its grid are not all %1 squares wide</source>
+        <translation>las filas de su cuadrícula no tienen todas %1 casillas de ancho</translation>
+    </message>
+</context>
+<context>
+    <name>XdWriter</name>
+    <message>
+        <source>An .xd file cannot hold the bars between squares, and this puzzle has %1, so nothing was exported. Save it as an .ipuz or .jpz file, which keep them.</source>
+        <translation>Un archivo .xd no puede contener las barras entre casillas, y este crucigrama tiene %1, así que no se exportó nada. Guárdelo como archivo .ipuz o .jpz, que las conservan.</translation>
+    </message>
+    <message>
+        <source>1 bar</source>
+        <translation>1 barra</translation>
+    </message>
+    <message>
+        <source>%1 bars</source>
+        <translation>%1 barras</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AutofillCommand</name>
     <message>
         <source>no better fill exists</source>
@@ -974,6 +1185,72 @@ Allí, «Check my answers» borra las letras incorrectas pero no muestra ningún
     </message>
 </context>
 <context>
+    <name>velmora::FormatExportCommand</name>
+    <message>
+        <source>A .jpz file</source>
+        <translation>Un archivo .jpz</translation>
+    </message>
+    <message>
+        <source>An .xd file</source>
+        <translation>Un archivo .xd</translation>
+    </message>
+    <message>
+        <source>Crossword Compiler puzzles (*.jpz)</source>
+        <translation>Crucigramas de Crossword Compiler (*.jpz)</translation>
+    </message>
+    <message>
+        <source>xd crosswords (*.xd)</source>
+        <translation>Crucigramas xd (*.xd)</translation>
+    </message>
+    <message>
+        <source>Export as .jpz</source>
+        <translation>Exportar como .jpz</translation>
+    </message>
+    <message>
+        <source>Export as .xd</source>
+        <translation>Exportar como .xd</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GridCommands</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation>Casilla ne&amp;gra</translation>
+    </message>
+    <message>
+        <source>A block on the current square, and on its partners under the symmetry</source>
+        <translation>Una casilla negra en la casilla actual y en sus compañeras según la simetría</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Bar on the &amp;Right</source>
+        <translation>Barra a la &amp;derecha</translation>
+    </message>
+    <message>
+        <source>Bar Belo&amp;w</source>
+        <translation>Barra de&amp;bajo</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1072,6 +1349,17 @@ Allí, «Check my answers» borra las letras incorrectas pero no muestra ningún
     </message>
 </context>
 <context>
+    <name>velmora::PaneCycle</name>
+    <message>
+        <source>Ne&amp;xt Pane</source>
+        <translation>Panel si&amp;guiente</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Pane</source>
+        <translation>Panel &amp;anterior</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PrintChoiceDialog</name>
     <message>
         <source>Print Options</source>
@@ -1155,10 +1443,6 @@ Allí, «Check my answers» borra las letras incorrectas pero no muestra ningún
         <translation>Guardar crucigrama como</translation>
     </message>
     <message>
-        <source>Crossword puzzles (*.ipuz *.puz)</source>
-        <translation>Crucigramas (*.ipuz *.puz)</translation>
-    </message>
-    <message>
         <source>Open Puzzle</source>
         <translation>Abrir crucigrama</translation>
     </message>
@@ -1169,6 +1453,10 @@ Allí, «Check my answers» borra las letras incorrectas pero no muestra ningún
     <message>
         <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
         <translation>%1 contiene letras con acentos, que las cuadrículas de Velmora, de la A a la Z, no pueden contener: %2. ¿Abrirlo con esas letras sin sus acentos? Al guardarlo se quedan así.</translation>
+    </message>
+    <message>
+        <source>Crossword puzzles (*.ipuz *.puz *.jpz *.xd)</source>
+        <translation>Crucigramas (*.ipuz *.puz *.jpz *.xd)</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1747,14 @@ Would you like to view the page now?</source>
     <message>
         <source>%1[*] - Velmora</source>
         <translation>%1[*] - Velmora</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;jpz…</source>
+        <translation>Exportar como .&amp;jpz…</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;xd…</source>
+        <translation>Exportar como .&amp;xd…</translation>
     </message>
 </context>
 <context>

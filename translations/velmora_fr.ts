@@ -63,8 +63,25 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>The system has no application that can open this document</source>
-        <translation>Le système n’a aucune application capable d’ouvrir ce document</translation>
+        <source>&amp;Go to First</source>
+        <translation>&amp;Aller au premier</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuer</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, could not be started (%2)</source>
+        <extracomment>%1 the opener&apos;s name (xdg-open), %2 the system&apos;s reason</extracomment>
+        <translation>le programme qui ouvre les documents, %1, n’a pas pu être lancé (%2)</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, was stopped by signal %2</source>
+        <translation>le programme qui ouvre les documents, %1, a été arrêté par le signal %2</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, failed (exit status %2)</source>
+        <translation>le programme qui ouvre les documents, %1, a échoué (code de sortie %2)</translation>
     </message>
 </context>
 <context>
@@ -80,6 +97,14 @@
     <message>
         <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
         <translation>Cette grille est sans schéma&#xa0;: les trois pages Web montreraient ses cases noires au joueur. Exportez-la plutôt avec Fichier &gt; Exporter une seule page Web…, où chaque case est vide et le joueur trouve lui-même les cases noires.</translation>
+    </message>
+    <message>
+        <source>1 of %1 words has no clue</source>
+        <translation>1 mot sur %1 n’a pas de définition</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words have no clue</source>
+        <translation>%1 mots sur %2 n’ont pas de définition</translation>
     </message>
 </context>
 <context>
@@ -126,6 +151,89 @@
             <numerusform>l’étiquette de %n définition</numerusform>
             <numerusform>les étiquettes de %n définitions</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is %1. %2</source>
+        <translation>n’est pas un fichier de mots croisés que lit Velmora&#xa0;: c’est %1. %2</translation>
+    </message>
+    <message>
+        <source>Velmora reads .ipuz, Across Lite .puz, .jpz (Crossword Compiler) and .xd files.</source>
+        <translation>Velmora lit les fichiers .ipuz, .puz d’Across Lite, .jpz (Crossword Compiler) et .xd.</translation>
+    </message>
+    <message>
+        <source>an Exolve text file</source>
+        <translation>un fichier texte Exolve</translation>
+    </message>
+    <message>
+        <source>a .cfp file (CrossFire&apos;s own format)</source>
+        <translation>un fichier .cfp (le format propre de CrossFire)</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword</source>
+        <translation>un fichier XML qui n’est pas une grille de mots croisés</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword Velmora reads (its outermost element is &lt;%1&gt;)</source>
+        <translation>un fichier XML qui n’est pas une grille que lit Velmora (son élément extérieur est &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>1 more file</source>
+        <translation>1 autre fichier</translation>
+    </message>
+    <message>
+        <source>%1 more files</source>
+        <translation>%1 autres fichiers</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>a zip archive holding %1, and no .jpz puzzle</source>
+        <translation>une archive zip contenant %1, et aucune grille .jpz</translation>
+    </message>
+    <message>
+        <source>an acrostic</source>
+        <translation>un acrostiche</translation>
+    </message>
+    <message>
+        <source>a coded crossword (its squares hold numbers to decode)</source>
+        <translation>des mots croisés codés (ses cases contiennent des nombres à décoder)</translation>
+    </message>
+    <message>
+        <source>a sudoku</source>
+        <translation>un sudoku</translation>
+    </message>
+    <message>
+        <source>a kakuro</source>
+        <translation>un kakuro</translation>
+    </message>
+    <message>
+        <source>a word search</source>
+        <translation>une grille de mots mêlés</translation>
+    </message>
+    <message>
+        <source>a fill-in puzzle</source>
+        <translation>une grille de mots casés</translation>
+    </message>
+    <message>
+        <source>an arrowword</source>
+        <translation>des mots fléchés</translation>
+    </message>
+    <message>
+        <source>a puzzle of the kind &quot;%1&quot;</source>
+        <translation>une grille du type «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>is a puzzle of another kind than a crossword: %1. Velmora opens crosswords only.</source>
+        <translation>est une grille d’un autre type que des mots croisés&#xa0;: %1. Velmora n’ouvre que des mots croisés.</translation>
     </message>
 </context>
 <context>
@@ -215,6 +323,76 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Une erreur inattendue s’est produite</translation>
+    </message>
+</context>
+<context>
+    <name>JpzReader</name>
+    <message>
+        <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
+        <translation>contient des définitions écrites dans ses cases (ligne %1, colonne %2), comme des mots fléchés&#xa0;; les grilles de Velmora ne contiennent que des lettres et des cases noires.</translation>
+    </message>
+    <message>
+        <source>its XML breaks off at line %1 (%2)</source>
+        <translation>son XML s’interrompt à la ligne %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>it holds no crossword</source>
+        <translation>il ne contient aucune grille de mots croisés</translation>
+    </message>
+    <message>
+        <source>its crossword has no &lt;grid&gt;</source>
+        <translation>sa grille n’a pas de &lt;grid&gt;</translation>
+    </message>
+    <message>
+        <source>its grid&apos;s width and height are not whole numbers above 0</source>
+        <translation>la largeur et la hauteur de sa grille ne sont pas des entiers supérieurs à 0</translation>
+    </message>
+</context>
+<context>
+    <name>JpzZip</name>
+    <message>
+        <source>its zip directory is cut short</source>
+        <translation>son répertoire zip est tronqué</translation>
+    </message>
+    <message>
+        <source>is a zip archive spread over several disks, which Velmora does not read. Unpack it and open the .jpz file it holds.</source>
+        <translation>est une archive zip répartie sur plusieurs disques, que Velmora ne lit pas. Décompressez-la et ouvrez le fichier .jpz qu’elle contient.</translation>
+    </message>
+    <message>
+        <source>is a zip archive of the large kind (ZIP64), which Velmora does not read; no crossword needs one. Unpack it and open the .jpz file it holds.</source>
+        <translation>est une archive zip du grand type (ZIP64), que Velmora ne lit pas&#xa0;; aucune grille n’en a besoin. Décompressez-la et ouvrez le fichier .jpz qu’elle contient.</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds is cut short</source>
+        <translation>la grille qu’elle contient est tronquée</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds does not unpack to the size its directory says</source>
+        <translation>la grille qu’elle contient ne se décompresse pas à la taille qu’indique son répertoire</translation>
+    </message>
+    <message>
+        <source>is a zip archive holding %1 puzzles (%2); Velmora opens one puzzle at a time. Unpack it and open them one by one.</source>
+        <translation>est une archive zip contenant %1 grilles (%2)&#xa0;; Velmora ouvre une grille à la fois. Décompressez-la et ouvrez-les une par une.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle %1 is locked with a password, which Velmora cannot unlock. Unpack it with its password and open the .jpz file it holds.</source>
+        <translation>est une archive zip dont la grille %1 est protégée par un mot de passe, que Velmora ne peut pas déverrouiller. Décompressez-la avec son mot de passe et ouvrez le fichier .jpz qu’elle contient.</translation>
+    </message>
+    <message>
+        <source>is a zip archive that packs its puzzle %1 in a way Velmora does not read (method %2). Unpack it and open the .jpz file it holds.</source>
+        <translation>est une archive zip qui compresse sa grille %1 d’une façon que Velmora ne lit pas (méthode %2). Décompressez-la et ouvrez le fichier .jpz qu’elle contient.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle unpacks to more than %1 MiB, far larger than any crossword.</source>
+        <translation>est une archive zip dont la grille se décompresse en plus de %1 Mio, bien plus que toute grille de mots croisés.</translation>
+    </message>
+    <message>
+        <source>the checksum of the puzzle it holds does not match</source>
+        <translation>la somme de contrôle de la grille qu’elle contient ne correspond pas</translation>
     </message>
 </context>
 <context>
@@ -438,6 +616,13 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>Les pages n’ont pas pu être imprimées</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
+        <translation>n’est pas un fichier de mots croisés que lit Velmora&#xa0;: ce n’est ni un fichier .ipuz (JSON), ni un .puz d’Across Lite, ni un .jpz (Crossword Compiler), ni un .xd.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +912,32 @@
     </message>
 </context>
 <context>
+    <name>XdReader</name>
+    <message>
+        <source>it has no grid section</source>
+        <translation>il n’a pas de section de grille</translation>
+    </message>
+    <message>
+        <source>the rows of its grid are not all %1 squares wide</source>
+        <translation>les lignes de sa grille ne font pas toutes %1 cases de large</translation>
+    </message>
+</context>
+<context>
+    <name>XdWriter</name>
+    <message>
+        <source>An .xd file cannot hold the bars between squares, and this puzzle has %1, so nothing was exported. Save it as an .ipuz or .jpz file, which keep them.</source>
+        <translation>Un fichier .xd ne peut pas contenir les barres entre les cases, et cette grille en a %1&#xa0;: rien n’a été exporté. Enregistrez-la en fichier .ipuz ou .jpz, qui les gardent.</translation>
+    </message>
+    <message>
+        <source>1 bar</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>%1 bars</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AutofillCommand</name>
     <message>
         <source>no better fill exists</source>
@@ -974,6 +1185,72 @@ Là, «&#xa0;Check my answers&#xa0;» efface les lettres fausses mais n’affich
     </message>
 </context>
 <context>
+    <name>velmora::FormatExportCommand</name>
+    <message>
+        <source>A .jpz file</source>
+        <translation>Un fichier .jpz</translation>
+    </message>
+    <message>
+        <source>An .xd file</source>
+        <translation>Un fichier .xd</translation>
+    </message>
+    <message>
+        <source>Crossword Compiler puzzles (*.jpz)</source>
+        <translation>Grilles Crossword Compiler (*.jpz)</translation>
+    </message>
+    <message>
+        <source>xd crosswords (*.xd)</source>
+        <translation>Mots croisés xd (*.xd)</translation>
+    </message>
+    <message>
+        <source>Export as .jpz</source>
+        <translation>Exporter en .jpz</translation>
+    </message>
+    <message>
+        <source>Export as .xd</source>
+        <translation>Exporter en .xd</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GridCommands</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation>Case &amp;noire</translation>
+    </message>
+    <message>
+        <source>A block on the current square, and on its partners under the symmetry</source>
+        <translation>Une case noire sur la case en cours, et sur ses partenaires selon la symétrie</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Bar on the &amp;Right</source>
+        <translation>Barre à &amp;droite</translation>
+    </message>
+    <message>
+        <source>Bar Belo&amp;w</source>
+        <translation>Barre en &amp;bas</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1072,6 +1349,17 @@ Là, «&#xa0;Check my answers&#xa0;» efface les lettres fausses mais n’affich
     </message>
 </context>
 <context>
+    <name>velmora::PaneCycle</name>
+    <message>
+        <source>Ne&amp;xt Pane</source>
+        <translation>Volet &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Pane</source>
+        <translation>Volet p&amp;récédent</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PrintChoiceDialog</name>
     <message>
         <source>Print Options</source>
@@ -1155,10 +1443,6 @@ Là, «&#xa0;Check my answers&#xa0;» efface les lettres fausses mais n’affich
         <translation>Enregistrer la grille sous</translation>
     </message>
     <message>
-        <source>Crossword puzzles (*.ipuz *.puz)</source>
-        <translation>Mots croisés (*.ipuz *.puz)</translation>
-    </message>
-    <message>
         <source>Open Puzzle</source>
         <translation>Ouvrir une grille</translation>
     </message>
@@ -1169,6 +1453,10 @@ Là, «&#xa0;Check my answers&#xa0;» efface les lettres fausses mais n’affich
     <message>
         <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
         <translation>%1 contient des lettres accentuées, que les grilles de Velmora, de A à Z, ne peuvent pas contenir&#xa0;: %2. L’ouvrir avec ces lettres sans leurs accents&#xa0;? L’enregistrer les garde alors ainsi.</translation>
+    </message>
+    <message>
+        <source>Crossword puzzles (*.ipuz *.puz *.jpz *.xd)</source>
+        <translation>Mots croisés (*.ipuz *.puz *.jpz *.xd)</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1747,14 @@ Voulez-vous voir la page maintenant&#xa0;?</translation>
     <message>
         <source>%1[*] - Velmora</source>
         <translation>%1[*] – Velmora</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;jpz…</source>
+        <translation>Exporter en .&amp;jpz…</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;xd…</source>
+        <translation>Exporter en .&amp;xd…</translation>
     </message>
 </context>
 <context>

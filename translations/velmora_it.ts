@@ -63,8 +63,25 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>The system has no application that can open this document</source>
-        <translation>Il sistema non ha alcuna applicazione in grado di aprire questo documento</translation>
+        <source>&amp;Go to First</source>
+        <translation>&amp;Vai al primo</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continua</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, could not be started (%2)</source>
+        <extracomment>%1 the opener&apos;s name (xdg-open), %2 the system&apos;s reason</extracomment>
+        <translation>il programma che apre i documenti, %1, non è stato avviato (%2)</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, was stopped by signal %2</source>
+        <translation>il programma che apre i documenti, %1, è stato fermato dal segnale %2</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, failed (exit status %2)</source>
+        <translation>il programma che apre i documenti, %1, non è riuscito (stato di uscita %2)</translation>
     </message>
 </context>
 <context>
@@ -80,6 +97,14 @@
     <message>
         <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
         <translation>Questo cruciverba è senza schema: le tre pagine web mostrerebbero le sue caselle nere a chi lo risolve. Esportalo invece con File &gt; Esporta una pagina web singola…, dove ogni casella è vuota e chi risolve trova da sé le caselle nere.</translation>
+    </message>
+    <message>
+        <source>1 of %1 words has no clue</source>
+        <translation>1 parola su %1 non ha definizione</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words have no clue</source>
+        <translation>%1 parole su %2 non hanno definizione</translation>
     </message>
 </context>
 <context>
@@ -126,6 +151,89 @@
             <numerusform>l’etichetta di %n definizione</numerusform>
             <numerusform>le etichette di %n definizioni</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is %1. %2</source>
+        <translation>non è un file di cruciverba che Velmora legge: è %1. %2</translation>
+    </message>
+    <message>
+        <source>Velmora reads .ipuz, Across Lite .puz, .jpz (Crossword Compiler) and .xd files.</source>
+        <translation>Velmora legge file .ipuz, .puz di Across Lite, .jpz (Crossword Compiler) e .xd.</translation>
+    </message>
+    <message>
+        <source>an Exolve text file</source>
+        <translation>un file di testo Exolve</translation>
+    </message>
+    <message>
+        <source>a .cfp file (CrossFire&apos;s own format)</source>
+        <translation>un file .cfp (il formato proprio di CrossFire)</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword</source>
+        <translation>un file XML che non è un cruciverba</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword Velmora reads (its outermost element is &lt;%1&gt;)</source>
+        <translation>un file XML che non è un cruciverba che Velmora legge (il suo elemento esterno è &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>1 more file</source>
+        <translation>1 altro file</translation>
+    </message>
+    <message>
+        <source>%1 more files</source>
+        <translation>altri %1 file</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>a zip archive holding %1, and no .jpz puzzle</source>
+        <translation>un archivio zip che contiene %1 e nessun cruciverba .jpz</translation>
+    </message>
+    <message>
+        <source>an acrostic</source>
+        <translation>un acrostico</translation>
+    </message>
+    <message>
+        <source>a coded crossword (its squares hold numbers to decode)</source>
+        <translation>un cruciverba cifrato (le sue caselle contengono numeri da decifrare)</translation>
+    </message>
+    <message>
+        <source>a sudoku</source>
+        <translation>un sudoku</translation>
+    </message>
+    <message>
+        <source>a kakuro</source>
+        <translation>un kakuro</translation>
+    </message>
+    <message>
+        <source>a word search</source>
+        <translation>un cercaparole</translation>
+    </message>
+    <message>
+        <source>a fill-in puzzle</source>
+        <translation>un incastro</translation>
+    </message>
+    <message>
+        <source>an arrowword</source>
+        <translation>un cruciverba a frecce</translation>
+    </message>
+    <message>
+        <source>a puzzle of the kind &quot;%1&quot;</source>
+        <translation>un gioco del tipo «%1»</translation>
+    </message>
+    <message>
+        <source>is a puzzle of another kind than a crossword: %1. Velmora opens crosswords only.</source>
+        <translation>è un gioco di un tipo diverso da un cruciverba: %1. Velmora apre solo cruciverba.</translation>
     </message>
 </context>
 <context>
@@ -215,6 +323,76 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Si è verificato un errore imprevisto</translation>
+    </message>
+</context>
+<context>
+    <name>JpzReader</name>
+    <message>
+        <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
+        <translation>contiene definizioni scritte nelle caselle (riga %1, colonna %2), come un cruciverba a frecce; le griglie di Velmora contengono solo lettere e caselle nere.</translation>
+    </message>
+    <message>
+        <source>its XML breaks off at line %1 (%2)</source>
+        <translation>il suo XML si interrompe alla riga %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>è troncato</translation>
+    </message>
+    <message>
+        <source>it holds no crossword</source>
+        <translation>non contiene alcun cruciverba</translation>
+    </message>
+    <message>
+        <source>its crossword has no &lt;grid&gt;</source>
+        <translation>il suo cruciverba non ha &lt;grid&gt;</translation>
+    </message>
+    <message>
+        <source>its grid&apos;s width and height are not whole numbers above 0</source>
+        <translation>larghezza e altezza della griglia non sono numeri interi maggiori di 0</translation>
+    </message>
+</context>
+<context>
+    <name>JpzZip</name>
+    <message>
+        <source>its zip directory is cut short</source>
+        <translation>la sua directory zip è troncata</translation>
+    </message>
+    <message>
+        <source>is a zip archive spread over several disks, which Velmora does not read. Unpack it and open the .jpz file it holds.</source>
+        <translation>è un archivio zip distribuito su più dischi, che Velmora non legge. Estrailo e apri il file .jpz che contiene.</translation>
+    </message>
+    <message>
+        <source>is a zip archive of the large kind (ZIP64), which Velmora does not read; no crossword needs one. Unpack it and open the .jpz file it holds.</source>
+        <translation>è un archivio zip di tipo grande (ZIP64), che Velmora non legge; nessun cruciverba ne ha bisogno. Estrailo e apri il file .jpz che contiene.</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds is cut short</source>
+        <translation>il cruciverba che contiene è troncato</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds does not unpack to the size its directory says</source>
+        <translation>il cruciverba che contiene non si estrae alla dimensione indicata dalla directory</translation>
+    </message>
+    <message>
+        <source>is a zip archive holding %1 puzzles (%2); Velmora opens one puzzle at a time. Unpack it and open them one by one.</source>
+        <translation>è un archivio zip che contiene %1 cruciverba (%2); Velmora apre un cruciverba alla volta. Estrailo e aprili uno per uno.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle %1 is locked with a password, which Velmora cannot unlock. Unpack it with its password and open the .jpz file it holds.</source>
+        <translation>è un archivio zip il cui cruciverba %1 è protetto da password, che Velmora non può sbloccare. Estrailo con la sua password e apri il file .jpz che contiene.</translation>
+    </message>
+    <message>
+        <source>is a zip archive that packs its puzzle %1 in a way Velmora does not read (method %2). Unpack it and open the .jpz file it holds.</source>
+        <translation>è un archivio zip che comprime il cruciverba %1 in un modo che Velmora non legge (metodo %2). Estrailo e apri il file .jpz che contiene.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle unpacks to more than %1 MiB, far larger than any crossword.</source>
+        <translation>è un archivio zip il cui cruciverba si estrae in più di %1 MiB, molto più di qualsiasi cruciverba.</translation>
+    </message>
+    <message>
+        <source>the checksum of the puzzle it holds does not match</source>
+        <translation>il checksum del cruciverba che contiene non corrisponde</translation>
     </message>
 </context>
 <context>
@@ -438,6 +616,13 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>Impossibile stampare le pagine</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
+        <translation>non è un file di cruciverba che Velmora legge: non è un file .ipuz (JSON), .puz di Across Lite, .jpz (Crossword Compiler) o .xd.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +912,32 @@
     </message>
 </context>
 <context>
+    <name>XdReader</name>
+    <message>
+        <source>it has no grid section</source>
+        <translation>non ha una sezione della griglia</translation>
+    </message>
+    <message>
+        <source>the rows of its grid are not all %1 squares wide</source>
+        <translation>le righe della griglia non sono tutte larghe %1 caselle</translation>
+    </message>
+</context>
+<context>
+    <name>XdWriter</name>
+    <message>
+        <source>An .xd file cannot hold the bars between squares, and this puzzle has %1, so nothing was exported. Save it as an .ipuz or .jpz file, which keep them.</source>
+        <translation>Un file .xd non può contenere le barre tra le caselle, e questo cruciverba ne ha %1, quindi non è stato esportato nulla. Salvalo come file .ipuz o .jpz, che le conservano.</translation>
+    </message>
+    <message>
+        <source>1 bar</source>
+        <translation>1 barra</translation>
+    </message>
+    <message>
+        <source>%1 bars</source>
+        <translation>%1 barre</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AutofillCommand</name>
     <message>
         <source>no better fill exists</source>
@@ -974,6 +1185,72 @@ Lì «Check my answers» cancella le lettere sbagliate ma non mostra alcun messa
     </message>
 </context>
 <context>
+    <name>velmora::FormatExportCommand</name>
+    <message>
+        <source>A .jpz file</source>
+        <translation>Un file .jpz</translation>
+    </message>
+    <message>
+        <source>An .xd file</source>
+        <translation>Un file .xd</translation>
+    </message>
+    <message>
+        <source>Crossword Compiler puzzles (*.jpz)</source>
+        <translation>Cruciverba Crossword Compiler (*.jpz)</translation>
+    </message>
+    <message>
+        <source>xd crosswords (*.xd)</source>
+        <translation>Cruciverba xd (*.xd)</translation>
+    </message>
+    <message>
+        <source>Export as .jpz</source>
+        <translation>Esporta come .jpz</translation>
+    </message>
+    <message>
+        <source>Export as .xd</source>
+        <translation>Esporta come .xd</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GridCommands</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation>Casella &amp;nera</translation>
+    </message>
+    <message>
+        <source>A block on the current square, and on its partners under the symmetry</source>
+        <translation>Una casella nera sulla casella corrente e sulle sue compagne secondo la simmetria</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Bar on the &amp;Right</source>
+        <translation>Barra a &amp;destra</translation>
+    </message>
+    <message>
+        <source>Bar Belo&amp;w</source>
+        <translation>Barra so&amp;tto</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1072,6 +1349,17 @@ Lì «Check my answers» cancella le lettere sbagliate ma non mostra alcun messa
     </message>
 </context>
 <context>
+    <name>velmora::PaneCycle</name>
+    <message>
+        <source>Ne&amp;xt Pane</source>
+        <translation>Riquadro su&amp;ccessivo</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Pane</source>
+        <translation>Riquadro &amp;precedente</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PrintChoiceDialog</name>
     <message>
         <source>Print Options</source>
@@ -1155,10 +1443,6 @@ Lì «Check my answers» cancella le lettere sbagliate ma non mostra alcun messa
         <translation>Salva cruciverba con nome</translation>
     </message>
     <message>
-        <source>Crossword puzzles (*.ipuz *.puz)</source>
-        <translation>Cruciverba (*.ipuz *.puz)</translation>
-    </message>
-    <message>
         <source>Open Puzzle</source>
         <translation>Apri cruciverba</translation>
     </message>
@@ -1169,6 +1453,10 @@ Lì «Check my answers» cancella le lettere sbagliate ma non mostra alcun messa
     <message>
         <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
         <translation>%1 contiene lettere accentate, che le griglie di Velmora, dalla A alla Z, non possono contenere: %2. Aprirlo con queste lettere senza accenti? Salvandolo restano così.</translation>
+    </message>
+    <message>
+        <source>Crossword puzzles (*.ipuz *.puz *.jpz *.xd)</source>
+        <translation>Cruciverba (*.ipuz *.puz *.jpz *.xd)</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1747,14 @@ Vuoi vedere la pagina ora?</translation>
     <message>
         <source>%1[*] - Velmora</source>
         <translation>%1[*] - Velmora</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;jpz…</source>
+        <translation>Esporta come .&amp;jpz…</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;xd…</source>
+        <translation>Esporta come .&amp;xd…</translation>
     </message>
 </context>
 <context>

@@ -63,8 +63,25 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>The system has no application that can open this document</source>
-        <translation>Het systeem heeft geen toepassing die dit document kan openen</translation>
+        <source>&amp;Go to First</source>
+        <translation>Naar de &amp;eerste</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Doorgaan</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, could not be started (%2)</source>
+        <extracomment>%1 the opener&apos;s name (xdg-open), %2 the system&apos;s reason</extracomment>
+        <translation>het programma dat documenten opent, %1, kon niet worden gestart (%2)</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, was stopped by signal %2</source>
+        <translation>het programma dat documenten opent, %1, is gestopt door signaal %2</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, failed (exit status %2)</source>
+        <translation>het programma dat documenten opent, %1, is mislukt (afsluitstatus %2)</translation>
     </message>
 </context>
 <context>
@@ -80,6 +97,14 @@
     <message>
         <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
         <translation>Deze puzzel is zonder diagram: de drie webpagina’s zouden de oplosser de zwarte vakjes tonen. Exporteer hem in plaats daarvan met Bestand &gt; Exporteren als losse webpagina…, waar elk vakje een hokje is en de oplosser de zwarte vakjes zelf vindt.</translation>
+    </message>
+    <message>
+        <source>1 of %1 words has no clue</source>
+        <translation>1 van %1 woorden heeft geen omschrijving</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words have no clue</source>
+        <translation>%1 van %2 woorden hebben geen omschrijving</translation>
     </message>
 </context>
 <context>
@@ -126,6 +151,89 @@
             <numerusform>het label van %n omschrijving</numerusform>
             <numerusform>de labels van %n omschrijvingen</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is %1. %2</source>
+        <translation>is geen kruiswoordbestand dat Velmora leest: het is %1. %2</translation>
+    </message>
+    <message>
+        <source>Velmora reads .ipuz, Across Lite .puz, .jpz (Crossword Compiler) and .xd files.</source>
+        <translation>Velmora leest .ipuz-, Across Lite-.puz-, .jpz- (Crossword Compiler) en .xd-bestanden.</translation>
+    </message>
+    <message>
+        <source>an Exolve text file</source>
+        <translation>een Exolve-tekstbestand</translation>
+    </message>
+    <message>
+        <source>a .cfp file (CrossFire&apos;s own format)</source>
+        <translation>een .cfp-bestand (CrossFires eigen formaat)</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword</source>
+        <translation>een XML-bestand dat geen kruiswoordpuzzel is</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword Velmora reads (its outermost element is &lt;%1&gt;)</source>
+        <translation>een XML-bestand dat geen kruiswoordpuzzel is die Velmora leest (het buitenste element is &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niets</translation>
+    </message>
+    <message>
+        <source>1 more file</source>
+        <translation>1 ander bestand</translation>
+    </message>
+    <message>
+        <source>%1 more files</source>
+        <translation>%1 andere bestanden</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>a zip archive holding %1, and no .jpz puzzle</source>
+        <translation>een zip-archief met %1 en geen .jpz-puzzel</translation>
+    </message>
+    <message>
+        <source>an acrostic</source>
+        <translation>een acrostichon</translation>
+    </message>
+    <message>
+        <source>a coded crossword (its squares hold numbers to decode)</source>
+        <translation>een codekruiswoordpuzzel (de vakjes bevatten getallen om te ontcijferen)</translation>
+    </message>
+    <message>
+        <source>a sudoku</source>
+        <translation>een sudoku</translation>
+    </message>
+    <message>
+        <source>a kakuro</source>
+        <translation>een kakuro</translation>
+    </message>
+    <message>
+        <source>a word search</source>
+        <translation>een woordzoeker</translation>
+    </message>
+    <message>
+        <source>a fill-in puzzle</source>
+        <translation>een invulpuzzel</translation>
+    </message>
+    <message>
+        <source>an arrowword</source>
+        <translation>een Zweedse puzzel</translation>
+    </message>
+    <message>
+        <source>a puzzle of the kind &quot;%1&quot;</source>
+        <translation>een puzzel van de soort ‘%1’</translation>
+    </message>
+    <message>
+        <source>is a puzzle of another kind than a crossword: %1. Velmora opens crosswords only.</source>
+        <translation>is een puzzel van een andere soort dan een kruiswoordpuzzel: %1. Velmora opent alleen kruiswoordpuzzels.</translation>
     </message>
 </context>
 <context>
@@ -215,6 +323,76 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Er is een onverwachte fout opgetreden</translation>
+    </message>
+</context>
+<context>
+    <name>JpzReader</name>
+    <message>
+        <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
+        <translation>bevat omschrijvingen in zijn vakjes (rij %1, kolom %2), zoals een Zweedse puzzel; de rasters van Velmora bevatten alleen letters en zwarte vakjes.</translation>
+    </message>
+    <message>
+        <source>its XML breaks off at line %1 (%2)</source>
+        <translation>de XML breekt af op regel %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>het is afgebroken</translation>
+    </message>
+    <message>
+        <source>it holds no crossword</source>
+        <translation>het bevat geen kruiswoordpuzzel</translation>
+    </message>
+    <message>
+        <source>its crossword has no &lt;grid&gt;</source>
+        <translation>de kruiswoordpuzzel heeft geen &lt;grid&gt;</translation>
+    </message>
+    <message>
+        <source>its grid&apos;s width and height are not whole numbers above 0</source>
+        <translation>breedte en hoogte van het raster zijn geen gehele getallen boven 0</translation>
+    </message>
+</context>
+<context>
+    <name>JpzZip</name>
+    <message>
+        <source>its zip directory is cut short</source>
+        <translation>de zip-inhoudsopgave is afgebroken</translation>
+    </message>
+    <message>
+        <source>is a zip archive spread over several disks, which Velmora does not read. Unpack it and open the .jpz file it holds.</source>
+        <translation>is een zip-archief verdeeld over meerdere schijven, dat Velmora niet leest. Pak het uit en open het .jpz-bestand erin.</translation>
+    </message>
+    <message>
+        <source>is a zip archive of the large kind (ZIP64), which Velmora does not read; no crossword needs one. Unpack it and open the .jpz file it holds.</source>
+        <translation>is een zip-archief van het grote soort (ZIP64), dat Velmora niet leest; geen kruiswoordpuzzel heeft er een nodig. Pak het uit en open het .jpz-bestand erin.</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds is cut short</source>
+        <translation>de puzzel erin is afgebroken</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds does not unpack to the size its directory says</source>
+        <translation>de puzzel erin pakt niet uit tot de grootte die de inhoudsopgave noemt</translation>
+    </message>
+    <message>
+        <source>is a zip archive holding %1 puzzles (%2); Velmora opens one puzzle at a time. Unpack it and open them one by one.</source>
+        <translation>is een zip-archief met %1 puzzels (%2); Velmora opent één puzzel tegelijk. Pak het uit en open ze een voor een.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle %1 is locked with a password, which Velmora cannot unlock. Unpack it with its password and open the .jpz file it holds.</source>
+        <translation>is een zip-archief waarvan de puzzel %1 met een wachtwoord is vergrendeld, dat Velmora niet kan ontgrendelen. Pak het uit met het wachtwoord en open het .jpz-bestand erin.</translation>
+    </message>
+    <message>
+        <source>is a zip archive that packs its puzzle %1 in a way Velmora does not read (method %2). Unpack it and open the .jpz file it holds.</source>
+        <translation>is een zip-archief dat zijn puzzel %1 inpakt op een manier die Velmora niet leest (methode %2). Pak het uit en open het .jpz-bestand erin.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle unpacks to more than %1 MiB, far larger than any crossword.</source>
+        <translation>is een zip-archief waarvan de puzzel uitpakt tot meer dan %1 MiB, veel groter dan welke kruiswoordpuzzel ook.</translation>
+    </message>
+    <message>
+        <source>the checksum of the puzzle it holds does not match</source>
+        <translation>de controlesom van de puzzel erin klopt niet</translation>
     </message>
 </context>
 <context>
@@ -438,6 +616,13 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>De pagina’s konden niet worden afgedrukt</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
+        <translation>is geen kruiswoordbestand dat Velmora leest: het is geen .ipuz- (JSON), Across Lite-.puz-, .jpz- (Crossword Compiler) of .xd-bestand.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +912,32 @@
     </message>
 </context>
 <context>
+    <name>XdReader</name>
+    <message>
+        <source>it has no grid section</source>
+        <translation>het heeft geen rastergedeelte</translation>
+    </message>
+    <message>
+        <source>the rows of its grid are not all %1 squares wide</source>
+        <translation>de rijen van het raster zijn niet allemaal %1 vakjes breed</translation>
+    </message>
+</context>
+<context>
+    <name>XdWriter</name>
+    <message>
+        <source>An .xd file cannot hold the bars between squares, and this puzzle has %1, so nothing was exported. Save it as an .ipuz or .jpz file, which keep them.</source>
+        <translation>Een .xd-bestand kan de balken tussen vakjes niet bevatten, en deze puzzel heeft er %1, dus er is niets geëxporteerd. Sla hem op als .ipuz- of .jpz-bestand, die ze bewaren.</translation>
+    </message>
+    <message>
+        <source>1 bar</source>
+        <translation>1 balk</translation>
+    </message>
+    <message>
+        <source>%1 bars</source>
+        <translation>%1</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AutofillCommand</name>
     <message>
         <source>no better fill exists</source>
@@ -974,6 +1185,72 @@ Daar wist ‘Check my answers’ de foute letters maar toont geen bericht: het b
     </message>
 </context>
 <context>
+    <name>velmora::FormatExportCommand</name>
+    <message>
+        <source>A .jpz file</source>
+        <translation>Een .jpz-bestand</translation>
+    </message>
+    <message>
+        <source>An .xd file</source>
+        <translation>Een .xd-bestand</translation>
+    </message>
+    <message>
+        <source>Crossword Compiler puzzles (*.jpz)</source>
+        <translation>Crossword Compiler-puzzels (*.jpz)</translation>
+    </message>
+    <message>
+        <source>xd crosswords (*.xd)</source>
+        <translation>xd-kruiswoordpuzzels (*.xd)</translation>
+    </message>
+    <message>
+        <source>Export as .jpz</source>
+        <translation>Exporteren als .jpz</translation>
+    </message>
+    <message>
+        <source>Export as .xd</source>
+        <translation>Exporteren als .xd</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GridCommands</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Pl&amp;akken</translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation>&amp;Zwart vakje</translation>
+    </message>
+    <message>
+        <source>A block on the current square, and on its partners under the symmetry</source>
+        <translation>Een zwart vakje op het huidige vakje en zijn partners volgens de symmetrie</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Bar on the &amp;Right</source>
+        <translation>Balk &amp;rechts</translation>
+    </message>
+    <message>
+        <source>Bar Belo&amp;w</source>
+        <translation>Balk &amp;onder</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1072,6 +1349,17 @@ Daar wist ‘Check my answers’ de foute letters maar toont geen bericht: het b
     </message>
 </context>
 <context>
+    <name>velmora::PaneCycle</name>
+    <message>
+        <source>Ne&amp;xt Pane</source>
+        <translation>&amp;Volgend deelvenster</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Pane</source>
+        <translation>Vo&amp;rig deelvenster</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PrintChoiceDialog</name>
     <message>
         <source>Print Options</source>
@@ -1155,10 +1443,6 @@ Daar wist ‘Check my answers’ de foute letters maar toont geen bericht: het b
         <translation>Puzzel opslaan als</translation>
     </message>
     <message>
-        <source>Crossword puzzles (*.ipuz *.puz)</source>
-        <translation>Kruiswoordpuzzels (*.ipuz *.puz)</translation>
-    </message>
-    <message>
         <source>Open Puzzle</source>
         <translation>Puzzel openen</translation>
     </message>
@@ -1169,6 +1453,10 @@ Daar wist ‘Check my answers’ de foute letters maar toont geen bericht: het b
     <message>
         <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
         <translation>%1 bevat letters met accenten, die de rasters van Velmora, van A tot Z, niet kunnen bevatten: %2. Openen met deze letters zonder accenten? Bij opslaan blijven ze dan zo.</translation>
+    </message>
+    <message>
+        <source>Crossword puzzles (*.ipuz *.puz *.jpz *.xd)</source>
+        <translation>Kruiswoordpuzzels (*.ipuz *.puz *.jpz *.xd)</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1747,14 @@ Wilt u de pagina nu bekijken?</translation>
     <message>
         <source>%1[*] - Velmora</source>
         <translation>%1[*] - Velmora</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;jpz…</source>
+        <translation>Exporteren als .&amp;jpz…</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;xd…</source>
+        <translation>Exporteren als .&amp;xd…</translation>
     </message>
 </context>
 <context>

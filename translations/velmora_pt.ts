@@ -63,8 +63,25 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>The system has no application that can open this document</source>
-        <translation>O sistema não tem nenhum aplicativo que possa abrir este documento</translation>
+        <source>&amp;Go to First</source>
+        <translation>&amp;Ir para o primeiro</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continuar</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, could not be started (%2)</source>
+        <extracomment>%1 the opener&apos;s name (xdg-open), %2 the system&apos;s reason</extracomment>
+        <translation>o programa que abre documentos, %1, não pôde ser iniciado (%2)</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, was stopped by signal %2</source>
+        <translation>o programa que abre documentos, %1, foi parado pelo sinal %2</translation>
+    </message>
+    <message>
+        <source>the program that opens documents, %1, failed (exit status %2)</source>
+        <translation>o programa que abre documentos, %1, falhou (código de saída %2)</translation>
     </message>
 </context>
 <context>
@@ -80,6 +97,14 @@
     <message>
         <source>This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with File &gt; Export Single Web Page… instead, where every square is a box and the solver finds the blocks.</source>
         <translation>Esta cruzadinha é sem diagrama: as três páginas web mostrariam as casas pretas a quem resolve. Exporte-a com Arquivo &gt; Exportar uma só página web…, onde cada casa é um quadrado e quem resolve encontra as casas pretas.</translation>
+    </message>
+    <message>
+        <source>1 of %1 words has no clue</source>
+        <translation>1 de %1 palavras não tem dica</translation>
+    </message>
+    <message>
+        <source>%1 of %2 words have no clue</source>
+        <translation>%1 de %2 palavras não têm dica</translation>
     </message>
 </context>
 <context>
@@ -126,6 +151,89 @@
             <numerusform>o rótulo de %n dica</numerusform>
             <numerusform>os rótulos de %n dicas</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>FileKinds</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is %1. %2</source>
+        <translation>não é um arquivo de palavras cruzadas que o Velmora lê: é %1. %2</translation>
+    </message>
+    <message>
+        <source>Velmora reads .ipuz, Across Lite .puz, .jpz (Crossword Compiler) and .xd files.</source>
+        <translation>O Velmora lê arquivos .ipuz, .puz do Across Lite, .jpz (Crossword Compiler) e .xd.</translation>
+    </message>
+    <message>
+        <source>an Exolve text file</source>
+        <translation>um arquivo de texto do Exolve</translation>
+    </message>
+    <message>
+        <source>a .cfp file (CrossFire&apos;s own format)</source>
+        <translation>um arquivo .cfp (o formato próprio do CrossFire)</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword</source>
+        <translation>um arquivo XML que não é uma cruzadinha</translation>
+    </message>
+    <message>
+        <source>an XML file that is not a crossword Velmora reads (its outermost element is &lt;%1&gt;)</source>
+        <translation>um arquivo XML que não é uma cruzadinha que o Velmora lê (seu elemento externo é &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>1 more file</source>
+        <translation>mais 1 arquivo</translation>
+    </message>
+    <message>
+        <source>%1 more files</source>
+        <translation>mais %1 arquivos</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>a zip archive holding %1, and no .jpz puzzle</source>
+        <translation>um arquivo zip com %1 e nenhuma cruzadinha .jpz</translation>
+    </message>
+    <message>
+        <source>an acrostic</source>
+        <translation>um acróstico</translation>
+    </message>
+    <message>
+        <source>a coded crossword (its squares hold numbers to decode)</source>
+        <translation>uma cruzadinha codificada (suas casas têm números para decifrar)</translation>
+    </message>
+    <message>
+        <source>a sudoku</source>
+        <translation>um sudoku</translation>
+    </message>
+    <message>
+        <source>a kakuro</source>
+        <translation>um kakuro</translation>
+    </message>
+    <message>
+        <source>a word search</source>
+        <translation>um caça-palavras</translation>
+    </message>
+    <message>
+        <source>a fill-in puzzle</source>
+        <translation>uma cruzadinha de encaixe</translation>
+    </message>
+    <message>
+        <source>an arrowword</source>
+        <translation>uma cruzadinha direta</translation>
+    </message>
+    <message>
+        <source>a puzzle of the kind &quot;%1&quot;</source>
+        <translation>um passatempo do tipo “%1”</translation>
+    </message>
+    <message>
+        <source>is a puzzle of another kind than a crossword: %1. Velmora opens crosswords only.</source>
+        <translation>é um passatempo de outro tipo que não palavras cruzadas: %1. O Velmora só abre palavras cruzadas.</translation>
     </message>
 </context>
 <context>
@@ -215,6 +323,76 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Ocorreu uma falha inesperada</translation>
+    </message>
+</context>
+<context>
+    <name>JpzReader</name>
+    <message>
+        <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
+        <translation>tem dicas escritas nas casas (linha %1, coluna %2), como uma cruzadinha direta; as grades do Velmora só têm letras e casas pretas.</translation>
+    </message>
+    <message>
+        <source>its XML breaks off at line %1 (%2)</source>
+        <translation>seu XML para na linha %1 (%2)</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está cortado</translation>
+    </message>
+    <message>
+        <source>it holds no crossword</source>
+        <translation>não contém nenhuma cruzadinha</translation>
+    </message>
+    <message>
+        <source>its crossword has no &lt;grid&gt;</source>
+        <translation>sua cruzadinha não tem &lt;grid&gt;</translation>
+    </message>
+    <message>
+        <source>its grid&apos;s width and height are not whole numbers above 0</source>
+        <translation>a largura e a altura da grade não são números inteiros acima de 0</translation>
+    </message>
+</context>
+<context>
+    <name>JpzZip</name>
+    <message>
+        <source>its zip directory is cut short</source>
+        <translation>seu diretório zip está cortado</translation>
+    </message>
+    <message>
+        <source>is a zip archive spread over several disks, which Velmora does not read. Unpack it and open the .jpz file it holds.</source>
+        <translation>é um arquivo zip dividido em vários discos, que o Velmora não lê. Descompacte-o e abra o arquivo .jpz que ele contém.</translation>
+    </message>
+    <message>
+        <source>is a zip archive of the large kind (ZIP64), which Velmora does not read; no crossword needs one. Unpack it and open the .jpz file it holds.</source>
+        <translation>é um arquivo zip do tipo grande (ZIP64), que o Velmora não lê; nenhuma cruzadinha precisa disso. Descompacte-o e abra o arquivo .jpz que ele contém.</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds is cut short</source>
+        <translation>a cruzadinha que ele contém está cortada</translation>
+    </message>
+    <message>
+        <source>the puzzle it holds does not unpack to the size its directory says</source>
+        <translation>a cruzadinha que ele contém não descompacta no tamanho que o diretório indica</translation>
+    </message>
+    <message>
+        <source>is a zip archive holding %1 puzzles (%2); Velmora opens one puzzle at a time. Unpack it and open them one by one.</source>
+        <translation>é um arquivo zip com %1 cruzadinhas (%2); o Velmora abre uma cruzadinha por vez. Descompacte-o e abra-as uma a uma.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle %1 is locked with a password, which Velmora cannot unlock. Unpack it with its password and open the .jpz file it holds.</source>
+        <translation>é um arquivo zip cuja cruzadinha %1 está protegida por senha, que o Velmora não pode desbloquear. Descompacte-o com a senha e abra o arquivo .jpz que ele contém.</translation>
+    </message>
+    <message>
+        <source>is a zip archive that packs its puzzle %1 in a way Velmora does not read (method %2). Unpack it and open the .jpz file it holds.</source>
+        <translation>é um arquivo zip que compacta sua cruzadinha %1 de um jeito que o Velmora não lê (método %2). Descompacte-o e abra o arquivo .jpz que ele contém.</translation>
+    </message>
+    <message>
+        <source>is a zip archive whose puzzle unpacks to more than %1 MiB, far larger than any crossword.</source>
+        <translation>é um arquivo zip cuja cruzadinha descompacta em mais de %1 MiB, muito maior que qualquer cruzadinha.</translation>
+    </message>
+    <message>
+        <source>the checksum of the puzzle it holds does not match</source>
+        <translation>a soma de verificação da cruzadinha que ele contém não confere</translation>
     </message>
 </context>
 <context>
@@ -438,6 +616,13 @@
     <message>
         <source>The pages could not be printed</source>
         <translation>Não foi possível imprimir as páginas</translation>
+    </message>
+</context>
+<context>
+    <name>Refusals</name>
+    <message>
+        <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
+        <translation>não é um arquivo de palavras cruzadas que o Velmora lê: não é um arquivo .ipuz (JSON), .puz do Across Lite, .jpz (Crossword Compiler) nem .xd.</translation>
     </message>
 </context>
 <context>
@@ -727,6 +912,32 @@
     </message>
 </context>
 <context>
+    <name>XdReader</name>
+    <message>
+        <source>it has no grid section</source>
+        <translation>não tem seção de grade</translation>
+    </message>
+    <message>
+        <source>the rows of its grid are not all %1 squares wide</source>
+        <translation>as linhas da grade não têm todas %1 casas de largura</translation>
+    </message>
+</context>
+<context>
+    <name>XdWriter</name>
+    <message>
+        <source>An .xd file cannot hold the bars between squares, and this puzzle has %1, so nothing was exported. Save it as an .ipuz or .jpz file, which keep them.</source>
+        <translation>Um arquivo .xd não comporta as barras entre as casas, e esta cruzadinha tem %1, então nada foi exportado. Salve-a como arquivo .ipuz ou .jpz, que as mantêm.</translation>
+    </message>
+    <message>
+        <source>1 bar</source>
+        <translation>1 barra</translation>
+    </message>
+    <message>
+        <source>%1 bars</source>
+        <translation>%1 barras</translation>
+    </message>
+</context>
+<context>
     <name>velmora::AutofillCommand</name>
     <message>
         <source>no better fill exists</source>
@@ -974,6 +1185,72 @@ Ali, “Check my answers” apaga as letras erradas mas não mostra mensagem: a 
     </message>
 </context>
 <context>
+    <name>velmora::FormatExportCommand</name>
+    <message>
+        <source>A .jpz file</source>
+        <translation>Um arquivo .jpz</translation>
+    </message>
+    <message>
+        <source>An .xd file</source>
+        <translation>Um arquivo .xd</translation>
+    </message>
+    <message>
+        <source>Crossword Compiler puzzles (*.jpz)</source>
+        <translation>Cruzadinhas do Crossword Compiler (*.jpz)</translation>
+    </message>
+    <message>
+        <source>xd crosswords (*.xd)</source>
+        <translation>Palavras cruzadas xd (*.xd)</translation>
+    </message>
+    <message>
+        <source>Export as .jpz</source>
+        <translation>Exportar como .jpz</translation>
+    </message>
+    <message>
+        <source>Export as .xd</source>
+        <translation>Exportar como .xd</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::GridCommands</name>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
+    </message>
+    <message>
+        <source>&amp;Block</source>
+        <translation>Casa pr&amp;eta</translation>
+    </message>
+    <message>
+        <source>A block on the current square, and on its partners under the symmetry</source>
+        <translation>Uma casa preta na casa atual e nas suas parceiras pela simetria</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Bar on the &amp;Right</source>
+        <translation>Barra à &amp;direita</translation>
+    </message>
+    <message>
+        <source>Bar Belo&amp;w</source>
+        <translation>Barra &amp;abaixo</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1072,6 +1349,17 @@ Ali, “Check my answers” apaga as letras erradas mas não mostra mensagem: a 
     </message>
 </context>
 <context>
+    <name>velmora::PaneCycle</name>
+    <message>
+        <source>Ne&amp;xt Pane</source>
+        <translation>&amp;Próximo painel</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Pane</source>
+        <translation>Painel an&amp;terior</translation>
+    </message>
+</context>
+<context>
     <name>velmora::PrintChoiceDialog</name>
     <message>
         <source>Print Options</source>
@@ -1155,10 +1443,6 @@ Ali, “Check my answers” apaga as letras erradas mas não mostra mensagem: a 
         <translation>Salvar cruzadinha como</translation>
     </message>
     <message>
-        <source>Crossword puzzles (*.ipuz *.puz)</source>
-        <translation>Palavras cruzadas (*.ipuz *.puz)</translation>
-    </message>
-    <message>
         <source>Open Puzzle</source>
         <translation>Abrir cruzadinha</translation>
     </message>
@@ -1169,6 +1453,10 @@ Ali, “Check my answers” apaga as letras erradas mas não mostra mensagem: a 
     <message>
         <source>%1 holds letters with accents, which Velmora&apos;s grids of A to Z cannot hold: %2. Open it with these letters without their accents? Saving it then keeps them so.</source>
         <translation>%1 tem letras com acento, que as grades do Velmora, de A a Z, não comportam: %2. Abrir com essas letras sem acento? Ao salvar, elas ficam assim.</translation>
+    </message>
+    <message>
+        <source>Crossword puzzles (*.ipuz *.puz *.jpz *.xd)</source>
+        <translation>Palavras cruzadas (*.ipuz *.puz *.jpz *.xd)</translation>
     </message>
 </context>
 <context>
@@ -1459,6 +1747,14 @@ Deseja ver a página agora?</translation>
     <message>
         <source>%1[*] - Velmora</source>
         <translation>%1[*] - Velmora</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;jpz…</source>
+        <translation>Exportar como .&amp;jpz…</translation>
+    </message>
+    <message>
+        <source>Export as .&amp;xd…</source>
+        <translation>Exportar como .&amp;xd…</translation>
     </message>
 </context>
 <context>

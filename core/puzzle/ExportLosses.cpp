@@ -51,6 +51,8 @@ QString leftOutQuestion(const Puzzle& puzzle, const QString& format, FormatHolds
             parts.append(countedText("ExportLosses", QT_TRANSLATE_N_NOOP("ExportLosses", "the labels of %n clues"),
                 "the label of 1 clue", static_cast<qsizetype>(labels)));
     }
+    if (puzzle.grid.isDiagramless() && !holds.diagramless)
+        parts.append(u"the mark that it is a diagramless puzzle"_s);
     if (parts.isEmpty())
         return {};
     const QString last = parts.takeLast();

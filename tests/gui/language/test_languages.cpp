@@ -15,6 +15,8 @@
 #include <QHeaderView>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -82,6 +84,29 @@ void collect(const QList<QAction*>& actions, QStringList& texts)
     }
 }
 
+/* the accelerator letters that stand more than once among the items of menu or of one of its submenus, each as
+   "menu: letter" */
+QStringList repeatedAccelerators(const QMenu& menu)
+{
+    QStringList repeated;
+    QSet<QChar> letters;
+    for (const QAction* action : menu.actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString text = action->text();
+        const qsizetype amp = text.indexOf(QRegularExpression(u"&[^&]"_s));
+        if (amp >= 0) {
+            const QChar letter = text.at(amp + 1).toUpper();
+            if (letters.contains(letter))
+                repeated.append(readable(menu.title()) + u": "_s + letter);
+            letters.insert(letter);
+        }
+        if (action->menu())
+            repeated += repeatedAccelerators(*action->menu());
+    }
+    return repeated;
+}
+
 /* The English source texts of the windows (velmora_en.ts), each as a pattern that its text matches with any
    values in its places (%1, %n); texts without a letter of their own ("%1: %2", "×") are left out. */
 QList<QRegularExpression> englishSources()
@@ -132,6 +157,19 @@ private Q_SLOTS:
         QStringList texts;
         collect(window, texts);
         collect(window.menuBar()->actions(), texts);
+        // each menu's items, and the menu bar's menus, reached by letters of their own
+        QStringList repeated;
+        QSet<QChar> titles;
+        for (const QAction* entry : window.menuBar()->actions()) {
+            if (!entry->menu())
+                continue;
+            repeated += repeatedAccelerators(*entry->menu());
+            const qsizetype amp = entry->text().indexOf(u'&');
+            if (amp >= 0 && titles.contains(entry->text().at(amp + 1).toUpper()))
+                repeated.append(u"the menu bar: "_s + entry->text());
+            titles.insert(entry->text().at(amp + 1).toUpper());
+        }
+        QVERIFY2(repeated.isEmpty(), qPrintable(u"letters used twice: "_s + repeated.join(u", "_s)));
 
         const auto throughMenu = [&](QAction* action) {
             bool shown = false;
