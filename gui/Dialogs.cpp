@@ -76,7 +76,16 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
     QPushButton* save = nullptr;
     QPushButton* discard = nullptr;
     QPushButton* moreTime = nullptr;
-    if (buttons == Buttons::MoreTimeCancel) {
+    QPushButton* keepNumbers = nullptr;
+    QPushButton* standardNumbers = nullptr;
+    if (buttons == Buttons::NumbersKeepStandardCancel) {
+        keepNumbers = box.addButton(
+            QCoreApplication::translate("Dialogs", "&Keep Them on Unchanged Squares"), QMessageBox::AcceptRole);
+        standardNumbers = box.addButton(
+            QCoreApplication::translate("Dialogs", "&Number It the Standard Way"), QMessageBox::DestructiveRole);
+        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
+        box.setDefaultButton(keepNumbers);
+    } else if (buttons == Buttons::MoreTimeCancel) {
         moreTime = box.addButton(QCoreApplication::translate("Dialogs", "&More Time"), QMessageBox::AcceptRole);
         cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(moreTime);
@@ -112,6 +121,10 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
         return Answer::Discard;
     if (clicked && clicked == moreTime)
         return Answer::MoreTime;
+    if (clicked && clicked == keepNumbers)
+        return Answer::KeepNumbers;
+    if (clicked && clicked == standardNumbers)
+        return Answer::NumberStandardWay;
     return cancel ? Answer::Cancel : Answer::Ok;
 }
 

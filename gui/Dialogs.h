@@ -23,9 +23,10 @@ struct FileType {
 class Dialogs {
 public:
     enum class Kind { Warning, Information, Confirmation };
-    /* MoreTimeCancel: Autofill's "More Time" and Cancel */
-    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel, MoreTimeCancel };
-    enum class Answer { Ok, Cancel, Yes, No, Save, Discard, MoreTime };
+    /* MoreTimeCancel: Autofill's "More Time" and Cancel; NumbersKeepStandardCancel: the own numbers' question,
+       "Keep Them on Unchanged Squares" (KeepNumbers), "Number It the Standard Way" (NumberStandardWay) and Cancel */
+    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel, MoreTimeCancel, NumbersKeepStandardCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Save, Discard, MoreTime, KeepNumbers, NumberStandardWay };
 
     virtual ~Dialogs() = default;
 
