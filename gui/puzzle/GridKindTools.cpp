@@ -24,7 +24,13 @@ GridKindTools::GridKindTools(
 {
     m_entry = named(new SquareEntry(grid,
                         [this](const QString& letters) {
-                            guarded(m_dialogs, &m_window, [&] { m_document.enterSquare(letters); });
+                            guarded(m_dialogs, &m_window, [&] {
+                                // the letters go on the square they were typed for, wherever a click has
+                                // just moved the cursor
+                                if (m_document.cursor() != m_entryCursor)
+                                    m_document.setCursor(m_entryCursor);
+                                m_document.enterSquare(letters);
+                            });
                         }),
         u"entSquare"_s);
 
@@ -61,6 +67,7 @@ void GridKindTools::openSquareEntry()
     const GridCursor& cursor = m_document.cursor();
     if (!grid.isBlocked() || grid.kindAt(cursor.col, cursor.row) == CellKind::Void)
         return;
+    m_entryCursor = cursor;
     m_entry->open(m_grid.cellRect(cursor.col, cursor.row), grid.cell(cursor.col, cursor.row));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/puzzle/GridEditing.h"
+
 #include <QObject>
 
 class QAction;
@@ -36,6 +38,7 @@ private:
     QWidget& m_window;
     LetterGridWidget& m_grid;
     SquareEntry* m_entry = nullptr;
+    GridCursor m_entryCursor; // where the entry was opened
     QAction* actRebus = nullptr;
     QAction* actDiagramless = nullptr;
     QAction* actNumberStandard = nullptr;

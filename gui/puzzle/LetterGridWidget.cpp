@@ -205,17 +205,19 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
             }
         }
     }
-    // bars: thick lines on the edges between squares, over the grid lines
+    // bars: thick lines on the edges between squares, centred on the grid lines
     const int barWidth = std::max(3, step / 7);
     for (int row = 0; row < cells.height(); ++row) {
         for (int col = 0; col < cells.width(); ++col) {
             const QRect outer = cellRect(col, row);
             if (cells.hasBar(col, row, Side::Right))
                 painter.fillRect(
-                    QRect(outer.right() + 1 - barWidth / 2, outer.top(), barWidth, outer.height()), look::BlockCell);
+                    QRect(outer.right() + 1 - LineWidth / 2 - barWidth / 2, outer.top(), barWidth, outer.height()),
+                    look::BlockCell);
             if (cells.hasBar(col, row, Side::Bottom))
                 painter.fillRect(
-                    QRect(outer.left(), outer.bottom() + 1 - barWidth / 2, outer.width(), barWidth), look::BlockCell);
+                    QRect(outer.left(), outer.bottom() + 1 - LineWidth / 2 - barWidth / 2, outer.width(), barWidth),
+                    look::BlockCell);
         }
     }
     const auto textPass = [&](const QFont& font, const QColor& colour, auto&& draw) {

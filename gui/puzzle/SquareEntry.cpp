@@ -60,11 +60,10 @@ void SquareEntry::open(const QRect& square, const QString& text)
 
 void SquareEntry::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    // the keys typed here are the entry's: none goes on to the grid below it (Return would leave for the clue)
+    event->accept();
+    if (event->key() == Qt::Key_Escape)
         finish();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }
 
 void SquareEntry::enter()
