@@ -45,9 +45,11 @@ void SquareEntry::open(const QRect& square, const QString& text)
     edtSquare->setText(text);
     edtSquare->selectAll();
     btnSquareOK->setEnabled(squareEntry(text).has_value());
-    // at the square's top left, wide enough for a word's letters and OK, inside the grid where it fits
-    const QSize size(std::max(square.width() * 4, sizeHint().width() + edtSquare->fontMetrics().averageCharWidth() * 8),
-        std::max(square.height(), sizeHint().height()));
+    // at the square's top left, room for a dozen letters and OK, inside the grid where it fits
+    const QMargins margins = layout()->contentsMargins();
+    const int wide = margins.left() + edtSquare->fontMetrics().averageCharWidth() * 12 + layout()->spacing()
+        + btnSquareOK->sizeHint().width() + margins.right();
+    const QSize size(std::max(square.width() * 3, wide), std::max(square.height(), sizeHint().height()));
     const QRect room = parentWidget()->rect();
     QRect placed(square.topLeft(), size);
     placed.moveLeft(std::max(0, std::min(placed.left(), room.right() - size.width() + 1)));
