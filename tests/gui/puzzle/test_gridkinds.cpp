@@ -14,19 +14,6 @@ using namespace Qt::StringLiterals;
 using namespace velmora;
 
 namespace {
-/* the extent of the pixels of a field far from its background: its letters and its number */
-QRect inkOf(const QImage& picture, const QRect& field)
-{
-    const QColor background = picture.pixelColor(field.left() + 1, field.bottom() - 1);
-    QRect ink;
-    for (int y = field.top(); y <= field.bottom(); ++y) {
-        for (int x = field.left(); x <= field.right(); ++x) {
-            if (testing::colourDistance(picture.pixelColor(x, y), background) > 200)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
 
 /* a 3 x 3 blocked grid without blocks whose squares show numbers of their own: 7 and 8 along the top, 9 in the
    middle, 10 at the lower left (the standard numbers would be 1, 2, 3 along the top, 4 and 5 down the left) */
@@ -162,8 +149,8 @@ private Q_SLOTS:
         const QImage picture = m_grid->grab().toImage();
         const int line = LetterGridWidget::LineWidth;
         const QRect rebusField = m_grid->cellRect(1, 1).adjusted(line, line, -line, -line);
-        const QRect rebus = inkOf(picture, rebusField);
-        const QRect letter = inkOf(picture, m_grid->cellRect(2, 1).adjusted(line, line, -line, -line));
+        const QRect rebus = testing::inkOf(picture, rebusField);
+        const QRect letter = testing::inkOf(picture, m_grid->cellRect(2, 1).adjusted(line, line, -line, -line));
         QVERIFY(rebus.isValid() && letter.isValid());
         QVERIFY(rebusField.contains(rebus));
         QVERIFY2(rebus.height() < letter.height(), qPrintable(u"%1 %2"_s.arg(rebus.height()).arg(letter.height())));
@@ -187,7 +174,7 @@ private Q_SLOTS:
         const QImage picture = m_grid->grab().toImage();
         const auto numberInk = [&](int col, int row) {
             const QRect field = m_grid->cellRect(col, row);
-            return inkOf(picture, QRect(field.topLeft() + QPoint(2, 2), field.size() / 3)).isValid();
+            return testing::inkOf(picture, QRect(field.topLeft() + QPoint(2, 2), field.size() / 3)).isValid();
         };
         QVERIFY(numberInk(1, 1)); // 9, where the standard numbering has none
         QVERIFY(!numberInk(1, 0)); // the standard 2: none of its own
