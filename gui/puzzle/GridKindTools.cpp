@@ -36,7 +36,10 @@ GridKindTools::GridKindTools(
 
     gridMenu.addSeparator();
     actRebus = named(gridMenu.addAction(tr("&Rebus Entry\u2026")), u"actRebus"_s);
+    // Insert is the grid's: in a message box or the clue box it stays theirs
     actRebus->setShortcut(Qt::Key_Insert);
+    actRebus->setShortcutContext(Qt::WidgetShortcut);
+    grid.addAction(actRebus);
     connect(actRebus, &QAction::triggered, this, &GridKindTools::openSquareEntry);
     actDiagramless = named(gridMenu.addAction(tr("&Diagramless")), u"actDiagramless"_s);
     actDiagramless->setCheckable(true);

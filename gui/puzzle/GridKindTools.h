@@ -16,9 +16,9 @@ class PuzzleDocument;
 class SquareEntry;
 
 /* The commands of the grid kinds beyond letters and blocks, in the main window: the Grid menu's "Rebus Entry…"
-   (Insert: the small entry on the current square, SquareEntry), "Diagramless" and "Number the Standard Way"; and
-   the question "This puzzle has its own numbers." that the document asks at the first change that would renumber
-   such a puzzle, in a box of dialogs. Bars are placed in the grid itself ("|", a click on an edge). */
+   (Insert in the grid: the small entry on the current square, SquareEntry), "Diagramless" and "Number the Standard
+   Way"; and the question "This puzzle has its own numbers." that the document asks at the first change that would
+   renumber such a puzzle, in a box of dialogs. Bars are placed in the grid itself ("|", a click on an edge). */
 class GridKindTools : public QObject {
     Q_OBJECT
 public:

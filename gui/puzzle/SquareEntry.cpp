@@ -89,8 +89,8 @@ void SquareEntry::focusMoved(QWidget* old, QWidget* now)
 {
     if (m_finishing || !isVisible() || !old || !isAncestorOf(old) || (now && isAncestorOf(now)))
         return;
-    // a box over the window (an error, a question) takes the focus for a while: the entry stays
-    if (now && now->window() != window())
+    // another window (a box over this one, another program) takes the focus for a while: the entry stays
+    if (!now || now->window() != window())
         return;
     if (squareEntry(edtSquare->text())) {
         enter();

@@ -13,8 +13,9 @@ namespace velmora {
 
 /* The small entry Insert opens on the current square of a blocked grid: a box for the square's letters (several make
    a rebus square, none empties it) and its OK, which is enabled while the box holds letters only (squareEntry).
-   Return or OK enters them, Escape closes it with nothing changed; when the focus goes elsewhere (a click on the
-   grid) letters it holds are entered, as a table's cell editor keeps what was typed in it. */
+   Return or OK enters them, Escape closes it with nothing changed; when the focus goes elsewhere in the window (a
+   click on the grid) letters it holds are entered, as a table's cell editor keeps what was typed in it; while another
+   window has the focus it stays open. */
 class SquareEntry : public QFrame {
     Q_OBJECT
 public:

@@ -157,6 +157,12 @@ private Q_SLOTS:
         QVERIFY2(rebus.width() > letter.width() * 2, qPrintable(u"%1 %2"_s.arg(rebus.width()).arg(letter.width())));
         QCOMPARE(m_grid->grid().picture()[1], u".[HEART]X.."_s);
 
+        // Insert in a message is the message's
+        ui().mmoIntro->setFocus();
+        QTest::keyClick(ui().mmoIntro, Qt::Key_Insert);
+        QVERIFY(!ui().entSquare->isVisible());
+        m_grid->setFocus();
+
         // a free-form grid keeps one letter a square: no entry
         document().load({LetterGrid(5, 5, GridKind::FreeForm)});
         QVERIFY(!ui().actRebus->isEnabled());
