@@ -146,7 +146,7 @@ std::vector<ShownClue> shownClues(const Puzzle& puzzle, Direction direction)
     shown.reserve(table.size());
     if (!hasOwnNumbers(puzzle) && puzzle.links.empty()) {
         for (const ClueRow& row : table)
-            shown.push_back({row.number, QString()});
+            shown.push_back({row.number});
         return shown;
     }
     // each word of the direction by its standard number, which the table's rows carry
@@ -158,11 +158,16 @@ std::vector<ShownClue> shownClues(const Puzzle& puzzle, Direction direction)
     for (const ClueRow& row : table) {
         const auto word = words.constFind(row.number);
         if (word == words.constEnd()) {
-            shown.push_back({row.number, QString()});
+            shown.push_back({row.number});
             continue;
         }
         const std::optional<WordRef> first = continuedFrom(puzzle, *word);
-        shown.push_back({clueLabel(puzzle, *word), first ? seeClue(puzzle, *first) : QString()});
+        ShownClue clue {clueLabel(puzzle, *word)};
+        if (first) {
+            clue.seeNumber = squareNumber(puzzle, first->col, first->row);
+            clue.seeDirection = first->direction;
+        }
+        shown.push_back(clue);
     }
     return shown;
 }

@@ -110,8 +110,11 @@ std::optional<Slot> wordNumbered(const Puzzle& puzzle, Direction direction, cons
 
 /* What the clue views show of a row of a clue table beside its clue. */
 struct ShownClue {
-    QString label; // in place of the number: clueLabel of the row's word (the row's number where no word has it)
-    QString see; // "See 8 Across" for a word that a linked clue goes on in (seeClue), else ""
+    QString label {}; // in place of the number: clueLabel of the row's word (the row's number where no word has it)
+    /* for a word that a linked clue goes on in: the number the clue's first word shows and its direction, which the
+       views show as "See 8 Across" (seeClue); "" for any other word */
+    QString seeNumber {};
+    Direction seeDirection = Direction::Across;
 
     bool operator==(const ShownClue&) const = default;
 };

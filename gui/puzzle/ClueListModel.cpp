@@ -26,6 +26,14 @@ QString wordCaption(const QString& number, Direction direction)
     return (direction == Direction::Across ? ClueListModel::tr("%1 Across") : ClueListModel::tr("%1 Down")).arg(number);
 }
 
+QString seeCaption(const ShownClue& shown)
+{
+    //: a word whose clue is another word's linked clue: "See 8 Across"
+    return shown.seeNumber.isEmpty()
+        ? QString()
+        : ClueListModel::tr("See %1").arg(wordCaption(shown.seeNumber, shown.seeDirection));
+}
+
 ClueListModel::ClueListModel(Direction direction, PuzzleDocument& document, QObject* parent)
     : QAbstractListModel(parent)
     , m_direction(direction)
@@ -123,7 +131,7 @@ ShownClue ClueListModel::shownAt(int row) const
     const auto at = static_cast<std::size_t>(row);
     if (at < m_shown.size())
         return m_shown[at];
-    return {at < m_table.size() ? m_table[at].number : QString(), QString()};
+    return {at < m_table.size() ? m_table[at].number : QString()};
 }
 
 std::optional<GridCursor> ClueListModel::cursorFor(int row) const
@@ -152,7 +160,8 @@ QVariant ClueListModel::data(const QModelIndex& index, int role) const
     const ShownClue shown = shownAt(index.row());
     const bool current = index.row() == m_current;
     // a word without a clue of its own shows where its linked clue is, else its letters
-    const QString stands = shown.see.isEmpty() ? row.word : shown.see;
+    const QString see = seeCaption(shown);
+    const QString stands = see.isEmpty() ? row.word : see;
     switch (role) {
     case Qt::DisplayRole:
         // as a screen reader says it: the number and the clue as it reads

@@ -66,5 +66,7 @@ private:
 
 /* the text shown for a word of a direction: "12 Across" */
 QString wordCaption(const QString& number, Direction direction);
+/* the text shown for a word that a linked clue goes on in: "See 8 Across"; "" for any other word */
+QString seeCaption(const ShownClue& shown);
 
 } // namespace velmora

@@ -184,7 +184,7 @@ void CluePanel::showCurrentWord()
     lblCurrentWord->setText(m_word ? wordCaption(shown.label, m_word->direction) : tr("No word"));
     edtClue->setEnabled(m_word.has_value());
     // a word that a linked clue goes on in: where that clue is
-    edtClue->setPlaceholderText(shown.see);
+    edtClue->setPlaceholderText(seeCaption(shown));
     // a long clue costs a layout in the box: it is set only when it is another
     const QString clue = row ? row->clue : QString();
     if (edtClue->text() != clue)

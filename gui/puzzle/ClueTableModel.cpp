@@ -2,6 +2,7 @@
 
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
+#include "gui/puzzle/ClueListModel.h"
 
 #include <QBrush>
 #include <QColor>
@@ -132,7 +133,7 @@ QString ClueTableModel::seeText(const QModelIndex& index) const
     const auto row = static_cast<std::size_t>(index.row() - 1);
     if (row >= m_shown.size() || !text(index.row(), ClueColumn).isEmpty())
         return {};
-    return m_shown[row].see;
+    return seeCaption(m_shown[row]);
 }
 
 QVariant ClueTableModel::data(const QModelIndex& index, int role) const
