@@ -23,10 +23,31 @@ struct FileType {
 class Dialogs {
 public:
     enum class Kind { Warning, Information, Confirmation };
-    /* MoreTimeCancel: Autofill's "More Time" and Cancel; NumbersKeepStandardCancel: the own numbers' question,
-       "Keep Them on Unchanged Squares" (KeepNumbers), "Number It the Standard Way" (NumberStandardWay) and Cancel */
-    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel, MoreTimeCancel, NumbersKeepStandardCancel };
-    enum class Answer { Ok, Cancel, Yes, No, Save, Discard, MoreTime, KeepNumbers, NumberStandardWay };
+    /* MoreTimeCancel: Autofill's "More Time" and Cancel; GoToFirstContinueCancel: an export's "Go to First" (the
+       first word it warns of), "Continue" and Cancel; NumbersKeepStandardCancel: the own numbers' question, "Keep
+       Them on Unchanged Squares" (KeepNumbers), "Number It the Standard Way" (NumberStandardWay) and Cancel */
+    enum class Buttons {
+        Ok,
+        OkCancel,
+        YesNoCancel,
+        SaveDiscardCancel,
+        MoreTimeCancel,
+        GoToFirstContinueCancel,
+        NumbersKeepStandardCancel,
+    };
+    enum class Answer {
+        Ok,
+        Cancel,
+        Yes,
+        No,
+        Save,
+        Discard,
+        MoreTime,
+        GoToFirst,
+        Continue,
+        KeepNumbers,
+        NumberStandardWay
+    };
 
     virtual ~Dialogs() = default;
 
@@ -45,8 +66,9 @@ public:
        saveFile does; returns the chosen path of an existing file, or an empty string when the author cancels */
     virtual QString openFile(QWidget* parent, const QString& filter, const QString& title, const QString& suggestedPath)
         = 0;
-    /* opens a document (a file, or a page at an http URL) with its associated application; returns an empty string
-       on success, else a plain text of why the system could not open it */
+    /* opens a document (a file, or a page at an http URL) with its associated application, waiting a few seconds
+       for the opener to tell how it went; returns an empty string on success (or an opener still at work), else a
+       plain text of why the system could not open it */
     virtual QString openDocument(const QUrl& document) = 0;
     /* File > New: the size, kind and symmetry of the new grid, offering defaults; nothing when the author cancels */
     virtual std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) = 0;

@@ -283,6 +283,17 @@ void PuzzleDocument::replaceLetters(const std::vector<std::pair<QPoint, QChar>>&
     apply(next, label);
 }
 
+void PuzzleDocument::replaceCells(const LetterGrid& grid, const QString& label)
+{
+    if (grid.width() != this->grid().width() || grid.height() != this->grid().height()
+        || grid.kind() != this->grid().kind() || grid == this->grid())
+        return;
+    PuzzleState next = state();
+    next.puzzle.grid = grid;
+    next.GridModified = true;
+    apply(next, label);
+}
+
 void PuzzleDocument::setProperties(const PuzzleProperties& properties)
 {
     PuzzleState next = state();

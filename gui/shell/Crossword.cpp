@@ -49,6 +49,8 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     , m_fileDialogs(dialogs, m_document, m_options)
     , m_export(m_fileDialogs)
     , m_puzExport(m_fileDialogs)
+    , m_jpzExport(m_fileDialogs, ExportFormat::Jpz)
+    , m_xdExport(m_fileDialogs, ExportFormat::Xd)
     , m_singlePage(m_fileDialogs)
     , m_print(m_fileDialogs, printDialogs)
     , m_files(m_fileDialogs, m_document, u"Velmora "_s + QLatin1StringView(build::version))
@@ -74,11 +76,18 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     m_words = new WordTools(m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView, *statusBar(), this);
     m_options.setChangedHandler([this] { optionsChanged(); });
     pnlClues = named(new CluePanel(m_document, *this, CWGrid, *mnuView), u"pnlClues"_s);
+    createToolCommands();
     lblStatistics = named(new QLabel(this), u"lblStatistics"_s);
     lblStatistics->setFont(base);
     // a long line is cut at the window's edge rather than widening the window
     lblStatistics->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(lblStatistics, 1);
+    // at the right, where a long line of figures does not cut it off
+    lblClueCount = named(new QLabel(this), u"lblClueCount"_s);
+    lblClueCount->setFont(base);
+    statusBar()->addPermanentWidget(lblClueCount);
+    connect(pnlClues, &CluePanel::tablesChanged, this, &TfrmCrossword::updateClueCount);
+    updateClueCount();
     statusBar()->setSizeGripEnabled(true);
     connect(&m_document, &PuzzleDocument::changed, this, &TfrmCrossword::updateGridCommands);
     connect(&m_document, &PuzzleDocument::historyChanged, this, &TfrmCrossword::updateHistoryCommands);

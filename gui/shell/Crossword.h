@@ -6,6 +6,7 @@
 #include "core/shell/UserOptions.h"
 #include "core/webexport/WebExport.h"
 #include "gui/print/PrintCommand.h"
+#include "gui/puzzlefiles/FormatExportCommand.h"
 #include "gui/puzzlefiles/PuzExportCommand.h"
 #include "gui/puzzlefiles/PuzzleDialogs.h"
 #include "gui/puzzlefiles/PuzzleFiles.h"
@@ -25,8 +26,10 @@ namespace velmora {
 
 class CluePanel;
 class Dialogs;
+class GridCommands;
 class LetterGridWidget;
 class MessageEdit;
+class PaneCycle;
 class PrintDialogs;
 class SuggestionsPanel;
 class TfrmAddClues;
@@ -75,6 +78,8 @@ public Q_SLOTS:
     void savePuzzleAs();
     void editProperties();
     void exportPuz();
+    void exportJpz();
+    void exportXd();
     void exportSinglePage();
     void printPuzzle();
     void previewPuzzle();
@@ -95,6 +100,12 @@ private:
     void createControls();
     void createMenu();
     void createEditMenus();
+    /* the grid's Cut, Copy, Paste and Block, the square's menu, and F6 between the panes */
+    void createToolCommands();
+    /* puts the cursor on word and its clue in the clue box: Go to First of the missing-clue warnings */
+    void goToWord(const Slot& word);
+    /* the status bar's count of the words without a clue, after the clue lists' tables changed */
+    void updateClueCount();
     void FormCreate();
     void FormClose();
     /* puts the controls in the client area: at its first size exactly where the window was designed to have them,
@@ -134,10 +145,13 @@ private:
     QPushButton* btnQuit = nullptr;
     QLabel* lblCopyright = nullptr;
     QLabel* lblStatistics = nullptr;
+    QLabel* lblClueCount = nullptr; // "56 of 72 words have no clue", while any has none
     // The clues beside the grid; View > Clues shows and hides them.
     CluePanel* pnlClues = nullptr;
     // View > Suggestions, made when the window first shows
     SuggestionsPanel* pnlSuggestions = nullptr;
+    GridCommands* m_gridCommands = nullptr;
+    PaneCycle* m_panes = nullptr;
 
     // The File menu.
     QMenu* mnuFile = nullptr;
@@ -149,6 +163,8 @@ private:
     QAction* actAddClues = nullptr;
     QAction* actExport = nullptr;
     QAction* actExportPuz = nullptr;
+    QAction* actExportJpz = nullptr;
+    QAction* actExportXd = nullptr;
     QAction* actExportPage = nullptr;
     QAction* actPrint = nullptr;
     QAction* actPrintPreview = nullptr;
@@ -179,6 +195,8 @@ private:
     PuzzleDialogs m_fileDialogs;
     ExportCommand m_export;
     PuzExportCommand m_puzExport;
+    FormatExportCommand m_jpzExport;
+    FormatExportCommand m_xdExport;
     SinglePageCommand m_singlePage;
     PrintCommand m_print;
     PuzzleFiles m_files;

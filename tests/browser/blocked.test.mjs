@@ -3,11 +3,10 @@
 // block; typing, "Check my answers" and "Cheat" work over every box.
 
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { WAIT_MS, launchChromium, serveFolder, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportBlockedPuzzles, launchChromium, serveFolder, temporaryFolder } from './support.mjs';
 
 const MESSAGES = { intro: 'Welcome to a blocked grid', incorrect: 'Not yet: some letters are wrong', correct: 'All right!' };
 
@@ -17,15 +16,8 @@ let temp;
 const puzzles = {};
 
 before(async () => {
-    const program = process.env.VELMORA_BLOCKED;
-    assert.ok(program, 'VELMORA_BLOCKED is not set: run this test through ctest');
     temp = await temporaryFolder();
-    const stdout = await new Promise((resolve, reject) => {
-        execFile(program, [temp.folder], { encoding: 'utf8', timeout: 20000 },
-            (error, out, err) => (error ? reject(new Error(err)) : resolve(out)));
-    });
-    for (const puzzle of JSON.parse(stdout))
-        puzzles[puzzle.name] = puzzle;
+    Object.assign(puzzles, await exportBlockedPuzzles(temp.folder));
     server = await serveFolder(temp.folder);
     browser = await launchChromium();
 });
@@ -154,6 +146,21 @@ describe('the three pages of a blocked grid', () => {
                 assert.equal(blocks, puzzles.blocked.rows.join('').split('#').length - 1);
             });
         });
+
+    test('the grid stands at the top beside its clues, not in the middle of their height', async () => {
+        await withPuzzle('blocked', async (page, main) => {
+            const place = await main.evaluate(() => {
+                const grid = document.querySelector('input[name="0"]').closest('table');
+                const cell = grid.closest('td');
+                const clues = cell.parentElement.cells[0];
+                return { gridTop: grid.getBoundingClientRect().top, gridHeight: grid.getBoundingClientRect().height,
+                    cluesTop: clues.getBoundingClientRect().top, cluesHeight: clues.getBoundingClientRect().height };
+            });
+            // the clues are far higher than the grid, so a grid in their middle would stand well below their top
+            assert.ok(place.cluesHeight > place.gridHeight * 1.3, JSON.stringify(place));
+            assert.ok(Math.abs(place.gridTop - place.cluesTop) <= 4, JSON.stringify(place));
+        });
+    });
 
     test('typing every letter and "Check my answers": correct; a wrong letter is blanked; "Cheat" fills it',
         async () => {
