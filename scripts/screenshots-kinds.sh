@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the pictures of the grid kinds in docs/screenshots from real runs of Velmora under Xvfb, driven by keys as
 # an author types them (xdotool), with a small window manager (openbox):
-#   kinds-barred.png       a barred 11 x 11 of another tool (tests/corpus), its bars and clue labels
+#   kinds-barred.png       a barred 11 x 11 of another tool (tests/corpus) with its bars
 #   kinds-rebus-entry.png  File > New, Bars (cryptic), 10 x 10: bars placed with "|", words typed, Insert's entry
 #                          open on a square with HEART typed into it
 #   kinds-rebus.png        the same grid after Return: the rebus square's letters drawn smaller
