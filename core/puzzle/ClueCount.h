@@ -15,7 +15,8 @@ struct ClueCount {
     std::optional<Slot> firstMissing;
 };
 
-/* counts the words of the puzzle's grid (withTablesFromGrid) and those of them without a clue */
+/* counts the words of the puzzle's grid (withTablesFromGrid) and those of them without a clue; a word that a linked
+   clue goes on in ("See 8 Across") has one */
 ClueCount clueCount(const Puzzle& puzzle);
 
 } // namespace velmora

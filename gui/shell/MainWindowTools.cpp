@@ -2,6 +2,8 @@
 // and Go to First of the missing-clue warnings.
 #include "gui/shell/Crossword.h"
 
+#include "core/puzzle/ClueCount.h"
+
 #include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/GridCommands.h"
 #include "gui/puzzle/LetterGridWidget.h"
@@ -37,7 +39,9 @@ void TfrmCrossword::createToolCommands()
 
 void TfrmCrossword::updateClueCount()
 {
-    const auto [missing, words] = pnlClues->uncluedWords();
+    auto [missing, words] = pnlClues->uncluedWords();
+    if (missing > 0 && !m_document.puzzle().links.empty())
+        missing = clueCount(m_document.puzzle()).missing; // a word a linked clue goes on in has its clue
     lblClueCount->setText(missing > 0 ? uncluedWordsText(missing, words) : QString());
 }
 
