@@ -58,8 +58,9 @@ void TfrmCrossword::newPuzzle()
             return;
         const LetterGrid& grid = m_document.grid();
         const Symmetry symmetry = grid.isBlocked() ? m_document.puzzle().symmetry : Symmetry::Rotational;
-        if (const std::optional<GridShape> shape
-            = m_dialogs.askNewPuzzle(this, {grid.width(), grid.height(), grid.kind(), symmetry}))
+        // a barred grid offers bars again
+        const GridShape defaults {grid.width(), grid.height(), grid.kind(), symmetry, {}, grid.hasBars()};
+        if (const std::optional<GridShape> shape = m_dialogs.askNewPuzzle(this, defaults))
             load(emptyPuzzle(*shape), QString(), false);
     });
 }
