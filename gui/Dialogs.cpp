@@ -84,12 +84,21 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
     QPushButton* moreTime = nullptr;
     QPushButton* goToFirst = nullptr;
     QPushButton* carryOn = nullptr;
+    QPushButton* keepNumbers = nullptr;
+    QPushButton* standardNumbers = nullptr;
     if (buttons == Buttons::GoToFirstContinueCancel) {
         // both accept the box, so that they stand in this order
         goToFirst = box.addButton(QCoreApplication::translate("Dialogs", "&Go to First"), QMessageBox::AcceptRole);
         carryOn = box.addButton(QCoreApplication::translate("Dialogs", "&Continue"), QMessageBox::AcceptRole);
         cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(goToFirst);
+    } else if (buttons == Buttons::NumbersKeepStandardCancel) {
+        keepNumbers = box.addButton(
+            QCoreApplication::translate("Dialogs", "&Keep Them on Unchanged Squares"), QMessageBox::AcceptRole);
+        standardNumbers = box.addButton(
+            QCoreApplication::translate("Dialogs", "&Number It the Standard Way"), QMessageBox::DestructiveRole);
+        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
+        box.setDefaultButton(keepNumbers);
     } else if (buttons == Buttons::MoreTimeCancel) {
         moreTime = box.addButton(QCoreApplication::translate("Dialogs", "&More Time"), QMessageBox::AcceptRole);
         cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
@@ -130,6 +139,10 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
         return Answer::GoToFirst;
     if (clicked && clicked == carryOn)
         return Answer::Continue;
+    if (clicked && clicked == keepNumbers)
+        return Answer::KeepNumbers;
+    if (clicked && clicked == standardNumbers)
+        return Answer::NumberStandardWay;
     return cancel ? Answer::Cancel : Answer::Ok;
 }
 

@@ -24,9 +24,30 @@ class Dialogs {
 public:
     enum class Kind { Warning, Information, Confirmation };
     /* MoreTimeCancel: Autofill's "More Time" and Cancel; GoToFirstContinueCancel: an export's "Go to First" (the
-       first word it warns of), "Continue" and Cancel */
-    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel, MoreTimeCancel, GoToFirstContinueCancel };
-    enum class Answer { Ok, Cancel, Yes, No, Save, Discard, MoreTime, GoToFirst, Continue };
+       first word it warns of), "Continue" and Cancel; NumbersKeepStandardCancel: the own numbers' question, "Keep
+       Them on Unchanged Squares" (KeepNumbers), "Number It the Standard Way" (NumberStandardWay) and Cancel */
+    enum class Buttons {
+        Ok,
+        OkCancel,
+        YesNoCancel,
+        SaveDiscardCancel,
+        MoreTimeCancel,
+        GoToFirstContinueCancel,
+        NumbersKeepStandardCancel,
+    };
+    enum class Answer {
+        Ok,
+        Cancel,
+        Yes,
+        No,
+        Save,
+        Discard,
+        MoreTime,
+        GoToFirst,
+        Continue,
+        KeepNumbers,
+        NumberStandardWay
+    };
 
     virtual ~Dialogs() = default;
 

@@ -114,9 +114,11 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
     auto* kindLayout = new QVBoxLayout(kind);
     optFreeForm = named(new QRadioButton(tr("&Free-form: letters typed into an empty grid"), kind), u"optFreeForm"_s);
     optBlocked = named(new QRadioButton(tr("&Blocks and white squares"), kind), u"optBlocked"_s);
+    optBars = named(new QRadioButton(tr("Ba&rs (cryptic)"), kind), u"optBars"_s);
     kindLayout->addWidget(optFreeForm);
     kindLayout->addWidget(optBlocked);
-    (defaults.kind == GridKind::Blocked ? optBlocked : optFreeForm)->setChecked(true);
+    kindLayout->addWidget(optBars);
+    (defaults.kind != GridKind::Blocked ? optFreeForm : defaults.bars ? optBars : optBlocked)->setChecked(true);
     layout->addWidget(kind);
 
     auto* symmetryForm = new QFormLayout;
@@ -144,9 +146,9 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
     const int symmetry = cboSymmetry->findData(
         static_cast<int>(defaults.kind == GridKind::Blocked ? defaults.symmetry : Symmetry::Rotational));
     cboSymmetry->setCurrentIndex(std::max(0, symmetry));
-    cboSymmetry->setEnabled(optBlocked->isChecked());
+    cboSymmetry->setEnabled(!optFreeForm->isChecked());
     offerPatterns();
-    if (defaults.kind == GridKind::Blocked) {
+    if (defaults.kind == GridKind::Blocked && !defaults.bars) {
         const std::vector<QStringList>& patterns = starterPatterns(defaults.width);
         const auto found = std::find(patterns.begin(), patterns.end(), defaults.pattern);
         if (found != patterns.end() && defaults.width == defaults.height)
@@ -170,11 +172,15 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
     };
     connect(spnWidth, &QSpinBox::valueChanged, this, sizeTyped);
     connect(spnHeight, &QSpinBox::valueChanged, this, sizeTyped);
-    connect(optBlocked, &QRadioButton::toggled, this, [this](bool blocked) {
-        cboSymmetry->setEnabled(blocked);
-        offerPatterns();
-        showPreview();
-    });
+    for (QRadioButton* option : {optFreeForm, optBlocked, optBars}) {
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (!chosen)
+                return;
+            cboSymmetry->setEnabled(!optFreeForm->isChecked());
+            offerPatterns();
+            showPreview();
+        });
+    }
     connect(cboPattern, &QComboBox::currentIndexChanged, this, &NewPuzzleDialog::showPreview);
 }
 
@@ -227,13 +233,14 @@ GridShape NewPuzzleDialog::shape() const
     GridShape shape;
     shape.width = spnWidth->value();
     shape.height = spnHeight->value();
-    shape.kind = optBlocked->isChecked() ? GridKind::Blocked : GridKind::FreeForm;
+    shape.kind = optFreeForm->isChecked() ? GridKind::FreeForm : GridKind::Blocked;
+    shape.bars = optBars->isChecked();
     shape.language = listedLanguage(*cboPuzzleLanguage);
     shape.symmetry
         = shape.kind == GridKind::Blocked ? static_cast<Symmetry>(cboSymmetry->currentData().toInt()) : Symmetry::None;
     const int pattern = cboPattern->currentIndex() - 1;
     const std::vector<QStringList>& patterns = starterPatterns(shape.width);
-    if (shape.kind == GridKind::Blocked && shape.width == shape.height && pattern >= 0
+    if (shape.kind == GridKind::Blocked && !shape.bars && shape.width == shape.height && pattern >= 0
         && pattern < static_cast<int>(patterns.size()))
         shape.pattern = patterns[static_cast<std::size_t>(pattern)];
     return shape;

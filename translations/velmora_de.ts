@@ -83,6 +83,14 @@
         <source>the program that opens documents, %1, failed (exit status %2)</source>
         <translation>das Programm, das Dokumente öffnet, %1, ist gescheitert (Exit-Status %2)</translation>
     </message>
+    <message>
+        <source>&amp;Keep Them on Unchanged Squares</source>
+        <translation>Auf unveränderten Feldern &amp;behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Number It the Standard Way</source>
+        <translation>&amp;Normal nummerieren</translation>
+    </message>
 </context>
 <context>
     <name>ExportChecks</name>
@@ -1058,6 +1066,11 @@
         <extracomment>a word&apos;s number and direction, then its letters</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>See %1</source>
+        <extracomment>a word whose clue is another word&apos;s linked clue: &quot;See 8 Across&quot;</extracomment>
+        <translation>Siehe %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CluePanel</name>
@@ -1251,6 +1264,25 @@ Dort löscht „Check my answers“ die falschen Buchstaben, zeigt aber keine Me
     </message>
 </context>
 <context>
+    <name>velmora::GridKindTools</name>
+    <message>
+        <source>&amp;Rebus Entry…</source>
+        <translation>&amp;Rebus-Eingabe…</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramless</source>
+        <translation>&amp;Diagrammlos</translation>
+    </message>
+    <message>
+        <source>&amp;Number the Standard Way</source>
+        <translation>Normal n&amp;ummerieren</translation>
+    </message>
+    <message>
+        <source>This puzzle has its own numbers.</source>
+        <translation>Dieses Rätsel hat eigene Nummern.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1346,6 +1378,10 @@ Dort löscht „Check my answers“ die falschen Buchstaben, zeigt aber keine Me
     <message>
         <source>Puzzle &amp;language:</source>
         <translation>Spr&amp;ache des Rätsels:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;rs (cryptic)</source>
+        <translation>&amp;Balken (kryptisch)</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1516,17 @@ Would you like to view the page now?</source>
         <translation>Velmora hat die Webseite %1 erstellt.<byte value="xd"/>
 <byte value="xd"/>
 Möchten Sie die Seite jetzt ansehen?</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SquareEntry</name>
+    <message>
+        <source>Letters of the square</source>
+        <translation>Buchstaben des Felds</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,14 @@
         <source>the program that opens documents, %1, failed (exit status %2)</source>
         <translation>el programa que abre los documentos, %1, falló (estado de salida %2)</translation>
     </message>
+    <message>
+        <source>&amp;Keep Them on Unchanged Squares</source>
+        <translation>&amp;Conservarlos en las casillas sin cambios</translation>
+    </message>
+    <message>
+        <source>&amp;Number It the Standard Way</source>
+        <translation>&amp;Numerarlo de forma estándar</translation>
+    </message>
 </context>
 <context>
     <name>ExportChecks</name>
@@ -1058,6 +1066,11 @@
         <extracomment>a word&apos;s number and direction, then its letters</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>See %1</source>
+        <extracomment>a word whose clue is another word&apos;s linked clue: &quot;See 8 Across&quot;</extracomment>
+        <translation>Véase %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CluePanel</name>
@@ -1251,6 +1264,25 @@ Allí, «Check my answers» borra las letras incorrectas pero no muestra ningún
     </message>
 </context>
 <context>
+    <name>velmora::GridKindTools</name>
+    <message>
+        <source>&amp;Rebus Entry…</source>
+        <translation>&amp;Entrada de rebus…</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramless</source>
+        <translation>Sin &amp;diagrama</translation>
+    </message>
+    <message>
+        <source>&amp;Number the Standard Way</source>
+        <translation>Numerar de &amp;forma estándar</translation>
+    </message>
+    <message>
+        <source>This puzzle has its own numbers.</source>
+        <translation>Este crucigrama tiene números propios.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1346,6 +1378,10 @@ Allí, «Check my answers» borra las letras incorrectas pero no muestra ningún
     <message>
         <source>Puzzle &amp;language:</source>
         <translation>&amp;Idioma del crucigrama:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;rs (cryptic)</source>
+        <translation>&amp;Barras (críptico)</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1516,17 @@ Would you like to view the page now?</source>
         <translation>Velmora ha creado la página web %1.<byte value="xd"/>
 <byte value="xd"/>
 ¿Desea ver la página ahora?</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SquareEntry</name>
+    <message>
+        <source>Letters of the square</source>
+        <translation>Letras de la casilla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,14 @@
         <source>the program that opens documents, %1, failed (exit status %2)</source>
         <translation>le programme qui ouvre les documents, %1, a échoué (code de sortie %2)</translation>
     </message>
+    <message>
+        <source>&amp;Keep Them on Unchanged Squares</source>
+        <translation>Les &amp;garder sur les cases inchangées</translation>
+    </message>
+    <message>
+        <source>&amp;Number It the Standard Way</source>
+        <translation>&amp;Numéroter de façon standard</translation>
+    </message>
 </context>
 <context>
     <name>ExportChecks</name>
@@ -1058,6 +1066,11 @@
         <extracomment>a word&apos;s number and direction, then its letters</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>See %1</source>
+        <extracomment>a word whose clue is another word&apos;s linked clue: &quot;See 8 Across&quot;</extracomment>
+        <translation>Voir %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CluePanel</name>
@@ -1251,6 +1264,25 @@ Là, «&#xa0;Check my answers&#xa0;» efface les lettres fausses mais n’affich
     </message>
 </context>
 <context>
+    <name>velmora::GridKindTools</name>
+    <message>
+        <source>&amp;Rebus Entry…</source>
+        <translation>Sa&amp;isie de rébus…</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramless</source>
+        <translation>Sans sc&amp;héma</translation>
+    </message>
+    <message>
+        <source>&amp;Number the Standard Way</source>
+        <translation>N&amp;uméroter de façon standard</translation>
+    </message>
+    <message>
+        <source>This puzzle has its own numbers.</source>
+        <translation>Cette grille a ses propres numéros.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1346,6 +1378,10 @@ Là, «&#xa0;Check my answers&#xa0;» efface les lettres fausses mais n’affich
     <message>
         <source>Puzzle &amp;language:</source>
         <translation>Lan&amp;gue de la grille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;rs (cryptic)</source>
+        <translation>&amp;Barres (cryptique)</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1516,17 @@ Would you like to view the page now?</source>
         <translation>Velmora a créé la page Web %1.<byte value="xd"/>
 <byte value="xd"/>
 Voulez-vous voir la page maintenant&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SquareEntry</name>
+    <message>
+        <source>Letters of the square</source>
+        <translation>Lettres de la case</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

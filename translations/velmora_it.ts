@@ -83,6 +83,14 @@
         <source>the program that opens documents, %1, failed (exit status %2)</source>
         <translation>il programma che apre i documenti, %1, non è riuscito (stato di uscita %2)</translation>
     </message>
+    <message>
+        <source>&amp;Keep Them on Unchanged Squares</source>
+        <translation>&amp;Mantienili sulle caselle invariate</translation>
+    </message>
+    <message>
+        <source>&amp;Number It the Standard Way</source>
+        <translation>&amp;Numeralo in modo standard</translation>
+    </message>
 </context>
 <context>
     <name>ExportChecks</name>
@@ -1058,6 +1066,11 @@
         <extracomment>a word&apos;s number and direction, then its letters</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>See %1</source>
+        <extracomment>a word whose clue is another word&apos;s linked clue: &quot;See 8 Across&quot;</extracomment>
+        <translation>Vedi %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CluePanel</name>
@@ -1251,6 +1264,25 @@ Lì «Check my answers» cancella le lettere sbagliate ma non mostra alcun messa
     </message>
 </context>
 <context>
+    <name>velmora::GridKindTools</name>
+    <message>
+        <source>&amp;Rebus Entry…</source>
+        <translation>Inserimento re&amp;bus…</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramless</source>
+        <translation>Senza sc&amp;hema</translation>
+    </message>
+    <message>
+        <source>&amp;Number the Standard Way</source>
+        <translation>Numera in &amp;modo standard</translation>
+    </message>
+    <message>
+        <source>This puzzle has its own numbers.</source>
+        <translation>Questo cruciverba ha numeri propri.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1346,6 +1378,10 @@ Lì «Check my answers» cancella le lettere sbagliate ma non mostra alcun messa
     <message>
         <source>Puzzle &amp;language:</source>
         <translation>Lin&amp;gua del cruciverba:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;rs (cryptic)</source>
+        <translation>&amp;Barre (crittografico)</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1516,17 @@ Would you like to view the page now?</source>
         <translation>Velmora ha creato la pagina web %1.<byte value="xd"/>
 <byte value="xd"/>
 Vuoi vedere la pagina ora?</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SquareEntry</name>
+    <message>
+        <source>Letters of the square</source>
+        <translation>Lettere della casella</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,14 @@
         <source>the program that opens documents, %1, failed (exit status %2)</source>
         <translation>het programma dat documenten opent, %1, is mislukt (afsluitstatus %2)</translation>
     </message>
+    <message>
+        <source>&amp;Keep Them on Unchanged Squares</source>
+        <translation>&amp;Behouden op ongewijzigde vakjes</translation>
+    </message>
+    <message>
+        <source>&amp;Number It the Standard Way</source>
+        <translation>Standaard &amp;nummeren</translation>
+    </message>
 </context>
 <context>
     <name>ExportChecks</name>
@@ -1058,6 +1066,11 @@
         <extracomment>a word&apos;s number and direction, then its letters</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>See %1</source>
+        <extracomment>a word whose clue is another word&apos;s linked clue: &quot;See 8 Across&quot;</extracomment>
+        <translation>Zie %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CluePanel</name>
@@ -1251,6 +1264,25 @@ Daar wist ‘Check my answers’ de foute letters maar toont geen bericht: het b
     </message>
 </context>
 <context>
+    <name>velmora::GridKindTools</name>
+    <message>
+        <source>&amp;Rebus Entry…</source>
+        <translation>&amp;Rebusinvoer…</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramless</source>
+        <translation>Zonder &amp;diagram</translation>
+    </message>
+    <message>
+        <source>&amp;Number the Standard Way</source>
+        <translation>Standaard &amp;nummeren</translation>
+    </message>
+    <message>
+        <source>This puzzle has its own numbers.</source>
+        <translation>Deze puzzel heeft eigen nummers.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1346,6 +1378,10 @@ Daar wist ‘Check my answers’ de foute letters maar toont geen bericht: het b
     <message>
         <source>Puzzle &amp;language:</source>
         <translation>&amp;Taal van de puzzel:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;rs (cryptic)</source>
+        <translation>&amp;Balken (cryptisch)</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1516,17 @@ Would you like to view the page now?</source>
         <translation>Velmora heeft de webpagina %1 gemaakt.<byte value="xd"/>
 <byte value="xd"/>
 Wilt u de pagina nu bekijken?</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SquareEntry</name>
+    <message>
+        <source>Letters of the square</source>
+        <translation>Letters van het vakje</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

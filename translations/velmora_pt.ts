@@ -83,6 +83,14 @@
         <source>the program that opens documents, %1, failed (exit status %2)</source>
         <translation>o programa que abre documentos, %1, falhou (código de saída %2)</translation>
     </message>
+    <message>
+        <source>&amp;Keep Them on Unchanged Squares</source>
+        <translation>&amp;Manter nas casas inalteradas</translation>
+    </message>
+    <message>
+        <source>&amp;Number It the Standard Way</source>
+        <translation>&amp;Numerar do jeito padrão</translation>
+    </message>
 </context>
 <context>
     <name>ExportChecks</name>
@@ -1058,6 +1066,11 @@
         <extracomment>a word&apos;s number and direction, then its letters</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>See %1</source>
+        <extracomment>a word whose clue is another word&apos;s linked clue: &quot;See 8 Across&quot;</extracomment>
+        <translation>Veja %1</translation>
+    </message>
 </context>
 <context>
     <name>velmora::CluePanel</name>
@@ -1251,6 +1264,25 @@ Ali, “Check my answers” apaga as letras erradas mas não mostra mensagem: a 
     </message>
 </context>
 <context>
+    <name>velmora::GridKindTools</name>
+    <message>
+        <source>&amp;Rebus Entry…</source>
+        <translation>Entrada de &amp;rébus…</translation>
+    </message>
+    <message>
+        <source>&amp;Diagramless</source>
+        <translation>Sem &amp;diagrama</translation>
+    </message>
+    <message>
+        <source>&amp;Number the Standard Way</source>
+        <translation>Numerar do &amp;jeito padrão</translation>
+    </message>
+    <message>
+        <source>This puzzle has its own numbers.</source>
+        <translation>Esta cruzadinha tem números próprios.</translation>
+    </message>
+</context>
+<context>
     <name>velmora::GridSizeDialog</name>
     <message>
         <source>Grid Size</source>
@@ -1346,6 +1378,10 @@ Ali, “Check my answers” apaga as letras erradas mas não mostra mensagem: a 
     <message>
         <source>Puzzle &amp;language:</source>
         <translation>&amp;Idioma da cruzadinha:</translation>
+    </message>
+    <message>
+        <source>Ba&amp;rs (cryptic)</source>
+        <translation>&amp;Barras (críptica)</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1516,17 @@ Would you like to view the page now?</source>
         <translation>O Velmora criou a página web %1.<byte value="xd"/>
 <byte value="xd"/>
 Deseja ver a página agora?</translation>
+    </message>
+</context>
+<context>
+    <name>velmora::SquareEntry</name>
+    <message>
+        <source>Letters of the square</source>
+        <translation>Letras da casa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

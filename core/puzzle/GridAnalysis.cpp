@@ -16,38 +16,17 @@ int stepRow(Direction direction)
 }
 } // namespace
 
-bool continuesAfter(const LetterGrid& grid, int col, int row, Direction direction)
-{
-    const Side after = direction == Direction::Across ? Side::Right : Side::Bottom;
-    return grid.isWordCell(col + stepCol(direction), row + stepRow(direction)) && !grid.hasBar(col, row, after);
-}
-
-bool continuesBefore(const LetterGrid& grid, int col, int row, Direction direction)
-{
-    const int c = col - stepCol(direction);
-    const int r = row - stepRow(direction);
-    return grid.isWordCell(c, r) && continuesAfter(grid, c, r, direction);
-}
-
-bool isDownStart(const LetterGrid& grid, int col, int row)
-{
-    return grid.isWordCell(col, row) && !continuesBefore(grid, col, row, Direction::Down)
-        && continuesAfter(grid, col, row, Direction::Down);
-}
-
-bool isAcrossStart(const LetterGrid& grid, int col, int row)
-{
-    return grid.isWordCell(col, row) && !continuesBefore(grid, col, row, Direction::Across)
-        && continuesAfter(grid, col, row, Direction::Across);
-}
-
 QString wordText(const LetterGrid& grid, int col, int row, Direction direction)
 {
     QString word;
     if (!grid.isWordCell(col, row))
         return word;
+    const bool rebus = grid.hasRebus();
     for (int c = col, r = row;; c += stepCol(direction), r += stepRow(direction)) {
-        word += grid.isLetter(c, r) ? grid.cell(c, r) : QString(QChar(u'.'));
+        if (rebus && grid.isRebus(c, r))
+            word += grid.cell(c, r);
+        else
+            word += grid.isLetter(c, r) ? grid.letterAt(c, r) : QChar(u'.');
         if (!continuesAfter(grid, c, r, direction))
             return word;
     }

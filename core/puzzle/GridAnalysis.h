@@ -12,16 +12,33 @@ namespace velmora {
 enum class Direction { Across, Down };
 
 /* returns whether a word of the direction goes on from (col, row) to the next cell: that cell is a word cell and no
-   bar stands between them */
-bool continuesAfter(const LetterGrid& grid, int col, int row, Direction direction);
+   bar stands between them (inline: the numbered scan asks it for every cell) */
+inline bool continuesAfter(const LetterGrid& grid, int col, int row, Direction direction)
+{
+    return direction == Direction::Across ? grid.isWordCell(col + 1, row) && !grid.hasBar(col, row, Side::Right)
+                                          : grid.isWordCell(col, row + 1) && !grid.hasBar(col, row, Side::Bottom);
+}
 /* returns whether a word of the direction reaches (col, row) from the cell before it (continuesAfter that one) */
-bool continuesBefore(const LetterGrid& grid, int col, int row, Direction direction);
+inline bool continuesBefore(const LetterGrid& grid, int col, int row, Direction direction)
+{
+    const int c = direction == Direction::Across ? col - 1 : col;
+    const int r = direction == Direction::Down ? row - 1 : row;
+    return grid.isWordCell(c, r) && continuesAfter(grid, c, r, direction);
+}
 
 /* a word cell whose row is 0, or has a cell above that is no word cell or a bar above it, and that a word goes on
    from downwards (a word cell below, no bar between) */
-bool isDownStart(const LetterGrid& grid, int col, int row);
+inline bool isDownStart(const LetterGrid& grid, int col, int row)
+{
+    return grid.isWordCell(col, row) && !continuesBefore(grid, col, row, Direction::Down)
+        && continuesAfter(grid, col, row, Direction::Down);
+}
 /* likewise across: no word reaches it from the left, and one goes on from it to the right */
-bool isAcrossStart(const LetterGrid& grid, int col, int row);
+inline bool isAcrossStart(const LetterGrid& grid, int col, int row)
+{
+    return grid.isWordCell(col, row) && !continuesBefore(grid, col, row, Direction::Across)
+        && continuesAfter(grid, col, row, Direction::Across);
+}
 /* the letters read from (col, row) in the direction until the word ends (a cell that is no word cell, a bar or the
    grid's edge), a rebus square's letters all of them; a white square reads as "." */
 QString wordText(const LetterGrid& grid, int col, int row, Direction direction);

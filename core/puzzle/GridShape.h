@@ -15,6 +15,8 @@ struct GridShape {
     Symmetry symmetry = Symmetry::None;
     /* a starter pattern, as rows of "#" (a block) and "." (a white square); empty for none */
     QStringList pattern {};
+    /* "Bars (cryptic)": a blocked grid without blocks, for the bars the author places (no pattern) */
+    bool bars = false;
     Language language = Language::English;
 
     bool operator==(const GridShape&) const = default;
@@ -24,12 +26,12 @@ struct GridShape {
 inline constexpr int PresetSizes[] = {5, 10, 13, 15, 21};
 
 /* a puzzle with an empty grid of the shape (its size kept within the limits; free-form grids have no symmetry, and
-   one the size cannot have is None), a blocked grid with the blocks of its pattern */
+   one the size cannot have is None), a blocked grid with the blocks of its pattern (a barred one with none) */
 inline Puzzle emptyPuzzle(const GridShape& shape)
 {
     Puzzle puzzle;
     puzzle.grid = LetterGrid(shape.width, shape.height, shape.kind);
-    if (shape.kind == GridKind::Blocked) {
+    if (shape.kind == GridKind::Blocked && !shape.bars) {
         for (int row = 0; row < puzzle.grid.height() && row < shape.pattern.size(); ++row) {
             for (int col = 0; col < puzzle.grid.width() && col < shape.pattern[row].size(); ++col) {
                 if (shape.pattern[row][col] == u'#')

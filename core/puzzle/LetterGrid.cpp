@@ -15,7 +15,7 @@ int withinLimits(int size)
     return std::clamp(size, LetterGrid::MinimumSize, LetterGrid::MaximumSize);
 }
 
-/* the bits of a cell's own edges in m_bars */
+/* the bits of a cell's own edges in m_bars (hasBar reads them too) */
 constexpr std::uint8_t BarRight = 1;
 constexpr std::uint8_t BarBelow = 2;
 
@@ -75,21 +75,6 @@ void LetterGrid::setKindAt(int col, int row, CellKind kind)
         m_letters[index(col, row)] = QChar();
         m_rebus.erase(index(col, row));
     }
-}
-
-bool LetterGrid::hasBar(int col, int row, Side side) const
-{
-    switch (side) {
-    case Side::Left:
-        return hasBar(col - 1, row, Side::Right);
-    case Side::Top:
-        return hasBar(col, row - 1, Side::Bottom);
-    case Side::Right:
-        return contains(col, row) && col + 1 < m_width && (m_bars[index(col, row)] & BarRight) != 0;
-    case Side::Bottom:
-        return contains(col, row) && row + 1 < m_height && (m_bars[index(col, row)] & BarBelow) != 0;
-    }
-    return false;
 }
 
 void LetterGrid::setBar(int col, int row, Side side, bool on)

@@ -76,7 +76,20 @@ public:
 
     /* returns whether a bar stands on the edge of (col, row): Right and Bottom are the cell's own, Left the right
        edge of the cell to its left, Top the bottom edge of the cell above; an edge on the grid's outline has none */
-    bool hasBar(int col, int row, Side side) const;
+    bool hasBar(int col, int row, Side side) const
+    {
+        switch (side) {
+        case Side::Left:
+            return hasBar(col - 1, row, Side::Right);
+        case Side::Top:
+            return hasBar(col, row - 1, Side::Bottom);
+        case Side::Right:
+            return contains(col, row) && col + 1 < m_width && (m_bars[index(col, row)] & 1) != 0;
+        case Side::Bottom:
+            return contains(col, row) && row + 1 < m_height && (m_bars[index(col, row)] & 2) != 0;
+        }
+        return false;
+    }
     /* puts a bar on the edge of (col, row) or takes it away; an edge on the grid's outline, or of a free-form grid,
        stays without */
     void setBar(int col, int row, Side side, bool on);
@@ -131,7 +144,7 @@ private:
     std::vector<QChar> m_letters; // a rebus square's first letter
     std::vector<CellKind> m_kinds;
     std::map<std::size_t, QString> m_rebus; // every letter of each rebus square, by index
-    std::vector<std::uint8_t> m_bars; // BarRight and BarBelow of each cell
+    std::vector<std::uint8_t> m_bars; // of each cell: 1 a bar on its right edge, 2 one on its bottom edge
     bool m_diagramless = false;
 };
 

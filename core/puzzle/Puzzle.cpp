@@ -6,6 +6,7 @@
 #include "core/puzzle/GridAnalysis.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include <algorithm>
 
@@ -141,6 +142,39 @@ std::optional<Slot> wordNumbered(const Puzzle& puzzle, Direction direction, cons
             return slot;
     }
     return std::nullopt;
+}
+
+std::vector<ShownClue> shownClues(const Puzzle& puzzle, Direction direction)
+{
+    const ClueTable& table = direction == Direction::Across ? puzzle.across : puzzle.down;
+    std::vector<ShownClue> shown;
+    shown.reserve(table.size());
+    if (!hasOwnNumbers(puzzle) && puzzle.links.empty()) {
+        for (const ClueRow& row : table)
+            shown.push_back({row.number});
+        return shown;
+    }
+    // each word of the direction by its standard number, which the table's rows carry
+    QHash<QString, WordRef> words;
+    for (const WordStart& start : numberedScan(puzzle.grid)) {
+        if (direction == Direction::Across ? start.across : start.down)
+            words.insert(QString::number(start.number), WordRef {start.col, start.row, direction});
+    }
+    for (const ClueRow& row : table) {
+        const auto word = words.constFind(row.number);
+        if (word == words.constEnd()) {
+            shown.push_back({row.number});
+            continue;
+        }
+        const std::optional<WordRef> first = continuedFrom(puzzle, *word);
+        ShownClue clue {clueLabel(puzzle, *word)};
+        if (first) {
+            clue.seeNumber = squareNumber(puzzle, first->col, first->row);
+            clue.seeDirection = first->direction;
+        }
+        shown.push_back(clue);
+    }
+    return shown;
 }
 
 } // namespace velmora

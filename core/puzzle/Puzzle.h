@@ -112,4 +112,17 @@ QString seeClue(const Puzzle& puzzle, const WordRef& first);
 /* the word of the direction whose start square shows the number (squareNumber), nothing when none does */
 std::optional<Slot> wordNumbered(const Puzzle& puzzle, Direction direction, const QString& number);
 
+/* What the clue views show of a row of a clue table beside its clue. */
+struct ShownClue {
+    QString label {}; // in place of the number: clueLabel of the row's word (the row's number where no word has it)
+    /* for a word that a linked clue goes on in: the number the clue's first word shows and its direction, which the
+       views show as "See 8 Across" (seeClue); "" for any other word */
+    QString seeNumber {};
+    Direction seeDirection = Direction::Across;
+
+    bool operator==(const ShownClue&) const = default;
+};
+/* the rows of the puzzle's table of the direction as the clue views show them, in the table's order */
+std::vector<ShownClue> shownClues(const Puzzle& puzzle, Direction direction);
+
 } // namespace velmora

@@ -26,11 +26,20 @@ QString wordCaption(const QString& number, Direction direction)
     return (direction == Direction::Across ? ClueListModel::tr("%1 Across") : ClueListModel::tr("%1 Down")).arg(number);
 }
 
+QString seeCaption(const ShownClue& shown)
+{
+    //: a word whose clue is another word's linked clue: "See 8 Across"
+    return shown.seeNumber.isEmpty()
+        ? QString()
+        : ClueListModel::tr("See %1").arg(wordCaption(shown.seeNumber, shown.seeDirection));
+}
+
 ClueListModel::ClueListModel(Direction direction, PuzzleDocument& document, QObject* parent)
     : QAbstractListModel(parent)
     , m_direction(direction)
     , m_document(document)
     , m_table(tableOf(document.filePuzzle(), direction))
+    , m_shown(shownClues(document.filePuzzle(), direction))
     , m_current(rowAtCursor())
 {
     connect(&m_document, &PuzzleDocument::cursorChanged, this, &ClueListModel::cursorChanged);
@@ -54,8 +63,9 @@ int ClueListModel::rowAtCursor(const ClueTable& table) const
     return -1;
 }
 
-void ClueListModel::setTable(ClueTable table)
+void ClueListModel::setTable(ClueTable table, std::vector<ShownClue> shown)
 {
+    shown.resize(table.size());
     const int before = static_cast<int>(m_table.size());
     const int after = static_cast<int>(table.size());
     const auto common = static_cast<std::size_t>(std::min(before, after));
@@ -64,7 +74,8 @@ void ClueListModel::setTable(ClueTable table)
     for (std::size_t row = 0; row < common; ++row) {
         const ClueRow& was = m_table[row];
         const ClueRow& now = table[row];
-        if (was.number != now.number || was.clue != now.clue || (now.clue.isEmpty() && was.word != now.word))
+        if (was.number != now.number || was.clue != now.clue || (now.clue.isEmpty() && was.word != now.word)
+            || m_shown[row] != shown[row])
             changed[row] = QList<int>();
         else if (was.word != now.word)
             changed[row] = QList<int> {WordRole, Qt::ToolTipRole}; // the row shows its clue, not the word
@@ -79,6 +90,7 @@ void ClueListModel::setTable(ClueTable table)
     // The rows both tables have change first, then rows come or go at the end: at each step the views are told
     // of, every other row reads as it did.
     std::move(table.begin(), table.begin() + static_cast<std::ptrdiff_t>(common), m_table.begin());
+    m_shown = std::move(shown);
     m_current = current < static_cast<int>(common) ? current : -1;
     for (std::size_t first = 0; first < changed.size(); ++first) {
         if (!changed[first])
@@ -114,6 +126,14 @@ void ClueListModel::cursorChanged()
     }
 }
 
+ShownClue ClueListModel::shownAt(int row) const
+{
+    const auto at = static_cast<std::size_t>(row);
+    if (at < m_shown.size())
+        return m_shown[at];
+    return {at < m_table.size() ? m_table[at].number : QString()};
+}
+
 std::optional<GridCursor> ClueListModel::cursorFor(int row) const
 {
     if (row < 0 || row >= static_cast<int>(m_table.size()))
@@ -137,19 +157,23 @@ QVariant ClueListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.parent().isValid() || index.row() >= rowCount())
         return {};
     const ClueRow& row = m_table[static_cast<std::size_t>(index.row())];
+    const ShownClue shown = shownAt(index.row());
     const bool current = index.row() == m_current;
+    // a word without a clue of its own shows where its linked clue is, else its letters
+    const QString see = seeCaption(shown);
+    const QString stands = see.isEmpty() ? row.word : see;
     switch (role) {
     case Qt::DisplayRole:
         // as a screen reader says it: the number and the clue as it reads
-        return row.number + u' ' + (row.clue.isEmpty() ? row.word : clueMarkupToText(row.clue));
+        return shown.label + u' ' + (row.clue.isEmpty() ? stands : clueMarkupToText(row.clue));
     case Qt::ToolTipRole:
         //: a word's number and direction, then its letters
-        return tr("%1: %2").arg(wordCaption(row.number, m_direction), row.word);
+        return tr("%1: %2").arg(wordCaption(shown.label, m_direction), row.word);
     case NumberRole:
-        return row.number;
+        return shown.label;
     case BodyRole:
         if (row.clue.isEmpty())
-            return u"<span style=\"color:%1\">%2</span>"_s.arg(look::GridLine.name(), clueTextToMarkup(row.word));
+            return u"<span style=\"color:%1\">%2</span>"_s.arg(look::GridLine.name(), clueTextToMarkup(stands));
         return row.clue;
     case WordRole:
         return row.word;

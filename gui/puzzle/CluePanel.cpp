@@ -86,8 +86,8 @@ CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* gri
     connect(&m_document, &PuzzleDocument::loaded, this, showForKind);
     connect(&m_document, &PuzzleDocument::changed, this, [this] {
         const Puzzle now = m_document.filePuzzle();
-        m_acrossModel->setTable(now.across);
-        m_downModel->setTable(now.down);
+        m_acrossModel->setTable(now.across, shownClues(now, Direction::Across));
+        m_downModel->setTable(now.down, shownClues(now, Direction::Down));
         showCurrentWord();
         Q_EMIT tablesChanged();
     });
@@ -193,19 +193,24 @@ void CluePanel::showCurrentWord()
     // the lists' models hold the document's tables as they are now
     m_word = cursorSlot(m_document.grid(), m_document.cursor());
     std::optional<ClueRow> row;
+    ShownClue shown;
     if (m_word) {
-        const ClueTable& table = (m_word->direction == Direction::Across ? m_acrossModel : m_downModel)->table();
+        const ClueListModel* model = m_word->direction == Direction::Across ? m_acrossModel : m_downModel;
+        const ClueTable& table = model->table();
         const auto found = std::find_if(table.begin(), table.end(),
             [this](const ClueRow& entry) { return entry.number == QString::number(m_word->number); });
         if (found != table.end()) {
             m_row = static_cast<std::size_t>(found - table.begin());
             row = *found;
+            shown = model->shownAt(static_cast<int>(m_row));
         }
     }
     if (!row)
         m_word.reset();
-    lblCurrentWord->setText(m_word ? wordCaption(row->number, m_word->direction) : tr("No word"));
+    lblCurrentWord->setText(m_word ? wordCaption(shown.label, m_word->direction) : tr("No word"));
     edtClue->setEnabled(m_word.has_value());
+    // a word that a linked clue goes on in: where that clue is
+    edtClue->setPlaceholderText(seeCaption(shown));
     // a long clue costs a layout in the box: it is set only when it is another
     const QString clue = row ? row->clue : QString();
     if (edtClue->text() != clue)

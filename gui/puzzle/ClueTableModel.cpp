@@ -2,6 +2,7 @@
 
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
+#include "gui/puzzle/ClueListModel.h"
 
 #include <QBrush>
 #include <QColor>
@@ -16,7 +17,13 @@ ClueTableModel::ClueTableModel(Direction direction, PuzzleDocument& document, QO
     , m_document(document)
 {
     m_rows = 1 + std::max(MinimumWordRows, words());
+    readShown();
     connect(&m_document, &PuzzleDocument::changed, this, &ClueTableModel::documentChanged);
+}
+
+void ClueTableModel::readShown()
+{
+    m_shown = m_list ? std::vector<ShownClue>() : shownClues(m_document.puzzle(), m_direction);
 }
 
 ClueTableModel::ClueTableModel(std::size_t list, PuzzleDocument& document, QObject* parent)
@@ -37,12 +44,14 @@ int ClueTableModel::words() const
 void ClueTableModel::reload()
 {
     beginResetModel();
+    readShown();
     m_rows = 1 + std::max(MinimumWordRows, words());
     endResetModel();
 }
 
 void ClueTableModel::documentChanged()
 {
+    readShown();
     // Rows come and go at the end, so that a view keeps its current cell where it is.
     const int rows = 1 + std::max(MinimumWordRows, words());
     if (rows > m_rows) {
@@ -54,7 +63,8 @@ void ClueTableModel::documentChanged()
         m_rows = rows;
         endRemoveRows();
     }
-    Q_EMIT dataChanged(index(1, 0), index(m_rows - 1, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
+    Q_EMIT dataChanged(
+        index(1, 0), index(m_rows - 1, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole, Qt::ForegroundRole});
 }
 
 bool ClueTableModel::isWordRow(int row) const
@@ -107,13 +117,23 @@ QString ClueTableModel::text(int row, int column) const
     const ClueRow& word = (m_direction == Direction::Across ? puzzle.across : puzzle.down)[index];
     switch (column) {
     case NumberColumn:
-        return word.number;
+        return index < m_shown.size() ? m_shown[index].label : word.number;
     case WordColumn:
         return word.word;
     case ClueColumn:
         return word.clue;
     }
     return {};
+}
+
+QString ClueTableModel::seeText(const QModelIndex& index) const
+{
+    if (index.column() != ClueColumn || !isWordRow(index.row()) || m_list)
+        return {};
+    const auto row = static_cast<std::size_t>(index.row() - 1);
+    if (row >= m_shown.size() || !text(index.row(), ClueColumn).isEmpty())
+        return {};
+    return seeCaption(m_shown[row]);
 }
 
 QVariant ClueTableModel::data(const QModelIndex& index, int role) const
@@ -123,6 +143,9 @@ QVariant ClueTableModel::data(const QModelIndex& index, int role) const
     const bool headingRow = index.row() == HeadingRow;
     switch (role) {
     case Qt::DisplayRole:
+        if (const QString see = seeText(index); !see.isEmpty())
+            return see;
+        return text(index.row(), index.column());
     case Qt::EditRole:
         return text(index.row(), index.column());
     case Qt::TextAlignmentRole:
@@ -132,6 +155,8 @@ QVariant ClueTableModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
         return headingRow ? QVariant(QBrush(look::Maroon)) : QVariant();
     case Qt::ForegroundRole:
+        if (!seeText(index).isEmpty())
+            return QBrush(look::GridLine);
         return headingRow ? QVariant(QBrush(Qt::white)) : QVariant();
     }
     return {};

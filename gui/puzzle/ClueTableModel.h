@@ -2,10 +2,12 @@
 
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/GridAnalysis.h"
+#include "core/puzzle/Puzzle.h"
 
 #include <QAbstractTableModel>
 
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
@@ -13,9 +15,11 @@ class PuzzleDocument;
 
 /* One clue table as the editor shows it: row 0 is the heading ("Across" or "Down", or the name of one of the
    puzzle's other clue lists; "Words", "Definitions"), then one row per word of the table (a clue of the list), then
-   empty rows up to at least MinimumWordRows word rows. Only the Definitions cell of a word row can be edited, and the
-   clue typed there goes into the document's table; rows after the last word hold nothing. A clue of another list
-   shows its number or label as the file gives it and the letters of the cells it names. */
+   empty rows up to at least MinimumWordRows word rows. A word's number is its clue's label where it has one; the
+   Definitions of a word without a clue that a linked clue goes on in shows "See 8 Across" in grey. Only the Definitions
+   cell of a word row can be edited, and the clue typed there goes into the document's table; rows after the last word
+   hold nothing. A clue of another list shows its number or label as the file gives it and the letters of the cells it
+   names. */
 class ClueTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -51,7 +55,13 @@ private:
     /* the document changed: the rows it shows are told, or the view reset when their number changed */
     void documentChanged();
 
+    /* "See 8 Across" for the Definitions cell of a word without a clue that a linked clue goes on in, else "" */
+    QString seeText(const QModelIndex& index) const;
+    /* what the rows of the direction's table show beside their clues, read again from the document */
+    void readShown();
+
     Direction m_direction;
+    std::vector<ShownClue> m_shown; // of each word row of a direction's table
     std::optional<std::size_t> m_list; // the other list shown, instead of a direction's table
     PuzzleDocument& m_document;
     int m_rows = 0;

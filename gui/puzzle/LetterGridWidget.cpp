@@ -98,6 +98,42 @@ QPoint LetterGridWidget::cellAt(const QPoint& point) const
     return cells.contains(col, row) ? QPoint(col, row) : QPoint(-1, -1);
 }
 
+std::optional<std::pair<QPoint, Side>> LetterGridWidget::edgeAt(const QPoint& point) const
+{
+    const LetterGrid& cells = grid();
+    const QPoint first = cellRect(0, 0).topLeft();
+    const int step = pitch();
+    // a few pixels either side of the line, never more than a fifth of the square
+    const int reach = std::max(2, step / 8);
+    const int x = point.x() - first.x();
+    const int y = point.y() - first.y();
+    // the number of the line (0 the outline's first) that a position is on or beside
+    const auto lineAt = [&](int at) -> std::optional<int> {
+        const int line = (at + step / 2) / step;
+        const int offset = at - line * step;
+        if (at < 0 || offset < -reach || offset > LineWidth - 1 + reach)
+            return std::nullopt;
+        return line;
+    };
+    const std::optional<int> column = lineAt(x);
+    const std::optional<int> row = lineAt(y);
+    // a corner is no one edge's; away from every line is a square
+    if (column.has_value() == row.has_value() || x < 0 || y < 0)
+        return std::nullopt;
+    if (column) {
+        const int col = *column - 1;
+        const int r = y / step;
+        if (col < 0 || col + 1 >= cells.width() || r >= cells.height())
+            return std::nullopt;
+        return std::pair {QPoint(col, r), Side::Right};
+    }
+    const int r = *row - 1;
+    const int col = x / step;
+    if (r < 0 || r + 1 >= cells.height() || col >= cells.width())
+        return std::nullopt;
+    return std::pair {QPoint(col, r), Side::Bottom};
+}
+
 void LetterGridWidget::paintEvent(QPaintEvent*)
 {
     const LetterGrid& cells = grid();
@@ -137,9 +173,12 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
                 background = look::ShadedCell;
             if (kind == CellKind::Open && word && word->indexOf(col, row) >= 0)
                 background = look::CurrentWord;
-            if (kind == CellKind::Open && std::any_of(m_deadEnds.begin(), m_deadEnds.end(), [&](const Slot& slot) {
-                    return slot.indexOf(col, row) >= 0;
-                }))
+            const bool shaded = wordCell && styles.has(col, row, CellMark::Shade);
+            // a shaded square of a dead end keeps its shade, framed in the dead end's colour
+            const bool deadEnd = kind == CellKind::Open
+                && std::any_of(m_deadEnds.begin(), m_deadEnds.end(),
+                    [&](const Slot& slot) { return slot.indexOf(col, row) >= 0; });
+            if (deadEnd && !shaded)
                 background = look::DeadEnd;
             // a block stays a block inside a selection: the selection shows the squares around it
             if (selected && kind != CellKind::Block)
@@ -148,6 +187,15 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
                 background = kind == CellKind::Block ? look::CurrentBlock : look::CurrentCell;
             const QRect field = outer.adjusted(LineWidth, LineWidth, -LineWidth, -LineWidth);
             painter.fillRect(field, background);
+            if (deadEnd && shaded && !isCurrent(col, row) && !selected) {
+                const int frame = std::max(2, step / 8);
+                painter.fillRect(QRect(field.topLeft(), QSize(field.width(), frame)), look::DeadEndText);
+                painter.fillRect(
+                    QRect(field.left(), field.bottom() - frame + 1, field.width(), frame), look::DeadEndText);
+                painter.fillRect(QRect(field.topLeft(), QSize(frame, field.height())), look::DeadEndText);
+                painter.fillRect(
+                    QRect(field.right() - frame + 1, field.top(), frame, field.height()), look::DeadEndText);
+            }
             if (wordCell && styles.has(col, row, CellMark::Circle)) {
                 painter.save();
                 painter.setRenderHint(QPainter::Antialiasing);
@@ -158,17 +206,19 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
             }
         }
     }
-    // bars: thick lines on the edges between squares, over the grid lines
+    // bars: thick lines on the edges between squares, centred on the grid lines
     const int barWidth = std::max(3, step / 7);
     for (int row = 0; row < cells.height(); ++row) {
         for (int col = 0; col < cells.width(); ++col) {
             const QRect outer = cellRect(col, row);
             if (cells.hasBar(col, row, Side::Right))
                 painter.fillRect(
-                    QRect(outer.right() + 1 - barWidth / 2, outer.top(), barWidth, outer.height()), look::BlockCell);
+                    QRect(outer.right() + 1 - LineWidth / 2 - barWidth / 2, outer.top(), barWidth, outer.height()),
+                    look::BlockCell);
             if (cells.hasBar(col, row, Side::Bottom))
                 painter.fillRect(
-                    QRect(outer.left(), outer.bottom() + 1 - barWidth / 2, outer.width(), barWidth), look::BlockCell);
+                    QRect(outer.left(), outer.bottom() + 1 - LineWidth / 2 - barWidth / 2, outer.width(), barWidth),
+                    look::BlockCell);
         }
     }
     const auto textPass = [&](const QFont& font, const QColor& colour, auto&& draw) {
@@ -333,6 +383,12 @@ void LetterGridWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     setFocus(Qt::MouseFocusReason);
+    // on the edge between two squares of a blocked grid: its bar, with its partners
+    if (const auto edge = grid().isBlocked() ? edgeAt(event->position().toPoint()) : std::nullopt) {
+        m_anchor = {-1, -1};
+        m_document.toggleBar(edge->first.x(), edge->first.y(), edge->second);
+        return;
+    }
     const QPoint cell = cellAt(event->position().toPoint());
     if (cell.x() < 0)
         return;

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -17,8 +19,10 @@ namespace velmora {
 class PuzzleDocument;
 
 /* The letter grid control: draws the document's grid as the solver will see it (blocks dark, white squares white,
-   the gaps of a free-form grid shaded, the author's shaded cells grey and circled cells with a circle, numbers in the
-   corners, the current word highlighted around the current cell) and takes the author's keys and clicks. Its cells
+   the gaps of a free-form grid shaded, the author's shaded cells grey and circled cells with a circle, bars as thick
+   lines on their edges, numbers in the corners (a puzzle's own where it has them), a rebus square's letters smaller
+   so that they fit, the current word highlighted around the current cell) and takes the author's keys and clicks (a
+   click on the edge between two squares of a blocked grid toggles its bar and the bar's partners). Its cells
    scale with its size. It has no in-place editor: every key pressed while it has the focus, and every text an input
    method commits, goes as a GridKeystroke to its key handler (the main window's CWGridKeyPress), whatever the grid's
    kind; the document applies the kind's rule. */
@@ -47,6 +51,9 @@ public:
     QRect cellRect(int col, int row) const;
     /* the cell at a point of the widget, or (-1, -1) */
     QPoint cellAt(const QPoint& point) const;
+    /* the edge between two squares that a point is on (the line, or a few pixels either side of it, away from the
+       corners) as a cell's Right or Bottom; nothing elsewhere and on the grid's outline */
+    std::optional<std::pair<QPoint, Side>> edgeAt(const QPoint& point) const;
 
     QSize sizeHint() const override;
 

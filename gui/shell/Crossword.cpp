@@ -11,6 +11,7 @@
 #include "gui/language/LanguageDialog.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/CluePanel.h"
+#include "gui/puzzle/GridKindTools.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/resources/Pictures.h"
 #include "gui/words/SuggestionsPanel.h"
@@ -86,6 +87,7 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     createControls();
     createMenu();
     createEditMenus();
+    new GridKindTools(m_dialogs, m_document, *this, *CWGrid, *mnuGrid);
     m_words = new WordTools(m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView, *statusBar(), this);
     m_options.setChangedHandler([this] { optionsChanged(); });
     pnlClues = named(new CluePanel(m_document, *this, CWGrid, *mnuView), u"pnlClues"_s);

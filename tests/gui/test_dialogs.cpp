@@ -75,6 +75,14 @@ private Q_SLOTS:
                 << warning << int(Dialogs::Buttons::GoToFirstContinueCancel) << "Warning" << int(QMessageBox::Warning)
                 << goToFirstContinueCancel << press << int(answer);
         }
+        const QStringList numbers {u"&Keep Them on Unchanged Squares"_s, u"&Number It the Standard Way"_s, u"Cancel"_s};
+        for (const auto& [press, answer] : {std::pair {"&Keep Them on Unchanged Squares", Dialogs::Answer::KeepNumbers},
+                 std::pair {"&Number It the Standard Way", Dialogs::Answer::NumberStandardWay},
+                 std::pair {"Escape", Dialogs::Answer::Cancel}, std::pair {"Return", Dialogs::Answer::KeepNumbers}}) {
+            QTest::addRow("own numbers %s", press)
+                << confirmation << int(Dialogs::Buttons::NumbersKeepStandardCancel) << "Confirm"
+                << int(QMessageBox::Question) << numbers << press << int(answer);
+        }
         QTest::newRow("information OK only Return")
             << information << int(Dialogs::Buttons::Ok) << "Information" << int(QMessageBox::Information)
             << QStringList {u"OK"_s} << "Return" << int(Dialogs::Answer::Ok);

@@ -266,6 +266,55 @@ private Q_SLOTS:
         QCOMPARE(fixture.ui().lstDown->model()->rowCount(), static_cast<int>(slots.size()) - across);
     }
 
+    /* File > New's "Bars (cryptic)": a blocked grid without blocks and without patterns, whose bars "|" places;
+       the next New offers bars again */
+    void barsMakeAGridWithoutBlocks()
+    {
+        testing::MainWindowFixture fixture;
+        fixture.dialogs.realNewPuzzleDialog = true;
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<NewPuzzleDialog*>(modal);
+            QVERIFY(dialog);
+            QComboBox* cboSize = testing::control<QComboBox>(*dialog, u"cboSize"_s);
+            QRadioButton* optBars = testing::control<QRadioButton>(*dialog, u"optBars"_s);
+            QComboBox* cboPattern = testing::control<QComboBox>(*dialog, u"cboPattern"_s);
+            QCOMPARE(optBars->text(), u"Ba&rs (cryptic)"_s);
+            cboSize->setFocus();
+            QTest::keyClick(cboSize, Qt::Key_Down);
+            QTest::keyClick(cboSize, Qt::Key_Down);
+            // on its caption, which is shorter than the row
+            QTest::mouseClick(optBars, Qt::LeftButton, {}, QPoint(optBars->height() * 2, optBars->height() / 2));
+            QVERIFY(optBars->isChecked());
+            QVERIFY(testing::control<QComboBox>(*dialog, u"cboSymmetry"_s)->isEnabled());
+            QVERIFY(!cboPattern->isEnabled());
+            QCOMPARE(pictured(dialog, 15, 15), noBlocks(15, 15));
+            QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        QTest::keyClick(&fixture.window(), Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(!QTest::currentTestFailed());
+        const LetterGrid& grid = fixture.document().grid();
+        QVERIFY(grid.isBlocked());
+        QCOMPARE(grid.picture(), noBlocks(15, 15));
+        QCOMPARE(fixture.document().puzzle().symmetry, Symmetry::Rotational);
+        fixture.ui().CWGrid->setFocus();
+        QTest::keyClicks(fixture.ui().CWGrid, u"|"_s);
+        QVERIFY(fixture.document().grid().hasBar(0, 0, Side::Right));
+        QVERIFY(fixture.document().grid().hasBar(13, 14, Side::Right));
+
+        bool offered = false;
+        testing::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<NewPuzzleDialog*>(modal);
+            QVERIFY(dialog);
+            QVERIFY(testing::control<QRadioButton>(*dialog, u"optBars"_s)->isChecked());
+            offered = true;
+            QTest::mouseClick(button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton);
+        });
+        fixture.dialogs.answers = {Dialogs::Answer::Discard};
+        fixture.ui().actNew->trigger();
+        QVERIFY(offered);
+        QVERIFY(fixture.document().grid().hasBars());
+    }
+
     void gridSizeAsksWidthAndHeight()
     {
         QtDialogs dialogs;

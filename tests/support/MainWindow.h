@@ -6,6 +6,7 @@
 #include "gui/puzzle/ClueListView.h"
 #include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/LetterGridWidget.h"
+#include "gui/puzzle/SquareEntry.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Velmora.h"
 #include "gui/words/FillScoreButton.h"
@@ -60,6 +61,10 @@ struct MainWindowControls {
     QLabel* lblCopyright = nullptr;
     QLabel* lblStatistics = nullptr;
     FillScoreButton* btnFillScore = nullptr;
+    // Insert's entry over the grid's current square, hidden until then
+    SquareEntry* entSquare = nullptr;
+    QLineEdit* edtSquare = nullptr;
+    QPushButton* btnSquareOK = nullptr;
 
     // The menus and their commands.
     QMenu* mnuFile = nullptr;
@@ -89,6 +94,9 @@ struct MainWindowControls {
     QActionGroup* grpSymmetry = nullptr;
     QAction* actCircle = nullptr;
     QAction* actShade = nullptr;
+    QAction* actRebus = nullptr;
+    QAction* actDiagramless = nullptr;
+    QAction* actNumberStandard = nullptr;
     QAction* actAutofill = nullptr;
     QAction* actFillAgain = nullptr;
     QAction* actAddWord = nullptr;
@@ -163,6 +171,12 @@ inline MainWindowControls::MainWindowControls(const QMainWindow& window)
     objects.fill(grpSymmetry, "grpSymmetry");
     objects.fill(actCircle, "actCircle");
     objects.fill(actShade, "actShade");
+    objects.fill(actRebus, "actRebus");
+    objects.fill(actDiagramless, "actDiagramless");
+    objects.fill(actNumberStandard, "actNumberStandard");
+    objects.fill(entSquare, "entSquare");
+    objects.fill(edtSquare, "edtSquare");
+    objects.fill(btnSquareOK, "btnSquareOK");
     objects.fill(actAutofill, "actAutofill");
     objects.fill(actFillAgain, "actFillAgain");
     objects.fill(actAddWord, "actAddWord");

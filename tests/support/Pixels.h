@@ -35,4 +35,19 @@ inline FieldLook lookOf(const QImage& picture, const QRect& field)
     return look;
 }
 
+/* the extent of the pixels of a field far from its background (the colour at its lower left corner): its letters and
+   its number; an empty rectangle for none */
+inline QRect inkOf(const QImage& picture, const QRect& field)
+{
+    const QColor background = picture.pixelColor(field.left() + 1, field.bottom() - 1);
+    QRect ink;
+    for (int y = field.top(); y <= field.bottom(); ++y) {
+        for (int x = field.left(); x <= field.right(); ++x) {
+            if (colourDistance(picture.pixelColor(x, y), background) > 200)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
 } // namespace velmora::testing

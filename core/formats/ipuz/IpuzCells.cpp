@@ -158,7 +158,7 @@ QString cellNumberOf(const JsonValue& cell, const QString& empty)
     } else if (!value.isString()) {
         return {};
     }
-    const QString text = cellText(value, QString()).value_or(QString()).trimmed();
+    QString text = cellText(value, QString()).value_or(QString()).trimmed();
     bool whole = false;
     const int number = text.toInt(&whole);
     if (text.isEmpty() || text == empty || (whole && number <= 0))

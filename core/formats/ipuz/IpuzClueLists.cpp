@@ -63,11 +63,10 @@ std::vector<QPoint> cellsOf(const Slot& slot)
 
 /* gives the entries of one Across or Down list to the words of table, whose row i is the word slots[i] */
 void placeList(const QString& key, const JsonArray& entries, Direction direction, const std::vector<Slot>& slots,
-    ClueTable& table, std::vector<bool>& given, bool zeroBased, Content& content)
+    const CellNumbers& numbers, ClueTable& table, std::vector<bool>& given, bool zeroBased, Content& content)
 {
     // each word by the number its start square shows (the puzzle's own, or the standard one), and by its standard
     // number: the first word of each
-    const CellNumbers numbers = shownNumbers(content.puzzle);
     QHash<QString, std::size_t> shown;
     QHash<QString, std::size_t> standard;
     for (std::size_t i = 0; i < slots.size(); ++i) {
@@ -185,6 +184,7 @@ void readClues(const JsonObject& file, int width, int height, Content& content)
     std::vector<Slot> down;
     for (const Slot& slot : wordSlots(puzzle.grid))
         (slot.direction == Direction::Across ? across : down).push_back(slot);
+    const CellNumbers numbers = shownNumbers(puzzle);
     std::vector<bool> givenAcross(puzzle.across.size(), false);
     std::vector<bool> givenDown(puzzle.down.size(), false);
 
@@ -193,9 +193,9 @@ void readClues(const JsonObject& file, int width, int height, Content& content)
         const JsonArray entries = lists.value(key).toArray();
         if (const std::optional<Direction> direction = listDirection(key)) {
             if (*direction == Direction::Across)
-                placeList(key, entries, *direction, across, puzzle.across, givenAcross, zeroBased, content);
+                placeList(key, entries, *direction, across, numbers, puzzle.across, givenAcross, zeroBased, content);
             else
-                placeList(key, entries, *direction, down, puzzle.down, givenDown, zeroBased, content);
+                placeList(key, entries, *direction, down, numbers, puzzle.down, givenDown, zeroBased, content);
             continue;
         }
         ExtraClueList extra {key, {}};

@@ -138,10 +138,9 @@ JsonArray rewrittenList(const QString& key, const JsonArray& entries, const Puzz
 /* the lists of one direction: the file's entries over the table's words (rows[i] is words[i]), and the clues no
    entry held in the first of them; a value of the direction that is no list stays unless those clues need its place
    (then it is listed in replaced) */
-void writeDirection(Direction direction, const Puzzle& saved, const ClueTable& table, const std::vector<Slot>& words,
-    const WriteBase& base, JsonObject& lists, QList<ReplacedValue>& replaced)
+void writeDirection(Direction direction, const Puzzle& saved, const CellNumbers& shown, const ClueTable& table,
+    const std::vector<Slot>& words, const WriteBase& base, JsonObject& lists, QList<ReplacedValue>& replaced)
 {
-    const CellNumbers shown = shownNumbers(saved);
     const QString defaultKey = direction == Direction::Across ? u"Across"_s : u"Down"_s;
     if (!base.opened) {
         JsonArray clues;
@@ -204,8 +203,9 @@ JsonObject clueListsOf(const Puzzle& saved, const WriteBase& base, QList<Replace
     std::vector<Slot> down;
     for (const Slot& slot : wordSlots(saved.grid))
         (slot.direction == Direction::Across ? across : down).push_back(slot);
-    writeDirection(Direction::Across, saved, saved.across, across, base, lists, replaced);
-    writeDirection(Direction::Down, saved, saved.down, down, base, lists, replaced);
+    const CellNumbers shown = shownNumbers(saved);
+    writeDirection(Direction::Across, saved, shown, saved.across, across, base, lists, replaced);
+    writeDirection(Direction::Down, saved, shown, saved.down, down, base, lists, replaced);
 
     for (const ExtraClueList& extra : saved.extraClues) {
         if (!lists.value(extra.key).isArray())

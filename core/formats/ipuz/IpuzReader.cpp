@@ -180,6 +180,30 @@ bool isFreeFormFile(const JsonObject& file, const GridShape& shape)
    gives it), else none */
 CellNumbers ownNumbersOf(const JsonArray& cells, const LetterGrid& grid, const QString& empty)
 {
+    std::vector<int> standard(static_cast<std::size_t>(grid.width() * grid.height()), 0);
+    for (const WordStart& start : numberedScan(grid))
+        standard[static_cast<std::size_t>(start.row * grid.width() + start.col)] = start.number;
+    // (the common case without the numbers' texts: a whole JSON number where the file's empty value is 0)
+    bool same = true;
+    for (int row = 0; row < grid.height() && row < cells.size() && same; ++row) {
+        const JsonArray line = cells.at(row).toArray();
+        for (int col = 0; col < grid.width() && col < line.size() && same; ++col) {
+            if (!grid.isWordCell(col, row))
+                continue;
+            const JsonValue cell = line.at(col);
+            const JsonValue value = cell.isObject() ? cell.toObject().value(u"cell"_s) : cell;
+            const int expected = standard[static_cast<std::size_t>(row * grid.width() + col)];
+            const double given = value.isNumber() ? value.toDouble() : -1;
+            if (value.isNumber() && empty == u"0"_s && std::floor(given) == given && given < 1e9) {
+                same = (given >= 1 ? static_cast<int>(given) : 0) == expected;
+                continue;
+            }
+            const QString number = ipuz::cellNumberOf(cell, empty);
+            same = expected == 0 ? number.isEmpty() : ipuz::sameNumber(number, QString::number(expected));
+        }
+    }
+    if (same)
+        return {};
     CellNumbers numbers;
     for (int row = 0; row < grid.height() && row < cells.size(); ++row) {
         const JsonArray line = cells.at(row).toArray();
@@ -188,11 +212,7 @@ CellNumbers ownNumbersOf(const JsonArray& cells, const LetterGrid& grid, const Q
                 numbers.set(col, row, ipuz::cellNumberOf(line.at(col), empty));
         }
     }
-    const std::vector<std::pair<QPoint, QString>> given = numbers.squares();
-    const std::vector<std::pair<QPoint, QString>> standard = standardNumbers(grid).squares();
-    const bool same = std::equal(given.begin(), given.end(), standard.begin(), standard.end(),
-        [](const auto& a, const auto& b) { return a.first == b.first && ipuz::sameNumber(a.second, b.second); });
-    return same ? CellNumbers() : numbers;
+    return numbers;
 }
 
 /* the symmetry the file names for the grid, when it names one the grid's shape can have; else symmetryOfBlocks */

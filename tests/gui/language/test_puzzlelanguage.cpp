@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(GridKind, kind);
         QFETCH(QString, typed);
         QFETCH(QString, row);
-        m_fixture->dialogs.newPuzzles = {GridShape {5, 5, kind, Symmetry::None, {}, language}};
+        m_fixture->dialogs.newPuzzles = {GridShape {5, 5, kind, Symmetry::None, {}, false, language}};
         m_fixture->ui().actNew->trigger();
         LetterGridWidget* grid = m_fixture->ui().CWGrid;
         grid->setFocus();
@@ -100,7 +100,7 @@ private Q_SLOTS:
     {
         QStringList rows;
         for (const Language language : {Language::English, Language::German}) {
-            m_fixture->dialogs.newPuzzles = {GridShape {5, 5, GridKind::FreeForm, Symmetry::None, {}, language}};
+            m_fixture->dialogs.newPuzzles = {GridShape {5, 5, GridKind::FreeForm, Symmetry::None, {}, false, language}};
             m_fixture->ui().actNew->trigger();
             LetterGridWidget* grid = m_fixture->ui().CWGrid;
             grid->setFocus();

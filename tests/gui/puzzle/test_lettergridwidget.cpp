@@ -65,19 +65,6 @@ protected:
     }
 };
 
-/* the extent of the pixels of the cell's field far from its background: its letter and its number */
-QRect inkOf(const QImage& picture, const QRect& field)
-{
-    const QColor background = picture.pixelColor(field.left() + 1, field.bottom() - 1);
-    QRect ink;
-    for (int y = field.top(); y <= field.bottom(); ++y) {
-        for (int x = field.left(); x <= field.right(); ++x) {
-            if (testing::colourDistance(picture.pixelColor(x, y), background) > 200)
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return ink;
-}
 } // namespace
 
 class TestLetterGridWidget : public QObject {
@@ -211,11 +198,11 @@ private Q_SLOTS:
 
         // a number in the corner of a word's first cell (a white square here), none elsewhere
         const QRect numbered = field(0, 1);
-        QVERIFY(inkOf(picture, QRect(numbered.topLeft(), numbered.size() / 3)).isValid());
-        QVERIFY(!inkOf(picture, field(1, 1)).isValid());
-        QVERIFY(!inkOf(picture, field(4, 0)).isValid());
+        QVERIFY(testing::inkOf(picture, QRect(numbered.topLeft(), numbered.size() / 3)).isValid());
+        QVERIFY(!testing::inkOf(picture, field(1, 1)).isValid());
+        QVERIFY(!testing::inkOf(picture, field(4, 0)).isValid());
         // letters large, bold and black (the O of DOG starts no word)
-        const QRect letter = inkOf(picture, field(3, 2));
+        const QRect letter = testing::inkOf(picture, field(3, 2));
         QVERIFY2(letter.height() >= numbered.height() * 2 / 5, qPrintable(QString::number(letter.height())));
         QVERIFY(testing::colourDistance(testing::lookOf(picture, field(3, 2)).text, Qt::black) <= 48);
 

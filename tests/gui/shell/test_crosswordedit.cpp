@@ -87,7 +87,8 @@ private Q_SLOTS:
         QCOMPARE(captionsOf(ui().mnuEdit),
             (QStringList {u"&Undo"_s, u"&Redo"_s, u"Cu&t"_s, u"&Copy"_s, u"&Paste"_s, u"&Move On After a Letter"_s}));
         QCOMPARE(captionsOf(ui().mnuGrid),
-            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Block\t."_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s,
+            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Block\t."_s, u"&Circle"_s, u"S&hade"_s,
+                u"&Rebus Entry\u2026"_s, u"&Diagramless"_s, u"&Number the Standard Way"_s, u"&Autofill"_s,
                 u"Fill A&gain"_s, u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
         QCOMPARE(captionsOf(ui().mnuView),
             (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s, u"Ne&xt Pane"_s, u"Pre&vious Pane"_s,
