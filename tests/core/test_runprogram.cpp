@@ -41,7 +41,12 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(int, signal);
         QFETCH(int, error);
+        // a PATH of the system's folders only: a folder of PATH the user may not search (another user's, as root's
+        // ~/.cargo/bin is under runuser) turns a missing program's ENOENT into EACCES
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "/usr/bin:/bin");
         const os::ProgramRun run = os::runProgram(program, arguments, 5000);
+        qputenv("PATH", path);
         QCOMPARE(run.outcome, outcome);
         QCOMPARE(run.status, status);
         QCOMPARE(run.signal, signal);
