@@ -3,12 +3,14 @@
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStaticText>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -110,8 +112,6 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const int step = pitch();
-    // a number needs a cell of this many pixels to be read beside its letter
-    constexpr int NumberedPitch = 14;
     const QRect selection = selectedCells();
     const auto isCurrent = [&cursor](int col, int row) { return col == cursor.col && row == cursor.row; };
     // Backgrounds first, then the numbers, then the letters: each pass keeps one font and pen.
@@ -188,9 +188,9 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
         const QChar letter = cells.letterAt(col, row);
         if (letter < u'A' || letter > u'Z')
             return;
-        // below the middle, clear of the number in the corner
+        // below the number in the corner, clear of it
         const QStaticText& text = m_letterTexts[static_cast<std::size_t>(letter.unicode() - u'A')];
-        painter.drawStaticText(placed(field.adjusted(0, step / 8, 0, 0), text, Qt::AlignCenter), text);
+        painter.drawStaticText(placed(field.adjusted(0, m_letterTop, 0, 0), text, Qt::AlignTop), text);
     });
 }
 
@@ -199,8 +199,29 @@ void LetterGridWidget::prepareTexts(int step)
     if (step == m_textStep)
         return;
     m_textStep = step;
-    m_letterFont = look::arial(std::max(6, step * 3 / 5), true);
     m_numberFont = look::arial(std::max(6, step * 5 / 16));
+    // The letters stand in the room below the numbers' digits, as large as it holds (at most three fifths of the
+    // cell), their ink in its middle; a letter never touches its cell's number.
+    const int field = step - LineWidth;
+    const QFontMetricsF numberMetrics(m_numberFont);
+    const int numberBottom = step >= NumberedPitch
+        ? static_cast<int>(
+              std::ceil(numberMetrics.ascent() + numberMetrics.tightBoundingRect(u"0123456789"_s).bottom()))
+            + 1
+        : 0;
+    const int room = field - numberBottom - 1;
+    const QString letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+    for (int size = std::max(6, step * 3 / 5);; --size) {
+        m_letterFont = look::arial(size, true);
+        const QFontMetricsF metrics(m_letterFont);
+        const QRectF ink = metrics.tightBoundingRect(letters);
+        if (ink.height() <= room || size <= 4) {
+            // the text's top so that its ink is centred in the room
+            m_letterTop = numberBottom + static_cast<int>((room - ink.height()) / 2 - (metrics.ascent() + ink.top()));
+            m_letterTop = std::max(m_letterTop, numberBottom - static_cast<int>(metrics.ascent() + ink.top()));
+            break;
+        }
+    }
     for (std::size_t i = 0; i < m_letterTexts.size(); ++i) {
         m_letterTexts[i] = QStaticText(QString(QChar(u'A' + int(i))));
         m_letterTexts[i].setTextFormat(Qt::PlainText);

@@ -29,6 +29,9 @@ public:
     static constexpr int CellSize = 24;
     static constexpr int LineWidth = 2;
 
+    /* the smallest pitch (cell and line) at which the cells show their numbers */
+    static constexpr int NumberedPitch = 14;
+
     explicit LetterGridWidget(PuzzleDocument& document, QWidget* parent = nullptr);
 
     const LetterGrid& grid() const;
@@ -85,6 +88,7 @@ private:
     QRect m_selection;
     std::vector<Slot> m_deadEnds;
     int m_textStep = 0;
+    int m_letterTop = 0; // the letters' text below the top of a cell's field, clear of its number
     QFont m_letterFont;
     QFont m_numberFont;
     std::array<QStaticText, 26> m_letterTexts;
