@@ -104,8 +104,8 @@ int DesignedLayout::gridShare(int wider, int taller) const
     if (!grid || !m_usable)
         return 0;
     const Place& place = grid->place;
-    const int height = place.designed.height()
-        + static_cast<int>(std::lround((place.rule.bottom - place.rule.top) * taller));
+    const int height
+        = place.designed.height() + static_cast<int>(std::lround((place.rule.bottom - place.rule.top) * taller));
     return std::clamp(m_usable(height) - place.designed.width(), 0, wider);
 }
 

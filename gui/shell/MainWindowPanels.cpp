@@ -221,16 +221,18 @@ void TfrmCrossword::fitGrid()
     int clientHeight = std::max(client.height(),
         DesignedSize.height() + grid.height() * DesignedPitch + LetterGridWidget::LineWidth - designed.height());
     if (grid.isBlocked() && available.isValid())
-        clientHeight = std::max(clientHeight, client.height() + available.height() * 17 / 20 - frame.height() - height());
+        clientHeight
+            = std::max(clientHeight, client.height() + available.height() * 17 / 20 - frame.height() - height());
     const int gridHeight = designed.height() + clientHeight - DesignedSize.height();
     const int pitch = std::max(DesignedPitch, (gridHeight - LetterGridWidget::LineWidth) / grid.height());
-    const int clientWidth
-        = std::max(client.width(), DesignedSize.width() + grid.width() * pitch + LetterGridWidget::LineWidth - designed.width());
+    const int clientWidth = std::max(
+        client.width(), DesignedSize.width() + grid.width() * pitch + LetterGridWidget::LineWidth - designed.width());
     QSize size = this->size() + QSize(clientWidth - client.width(), clientHeight - client.height());
     // and the panels at the right their width beside it
     if (const std::vector<QDockWidget*> panels = rightPanels(); !panels.empty()) {
         const int panelsWidth = m_options.value(PanelsWidthOption).toInt(DefaultPanelsWidth);
-        size.setWidth(std::max(size.width(), clientWidth + panelsWidth + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent)));
+        size.setWidth(std::max(
+            size.width(), clientWidth + panelsWidth + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent)));
     }
     if (available.isValid())
         size = size.boundedTo(available.size() - frame);

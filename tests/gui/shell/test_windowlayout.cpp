@@ -227,7 +227,8 @@ private Q_SLOTS:
         // as wide as the screen lets the window be beside the client area
         const QRect screen = m_fixture->window().screen()->availableGeometry();
         QTRY_VERIFY(ui().dckClues->width() == dragged
-            || (m_fixture->window().frameGeometry().width() >= screen.width() - 2 && ui().dckClues->width() > before - 10));
+            || (m_fixture->window().frameGeometry().width() >= screen.width() - 2
+                && ui().dckClues->width() > before - 10));
     }
 
     /* a cell's number and its letter never touch, at every size of cell that shows numbers */
@@ -313,8 +314,8 @@ private:
     {
         QMainWindow& window = m_fixture->window();
         const QList<QWidget*> controls {ui().lblCrossword, ui().CWGrid, ui().lblWelcome, ui().mmoIntro, ui().lblWrong,
-            ui().mmoIncorrect, ui().Label1, ui().mmoCorrect, ui().btnAddClues, ui().BitBtn1, ui().btnInfo,
-            ui().btnQuit, ui().lblCopyright};
+            ui().mmoIncorrect, ui().Label1, ui().mmoCorrect, ui().btnAddClues, ui().BitBtn1, ui().btnInfo, ui().btnQuit,
+            ui().lblCopyright};
         QList<QWidget*> panels {ui().clientArea, ui().dckClues, ui().dckCurrentClue, ui().dckMessages};
         if (ui().pnlSuggestions)
             panels.append(ui().pnlSuggestions);
