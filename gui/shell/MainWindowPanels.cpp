@@ -153,6 +153,7 @@ void TfrmCrossword::arrangeForKind()
     } else {
         for (std::size_t i = 0; i < messages.size(); ++i) {
             messages[i]->setParent(clientArea);
+            messages[i]->setMinimumSize(0, 0); // the panel's; the designed places hold here
             m_clientLayout->addWidget(messages[i], MessagePlaces[i]);
             messages[i]->show();
         }

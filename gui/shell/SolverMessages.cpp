@@ -42,6 +42,12 @@ void SolverMessagesDock::take(const std::vector<QWidget*>& controls)
         control->setParent(m_box);
         // a label keeps its height; the boxes share the rest, the welcome message's the larger
         const bool label = qobject_cast<QLabel*>(control) != nullptr;
+        if (!label) {
+            // the boxes ask for no more than three lines, so that the clue lists and the suggestions above have the
+            // height; they take what the author gives the panel
+            control->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+            control->setMinimumHeight(control->fontMetrics().lineSpacing() * 3 + 8);
+        }
         m_layout->addWidget(control, label ? 0 : (m_layout->count() == 1 ? 3 : 2));
         control->show();
     }
