@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the main window's pictures in docs/screenshots from real runs of Velmora under Xvfb, driven by keys as an
 # author types them (xdotool), with a small window manager (openbox) for the maximised window:
-# on a 1600 x 1000 screen, each at scale factor 1 and 2 (NAME.png, NAME@2x.png):
+# on a screen of 1600 x 1000 (3200 x 2000 pixels at scale 2), each at scale factor 1 and 2 (NAME.png, NAME@2x.png):
 #   main                    the window as it starts
 #   blocked-15              File > New, 15 x 15, blocks and white squares, rotational symmetry; blocks placed with
 #                           "." (their partners come along), words typed along the cursor, a block undone and redone
@@ -26,7 +26,8 @@ if [[ "${1:-}" != --inside ]]; then
     export XDG_CONFIG_HOME="$scratch/config" VELMORA="$scratch/velmora" LANG=C.UTF-8
     for scale in 1 2; do
         rm -rf "$scratch/config"
-        QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 1600x1000x24" "$0" --inside "$scale"
+        # a screen of 1600 x 1000 at either scale (at 2, one of 3200 x 2000 pixels)
+        QT_SCALE_FACTOR=$scale xvfb-run -a -s "-screen 0 $((1600 * scale))x$((1000 * scale))x24" "$0" --inside "$scale"
     done
     exit 0
 fi
