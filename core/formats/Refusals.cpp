@@ -28,12 +28,6 @@ QString fileTooLargeReason()
         MaximumPuzzleFileSize / MiB);
 }
 
-QString rebusReason()
-{
-    return u"cannot be opened. This puzzle has rebus squares (several letters in one square), which Velmora cannot "
-           "hold yet."_s;
-}
-
 QString letterReason(const QString& text, int row, int col)
 {
     return u"holds \"%1\" in row %2, column %3; Velmora's grids hold the letters A to Z only."_s.arg(text)

@@ -22,9 +22,6 @@ QString notACrosswordFileReason();
 /* "is not a crossword file Velmora reads: it is larger than 16 MiB, far larger than any crossword." (the size
    MaximumPuzzleFileSize) */
 QString fileTooLargeReason();
-/* "cannot be opened. This puzzle has rebus squares (several letters in one square), which Velmora cannot hold
-   yet." */
-QString rebusReason();
 /* "holds "É" in row 3, column 4; Velmora's grids hold the letters A to Z only." (row and col from 0) */
 QString letterReason(const QString& text, int row, int col);
 /* "holds no grid: <detail>." */

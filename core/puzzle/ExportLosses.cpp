@@ -37,6 +37,15 @@ QString leftOutQuestion(const Puzzle& puzzle, const QString& format, FormatHolds
                 u"the clue list \"%1\" (%2)"_s.arg(list.name(), count == 1 ? u"1 clue"_s : u"%1 clues"_s.arg(count)));
         }
     }
+    if (!holds.ownNumbers) {
+        if (hasOwnNumbers(puzzle))
+            parts.append(u"the puzzle's own numbers (of %1)"_s.arg(squares(squareNumbers(puzzle).size())));
+        std::size_t labels = 0;
+        for (const ClueLink& link : linksWithin(puzzle.links, puzzle.grid))
+            labels += link.label.isEmpty() ? 0 : 1;
+        if (labels > 0)
+            parts.append(labels == 1 ? u"the label of 1 clue"_s : u"the labels of %1 clues"_s.arg(labels));
+    }
     if (parts.isEmpty())
         return {};
     const QString last = parts.takeLast();

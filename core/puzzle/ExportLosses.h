@@ -11,11 +11,13 @@ struct FormatHolds {
     bool circles = false;
     bool shading = false;
     bool extraClues = false;
+    bool ownNumbers = false; // a puzzle's own cell numbers and its clues' labels
 };
 
 /* the question before an export that leaves out what its format does not hold, "" when it holds all the puzzle
-   has: "<format> cannot hold everything this puzzle has: the circles of 3 squares, the shading of 4 squares and the
-   clue list "Jelly Rolls" (5 clues) will be left out. Export it all the same?" */
+   has: "<format> cannot hold everything this puzzle has: the circles of 3 squares, the shading of 4 squares, the
+   clue list "Jelly Rolls" (5 clues), the puzzle's own numbers (of 12 squares) and the labels of 2 clues will be left
+   out. Export it all the same?" */
 QString leftOutQuestion(const Puzzle& puzzle, const QString& format, FormatHolds holds);
 
 } // namespace velmora

@@ -16,30 +16,60 @@ int stepRow(Direction direction)
 }
 } // namespace
 
+bool continuesAfter(const LetterGrid& grid, int col, int row, Direction direction)
+{
+    const Side after = direction == Direction::Across ? Side::Right : Side::Bottom;
+    return grid.isWordCell(col + stepCol(direction), row + stepRow(direction)) && !grid.hasBar(col, row, after);
+}
+
+bool continuesBefore(const LetterGrid& grid, int col, int row, Direction direction)
+{
+    const int c = col - stepCol(direction);
+    const int r = row - stepRow(direction);
+    return grid.isWordCell(c, r) && continuesAfter(grid, c, r, direction);
+}
+
 bool isDownStart(const LetterGrid& grid, int col, int row)
 {
-    return grid.isWordCell(col, row) && (row == 0 || !grid.isWordCell(col, row - 1)) && grid.isWordCell(col, row + 1);
+    return grid.isWordCell(col, row) && !continuesBefore(grid, col, row, Direction::Down)
+        && continuesAfter(grid, col, row, Direction::Down);
 }
 
 bool isAcrossStart(const LetterGrid& grid, int col, int row)
 {
-    return grid.isWordCell(col, row) && (col == 0 || !grid.isWordCell(col - 1, row)) && grid.isWordCell(col + 1, row);
+    return grid.isWordCell(col, row) && !continuesBefore(grid, col, row, Direction::Across)
+        && continuesAfter(grid, col, row, Direction::Across);
 }
 
 QString wordText(const LetterGrid& grid, int col, int row, Direction direction)
 {
     QString word;
-    for (int c = col, r = row; grid.isWordCell(c, r); c += stepCol(direction), r += stepRow(direction))
-        word += grid.isLetter(c, r) ? grid.letterAt(c, r) : QChar(u'.');
-    return word;
+    if (!grid.isWordCell(col, row))
+        return word;
+    for (int c = col, r = row;; c += stepCol(direction), r += stepRow(direction)) {
+        word += grid.isLetter(c, r) ? grid.cell(c, r) : QString(QChar(u'.'));
+        if (!continuesAfter(grid, c, r, direction))
+            return word;
+    }
 }
 
 int wordLength(const LetterGrid& grid, int col, int row, Direction direction)
 {
-    int length = 0;
-    for (int c = col, r = row; grid.isWordCell(c, r); c += stepCol(direction), r += stepRow(direction))
+    if (!grid.isWordCell(col, row))
+        return 0;
+    int length = 1;
+    for (int c = col, r = row; continuesAfter(grid, c, r, direction); c += stepCol(direction), r += stepRow(direction))
         ++length;
     return length;
+}
+
+QStringList slotEntries(const LetterGrid& grid, const Slot& slot)
+{
+    QStringList entries;
+    entries.reserve(slot.length);
+    for (int i = 0; i < slot.length; ++i)
+        entries.append(grid.cell(slot.colAt(i), slot.rowAt(i)));
+    return entries;
 }
 
 CellRect wholeGrid(const LetterGrid& grid)
@@ -97,7 +127,7 @@ std::optional<Slot> slotAt(const LetterGrid& grid, int col, int row, Direction d
         return std::nullopt;
     int c = col;
     int r = row;
-    while (grid.isWordCell(c - stepCol(direction), r - stepRow(direction))) {
+    while (continuesBefore(grid, c, r, direction)) {
         c -= stepCol(direction);
         r -= stepRow(direction);
     }

@@ -11,14 +11,21 @@ namespace velmora {
 
 enum class Direction { Across, Down };
 
-/* a word cell whose row is 0 or has a cell above that is no word cell, with a word cell below */
+/* returns whether a word of the direction goes on from (col, row) to the next cell: that cell is a word cell and no
+   bar stands between them */
+bool continuesAfter(const LetterGrid& grid, int col, int row, Direction direction);
+/* returns whether a word of the direction reaches (col, row) from the cell before it (continuesAfter that one) */
+bool continuesBefore(const LetterGrid& grid, int col, int row, Direction direction);
+
+/* a word cell whose row is 0, or has a cell above that is no word cell or a bar above it, and that a word goes on
+   from downwards (a word cell below, no bar between) */
 bool isDownStart(const LetterGrid& grid, int col, int row);
-/* a word cell whose column is 0 or has a cell to its left that is no word cell, with a word cell to its right */
+/* likewise across: no word reaches it from the left, and one goes on from it to the right */
 bool isAcrossStart(const LetterGrid& grid, int col, int row);
-/* the letters read from (col, row) in the direction until the first cell that is no word cell or the grid's edge;
-   a white square reads as "." */
+/* the letters read from (col, row) in the direction until the word ends (a cell that is no word cell, a bar or the
+   grid's edge), a rebus square's letters all of them; a white square reads as "." */
 QString wordText(const LetterGrid& grid, int col, int row, Direction direction);
-/* the number of cells from (col, row) in the direction up to the first that is no word cell */
+/* the number of cells from (col, row) in the direction up to where the word ends */
 int wordLength(const LetterGrid& grid, int col, int row, Direction direction);
 
 /* One numbered word start met by the numbered scan. */
@@ -63,6 +70,24 @@ struct Slot {
     int indexOf(int c, int r) const;
     bool operator==(const Slot&) const = default;
 };
+
+/* A word by its start cell and direction: it stays the same word while the grid is renumbered. */
+struct WordRef {
+    int col = 0;
+    int row = 0;
+    Direction direction = Direction::Across;
+
+    auto operator<=>(const WordRef&) const = default;
+};
+
+/* the word a slot is */
+inline WordRef wordRefOf(const Slot& slot)
+{
+    return {slot.col, slot.row, slot.direction};
+}
+
+/* the entries of a slot's squares from its start: a letter, a rebus square's letters, "" for a white square */
+QStringList slotEntries(const LetterGrid& grid, const Slot& slot);
 
 /* every word of the grid: the across words in the order of the numbered scan, then the down words */
 std::vector<Slot> wordSlots(const LetterGrid& grid);

@@ -116,6 +116,100 @@ LetterGrid toggledBlock(const LetterGrid& grid, Symmetry symmetry, int col, int 
 }
 
 namespace {
+/* the images of a cell under each turn and mirror of the symmetry, the cell itself first; duplicates kept, so that
+   the images of two cells at the same place in the list come of the same turn */
+std::vector<QPoint> imagesOf(Symmetry symmetry, int width, int height, QPoint cell)
+{
+    const int c = cell.x();
+    const int r = cell.y();
+    const int w = width - 1;
+    const int h = height - 1;
+    if (!symmetryFits(symmetry, width, height))
+        return {cell};
+    switch (symmetry) {
+    case Symmetry::None:
+        break;
+    case Symmetry::Rotational:
+        return {cell, {w - c, h - r}};
+    case Symmetry::QuarterTurn:
+        return {cell, {w - r, c}, {w - c, h - r}, {r, h - c}};
+    case Symmetry::MirrorLeftRight:
+        return {cell, {w - c, r}};
+    case Symmetry::MirrorTopBottom:
+        return {cell, {c, h - r}};
+    case Symmetry::Diagonal:
+        return {cell, {r, c}};
+    }
+    return {cell};
+}
+} // namespace
+
+std::vector<std::pair<QPoint, Side>> symmetricEdges(Symmetry symmetry, int width, int height, QPoint cell, Side side)
+{
+    // the two cells the edge lies between
+    QPoint first = cell;
+    if (side == Side::Left)
+        first = cell - QPoint(1, 0);
+    else if (side == Side::Top)
+        first = cell - QPoint(0, 1);
+    const bool across = side == Side::Left || side == Side::Right;
+    const QPoint second = first + (across ? QPoint(1, 0) : QPoint(0, 1));
+    const auto inside = [&](QPoint p) { return p.x() >= 0 && p.y() >= 0 && p.x() < width && p.y() < height; };
+    if (!inside(first) || !inside(second))
+        return {};
+    const std::vector<QPoint> firsts = imagesOf(symmetry, width, height, first);
+    const std::vector<QPoint> seconds = imagesOf(symmetry, width, height, second);
+    std::vector<std::pair<QPoint, Side>> edges;
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+        const QPoint a = firsts[i];
+        const QPoint b = seconds[i];
+        // the cell left of or above the edge, and the edge as its own
+        const std::pair<QPoint, Side> edge = a.y() == b.y() ? std::pair {a.x() < b.x() ? a : b, Side::Right}
+                                                            : std::pair {a.y() < b.y() ? a : b, Side::Bottom};
+        if (std::find(edges.begin(), edges.end(), edge) == edges.end())
+            edges.push_back(edge);
+    }
+    return edges;
+}
+
+LetterGrid toggledBar(const LetterGrid& grid, Symmetry symmetry, int col, int row, Side side)
+{
+    if (!grid.isBlocked())
+        return grid;
+    const std::vector<std::pair<QPoint, Side>> edges
+        = symmetricEdges(symmetry, grid.width(), grid.height(), {col, row}, side);
+    if (edges.empty())
+        return grid;
+    const bool becomes = !grid.hasBar(edges.front().first.x(), edges.front().first.y(), edges.front().second);
+    LetterGrid result = grid;
+    for (const auto& [cell, edge] : edges)
+        result.setBar(cell.x(), cell.y(), edge, becomes);
+    return result;
+}
+
+KeyOutcome enteredSquare(const LetterGrid& grid, const GridCursor& cursor, Symmetry symmetry, const QString& entry)
+{
+    const int col = cursor.col;
+    const int row = cursor.row;
+    KeyOutcome outcome {grid, cursor, false};
+    const std::optional<QString> letters = squareEntry(entry);
+    if (!grid.isBlocked() || grid.kindAt(col, row) == CellKind::Void || !letters)
+        return outcome;
+    outcome.taken = true;
+    if (letters->isEmpty()) {
+        outcome.grid.setCell(col, row, QString());
+        return outcome;
+    }
+    if (grid.kindAt(col, row) == CellKind::Block)
+        outcome.grid = toggledBlock(grid, symmetry, col, row);
+    outcome.grid.setCell(col, row, *letters);
+    if (!slotAt(outcome.grid, col, row, cursor.direction) && slotAt(outcome.grid, col, row, other(cursor.direction)))
+        outcome.cursor.direction = other(cursor.direction);
+    outcome.cursor = alongWord(outcome.grid, outcome.cursor, 1);
+    return outcome;
+}
+
+namespace {
 std::optional<GridKey> arrowOf(const GridKeystroke& keystroke)
 {
     switch (keystroke.key) {
@@ -162,12 +256,16 @@ std::optional<std::vector<GridKeyPress>> blockedKeys(const GridKeystroke& keystr
         return one(GridKey::SwitchDirection);
     case Key::Period:
         return one(GridKey::Block);
+    case Key::Bar:
+        return one(GridKey::Bar);
     default:
         break;
     }
-    // "." from a key of another name (a keypad, another keyboard layout)
+    // "." and "|" from a key of another name (a keypad, another keyboard layout)
     if (keystroke.text == u".")
         return one(GridKey::Block);
+    if (keystroke.text == u"|")
+        return one(GridKey::Bar);
     if (keystroke.text.size() == 1 && !cellAfterKey(keystroke.text[0]).isEmpty())
         return one(GridKey::Letter, keystroke.text[0]);
     return std::nullopt;
@@ -212,15 +310,12 @@ KeyOutcome blockedKey(const LetterGrid& grid, const GridCursor& cursor, Symmetry
         const QString text = cellAfterKey(letter);
         if (text.isEmpty() || grid.kindAt(col, row) == CellKind::Void)
             return outcome;
-        if (grid.kindAt(col, row) == CellKind::Block)
-            outcome.grid = toggledBlock(grid, symmetry, col, row);
-        outcome.grid.setCell(col, row, text);
-        if (!slotAt(outcome.grid, col, row, cursor.direction)
-            && slotAt(outcome.grid, col, row, other(cursor.direction)))
-            outcome.cursor.direction = other(cursor.direction);
-        outcome.cursor = alongWord(outcome.grid, outcome.cursor, 1);
-        return outcome;
+        return enteredSquare(grid, cursor, symmetry, text);
     }
+    case GridKey::Bar:
+        outcome.grid
+            = toggledBar(grid, symmetry, col, row, cursor.direction == Direction::Across ? Side::Right : Side::Bottom);
+        return outcome;
     case GridKey::Backspace:
         if (grid.isLetter(col, row)) {
             outcome.grid.setCell(col, row, QString());

@@ -5,9 +5,11 @@
 #include "core/puzzle/Symmetry.h"
 
 #include <QChar>
+#include <QPoint>
 #include <QString>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -31,6 +33,7 @@ enum class GridKey {
     Backspace,
     Delete,
     Block, // "." in a blocked grid
+    Bar, // "|" in a blocked grid: the bar after the current square in the cursor's direction
     SwitchDirection, // Space, or a second click on the current cell
     Left,
     Right,
@@ -59,6 +62,7 @@ struct GridKeystroke {
         Escape,
         Space,
         Period,
+        Bar, // "|"
     };
 
     Key key = Key::Other;
@@ -80,8 +84,8 @@ struct GridKeyPress {
 /* What a keystroke is to a blocked grid: the keys it stands for, in order; none when the grid takes no such key.
    The arrows move whatever is held with them; any other key with Ctrl, Alt or Meta is a menu's shortcut. Tab and
    Shift+Tab go from word to word, Space switches across and down, "." (the key, or a key typing it) toggles a
-   block; a key typing one letter types it, and of committed text each letter is typed (the rest is passed
-   over); Return, Escape, a digit and every other key are not the grid's. */
+   block, "|" likewise the bar after the current square; a key typing one letter types it, and of committed text each
+   letter is typed (the rest is passed over); Return, Escape, a digit and every other key are not the grid's. */
 std::optional<std::vector<GridKeyPress>> blockedKeys(const GridKeystroke& keystroke);
 
 /* What a keystroke is to a free-form grid: an arrow (moved with whatever is held), else the characters it types
@@ -105,7 +109,9 @@ struct KeyOutcome {
 /* The key rule of a blocked grid: a letter fills the current cell and moves on to the next cell of the current word
    (at its last cell it stays); a letter typed on a block opens it and its partners first. Backspace empties the
    current cell and moves back, or, on an empty cell, moves back and empties that one. Delete empties. Block toggles
-   a block on the current cell and its partners under the symmetry (their letters go). SwitchDirection turns the
+   a block on the current cell and its partners under the symmetry (their letters go); Bar toggles the bar after the
+   current cell in the cursor's direction (its right edge across, its bottom edge down) with its partners (toggledBar;
+   at the grid's edge there is none, and the key changes nothing). SwitchDirection turns the
    cursor across/down. The arrows move one cell and set the direction. NextWord and PreviousWord go to the first
    cell of the next or previous word (across words, then down words; from a cell of no word, the across word that
    starts next after it or last before it in reading order); past either end they are not taken. */
@@ -121,6 +127,21 @@ GridCursor freeFormArrow(const LetterGrid& grid, const GridCursor& cursor, GridK
 /* toggles the block at (col, row) with its partners: each partner becomes what the cell becomes; a cell that
    becomes a block loses its letter. Void cells stay void. */
 LetterGrid toggledBlock(const LetterGrid& grid, Symmetry symmetry, int col, int row);
+
+/* the edges that go with the side of (col, row) under the symmetry: the edge itself first, then each edge the
+   symmetry's turns and mirrors put it on (each once), every one as (cell, Right or Bottom); none for an edge on the
+   grid's outline */
+std::vector<std::pair<QPoint, Side>> symmetricEdges(Symmetry symmetry, int width, int height, QPoint cell, Side side);
+
+/* toggles the bar on the side of (col, row) with its partner edges: each becomes what the edge becomes (blocked
+   grids; an edge on the outline stays without) */
+LetterGrid toggledBar(const LetterGrid& grid, Symmetry symmetry, int col, int row, Side side);
+
+/* An entry typed into the current square of a blocked grid as text (Insert's rebus entry, squareEntry): entry
+   becomes the square's letters (one or several; "" empties it), a block opens with its partners first as a typed
+   letter opens it, and the cursor moves on along its word as after a letter. Not taken, the grid as it was, in a
+   free-form grid (one letter a square) or on a void cell. */
+KeyOutcome enteredSquare(const LetterGrid& grid, const GridCursor& cursor, Symmetry symmetry, const QString& entry);
 
 /* the word of the cursor's direction through its cell; when none runs that way, the word of the other direction */
 std::optional<Slot> cursorSlot(const LetterGrid& grid, const GridCursor& cursor);

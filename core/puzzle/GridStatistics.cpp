@@ -32,11 +32,13 @@ GridStatistics gridStatistics(const LetterGrid& grid)
     for (int row = 0; row < grid.height(); ++row) {
         for (int col = 0; col < grid.width(); ++col) {
             figures.blocks += grid.isBlock(col, row) ? 1 : 0;
+            figures.rebusSquares += grid.isRebus(col, row) ? 1 : 0;
             figures.whiteSquares += grid.isWhiteSquare(col, row) ? 1 : 0;
             if (grid.isWordCell(col, row) && wordsAt[static_cast<std::size_t>(row * grid.width() + col)] < 2)
                 ++figures.uncheckedSquares;
         }
     }
+    figures.bars = grid.barCount();
     figures.blockShare = double(figures.blocks) / double(grid.width() * grid.height());
     return figures;
 }
@@ -48,6 +50,10 @@ QString statisticsText(const GridStatistics& statistics, GridKind kind)
         parts.last() += u", average %1"_s.arg(statistics.averageLength, 0, 'f', 1);
     if (kind == GridKind::Blocked) {
         parts.append(u"blocks: %1 (%2%)"_s.arg(statistics.blocks).arg(qRound(statistics.blockShare * 100)));
+        if (statistics.bars > 0)
+            parts.append(u"bars: %1"_s.arg(statistics.bars));
+        if (statistics.rebusSquares > 0)
+            parts.append(u"rebus: %1"_s.arg(statistics.rebusSquares));
         parts.append(u"empty: %1"_s.arg(statistics.whiteSquares));
     }
     parts.append(u"unchecked: %1"_s.arg(statistics.uncheckedSquares));
@@ -65,6 +71,10 @@ QString statisticsDetails(const GridStatistics& statistics, GridKind kind)
     if (kind == GridKind::Blocked) {
         lines.append(
             u"Blocks: %1 (%2% of the cells)"_s.arg(statistics.blocks).arg(qRound(statistics.blockShare * 100)));
+        if (statistics.bars > 0)
+            lines.append(u"Bars: %1"_s.arg(statistics.bars));
+        if (statistics.rebusSquares > 0)
+            lines.append(u"Rebus squares (several letters): %1"_s.arg(statistics.rebusSquares));
         lines.append(u"White squares without a letter: %1"_s.arg(statistics.whiteSquares));
     }
     lines.append(u"Unchecked squares (in one word only): %1"_s.arg(statistics.uncheckedSquares));

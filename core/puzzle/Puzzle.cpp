@@ -62,4 +62,79 @@ bool everyWordHasClue(const Puzzle& puzzle)
         && std::all_of(current.down.begin(), current.down.end(), hasClue);
 }
 
+QString squareNumber(const Puzzle& puzzle, int col, int row)
+{
+    if (!puzzle.grid.isWordCell(col, row))
+        return {};
+    if (hasOwnNumbers(puzzle))
+        return puzzle.numbers.at(col, row);
+    for (const WordStart& start : numberedScan(puzzle.grid, {0, 0, puzzle.grid.width() - 1, row})) {
+        if (start.col == col && start.row == row)
+            return QString::number(start.number);
+    }
+    return {};
+}
+
+CellNumbers shownNumbers(const Puzzle& puzzle)
+{
+    if (!hasOwnNumbers(puzzle))
+        return standardNumbers(puzzle.grid);
+    CellNumbers shown;
+    for (const auto& [cell, number] : puzzle.numbers.squares()) {
+        if (puzzle.grid.isWordCell(cell.x(), cell.y()))
+            shown.set(cell.x(), cell.y(), number);
+    }
+    return shown;
+}
+
+std::vector<std::pair<QPoint, QString>> squareNumbers(const Puzzle& puzzle)
+{
+    if (!hasOwnNumbers(puzzle))
+        return standardNumbers(puzzle.grid).squares();
+    std::vector<std::pair<QPoint, QString>> shown = puzzle.numbers.squares();
+    std::erase_if(
+        shown, [&puzzle](const auto& square) { return !puzzle.grid.isWordCell(square.first.x(), square.first.y()); });
+    return shown;
+}
+
+const ClueLink* clueLinkOf(const Puzzle& puzzle, const WordRef& word)
+{
+    const auto found = std::find_if(
+        puzzle.links.begin(), puzzle.links.end(), [&word](const ClueLink& link) { return link.word == word; });
+    return found == puzzle.links.end() ? nullptr : &*found;
+}
+
+QString clueLabel(const Puzzle& puzzle, const WordRef& word)
+{
+    if (const ClueLink* link = clueLinkOf(puzzle, word); link && !link->label.isEmpty())
+        return link->label;
+    return squareNumber(puzzle, word.col, word.row);
+}
+
+std::optional<WordRef> continuedFrom(const Puzzle& puzzle, const WordRef& word)
+{
+    for (const ClueLink& link : puzzle.links) {
+        if (std::find(link.continued.begin(), link.continued.end(), word) != link.continued.end())
+            return link.word;
+    }
+    return std::nullopt;
+}
+
+QString seeClue(const Puzzle& puzzle, const WordRef& first)
+{
+    return u"See %1 %2"_s.arg(
+        squareNumber(puzzle, first.col, first.row), first.direction == Direction::Across ? u"Across"_s : u"Down"_s);
+}
+
+std::optional<Slot> wordNumbered(const Puzzle& puzzle, Direction direction, const QString& number)
+{
+    const QString wanted = number.trimmed();
+    const CellNumbers shown = shownNumbers(puzzle);
+    for (const Slot& slot : wordSlots(puzzle.grid)) {
+        if (slot.direction == direction && shown.at(slot.col, slot.row) == wanted)
+            return slot;
+    }
+    return std::nullopt;
+}
+
 } // namespace velmora

@@ -5,6 +5,7 @@
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/ExtraClues.h"
 #include "core/puzzle/LetterGrid.h"
+#include "core/puzzle/PuzzleNumbers.h"
 #include "core/puzzle/Symmetry.h"
 #include "core/shell/Messages.h"
 
@@ -40,9 +41,10 @@ struct PuzzleProperties {
 };
 
 /* A puzzle as its files hold it: the grid, its clue tables as "Add Clues" fills them (a clue of each word, as the
-   author typed it: HTML mark-up), its properties, the symmetry its blocks keep (None for free-form grids), the
-   circles and shading of its cells, the clue lists of another tool's file that are neither Across nor Down, and the
-   .ipuz file it was opened from. */
+   author typed it: HTML mark-up), its properties, the symmetry its blocks and bars keep (None for free-form grids),
+   the circles and shading of its cells, the clue lists of another tool's file that are neither Across nor Down, its
+   own numbers and its clues' labels and links, and the .ipuz file it was opened from. The tables' numbers are the
+   standard ones (the numbered scan's) whatever numbers the puzzle shows: squareNumber and clueLabel tell those. */
 struct Puzzle {
     LetterGrid grid {};
     ClueTable across {};
@@ -51,6 +53,11 @@ struct Puzzle {
     Symmetry symmetry = Symmetry::None;
     CellStyles styles {};
     ExtraClueLists extraClues {};
+    /* the puzzle's own cell numbers, kept exactly as its file gives them; empty when it is numbered the standard way
+       (then Velmora numbers it anew at every change) */
+    CellNumbers numbers {};
+    /* the clues' labels and linked clues, by word; a link whose word is gone is passed over (linksWithin) */
+    ClueLinks links {};
     /* the opened .ipuz file's JSON object, {} for a new puzzle or one from a .puz file: Save writes what Velmora
        shows over it and keeps everything else (ipuzBytes) */
     JsonObject original {};
@@ -76,5 +83,29 @@ void requireLetters(const LetterGrid& grid);
 
 /* returns whether every word of the puzzle's grid has a clue (withTablesFromGrid); a grid without words has */
 bool everyWordHasClue(const Puzzle& puzzle);
+
+/* returns whether the puzzle shows numbers of its own rather than the standard ones */
+inline bool hasOwnNumbers(const Puzzle& puzzle)
+{
+    return !puzzle.numbers.isEmpty();
+}
+/* the number the square (col, row) shows: its own number in a puzzle with its own, else the standard one; "" for
+   none */
+QString squareNumber(const Puzzle& puzzle, int col, int row);
+/* the numbers the puzzle's squares show: its own, or the standard ones (for many squares at once) */
+CellNumbers shownNumbers(const Puzzle& puzzle);
+/* every square that shows a number, in reading order, with its number */
+std::vector<std::pair<QPoint, QString>> squareNumbers(const Puzzle& puzzle);
+/* the link of a word's clue, nullptr when it has none */
+const ClueLink* clueLinkOf(const Puzzle& puzzle, const WordRef& word);
+/* what the clue of a word shows in place of a number: its link's label, else its start square's number */
+QString clueLabel(const Puzzle& puzzle, const WordRef& word);
+/* the word whose linked clue goes on in word, nothing when none does */
+std::optional<WordRef> continuedFrom(const Puzzle& puzzle, const WordRef& word);
+/* the clue of a word that goes on from another's (a format that needs a clue for every word): "See 8 Across", the
+   first word's number as its start square shows it */
+QString seeClue(const Puzzle& puzzle, const WordRef& first);
+/* the word of the direction whose start square shows the number (squareNumber), nothing when none does */
+std::optional<Slot> wordNumbered(const Puzzle& puzzle, Direction direction, const QString& number);
 
 } // namespace velmora

@@ -28,6 +28,7 @@ void PuzzleDocument::load(const Puzzle& puzzle, const QString& path, bool saveab
     m_history = PuzzleHistory(state);
     m_filePath = saveable ? path : QString();
     m_openedPath = path;
+    m_numbersKept = false;
     m_cursor = firstCursor(grid());
     Q_EMIT loaded();
     announce(wasModified);
@@ -100,9 +101,12 @@ bool PuzzleDocument::pressKey(GridKey key, QChar letter)
         PuzzleState next = state();
         next.puzzle.grid = outcome.grid;
         next.GridModified = true;
+        if (!numbersAllow(next))
+            return true; // the author kept the grid as it was
         const bool typing = key == GridKey::Letter;
         const bool erasing = key == GridKey::Backspace || key == GridKey::Delete;
-        apply(next, typing ? TypingStep : erasing ? DeleteStep : u"Block"_s, typing || erasing);
+        const QString label = typing ? TypingStep : erasing ? DeleteStep : key == GridKey::Bar ? u"Bar"_s : u"Block"_s;
+        apply(next, label, typing || erasing);
     }
     if (key != GridKey::Letter && key != GridKey::Backspace)
         m_history.endMerge();
@@ -142,6 +146,75 @@ void PuzzleDocument::toggleBlock(int col, int row)
     next.puzzle.grid = toggledBlock(grid(), puzzle().symmetry, col, row);
     next.GridModified = true;
     apply(next, u"Block"_s);
+}
+
+void PuzzleDocument::toggleBar(int col, int row, Side side)
+{
+    if (!grid().isBlocked())
+        return;
+    PuzzleState next = state();
+    next.puzzle.grid = toggledBar(grid(), puzzle().symmetry, col, row, side);
+    if (next.puzzle.grid == grid())
+        return;
+    next.GridModified = true;
+    apply(next, u"Bar"_s);
+}
+
+bool PuzzleDocument::enterSquare(const QString& entry)
+{
+    const KeyOutcome outcome = enteredSquare(grid(), m_cursor, puzzle().symmetry, entry);
+    if (!outcome.taken)
+        return false;
+    m_history.endMerge();
+    if (outcome.grid != grid()) {
+        PuzzleState next = state();
+        next.puzzle.grid = outcome.grid;
+        next.GridModified = true;
+        if (!numbersAllow(next))
+            return true;
+        apply(next, u"Rebus"_s);
+    }
+    if (outcome.cursor != m_cursor) {
+        m_cursor = outcome.cursor;
+        Q_EMIT cursorChanged();
+    }
+    return true;
+}
+
+void PuzzleDocument::setDiagramless(bool diagramless)
+{
+    PuzzleState next = state();
+    next.puzzle.grid.setDiagramless(diagramless);
+    apply(next, u"Diagramless"_s);
+}
+
+void PuzzleDocument::numberStandardWay()
+{
+    if (!hasOwnNumbers(puzzle()))
+        return;
+    PuzzleState next = state();
+    next.puzzle.numbers = {};
+    apply(next, u"Numbers"_s);
+}
+
+bool PuzzleDocument::numbersAllow(PuzzleState& next)
+{
+    if (!hasOwnNumbers(next.puzzle) || sameNumbering(grid(), next.puzzle.grid))
+        return true;
+    if (!m_numbersKept) {
+        switch (m_numbersQuestion ? m_numbersQuestion() : NumbersChoice::KeepOnUnchangedSquares) {
+        case NumbersChoice::Cancel:
+            return false;
+        case NumbersChoice::NumberStandardWay:
+            next.puzzle.numbers = {};
+            return true;
+        case NumbersChoice::KeepOnUnchangedSquares:
+            m_numbersKept = true;
+            break;
+        }
+    }
+    next.puzzle.numbers = numbersOnUnchangedSquares(next.puzzle.numbers, grid(), next.puzzle.grid);
+    return true;
 }
 
 void PuzzleDocument::setSymmetry(Symmetry symmetry)
@@ -312,8 +385,11 @@ void PuzzleDocument::redo()
 
 bool PuzzleDocument::apply(const PuzzleState& state, const QString& label, bool mergeable)
 {
+    PuzzleState next = state;
+    if (!numbersAllow(next))
+        return false;
     const bool wasModified = isModified();
-    if (!m_history.record(withCluesInStep(state), label, mergeable))
+    if (!m_history.record(withCluesInStep(next), label, mergeable))
         return false;
     announce(wasModified);
     return true;

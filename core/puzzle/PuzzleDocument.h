@@ -8,11 +8,21 @@
 #include <QRect>
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace velmora {
+
+/* The author's answer to "This puzzle has its own numbers.", asked at the first change to the grid that would
+   renumber a puzzle with its own numbers. */
+enum class NumbersChoice : std::uint8_t {
+    KeepOnUnchangedSquares, // the change is made; squares it left as they were keep their numbers, the others none
+    NumberStandardWay, // the change is made and the puzzle is numbered the standard way from then on
+    Cancel, // the change is not made
+};
 
 /* The puzzle being made, behind every window: its grid, clue tables, carried clues, flags and properties (the
    state an undo step restores), the file it came from, the state last saved, and the cursor the views share.
@@ -61,6 +71,23 @@ public:
     bool pressKey(const GridKeystroke& keystroke);
     /* toggles the block at (col, row) and its partners under the symmetry (blocked grids) */
     void toggleBlock(int col, int row);
+    /* toggles the bar on the side of (col, row) and its partners under the symmetry (toggledBar; blocked grids): a
+       click on a square's edge; one step "Bar" */
+    void toggleBar(int col, int row, Side side);
+    /* Insert's entry for the current square (enteredSquare: several letters make a rebus square, "" empties it):
+       one step "Rebus", the cursor moved on as after a letter. Returns whether the grid took it: a free-form grid,
+       a void cell or text that is no letters does not, and nothing changes. */
+    bool enterSquare(const QString& entry);
+    /* marks the blocked grid diagramless or not (its solvers are shown no blocks); one step "Diagramless" */
+    void setDiagramless(bool diagramless);
+    /* the puzzle's own numbers go: it is numbered the standard way (one step "Numbers"); nothing for a puzzle with
+       standard numbers */
+    void numberStandardWay();
+    /* what asks "This puzzle has its own numbers." (the window's box): called before the first change to the grid
+       that would renumber a puzzle with its own numbers, its answer applied to that change. After
+       KeepOnUnchangedSquares later changes keep the numbers of the squares they leave alone without asking, until
+       the next New or Open. Without a question, numbers are kept on unchanged squares. */
+    void setNumbersQuestion(std::function<NumbersChoice()> question) { m_numbersQuestion = std::move(question); }
     /* the symmetry new blocks keep; one that the grid's shape cannot have is refused (None is kept) */
     void setSymmetry(Symmetry symmetry);
     /* the grid becomes width x height, each cell kept where it still fits */
@@ -118,6 +145,10 @@ private:
     bool apply(const PuzzleState& state, const QString& label, bool mergeable = false);
     /* state with a blocked grid's tables refilled for its grid from the current one's, by slot */
     PuzzleState withCluesInStep(const PuzzleState& state) const;
+    /* the puzzle's own numbers after the change to state (asking the author the first time, see
+       setNumbersQuestion); returns false when the author cancelled the change. Unchanged for a change that keeps the
+       numbering, and for a puzzle without numbers of its own. */
+    bool numbersAllow(PuzzleState& state);
     /* tells the views after the current state changed, from a state that was modified or not */
     void announce(bool wasModified);
     void keepCursorInside();
@@ -127,6 +158,8 @@ private:
     QString m_openedPath;
     GridCursor m_cursor;
     bool m_moveOn = false;
+    std::function<NumbersChoice()> m_numbersQuestion;
+    bool m_numbersKept = false; // the author chose KeepOnUnchangedSquares since the last New or Open
     // between addClues and commitClues: the state before "Add Clues", and the state being edited
     std::optional<PuzzleState> m_beforeClues;
     PuzzleState m_editing;

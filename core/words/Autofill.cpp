@@ -186,7 +186,7 @@ private:
             const FillSlot& slot = m_search.slots()[i];
             if (!slot.chosen)
                 continue;
-            const int score = index.score(slot.slot.length, m_search.wordOf(static_cast<int>(i)));
+            const int score = index.score(slot.length, m_search.wordOf(static_cast<int>(i)));
             fill.found.score.lowest = std::min(fill.found.score.lowest, score);
             total += score;
             fill.cost += entryCost(score);

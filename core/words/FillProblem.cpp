@@ -50,11 +50,14 @@ FillProblem fillProblem(const WordSelection& words, const LetterGrid& grid, cons
         if (!white) {
             // a finished word is not used again, nor the same word with an S more or less
             const QByteArray word = slotPattern(grid, slot);
-            setBit(problem.excluded[static_cast<std::size_t>(slot.length)], index.find(word));
-            if (slot.length < WordIndex::MaximumLength)
-                setBit(problem.excluded[static_cast<std::size_t>(slot.length + 1)], index.find(word + 'S'));
+            const auto length = static_cast<std::size_t>(word.size());
+            if (word.size() > WordIndex::MaximumLength)
+                continue;
+            setBit(problem.excluded[length], index.find(word));
+            if (word.size() < WordIndex::MaximumLength)
+                setBit(problem.excluded[length + 1], index.find(word + 'S'));
             if (word.endsWith('S'))
-                setBit(problem.excluded[static_cast<std::size_t>(slot.length - 1)], index.find(word.chopped(1)));
+                setBit(problem.excluded[length - 1], index.find(word.chopped(1)));
         } else if (chosen) {
             kind[i] = 1;
             for (int p = 0; p < slot.length; ++p)
@@ -77,6 +80,8 @@ FillProblem fillProblem(const WordSelection& words, const LetterGrid& grid, cons
             before.setCell(cell.x(), cell.y(), QString(letter));
     }
     std::vector<int> slotAt(asked.size() * 2, -1); // square * 2 + direction
+    std::vector<std::vector<int>> firsts; // of each slot of the problem, the letter position of each square
+    const int squares = width * grid.height();
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (kind[i] == 0)
             continue;
@@ -84,14 +89,25 @@ FillProblem fillProblem(const WordSelection& words, const LetterGrid& grid, cons
         FillSlot fill;
         fill.slot = slot;
         fill.chosen = kind[i] == 1;
+        const SlotSpelling spelling = slotSpelling(grid, slot);
+        fill.length = static_cast<int>(spelling.pattern.size());
         for (int p = 0; p < slot.length; ++p) {
             const int cell = slot.rowAt(p) * width + slot.colAt(p);
+            if (grid.isRebus(slot.colAt(p), slot.rowAt(p))) {
+                // each letter a fixed cell of its own
+                for (const QChar letter : grid.cell(slot.colAt(p), slot.rowAt(p))) {
+                    fill.cells.push_back(squares + static_cast<int>(problem.fixedLetters.size()));
+                    problem.fixedLetters += static_cast<char>(letter.unicode());
+                }
+                continue;
+            }
             fill.cells.push_back(cell);
             slotAt[static_cast<std::size_t>(cell * 2 + (slot.direction == Direction::Down ? 1 : 0))]
                 = static_cast<int>(problem.slots.size());
             if (fill.chosen && isAsked(slot.colAt(p), slot.rowAt(p)))
                 problem.cells.push_back(cell);
         }
+        firsts.push_back(spelling.first);
         if (fill.chosen) {
             ++problem.chosen;
             for (const auto& [place, word] : request.neverHere) {
@@ -109,11 +125,15 @@ FillProblem fillProblem(const WordSelection& words, const LetterGrid& grid, cons
     for (FillSlot& fill : problem.slots) {
         const int across = fill.slot.direction == Direction::Across ? 1 : 0;
         for (const int cell : fill.cells) {
-            const int crossing = slotAt[static_cast<std::size_t>(cell * 2 + across)];
+            const int crossing = cell < squares ? slotAt[static_cast<std::size_t>(cell * 2 + across)] : -1;
             fill.crossing.push_back(crossing);
-            fill.crossingAt.push_back(crossing < 0
-                    ? -1
-                    : problem.slots[static_cast<std::size_t>(crossing)].slot.indexOf(cell % width, cell / width));
+            if (crossing < 0) {
+                fill.crossingAt.push_back(-1);
+                continue;
+            }
+            const int square
+                = problem.slots[static_cast<std::size_t>(crossing)].slot.indexOf(cell % width, cell / width);
+            fill.crossingAt.push_back(firsts[static_cast<std::size_t>(crossing)][static_cast<std::size_t>(square)]);
         }
     }
     std::sort(problem.cells.begin(), problem.cells.end());

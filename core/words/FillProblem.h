@@ -4,6 +4,8 @@
 #include "core/words/Autofill.h"
 #include "core/words/WordSelection.h"
 
+#include <QByteArray>
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -13,9 +15,13 @@ namespace velmora {
 /* One slot of a fill search. */
 struct FillSlot {
     Slot slot;
-    std::vector<int> cells; // the grid square (row * width + col) of each position
-    std::vector<int> crossing; // the slot crossing each position, or -1
-    std::vector<int> crossingAt; // the square's position in that crossing slot
+    /* the length of its words: its squares, each rebus square counted as its letters */
+    int length = 0;
+    /* the cell of each letter position: a grid square (row * width + col), or for a letter of a rebus square one of
+       the fixed cells after the grid's (FillProblem::fixedLetters) */
+    std::vector<int> cells;
+    std::vector<int> crossing; // the slot crossing each position, or -1 (always -1 in a rebus square: it is fixed)
+    std::vector<int> crossingAt; // the letter's position in that crossing slot
     /* the search gives it a word (it runs through a square asked for); otherwise it is only kept possible */
     bool chosen = false;
     std::vector<int> neverHere; // word numbers kept out of it
@@ -38,10 +44,13 @@ struct FillProblem {
     std::array<std::vector<std::uint64_t>, WordIndex::MaximumLength + 1> excluded;
     std::vector<int> cells; // the squares the fill gives letters
     int chosen = 0;
+    /* the letters of the fixed cells that stand for the rebus squares' letters: cell width * height + i holds
+       fixedLetters[i] */
+    QByteArray fixedLetters;
 };
 
 /* the slots of the request's squares in the grid, the crossings between them, Never Here's words and Fill Again's
-   previous words */
+   previous words. A rebus square is its fixed letters in each of its words: only white squares are filled. */
 FillProblem fillProblem(const WordSelection& words, const LetterGrid& grid, const FillRequest& request);
 
 } // namespace velmora

@@ -17,7 +17,8 @@ std::vector<ScoredEntry> scoredEntries(const WordSelection& words, const LetterG
         if (word.contains('.'))
             continue;
         const int number = index.find(word);
-        entries.push_back({slot, std::move(word), number >= 0 ? index.score(slot.length, number) : 0, number >= 0});
+        const int score = number >= 0 ? index.score(static_cast<int>(word.size()), number) : 0;
+        entries.push_back({slot, std::move(word), score, number >= 0});
     }
     return entries;
 }

@@ -77,7 +77,8 @@ FillSearch::FillSearch(const WordSelection& words, const LetterGrid& grid, FillP
     , m_random(seed)
 {
     const std::size_t count = m_slots.size();
-    m_startMasks.assign(static_cast<std::size_t>(grid.width() * grid.height()), AnyLetter);
+    const auto squares = static_cast<std::size_t>(grid.width() * grid.height());
+    m_startMasks.assign(squares + static_cast<std::size_t>(problem.fixedLetters.size()), AnyLetter);
     for (int row = 0; row < grid.height(); ++row) {
         for (int col = 0; col < grid.width(); ++col) {
             if (grid.isLetter(col, row))
@@ -85,9 +86,11 @@ FillSearch::FillSearch(const WordSelection& words, const LetterGrid& grid, FillP
                     = letterMask(grid.letterAt(col, row).toLatin1());
         }
     }
+    for (qsizetype i = 0; i < problem.fixedLetters.size(); ++i)
+        m_startMasks[squares + static_cast<std::size_t>(i)] = letterMask(problem.fixedLetters[i]);
     for (std::size_t i = 0; i < count; ++i) {
-        if (m_slots[i].chosen)
-            m_chosenOfLength[static_cast<std::size_t>(m_slots[i].slot.length)].push_back(static_cast<int>(i));
+        if (m_slots[i].chosen && m_slots[i].length <= WordIndex::MaximumLength)
+            m_chosenOfLength[static_cast<std::size_t>(m_slots[i].length)].push_back(static_cast<int>(i));
     }
     m_offset.assign(count, 0);
     m_wordsOf.assign(count, 0);
@@ -120,7 +123,7 @@ int FillSearch::start(int floor)
     m_same = 0;
     std::size_t total = 0;
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
-        const int length = m_slots[i].slot.length;
+        const int length = m_slots[i].length;
         int limit = m_words.limit(length);
         if (m_slots[i].chosen)
             limit = std::min(limit, m_index.countAtLeast(length, floor));
@@ -133,7 +136,12 @@ int FillSearch::start(int floor)
     std::vector<LetterMask> masks;
     for (std::size_t i = 0; i < m_slots.size(); ++i) {
         const FillSlot& slot = m_slots[i];
-        const int length = slot.slot.length;
+        const int length = slot.length;
+        if (length > WordIndex::MaximumLength) {
+            // rebus squares made it longer than any word of the lists
+            ++m_failures[i];
+            return static_cast<int>(i);
+        }
         masks.clear();
         for (const int cell : slot.cells)
             masks.push_back(m_masks[static_cast<std::size_t>(cell)]);
@@ -300,7 +308,7 @@ bool FillSearch::propagate()
 bool FillSearch::revise(int slot)
 {
     const FillSlot& fill = m_slots[static_cast<std::size_t>(slot)];
-    const int length = fill.slot.length;
+    const int length = fill.length;
     const std::uint64_t* bits = domain(slot);
     const int words = m_wordsOf[static_cast<std::size_t>(slot)];
     // the letters its words still have in each square that another slot crosses and that is not decided yet
@@ -362,7 +370,7 @@ bool FillSearch::assign(int slot, int word)
 {
     const auto at = static_cast<std::size_t>(slot);
     const FillSlot& fill = m_slots[at];
-    const int length = fill.slot.length;
+    const int length = fill.length;
     m_word[at] = word;
     m_assignTrail.push_back(slot);
     if (word == fill.previous && ++m_same > m_mostSame)
@@ -412,7 +420,7 @@ int FillSearch::choose() const
         if (!m_slots[i].chosen || m_word[i] != NoWord)
             continue;
         const double key = m_count[i] / (1.0 + m_failures[i]);
-        if (best < 0 || key < bestKey || (key == bestKey && m_slots[i].slot.length > lengthOf(best))) {
+        if (best < 0 || key < bestKey || (key == bestKey && m_slots[i].length > lengthOf(best))) {
             best = static_cast<int>(i);
             bestKey = key;
         }
@@ -427,7 +435,7 @@ std::int64_t FillSearch::lowerBound() const
         if (!m_slots[i].chosen)
             continue;
         const int word = m_word[i] != NoWord ? m_word[i] : m_best[i];
-        cost += entryCost(m_index.score(m_slots[i].slot.length, word));
+        cost += entryCost(m_index.score(m_slots[i].length, word));
     }
     return cost;
 }
@@ -436,7 +444,7 @@ bool FillSearch::nextTier(Level& level)
 {
     const int slot = level.slot;
     const FillSlot& fill = m_slots[static_cast<std::size_t>(slot)];
-    const int length = fill.slot.length;
+    const int length = fill.length;
     const int words = m_wordsOf[static_cast<std::size_t>(slot)];
     const std::uint64_t* bits = domain(slot);
     const int first = firstBit(bits, words, level.from);

@@ -83,7 +83,7 @@ private:
 
     std::uint64_t* domain(int slot) { return m_bits.data() + m_offset[static_cast<std::size_t>(slot)]; }
     const std::uint64_t* domain(int slot) const { return m_bits.data() + m_offset[static_cast<std::size_t>(slot)]; }
-    int lengthOf(int slot) const { return m_slots[static_cast<std::size_t>(slot)].slot.length; }
+    int lengthOf(int slot) const { return m_slots[static_cast<std::size_t>(slot)].length; }
     Mark mark() const;
     void undoTo(const Mark& mark);
     void setMask(int cell, LetterMask mask);

@@ -12,7 +12,16 @@
 
 namespace velmora {
 
-/* the slot's pattern: its letters, "." for a white square */
+/* How a slot's word is spelt in its squares: one letter a square, a rebus square's letters all of them (fixed, as
+   any letter in the grid is). The word's length is the pattern's, which may be longer than the slot's squares. */
+struct SlotSpelling {
+    QByteArray pattern; // the word's letters, "." for a white square
+    std::vector<int> square; // the slot's square (its position) of each letter of the pattern
+    std::vector<int> first; // the pattern's position of each square's first letter
+};
+SlotSpelling slotSpelling(const LetterGrid& grid, const Slot& slot);
+
+/* the slot's pattern: its letters (a rebus square's all of them), "." for a white square */
 QByteArray slotPattern(const LetterGrid& grid, const Slot& slot);
 
 /* One word that fits a slot. */
@@ -38,7 +47,8 @@ std::vector<LetterMask> crossingLetters(const WordSelection& words, const Letter
    the order of wordSlots */
 std::vector<Slot> deadEndSlots(const WordSelection& words, const LetterGrid& grid);
 
-/* word's letters for the slot's white squares, as PuzzleDocument::placeLetters takes them */
+/* word's letters for the slot's white squares (word spelt as the slot's pattern, rebus squares' letters included),
+   as PuzzleDocument::placeLetters takes them */
 std::vector<std::pair<QPoint, QChar>> slotLetters(const LetterGrid& grid, const Slot& slot, QByteArrayView word);
 
 /* "12 Across", "3 Down" */

@@ -3,6 +3,7 @@
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Look.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -108,6 +109,8 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
     std::vector<int> numbers(static_cast<std::size_t>(cells.width() * cells.height()), 0);
     for (const WordStart& start : starts)
         numbers[static_cast<std::size_t>(start.row * cells.width() + start.col)] = start.number;
+    // a puzzle's own numbers are drawn as its file gives them
+    const bool ownNumbers = hasOwnNumbers(m_document.puzzle());
 
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -154,6 +157,19 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
             }
         }
     }
+    // bars: thick lines on the edges between squares, over the grid lines
+    const int barWidth = std::max(3, step / 7);
+    for (int row = 0; row < cells.height(); ++row) {
+        for (int col = 0; col < cells.width(); ++col) {
+            const QRect outer = cellRect(col, row);
+            if (cells.hasBar(col, row, Side::Right))
+                painter.fillRect(
+                    QRect(outer.right() + 1 - barWidth / 2, outer.top(), barWidth, outer.height()), look::BlockCell);
+            if (cells.hasBar(col, row, Side::Bottom))
+                painter.fillRect(
+                    QRect(outer.left(), outer.bottom() + 1 - barWidth / 2, outer.width(), barWidth), look::BlockCell);
+        }
+    }
     const auto textPass = [&](const QFont& font, const QColor& colour, auto&& draw) {
         painter.setFont(font);
         painter.setPen(colour);
@@ -177,6 +193,12 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
     };
     if (step >= NumberedPitch) {
         textPass(m_numberFont, look::CellNumber, [&](int col, int row, const QRect& field) {
+            if (ownNumbers) {
+                const QString own = squareNumber(m_document.puzzle(), col, row);
+                if (!own.isEmpty())
+                    painter.drawText(field.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, own);
+                return;
+            }
             const int number = numbers[static_cast<std::size_t>(row * cells.width() + col)];
             if (number <= 0)
                 return;
@@ -185,6 +207,19 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
         });
     }
     textPass(m_letterFont, Qt::black, [&](int col, int row, const QRect& field) {
+        if (cells.isRebus(col, row)) {
+            // a rebus square's letters, in a font small enough for all of them to fit the square
+            const QString letters = cells.cell(col, row);
+            QFont font = m_letterFont;
+            const QRect room = field.adjusted(1, m_numberBottom, -1, 0);
+            const int wide = QFontMetrics(font).horizontalAdvance(letters);
+            if (wide > room.width())
+                font.setPixelSize(std::max(4, font.pixelSize() * room.width() / wide));
+            painter.setFont(font);
+            painter.drawText(room, Qt::AlignCenter, letters);
+            painter.setFont(m_letterFont);
+            return;
+        }
         const QChar letter = cells.letterAt(col, row);
         if (letter < u'A' || letter > u'Z')
             return;
@@ -209,6 +244,7 @@ void LetterGridWidget::prepareTexts(int step)
               std::ceil(numberMetrics.ascent() + numberMetrics.tightBoundingRect(u"0123456789"_s).bottom()))
             + 1
         : 0;
+    m_numberBottom = numberBottom;
     const int room = field - numberBottom - 1;
     const QString letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
     for (int size = std::max(6, step * 3 / 5);; --size) {
@@ -257,6 +293,7 @@ constexpr std::pair<Qt::Key, GridKeystroke::Key> NamedKeys[] = {
     {Qt::Key_Escape, GridKeystroke::Key::Escape},
     {Qt::Key_Space, GridKeystroke::Key::Space},
     {Qt::Key_Period, GridKeystroke::Key::Period},
+    {Qt::Key_Bar, GridKeystroke::Key::Bar},
 };
 
 /* the key as the grid's rules know it: by the key first, then by the text (X11 gives Delete the text "\x7f") */

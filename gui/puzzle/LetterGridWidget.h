@@ -89,6 +89,7 @@ private:
     std::vector<Slot> m_deadEnds;
     int m_textStep = 0;
     int m_letterTop = 0; // the letters' text below the top of a cell's field, clear of its number
+    int m_numberBottom = 0; // the room below the numbers' digits begins so far below the top of a field
     QFont m_letterFont;
     QFont m_numberFont;
     std::array<QStaticText, 26> m_letterTexts;

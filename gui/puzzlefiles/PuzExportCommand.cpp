@@ -11,11 +11,16 @@ namespace velmora {
 
 void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath)
 {
+    // bars have no place in the format: nothing is written, and no file is asked for
+    if (const QString refusal = puzRefusal(puzzle); !refusal.isEmpty()) {
+        m_dialogs.ask(parent, Dialogs::Kind::Warning, refusal, Dialogs::Buttons::Ok);
+        return;
+    }
     if (!gridIsFinished(m_dialogs, parent, puzzle.grid))
         return;
     if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
         return;
-    if (!goOnLeavingOut(m_dialogs, parent, puzzle, u"A .puz file"_s, {true, false, false}))
+    if (!goOnLeavingOut(m_dialogs, parent, puzzle, u"A .puz file"_s, {true, false, false, false}))
         return;
     const QString path = m_dialogs.saveFile(parent, {tr("Across Lite puzzles (*.puz)"), u"puz"_s}, tr("Export as .puz"),
         m_previousFile.isEmpty() ? suggestedPath : m_previousFile);

@@ -98,12 +98,14 @@ void SuggestionsPanel::refresh()
         lblSlot->setText(tr("No word runs through the current square."));
         return;
     }
-    m_model->setSuggestions(m_words, slot->length, suggestionsFor(m_words, grid, *slot));
+    // a rebus square spells several letters of the word: the words are as long as the slot's pattern
+    const QByteArray pattern = slotPattern(grid, *slot);
+    m_model->setSuggestions(m_words, static_cast<int>(pattern.size()), suggestionsFor(m_words, grid, *slot));
     const int count = m_model->totalCount();
     //: the slot, its letters so far, and how many words fit it
-    lblSlot->setText(tr("%1: %2 \u2014 %3")
-                         .arg(slotName(*slot), QString::fromLatin1(slotPattern(grid, *slot)),
-                             count == 1 ? tr("1 word") : tr("%1 words").arg(count)));
+    lblSlot->setText(
+        tr("%1: %2 \u2014 %3")
+            .arg(slotName(*slot), QString::fromLatin1(pattern), count == 1 ? tr("1 word") : tr("%1 words").arg(count)));
 }
 
 void SuggestionsPanel::showWordMenu(const QPoint& at)
@@ -129,7 +131,7 @@ void SuggestionsPanel::placeRow(int row)
 {
     guarded(m_dialogs, this, [&] {
         const QByteArray word = m_model->wordAt(row);
-        if (!m_slot || word.size() != m_slot->length)
+        if (!m_slot || word.size() != slotPattern(m_document.grid(), *m_slot).size())
             return;
         const auto letters = slotLetters(m_document.grid(), *m_slot, word);
         if (!letters.empty())

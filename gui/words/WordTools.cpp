@@ -279,7 +279,8 @@ void WordTools::addWordToMyList()
         if (word.contains('.'))
             return;
         const int number = m_index ? m_index->find(word) : -1;
-        const int score = std::max(DefaultScore, number >= 0 ? m_index->score(slot->length, number) : 0);
+        const int score
+            = std::max(DefaultScore, number >= 0 ? m_index->score(static_cast<int>(word.size()), number) : 0);
         addToOwnList(path, word, score);
         WordChoices chosen = m_choices;
         const WordListSource mine {false, path};

@@ -4,14 +4,16 @@
 //   read_corpus FOLDER FILE...
 //
 // Prints, as JSON, one object a file: {file, opened, error, width, height (the file's own grid), letters (one string
-// a row: the letter, or "." for none), circles ([row, column] of each circled cell), lists ({list name: [clue text of
-// each entry, in the file's order]}; a .puz file's clues, as plain text, under "puz"), unscrambled (the key, or
-// null), saved (FOLDER/TOOL-NAME.ipuz, the file Save wrote, or null)}.
+// a row: the letter, "[ONE]" for a rebus square, or "." for none), circles ([row, column] of each circled cell), lists
+// ({list name: [clue text of each entry, in the file's order]}; a .puz file's clues, as plain text, under "puz"),
+// unscrambled (the key, or null), saved (FOLDER/TOOL-NAME.ipuz, the file Save wrote, or null)}.
 #include "core/Error.h"
+#include "core/Windows1252.h"
 #include "core/formats/PuzzleFormats.h"
 #include "core/formats/ipuz/IpuzReader.h"
 #include "core/formats/ipuz/IpuzWriter.h"
 #include "core/formats/puz/PuzReader.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "core/puzzle/ClueMarkup.h"
 
 #include <QCoreApplication>
@@ -87,6 +89,50 @@ QJsonArray puzClues(const PuzOpened& opened)
     return texts;
 }
 
+/* the .puz export of an opened puzzle and what it must hold, or null where the puzzle has none (bars, white squares,
+   no letters) */
+QJsonValue exported(const Puzzle& opened, const QString& file)
+{
+    QByteArray bytes;
+    try {
+        bytes = puzBytes(withTablesFromGrid(opened));
+    } catch (const Error&) {
+        return QJsonValue();
+    }
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        throw Error(u"Cannot write "_s + file);
+    const Puzzle puzzle = withTablesFromGrid(opened);
+    const CellRect box = FindGridSize(puzzle.grid).rect();
+    QJsonArray rebus;
+    for (int row = box.top; row <= box.bottom; ++row) {
+        for (int col = box.left; col <= box.right; ++col) {
+            if (puzzle.grid.isRebus(col, row))
+                rebus.append(QJsonArray {row - box.top, col - box.left, puzzle.grid.cell(col, row)});
+        }
+    }
+    // the format is numbered the standard way: a word that goes on from a linked clue reads "See 8 Across"
+    Puzzle standard = puzzle;
+    standard.numbers = {};
+    standard.links = linksWithin(puzzle.links, puzzle.grid);
+    QJsonArray clues;
+    std::size_t across = 0;
+    std::size_t down = 0;
+    for (const WordStart& start : numberedScan(puzzle.grid, box)) {
+        for (const Direction direction : {Direction::Across, Direction::Down}) {
+            if (!(direction == Direction::Across ? start.across : start.down))
+                continue;
+            const ClueRow& row = direction == Direction::Across ? puzzle.across[across++] : puzzle.down[down++];
+            const std::optional<WordRef> first = continuedFrom(standard, {start.col, start.row, direction});
+            const QString text = clueMarkupToText(row.clue);
+            // as the file can store it: a character Windows-1252 has no byte for is a "?"
+            clues.append(fromWindows1252(toWindows1252(text.isEmpty() && first ? seeClue(standard, *first) : text)));
+        }
+    }
+    return QJsonObject {
+        {u"file"_s, file}, {u"diagramless"_s, puzzle.grid.isDiagramless()}, {u"rebus"_s, rebus}, {u"clues"_s, clues}};
+}
+
 QJsonObject described(const QString& path, const QDir& folder)
 {
     QJsonObject result {
@@ -124,13 +170,18 @@ QJsonObject described(const QString& path, const QDir& folder)
     QJsonArray letters;
     for (int row = 0; row < height; ++row) {
         QString line;
-        for (int col = 0; col < width; ++col)
-            line += puzzle.grid.isLetter(col, row) ? puzzle.grid.cell(col, row) : u"."_s;
+        for (int col = 0; col < width; ++col) {
+            const QString cell = puzzle.grid.cell(col, row);
+            line += puzzle.grid.isRebus(col, row) ? u'[' + cell + u']' : cell.isEmpty() ? u"."_s : cell;
+        }
         letters.append(line);
     }
     QJsonArray circles;
     for (const QPoint& cell : puzzle.styles.cellsWith(CellMark::Circle))
         circles.append(QJsonArray {cell.y(), cell.x()});
+    const QFileInfo file(path);
+    result.insert(u"exported"_s,
+        exported(puzzle, folder.filePath(file.dir().dirName() + u'-' + file.fileName() + u"-export.puz"_s)));
     result.insert(u"opened"_s, true);
     result.insert(u"width"_s, width);
     result.insert(u"height"_s, height);

@@ -1,7 +1,7 @@
-// The single web page's solving tools in Chromium, each played three ways: by its shortcut, by the keyboard through
-// its menu or button, and by touch on a phone's screen (375 px, taps and the phone keyboard's text). Check and
-// Reveal of a square, a word and the puzzle, autocheck, the timer (its pause while the page is hidden, its stop at
-// the solve), pencil letters, the progress over a reload, Start over, each of the teacher's switches off, the keys
+// The single web page's solving tools in Chromium, each played three ways: by its shortcut, by the keyboard through its
+// menu or button, and by touch on a phone's screen (375 px, taps and the phone keyboard's text). Check and Reveal of a
+// square, a word and the puzzle, autocheck, the timer (its pause while the page is hidden, its stop at the solve),
+// pencil letters, the progress when the page is opened again, Start over, each of the teacher's switches off, the keys
 // and the help, and print: a 15 x 15 with 78 clues on one sheet. The puzzle is STAR and ASK across, ROSE down; its
 // cells in reading order are S T A R / O / A S K / E.
 
@@ -12,7 +12,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { FIFTEEN, PUZZLE, SCHOOL, SHOWN } from './single-page-puzzles.mjs';
-import { WAIT_MS, exportSinglePages, findOnPath, launchChromium, reloadWhenStored } from './support.mjs';
+import { WAIT_MS, exportSinglePages, findOnPath, launchChromium, reopened } from './support.mjs';
 
 const HELPS = ['check', 'reveal', 'autocheck', 'cheat', 'timer'];
 const PAGES = {
@@ -49,7 +49,7 @@ async function withPage(name, way, run, { clock = false } = {}) {
     const errors = [];
     try {
         const page = await context.newPage();
-        page.on('pageerror', (error) => errors.push(error.message));
+        context.on('weberror', (error) => errors.push(error.error().message));
         if (clock) {
             await page.clock.install({ time: new Date('2026-03-02T09:00:00') });
             await page.clock.pauseAt(new Date('2026-03-02T09:00:01'));
@@ -265,7 +265,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
                 assert.equal(await message(page), `${SHOWN.correct} Solved in 1:12.`);
                 await page.clock.runFor(60_000);
                 assert.equal(await timer(page), '1:12', 'stopped once solved');
-                await reloadWhenStored(page);
+                page = await reopened(page);
                 await page.clock.runFor(60_000);
                 assert.equal(await timer(page), '1:12');
                 assert.equal(await message(page), `${SHOWN.correct} Solved in 1:12.`);
@@ -302,7 +302,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
             });
         });
 
-        test(`the letters, marks, time and modes come back after a reload (${way})`, async () => {
+        test(`the letters, marks, time and modes come back when the page is opened again (${way})`, async () => {
             await withPage('plain', way, async (page) => {
                 await typeMistakes(page, way);
                 await goTo(page, way, 0);
@@ -317,7 +317,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
                 const before = ['S', 'X!', 'A', 'Q!', 'O~', 'A', 'S*', 'K', ''];
                 assert.deepEqual(await state(page), before);
 
-                await reloadWhenStored(page);
+                page = await reopened(page);
                 assert.deepEqual(await state(page), before);
                 assert.equal(await timer(page), '0:42');
                 assert.equal(await page.locator('#timer').isVisible(), false);
@@ -353,7 +353,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
                 assert.equal(await announced(page), 'The grid is empty.');
                 await page.clock.runFor(30_000);
                 assert.equal(await timer(page), '0:00', 'waiting for the first letter again');
-                await reloadWhenStored(page);
+                page = await reopened(page);
                 assert.deepEqual(await state(page), ['', '', '', '', '', '', '', '', '']);
                 assert.equal(await timer(page), '0:00');
             }, { clock: true });
@@ -366,7 +366,7 @@ describe('the single web page: timer, pencil, progress and Start over', () => {
             await withPage('plain', 'keyboard', async (page) => {
                 const key = await page.evaluate(() => JSON.parse(document.getElementById('puzzle-data').textContent).key);
                 await page.evaluate(([name, value]) => localStorage.setItem(name, value), [key, kept]);
-                await reloadWhenStored(page);
+                page = await reopened(page);
                 assert.deepEqual(await state(page), expected, kept);
             });
         }

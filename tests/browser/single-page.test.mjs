@@ -1,8 +1,8 @@
-// The single web page in Chromium, opened from disk at a phone's size: solving with the keyboard alone, Check,
-// Cheat, progress kept over a reload and Start over, the moves of the keyboard and the mouse, no request leaving the
-// page, no sideways scrolling, and the author's hostile texts. The puzzle is STAR and ASK across, ROSE down. A
-// teacher's 10 x 10 shows what a pupil cannot find in the source (its answers), the notes under the clues, a grid
-// that stays put while the messages change, and the dark scheme.
+// The single web page in Chromium, opened from disk at a phone's size: solving with the keyboard alone, Check, Cheat,
+// progress kept when the page is opened again and Start over, the moves of the keyboard and the mouse, no request
+// leaving the page, no sideways scrolling, and the author's hostile texts. The puzzle is STAR and ASK across, ROSE
+// down. A teacher's 10 x 10 shows what a pupil cannot find in the source (its answers), the notes under the clues, a
+// grid that stays put while the messages change, and the dark scheme.
 
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -10,7 +10,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { ANSWERS, HOSTILE, PUZZLE, SCHOOL, SCHOOL_WORDS, SHOWN, WIDE } from './single-page-puzzles.mjs';
-import { WAIT_MS, exportSinglePages, launchChromium, reloadWhenStored } from './support.mjs';
+import { WAIT_MS, exportSinglePages, launchChromium, reopened } from './support.mjs';
 
 const EMPTY = ANSWERS.map(() => '');
 
@@ -42,7 +42,7 @@ async function withPage(name, run, options = {}) {
     context.on('request', (request) => requests.push(request.url()));
     try {
         const page = await context.newPage();
-        page.on('pageerror', (error) => errors.push(error.message));
+        context.on('weberror', (error) => errors.push(error.error().message));
         await page.goto(pathToFileURL(files[name]).href, { waitUntil: 'load', timeout: WAIT_MS });
         await run(page, context);
     } finally {
@@ -136,11 +136,11 @@ describe('the single web page', () => {
             });
         });
 
-    test('keeps the letters over a reload; Start over asks first, then empties the grid for good', async () => {
+    test('keeps the letters when the page is opened again; Start over asks first, then empties the grid for good', async () => {
         await withPage('plain', async (page) => {
             await page.keyboard.press('Tab');
             await page.keyboard.type('sta');
-            await reloadWhenStored(page);
+            page = await reopened(page);
             assert.deepEqual(await values(page), ['S', 'T', 'A', ...EMPTY.slice(3)]);
 
             const questions = [];
@@ -155,7 +155,7 @@ describe('the single web page', () => {
             page.once('dialog', (dialog) => dialog.accept());
             await page.getByRole('button', { name: 'Start over' }).press('Enter');
             assert.deepEqual(await values(page), EMPTY);
-            await reloadWhenStored(page);
+            page = await reopened(page);
             assert.deepEqual(await values(page), EMPTY);
         });
     });

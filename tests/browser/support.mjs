@@ -193,28 +193,14 @@ export async function exportSinglePages(descriptions) {
     return { ...temp, files };
 }
 
-/* Reloads page once the browser itself holds the page's localStorage as the page sees it. A page's writes reach the
-   browser's storage on their own way, which a navigation can overtake: a reload right after a write may otherwise
-   start from the storage as it was before the write. */
-export async function reloadWhenStored(page) {
-    const sorted = (entries) => JSON.stringify([...entries].sort());
-    const wanted = sorted(await page.evaluate(() => Object.entries(localStorage)));
-    const client = await page.context().newCDPSession(page);
-    try {
-        const { frameTree } = await client.send('Page.getFrameTree');
-        const { storageKey } = await client.send('Storage.getStorageKeyForFrame', { frameId: frameTree.frame.id });
-        const storageId = { storageKey, isLocalStorage: true };
-        const until = Date.now() + WAIT_MS;
-        for (;;) {
-            const { entries } = await client.send('DOMStorage.getDOMStorageItems', { storageId });
-            if (sorted(entries) === wanted)
-                break;
-            if (Date.now() > until)
-                throw new Error(`the browser's storage never held what the page wrote: ${wanted}`);
-            await new Promise((resolve) => setTimeout(resolve, 10));
-        }
-    } finally {
-        await client.detach();
-    }
-    await page.reload({ waitUntil: 'load' });
+/* The solver closes page's tab and opens its address again in a new one, in the same browser (the same storage);
+   resolves to the new page. A reload in the same tab does the same for the page, but Chromium's reloaded document at
+   times starts from an empty localStorage that the browser and every other tab hold filled (1 run in 100 under load),
+   which says nothing about the page. The page's own pagehide runs as it does at a reload. */
+export async function reopened(page) {
+    const url = page.url();
+    const again = await page.context().newPage();
+    await page.close({ runBeforeUnload: false });
+    await again.goto(url, { waitUntil: 'load', timeout: WAIT_MS });
+    return again;
 }

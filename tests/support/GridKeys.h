@@ -11,11 +11,13 @@
 // real keys. A row's keys are written one character a key:
 //   a letter      the letter typed
 //   .             "." (a block in a blocked grid; in a free-form grid a character that empties the cell)
+//   |             "|" (a blocked grid's bar after the current square in the cursor's direction)
 //   space         Space (switches across/down in a blocked grid; empties the cell in a free-form one)
 //   0             the digit 0 (a character; a blocked grid takes no such key)
 //   <             Backspace        !   Delete
 //   ← → ↑ ↓       the arrow keys   »   Tab   «   Shift+Tab
-// Grids are pictures (LetterGrid::fromPicture): "#" a block, "." an empty cell, a letter a letter. A cursor is
+// Grids are pictures (LetterGrid::fromPicture): "#" a block, "." an empty cell, a letter a letter, "|" and "=" after
+// a cell a bar on its right and on its bottom edge. A cursor is
 // written "col,row,A" (across) or "col,row,D" (down).
 namespace velmora::testing {
 
@@ -39,6 +41,8 @@ inline std::optional<GridKey> scriptKey(QChar key)
     switch (key.unicode()) {
     case u'.':
         return GridKey::Block;
+    case u'|':
+        return GridKey::Bar;
     case u' ':
         return GridKey::SwitchDirection;
     case u'<':
@@ -191,6 +195,15 @@ inline void addKeyRuleRows()
     blocked("blocked: a letter on a block opens it and its partner", rotational,
         {u"#...."_s, u"....."_s, u"....."_s, u"....."_s, u"....#"_s}, u"0,0,A"_s, u"s"_s,
         {u"S...."_s, u"....."_s, u"....."_s, u"....."_s, u"....."_s}, u"1,0,A"_s);
+    blocked("blocked: | puts a bar after the square across, and its partner", rotational, empty5x5, u"1,0,A"_s, u"|"_s,
+        {u"..|..."_s, u"....."_s, u"....."_s, u"....."_s, u"...|.."_s}, u"1,0,A"_s);
+    blocked("blocked: | down puts a bar below the square", none, empty5x3, u"2,0,D"_s, u"|"_s,
+        {u"...=.."_s, u"....."_s, u"....."_s}, u"2,0,D"_s);
+    blocked("blocked: | again takes both bars away", rotational, empty5x5, u"1,0,A"_s, u"||"_s, empty5x5, u"1,0,A"_s);
+    blocked(
+        "blocked: | at the grid's edge places none", rotational, empty5x3, u"4,1,A"_s, u"|"_s, empty5x3, u"4,1,A"_s);
+    blocked("blocked: letters stop at a bar", none, empty5x3, u"0,1,A"_s, u"\u2192|\u2190abc"_s,
+        {u"....."_s, u"AC|..."_s, u"....."_s}, u"1,1,A"_s);
     blocked("blocked: Space switches direction", none, empty5x3, u"0,0,A"_s, u" ab"_s,
         {u"A...."_s, u"B...."_s, u"....."_s}, u"0,2,D"_s);
     blocked("blocked: Space twice is across again", none, empty5x3, u"0,0,A"_s, u"  ab"_s,

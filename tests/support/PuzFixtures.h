@@ -44,22 +44,25 @@ inline Puzzle sparsePuzzle()
 }
 
 /* the puzzle as a .puz file of it opens: the used area of its grid (FindGridSize) as a blocked grid, every cell
-   without a letter a block, void cells making up a side under MinimumSize, with the symmetry its blocks keep; its
-   tables and properties as they are */
+   without a letter a block, its rebus squares and its diagramless mark kept, void cells making up a side under
+   MinimumSize, with the symmetry its blocks keep; its tables and properties as they are */
 inline Puzzle asOpened(const Puzzle& puzzle)
 {
     const GridSize size = FindGridSize(puzzle.grid);
     QStringList picture;
     for (int row = size.TopRow; row <= size.BottomRow; ++row) {
         QString line;
-        for (int col = size.LeftCol; col <= size.RightCol; ++col)
-            line += puzzle.grid.isLetter(col, row) ? puzzle.grid.cell(col, row) : u"#"_s;
+        for (int col = size.LeftCol; col <= size.RightCol; ++col) {
+            const QString cell = puzzle.grid.cell(col, row);
+            line += puzzle.grid.isRebus(col, row) ? u'[' + cell + u']' : cell.isEmpty() ? u"#"_s : cell;
+        }
         picture.append(line.leftJustified(LetterGrid::MinimumSize, u'_'));
     }
     while (picture.size() < LetterGrid::MinimumSize)
         picture.append(QString(picture.value(0).size(), u'_'));
     Puzzle opened = puzzle;
     opened.grid = LetterGrid::fromPicture(picture);
+    opened.grid.setDiagramless(puzzle.grid.isDiagramless());
     opened.symmetry = symmetryOfBlocks(opened.grid);
     return opened;
 }
@@ -129,6 +132,8 @@ inline QString describePuzzle(const Puzzle& puzzle)
 {
     QStringList lines = puzzle.grid.picture();
     lines << (puzzle.grid.isBlocked() ? u"blocked, symmetry "_s + symmetryName(puzzle.symmetry) : u"free-form"_s);
+    if (puzzle.grid.isDiagramless())
+        lines << u"diagramless"_s;
     for (const auto& [name, table] : {std::pair {u"A"_s, &puzzle.across}, std::pair {u"D"_s, &puzzle.down}}) {
         for (const ClueRow& row : *table)
             lines << row.number + name + u' ' + row.word + u": "_s + row.clue;

@@ -2,6 +2,8 @@
 // other key it keeps.
 #include "core/formats/ipuz/IpuzCells.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora::ipuz {
@@ -96,6 +98,84 @@ JsonObject styleWith(JsonObject style, bool circle, bool shade)
         }
     }
     return style;
+}
+
+namespace {
+const QString BarredKey = u"barred"_s;
+
+QChar sideLetter(Side side)
+{
+    switch (side) {
+    case Side::Top:
+        return u'T';
+    case Side::Right:
+        return u'R';
+    case Side::Bottom:
+        return u'B';
+    case Side::Left:
+        return u'L';
+    }
+    return {};
+}
+} // namespace
+
+std::vector<Side> styleBars(const JsonObject& style)
+{
+    const QString given = style.value(BarredKey).toString().toUpper();
+    std::vector<Side> sides;
+    for (const Side side : {Side::Top, Side::Right, Side::Bottom, Side::Left}) {
+        if (given.contains(sideLetter(side)))
+            sides.push_back(side);
+    }
+    return sides;
+}
+
+JsonObject styleWithBars(JsonObject style, const std::vector<Side>& sides)
+{
+    if (styleBars(style) == sides)
+        return style;
+    if (sides.empty()) {
+        style.remove(BarredKey);
+        return style;
+    }
+    QString letters;
+    for (const Side side : sides)
+        letters += sideLetter(side);
+    style.insert(BarredKey, letters);
+    return style;
+}
+
+QString cellNumberOf(const JsonValue& cell, const QString& empty)
+{
+    const JsonValue value = cell.isObject() ? cell.toObject().value(u"cell"_s) : cell;
+    if (value.isNumber()) {
+        // the common case, without the text of a double
+        const double number = value.toDouble();
+        if (std::floor(number) == number && number < 1e9) {
+            const QString text = number >= 1 ? QString::number(static_cast<int>(number)) : QString();
+            return text == empty ? QString() : text;
+        }
+    } else if (!value.isString()) {
+        return {};
+    }
+    const QString text = cellText(value, QString()).value_or(QString()).trimmed();
+    bool whole = false;
+    const int number = text.toInt(&whole);
+    if (text.isEmpty() || text == empty || (whole && number <= 0))
+        return {};
+    return text;
+}
+
+QString numberKey(const QString& number)
+{
+    bool whole = false;
+    const int value = number.trimmed().toInt(&whole);
+    return whole ? QString::number(value) : number.trimmed();
+}
+
+bool sameNumber(const QString& a, const QString& b)
+{
+    return numberKey(a) == numberKey(b);
 }
 
 } // namespace velmora::ipuz

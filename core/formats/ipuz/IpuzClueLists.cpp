@@ -3,6 +3,8 @@
 
 #include "core/formats/ipuz/IpuzCells.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -26,12 +28,27 @@ std::optional<std::vector<QPoint>> givenCells(const JsonValue& value)
     return cells;
 }
 
-/* a clue number as a whole number, or nothing for one that is not ("2-3", "A") */
-std::optional<int> wholeNumber(const QString& number)
+/* the link of a clue entry: its "label" where it is not its number, and the words of its "continued", each
+   {"direction", "number"} a word of the puzzle as its numbers show; nothing for an entry without either */
+std::optional<ClueLink> linkOf(const JsonValue& entry, const Puzzle& puzzle, const WordRef& word, const QString& number)
 {
-    bool whole = false;
-    const int value = QStringView(number).trimmed().toInt(&whole);
-    return whole ? std::optional<int>(value) : std::nullopt;
+    const JsonObject object = entry.toObject();
+    ClueLink link {word, {}, {}};
+    const JsonValue label = object.value(u"label"_s);
+    if (label.isString() && object.contains(u"number"_s) && !sameNumber(label.toString(), number))
+        link.label = label.toString();
+    for (const JsonValue& part : object.value(u"continued"_s).toArray()) {
+        const JsonObject next = part.toObject();
+        const std::optional<Direction> direction = listDirection(next.value(u"direction"_s).toString());
+        const std::optional<QString> numbered = cellText(next.value(u"number"_s), QString());
+        if (!direction || !numbered)
+            continue;
+        if (const std::optional<Slot> slot = wordNumbered(puzzle, *direction, *numbered))
+            link.continued.push_back(wordRefOf(*slot));
+    }
+    if (link.label.isEmpty() && link.continued.empty())
+        return std::nullopt;
+    return link;
 }
 
 /* the cells of a word, from its start */
@@ -48,6 +65,18 @@ std::vector<QPoint> cellsOf(const Slot& slot)
 void placeList(const QString& key, const JsonArray& entries, Direction direction, const std::vector<Slot>& slots,
     ClueTable& table, std::vector<bool>& given, bool zeroBased, Content& content)
 {
+    // each word by the number its start square shows (the puzzle's own, or the standard one), and by its standard
+    // number: the first word of each
+    const CellNumbers numbers = shownNumbers(content.puzzle);
+    QHash<QString, std::size_t> shown;
+    QHash<QString, std::size_t> standard;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        for (const auto& [table, key] : {std::pair {&shown, numberKey(numbers.at(slots[i].col, slots[i].row))},
+                 std::pair {&standard, QString::number(slots[i].number)}}) {
+            if (!table->contains(key))
+                table->insert(key, i);
+        }
+    }
     for (qsizetype place = 0; place < entries.size(); ++place) {
         const JsonValue entry = entries.at(place);
         const FileClue clue = fileClueOf(entry, zeroBased);
@@ -61,12 +90,14 @@ void placeList(const QString& key, const JsonArray& entries, Direction direction
             // a clue without a number belongs to the word at its place in the list
             if (static_cast<std::size_t>(place) < table.size())
                 row = static_cast<std::size_t>(place);
-        } else if (const std::optional<int> number = wholeNumber(clue.number)) {
-            // the table's rows are the words in the order of their numbers
-            const auto found = std::find_if(
-                slots.begin(), slots.end(), [number](const Slot& slot) { return slot.number == *number; });
-            if (found != slots.end())
-                row = static_cast<std::size_t>(found - slots.begin());
+        } else if (!clue.number.trimmed().isEmpty()) {
+            // the word whose start square shows the clue's number; in a puzzle with its own numbers, else the word of
+            // that standard number (a file may number its clues so while its cells show other numbers)
+            const QString key = numberKey(clue.number);
+            if (const auto found = shown.constFind(key); found != shown.constEnd())
+                row = found.value();
+            else if (const auto other = standard.constFind(key); other != standard.constEnd())
+                row = other.value();
         }
         if (!row || given[*row]) {
             content.unmatched.append({clue.number, direction, clue.text});
@@ -77,6 +108,8 @@ void placeList(const QString& key, const JsonArray& entries, Direction direction
         table[*row].clue = clue.text;
         const Slot& slot = slots[*row];
         content.entries.push_back({key, place, WordPlace {slot.col, slot.row, direction}});
+        if (std::optional<ClueLink> link = linkOf(entry, content.puzzle, wordRefOf(slot), clue.number))
+            content.puzzle.links.push_back(std::move(*link));
     }
 }
 

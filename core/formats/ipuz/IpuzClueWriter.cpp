@@ -12,24 +12,49 @@ namespace velmora::ipuz {
 
 namespace {
 
-/* a clue number as the entry gave its own: text where it gave text */
-JsonValue numberLike(const JsonValue& given, int number)
-{
-    return given.isString() ? JsonValue(QString::number(number)) : JsonValue(number);
-}
-
-/* returns whether an entry's number may stay for the number: that whole number, or a label of the file's own
-   ("2-3", "F-7"), which Velmora leaves as it is */
-bool givesNumber(const JsonValue& value, int number)
+/* a clue number as the entry gave its own: text where it gave text, or where the number is no whole number */
+JsonValue numberLike(const JsonValue& given, const QString& number)
 {
     bool whole = false;
-    const int given = cellText(value, QString()).value_or(QString()).trimmed().toInt(&whole);
-    return !whole || given == number;
+    const int value = number.toInt(&whole);
+    return given.isString() || !whole ? JsonValue(number) : JsonValue(value);
+}
+
+/* returns whether an entry's number may stay for the number: that number, or a label of the file's own that is no
+   number of a square ("2-3", "F-7"), which Velmora leaves as it is */
+bool givesNumber(const JsonValue& value, const QString& number)
+{
+    const QString given = cellText(value, QString()).value_or(QString()).trimmed();
+    bool whole = false;
+    given.toInt(&whole);
+    return !whole || sameNumber(given, number);
+}
+
+/* the entry's "continued" with each word's number as the puzzle shows it now, where the link still names it */
+void updateContinued(JsonObject& object, const CellNumbers& shown, const ClueLink* link)
+{
+    if (!link || !object.value(u"continued"_s).isArray())
+        return;
+    JsonArray parts = object.value(u"continued"_s).toArray();
+    bool changed = false;
+    for (qsizetype i = 0; i < parts.size() && i < static_cast<qsizetype>(link->continued.size()); ++i) {
+        JsonObject part = parts.at(i).toObject();
+        const WordRef& word = link->continued[static_cast<std::size_t>(i)];
+        const QString number = shown.at(word.col, word.row);
+        if (number.isEmpty() || sameNumber(cellText(part.value(u"number"_s), QString()).value_or(QString()), number))
+            continue;
+        part.insert(u"number"_s, numberLike(part.value(u"number"_s), number));
+        parts.replace(i, part);
+        changed = true;
+    }
+    if (changed)
+        object.insert(u"continued"_s, parts);
 }
 
 /* the entry with its clue text, and its number where it gives one, set as given; all else kept, the clue's value
    too (a number, null, an object) while Velmora shows it as clue */
-JsonValue updated(const JsonValue& entry, std::optional<int> number, const QString& clue)
+JsonValue updated(const JsonValue& entry, std::optional<QString> number, const QString& clue,
+    const CellNumbers* shown = nullptr, const ClueLink* link = nullptr)
 {
     if (entry.isString())
         return entry.toString() == clue ? entry : JsonValue(clue);
@@ -49,12 +74,14 @@ JsonValue updated(const JsonValue& entry, std::optional<int> number, const QStri
         object.insert(u"number"_s, numberLike(object.value(u"number"_s), *number));
     if (clueTextOf(object.value(u"clue"_s)) != clue)
         object.insert(u"clue"_s, clue);
+    if (shown)
+        updateContinued(object, *shown, link);
     return object;
 }
 
 /* a new entry for a word's clue in the form of the list's entries: an object with its number and clue in the order
    the first entry gives them, or a [number, clue] pair */
-JsonValue newEntry(const JsonArray& list, int number, const QString& clue)
+JsonValue newEntry(const JsonArray& list, const QString& number, const QString& clue)
 {
     const JsonValue like = list.isEmpty() ? JsonValue() : list.first();
     if (!like.isObject())
@@ -76,8 +103,8 @@ std::optional<int> entryNumber(const JsonValue& entry)
 }
 
 /* the entries of one list of the file over the table's words (rows[i] is words[i]), each word written marked so */
-JsonArray rewrittenList(const QString& key, const JsonArray& entries, const ClueTable& table,
-    const std::vector<Slot>& words, const WriteBase& base, std::vector<bool>& written)
+JsonArray rewrittenList(const QString& key, const JsonArray& entries, const Puzzle& saved, const CellNumbers& shown,
+    const ClueTable& table, const std::vector<Slot>& words, const WriteBase& base, std::vector<bool>& written)
 {
     // where the reader put each entry of this list, by its index
     std::vector<const PlacedEntry*> places(static_cast<std::size_t>(entries.size()), nullptr);
@@ -98,7 +125,12 @@ JsonArray rewrittenList(const QString& key, const JsonArray& entries, const Clue
             continue; // its word is gone from the grid
         const std::size_t row = static_cast<std::size_t>(word - words.begin());
         written[row] = true;
-        out.append(updated(entries.at(index), table[row].number.toInt(), table[row].clue));
+        const Slot& slot = words[row];
+        // the number its square shows, or the standard number where the entry gives that one (as the reader takes)
+        QString number = shown.at(slot.col, slot.row);
+        if (sameNumber(fileClueOf(entries.at(index), false).number, QString::number(slot.number)))
+            number = QString::number(slot.number);
+        out.append(updated(entries.at(index), number, table[row].clue, &shown, clueLinkOf(saved, wordRefOf(slot))));
     }
     return out;
 }
@@ -106,14 +138,15 @@ JsonArray rewrittenList(const QString& key, const JsonArray& entries, const Clue
 /* the lists of one direction: the file's entries over the table's words (rows[i] is words[i]), and the clues no
    entry held in the first of them; a value of the direction that is no list stays unless those clues need its place
    (then it is listed in replaced) */
-void writeDirection(Direction direction, const ClueTable& table, const std::vector<Slot>& words, const WriteBase& base,
-    JsonObject& lists, QList<ReplacedValue>& replaced)
+void writeDirection(Direction direction, const Puzzle& saved, const ClueTable& table, const std::vector<Slot>& words,
+    const WriteBase& base, JsonObject& lists, QList<ReplacedValue>& replaced)
 {
+    const CellNumbers shown = shownNumbers(saved);
     const QString defaultKey = direction == Direction::Across ? u"Across"_s : u"Down"_s;
     if (!base.opened) {
         JsonArray clues;
-        for (const ClueRow& row : table)
-            clues.append(JsonArray {row.number.toInt(), row.clue});
+        for (std::size_t row = 0; row < table.size() && row < words.size(); ++row)
+            clues.append(newEntry({}, shown.at(words[row].col, words[row].row), table[row].clue));
         lists.insert(defaultKey, clues);
         return;
     }
@@ -132,7 +165,7 @@ void writeDirection(Direction direction, const ClueTable& table, const std::vect
         }
         if (listKey.isEmpty())
             listKey = key;
-        lists.insert(key, rewrittenList(key, value.toArray(), table, words, base, written));
+        lists.insert(key, rewrittenList(key, value.toArray(), saved, shown, table, words, base, written));
     }
 
     // the clues of words no entry held: a word that had no clue in the file and still has none gets no entry
@@ -148,9 +181,9 @@ void writeDirection(Direction direction, const ClueTable& table, const std::vect
             [&](const Slot& s) { return s.col == words[row].col && s.row == words[row].row; });
         if (written[row] || (stood && table[row].clue.isEmpty()))
             continue;
-        const int number = table[row].number.toInt();
+        const QString number = shown.at(words[row].col, words[row].row);
         qsizetype at = 0;
-        while (at < out.size() && entryNumber(out.at(at)).value_or(0) <= number)
+        while (at < out.size() && entryNumber(out.at(at)).value_or(0) <= number.toInt())
             ++at;
         out.insert(at, newEntry(out, number, table[row].clue));
     }
@@ -171,8 +204,8 @@ JsonObject clueListsOf(const Puzzle& saved, const WriteBase& base, QList<Replace
     std::vector<Slot> down;
     for (const Slot& slot : wordSlots(saved.grid))
         (slot.direction == Direction::Across ? across : down).push_back(slot);
-    writeDirection(Direction::Across, saved.across, across, base, lists, replaced);
-    writeDirection(Direction::Down, saved.down, down, base, lists, replaced);
+    writeDirection(Direction::Across, saved, saved.across, across, base, lists, replaced);
+    writeDirection(Direction::Down, saved, saved.down, down, base, lists, replaced);
 
     for (const ExtraClueList& extra : saved.extraClues) {
         if (!lists.value(extra.key).isArray())

@@ -28,7 +28,10 @@ JsonObject gridExtension(const Puzzle& puzzle)
 {
     if (!puzzle.grid.isBlocked())
         return {{u"kind"_s, u"free-form"_s}};
-    return {{u"kind"_s, u"blocked"_s}, {u"symmetry"_s, symmetryName(puzzle.symmetry)}};
+    JsonObject extension {{u"kind"_s, u"blocked"_s}, {u"symmetry"_s, symmetryName(puzzle.symmetry)}};
+    if (puzzle.grid.hasBars())
+        extension.insert(u"bars"_s, true);
+    return extension;
 }
 
 JsonObject messagesExtension(const Messages& messages)

@@ -9,10 +9,11 @@
 namespace velmora {
 
 /* The name of Velmora's ipuz extension for the grid: an object {"kind": "free-form" or "blocked", "symmetry": a name
-   of symmetryName} (the symmetry of blocked grids only). A free-form grid's gaps are blocks ("#") for other readers. */
+   of symmetryName, "bars": true} (the symmetry of blocked grids only; "bars" only for a grid with bars, which the
+   cells' "barred" styles place). A free-form grid's gaps are blocks ("#") for other readers. */
 inline constexpr char16_t VelmoraExtension[] = u"http://velmora.invalid/ipuz/grid";
 
-/* the extension's object for the puzzle's grid: its kind, and the symmetry its blocks keep */
+/* the extension's object for the puzzle's grid: its kind, the symmetry its blocks keep, and whether it has bars */
 JsonObject gridExtension(const Puzzle& puzzle);
 
 /* The name of Velmora's ipuz extension for a puzzle's own feedback messages: an object {"intro", "incorrect",

@@ -20,6 +20,7 @@ struct WriteBase {
     bool numbersAsText = false; // the file writes its cells' numbers as text ("12"), as its first numbered cell does
     bool fileEmpty = false; // empty is the file's own
     QString blockText = QStringLiteral("#"); // blockOf the file: what reads as a block
+    QString emptyText; // emptyOf the file: what reads as a white cell without a number ("" for Velmora's own)
 };
 
 /* the base of the puzzle's file: its original as Velmora read it */

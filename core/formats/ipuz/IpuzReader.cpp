@@ -176,6 +176,25 @@ bool isFreeFormFile(const JsonObject& file, const GridShape& shape)
         && shape.height == LetterGrid::Size;
 }
 
+/* the file's cell numbers where they differ from the standard numbering of the grid (every number it gives, as it
+   gives it), else none */
+CellNumbers ownNumbersOf(const JsonArray& cells, const LetterGrid& grid, const QString& empty)
+{
+    CellNumbers numbers;
+    for (int row = 0; row < grid.height() && row < cells.size(); ++row) {
+        const JsonArray line = cells.at(row).toArray();
+        for (int col = 0; col < grid.width() && col < line.size(); ++col) {
+            if (grid.isWordCell(col, row))
+                numbers.set(col, row, ipuz::cellNumberOf(line.at(col), empty));
+        }
+    }
+    const std::vector<std::pair<QPoint, QString>> given = numbers.squares();
+    const std::vector<std::pair<QPoint, QString>> standard = standardNumbers(grid).squares();
+    const bool same = std::equal(given.begin(), given.end(), standard.begin(), standard.end(),
+        [](const auto& a, const auto& b) { return a.first == b.first && ipuz::sameNumber(a.second, b.second); });
+    return same ? CellNumbers() : numbers;
+}
+
 /* the symmetry the file names for the grid, when it names one the grid's shape can have; else symmetryOfBlocks */
 Symmetry symmetryOf(const JsonObject& file, const LetterGrid& grid)
 {
@@ -231,6 +250,8 @@ Content readContent(const JsonObject& file, const QString& path)
                     puzzle.styles.set(col, row, CellMark::Circle, true);
                 if (styleShades(style))
                     puzzle.styles.set(col, row, CellMark::Shade, true);
+                for (const Side side : styleBars(style))
+                    grid.setBar(col, row, side, true);
             }
             // a number is no letter: some tools write a cell's number into a solution they do not give
             const JsonValue given = solution.isEmpty() ? JsonValue() : solution.at(row).toArray().at(col);
@@ -254,27 +275,24 @@ Content readContent(const JsonObject& file, const QString& path)
                     u"row %1, column %2 is a white cell in its puzzle but a block in its solution"_s.arg(row + 1).arg(
                         col + 1)));
             }
-            // several letters or digits in one square: a rebus
-            const QList<uint> characters = answer->toUcs4();
-            if (characters.size() > 1 && std::all_of(characters.begin(), characters.end(), [](uint ch) {
-                    return QChar::isLetterOrNumber(ch);
-                }))
-                throw refuse(rebusReason());
-            // only A to Z and a to z: no letter that becomes one by a change of case (U+0131 dotless i to I)
-            const QString letter = cellAfterKey(answer->at(0));
-            if (letter.isEmpty())
+            // one letter, or several in one square (a rebus); only A to Z and a to z: no letter that becomes one by
+            // a change of case (U+0131 dotless i to I)
+            const std::optional<QString> entry = squareEntry(*answer);
+            if (!entry || entry->isEmpty())
                 throw refuse(letterReason(*answer, row, col));
-            grid.setCell(col, row, letter);
+            grid.setCell(col, row, *entry);
         }
     }
+    grid.setDiagramless(diagramless);
 
     // A free-form grid has no white squares: a file of one that has some is taken for the blocked grid it shows.
-    if (unsolved == 0 && isFreeFormFile(file, shape)) {
+    if (unsolved == 0 && isFreeFormFile(file, shape) && !grid.hasRebus() && !grid.hasBars()) {
         puzzle.grid = grid.withKind(GridKind::FreeForm);
     } else {
         puzzle.grid = grid;
         puzzle.symmetry = symmetryOf(file, grid);
     }
+    puzzle.numbers = ownNumbersOf(cells, puzzle.grid, empty);
     StoredClues none;
     GenerateClues(puzzle.grid, puzzle.across, puzzle.down, none);
     readClues(file, shape.width, shape.height, content);

@@ -18,6 +18,38 @@ namespace velmora {
 
 namespace {
 
+const QString CrosswordKind = u"http://ipuz.org/crossword#1"_s;
+const QString DiagramlessKind = u"http://ipuz.org/crossword/diagramless#1"_s;
+
+/* the file's "kind" with the diagramless kind in place of its crossword kind when the grid is diagramless, and the
+   crossword kind in place of the diagramless one when it is not; as it was while it says what the grid is */
+JsonArray kindsOf(const JsonArray& given, bool diagramless)
+{
+    const auto isDiagramless
+        = [](const JsonValue& kind) { return kind.toString().contains(u"/crossword/diagramless"_s); };
+    const bool says = std::any_of(given.begin(), given.end(), isDiagramless);
+    if (says == diagramless)
+        return given;
+    JsonArray kinds;
+    bool replaced = false;
+    for (const JsonValue& kind : given) {
+        const bool crossword = kind.toString().contains(u"ipuz.org/crossword"_s);
+        if (diagramless && crossword && !replaced) {
+            kinds.append(DiagramlessKind);
+            replaced = true;
+        } else if (!diagramless && isDiagramless(kind)) {
+            if (!replaced)
+                kinds.append(CrosswordKind);
+            replaced = true;
+        } else {
+            kinds.append(kind);
+        }
+    }
+    if (!replaced)
+        kinds.insert(0, diagramless ? DiagramlessKind : CrosswordKind);
+    return kinds;
+}
+
 /* returns whether every cell of the grid at or past column width, or at or past row height, is void */
 bool voidPast(const LetterGrid& grid, int width, int height)
 {
@@ -35,8 +67,16 @@ bool voidPast(const LetterGrid& grid, int width, int height)
 QSize writtenSize(const LetterGrid& grid, const ipuz::WriteBase& base)
 {
     QSize size(grid.width(), grid.height());
-    if (!base.opened)
+    if (!base.opened) {
+        // a grid that void cells made up to MinimumSize (a smaller file of another format) keeps its own size
+        while (size.width() > 1 && grid.width() == LetterGrid::MinimumSize
+            && voidPast(grid, size.width() - 1, grid.height()))
+            size.setWidth(size.width() - 1);
+        while (size.height() > 1 && grid.height() == LetterGrid::MinimumSize
+            && voidPast(grid, grid.width(), size.height() - 1))
+            size.setHeight(size.height() - 1);
         return size;
+    }
     const int width = base.opened->width;
     const int height = base.opened->height;
     if (width < grid.width() && grid.width() == LetterGrid::MinimumSize && voidPast(grid, width, grid.height()))
@@ -86,10 +126,12 @@ IpuzSave ipuzSave(const Puzzle& puzzle, const QString& origin)
     JsonObject file = base.file;
     if (!base.opened) {
         file.insert(u"version"_s, u"http://ipuz.org/v2"_s);
-        file.insert(u"kind"_s, JsonArray {u"http://ipuz.org/crossword#1"_s});
+        file.insert(u"kind"_s, JsonArray {saved.grid.isDiagramless() ? DiagramlessKind : CrosswordKind});
         file.insert(u"block"_s, base.block);
         file.insert(u"empty"_s, base.empty);
-    }
+    } else if (const JsonArray kinds = kindsOf(base.file.value(u"kind"_s).toArray(), saved.grid.isDiagramless());
+               kinds != base.file.value(u"kind"_s).toArray())
+        file.insert(u"kind"_s, kinds);
     // a file that gives its size by its arrays alone keeps doing so while the size stays
     const bool sizeByArrays
         = base.opened && !base.file.contains(u"dimensions"_s) && size == QSize(base.opened->width, base.opened->height);
@@ -105,8 +147,8 @@ IpuzSave ipuzSave(const Puzzle& puzzle, const QString& origin)
         file.insert(u"solution"_s, *solution);
     const JsonObject lists = ipuz::clueListsOf(saved, base, save.replaced);
     const JsonValue given = base.file.value(u"clues"_s);
-    // clues that are no object stay as they are while there is no clue to keep in them
-    if (given.isUndefined() || given.isObject() || !lists.isEmpty()) {
+    // clues that are no object, or none at all, stay so while there is no clue to keep in them
+    if ((given.isUndefined() && !base.opened) || given.isObject() || !lists.isEmpty()) {
         if (!given.isUndefined() && !given.isObject())
             save.replaced.prepend({u"clues"_s, given});
         file.insert(u"clues"_s, lists);

@@ -19,6 +19,7 @@ constexpr qsizetype InfoAt = 0x2C; // width, height, number of clues, puzzle typ
 constexpr qsizetype InfoSize = 8;
 constexpr qsizetype HeaderSize = 0x34;
 constexpr std::uint16_t NormalType = 0x0001;
+constexpr std::uint16_t DiagramlessType = 0x0401; // the solver is shown no blocks
 constexpr std::uint16_t NoSolutionState = 0x0002; // the file holds no answer: a placeholder in every white cell
 constexpr std::uint16_t ScrambledState = 0x0004;
 

@@ -10,6 +10,9 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -74,6 +77,40 @@ std::optional<QByteArrayView> section(QByteArrayView sections, QByteArrayView na
     return std::nullopt;
 }
 
+/* the rebus squares of a file (GRBS, a byte a cell: 0 none, else its key + 1 in RTBL, " 0:HEART; 1:ONE;"): each
+   cell's letters by its place (row * width + col). A GRBS of zeros is no rebus; a key RTBL does not give is damage.
+   What a solver typed (RUSR) is passed over, as the player grid is. */
+std::map<int, QByteArray> rebusSquares(const Cursor& file, int width, int height)
+{
+    std::map<int, QByteArray> squares;
+    const std::optional<QByteArrayView> grid = section(file.rest(), "GRBS");
+    if (!grid || grid->size() != qsizetype(width) * height
+        || std::all_of(grid->begin(), grid->end(), [](char byte) { return byte == 0; }))
+        return squares;
+    std::map<int, QByteArray> table;
+    if (const std::optional<QByteArrayView> given = section(file.rest(), "RTBL")) {
+        for (const QByteArray& entry : given->toByteArray().split(';')) {
+            const qsizetype colon = entry.indexOf(':');
+            bool number = false;
+            const int key = entry.left(colon).trimmed().toInt(&number);
+            if (colon > 0 && number)
+                table[key] = entry.mid(colon + 1);
+        }
+    }
+    for (qsizetype at = 0; at < grid->size(); ++at) {
+        const int key = static_cast<std::uint8_t>((*grid)[at]);
+        if (key == 0)
+            continue;
+        const auto letters = table.find(key - 1);
+        if (letters == table.end())
+            throw file.failure(damagedReason(
+                u"its rebus square in row %1, column %2 has no letters in its rebus table"_s.arg(at / width + 1)
+                    .arg(at % width + 1)));
+        squares[static_cast<int>(at)] = letters->second;
+    }
+    return squares;
+}
+
 int digitAt(QByteArrayView bytes, qsizetype at)
 {
     const char ch = bytes[at];
@@ -120,8 +157,7 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path)
     for (int i = 0; i < clueCount; ++i)
         strings.clues.append(file.string(u"clues"_s));
     strings.notes = file.string(u"notes"_s);
-    if (section(file.rest(), "GRBS"))
-        throw file.failure(rebusReason());
+    const std::map<int, QByteArray> rebus = rebusSquares(file, width, height);
 
     PuzOpened opened;
     QByteArray letters = solution.toByteArray();
@@ -151,12 +187,21 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path)
                 puzzle.styles.set(col, row, CellMark::Circle, true);
             if (!solved)
                 continue; // a white square
+            if (const auto square = rebus.find(row * width + col); square != rebus.end()) {
+                // several letters in one square: the solution holds the first
+                const std::optional<QString> letters = squareEntry(decoded(square->second));
+                if (!letters || letters->isEmpty())
+                    throw file.failure(letterReason(decoded(square->second), row, col));
+                puzzle.grid.setCell(col, row, *letters);
+                continue;
+            }
             const QString letter = cellAfterKey(QLatin1Char(cell));
             if (letter.isEmpty())
                 throw file.failure(letterReason(decoded(QByteArray(1, cell)), row, col));
             puzzle.grid.setCell(col, row, letter);
         }
     }
+    puzzle.grid.setDiagramless(puz::uint16At(header, puz::InfoAt + 4) == puz::DiagramlessType);
     puzzle.symmetry = symmetryOfBlocks(puzzle.grid);
     puzzle.properties
         = {decoded(strings.title), decoded(strings.author), decoded(strings.copyright), decoded(strings.notes)};

@@ -43,10 +43,12 @@ bool looksLikePuz(QByteArrayView bytes);
 /* reads a .puz file whose bytes are read from path (path names it in refusals: "cat.puz is damaged: ..."). The
    header may follow other bytes. Version 1.x text is read as Windows-1252, 2.x as UTF-8; a scrambled solution is
    unscrambled with the key its checksum tells (puz::unscrambled); circled cells (GEXT 0x80) become circles; other
-   sections are ignored but for a rebus ("GRBS"). Throws Error("<file name> <reason>", a refusal of Refusals.h) for
-   bytes without the header, a file cut short, a scrambled solution no key unscrambles, a puzzle without cells or
-   wider or higher than LetterGrid::MaximumSize, rebus cells, or a cell of the solution that is neither a letter nor a
-   block. A checksum that does not match does not stop it (see PuzOpened). */
+   sections are ignored but for rebus squares (GRBS with RTBL; a GRBS of zeros is none; what a solver typed, RUSR, is
+   passed over as the player grid is). Type 0x0401 opens diagramless. Throws Error("<file name> <reason>", a refusal
+   of Refusals.h) for bytes without the header, a file cut short, a scrambled solution no key unscrambles, a puzzle
+   without cells or wider or higher than LetterGrid::MaximumSize, a rebus square whose key RTBL does not give or
+   whose letters are not A to Z, or a cell of the solution that is neither a letter nor a block. A checksum that does
+   not match does not stop it (see PuzOpened). */
 PuzOpened readPuz(QByteArrayView bytes, const QString& path);
 
 /* <path> may be damaged: its checksums do not match its contents. Open it anyway? */

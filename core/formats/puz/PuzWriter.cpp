@@ -36,17 +36,33 @@ Texts textsOf(const Puzzle& puzzle, const GridSize& size)
         {puzzle.properties.title, puzzle.properties.author, puzzle.properties.copyright}, {}, puzzle.properties.notes};
     if (size.isEmpty())
         return texts;
+    // the format numbers its squares the standard way: a linked clue's continuations name those numbers
+    Puzzle standard = puzzle;
+    standard.numbers = {};
+    standard.links = linksWithin(puzzle.links, puzzle.grid);
+    const auto clue = [&](const WordStart& start, Direction direction) {
+        const QString word = wordText(puzzle.grid, start.col, start.row, direction);
+        const QString text = clueMarkupToText(
+            clueOf(direction == Direction::Across ? puzzle.across : puzzle.down, start.number, word));
+        const std::optional<WordRef> first = continuedFrom(standard, {start.col, start.row, direction});
+        return text.isEmpty() && first ? seeClue(standard, *first) : text;
+    };
     for (const WordStart& start : numberedScan(puzzle.grid, size.rect())) {
-        if (start.across) {
-            const QString word = wordText(puzzle.grid, start.col, start.row, Direction::Across);
-            texts.clues.append(clueMarkupToText(clueOf(puzzle.across, start.number, word)));
-        }
-        if (start.down) {
-            const QString word = wordText(puzzle.grid, start.col, start.row, Direction::Down);
-            texts.clues.append(clueMarkupToText(clueOf(puzzle.down, start.number, word)));
-        }
+        if (start.across)
+            texts.clues.append(clue(start, Direction::Across));
+        if (start.down)
+            texts.clues.append(clue(start, Direction::Down));
     }
     return texts;
+}
+
+/* appends a section: its name, its length, its checksum, its data and a NUL */
+void appendSection(QByteArray& file, QByteArrayView name, const QByteArray& data)
+{
+    file.append(name);
+    puz::appendUint16(file, static_cast<std::uint16_t>(data.size()));
+    puz::appendUint16(file, puz::checksum(data));
+    file.append(data).append('\0');
 }
 
 /* the text as a .puz string: Windows-1252, NUL (which would end it) as "?" like every other unstorable character */
@@ -80,8 +96,19 @@ QString puzUnstorableWarning(const QStringList& characters)
 static_assert(LetterGrid::MaximumSize <= 0xFF);
 static_assert(2 * LetterGrid::MaximumSize * LetterGrid::MaximumSize <= 0xFFFF);
 
+QString puzRefusal(const Puzzle& puzzle)
+{
+    const int bars = puzzle.grid.barCount();
+    if (bars == 0)
+        return {};
+    return u"A .puz file cannot hold the bars between squares, and this puzzle has %1, so nothing was exported. "
+           "Save it as an .ipuz file, which keeps them."_s.arg(bars == 1 ? u"1 bar"_s : u"%1 bars"_s.arg(bars));
+}
+
 QByteArray puzBytes(const Puzzle& puzzle)
 {
+    if (const QString refusal = puzRefusal(puzzle); !refusal.isEmpty())
+        throw Error(refusal.chopped(1)); // without its full stop, as errors are kept
     requireLetters(puzzle.grid);
     const GridSize size = FindGridSize(puzzle.grid);
     if (puzzle.grid.whiteSquareCount() > 0)
@@ -91,11 +118,24 @@ QByteArray puzBytes(const Puzzle& puzzle)
 
     QByteArray solution;
     QByteArray grid;
+    // rebus squares: GRBS a byte a cell (0 none, else the key + 1), RTBL each string once with its key
+    QByteArray rebusGrid;
+    QStringList rebusStrings;
     for (int row = size.TopRow; row <= size.BottomRow; ++row) {
         for (int col = size.LeftCol; col <= size.RightCol; ++col) {
             const bool letter = puzzle.grid.isLetter(col, row);
-            solution.append(letter ? puzzle.grid.cell(col, row).toLatin1() : QByteArray("."));
+            // a rebus square's first letter stands in the solution
+            solution.append(letter ? puzzle.grid.letterAt(col, row).toLatin1() : '.');
             grid.append(letter ? '-' : '.');
+            qsizetype key = -1;
+            if (puzzle.grid.isRebus(col, row)) {
+                key = rebusStrings.indexOf(puzzle.grid.cell(col, row));
+                if (key < 0) {
+                    key = rebusStrings.size();
+                    rebusStrings.append(puzzle.grid.cell(col, row));
+                }
+            }
+            rebusGrid.append(static_cast<char>(key + 1));
         }
     }
 
@@ -108,7 +148,7 @@ QByteArray puzBytes(const Puzzle& puzzle)
     QByteArray info;
     info.append(static_cast<char>(width)).append(static_cast<char>(height));
     puz::appendUint16(info, static_cast<std::uint16_t>(strings.clues.size()));
-    puz::appendUint16(info, puz::NormalType);
+    puz::appendUint16(info, puzzle.grid.isDiagramless() ? puz::DiagramlessType : puz::NormalType);
     puz::appendUint16(info, 0);
     const puz::Checksums sums = puz::checksumsOf(info, solution, grid, strings, true);
 
@@ -132,12 +172,15 @@ QByteArray puzBytes(const Puzzle& puzzle)
         if (size.rect().contains(cell.x(), cell.y()) && puzzle.grid.isWordCell(cell.x(), cell.y()))
             circles[(cell.y() - size.TopRow) * width + cell.x() - size.LeftCol] = '\x80';
     }
-    if (circles.count('\x80') > 0) {
-        file.append("GEXT");
-        puz::appendUint16(file, static_cast<std::uint16_t>(circles.size()));
-        puz::appendUint16(file, puz::checksum(circles));
-        file.append(circles).append('\0');
+    if (!rebusStrings.isEmpty()) {
+        QByteArray table;
+        for (qsizetype key = 0; key < rebusStrings.size(); ++key)
+            table.append(u"%1:%2;"_s.arg(key, 2).arg(rebusStrings[key]).toLatin1());
+        appendSection(file, "GRBS", rebusGrid);
+        appendSection(file, "RTBL", table);
     }
+    if (circles.count('\x80') > 0)
+        appendSection(file, "GEXT", circles);
     return file;
 }
 

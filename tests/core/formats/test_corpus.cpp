@@ -64,38 +64,16 @@ JsonObject fileObject(const QString& path)
     return jsonObjectOf(text);
 }
 
-bool isWholeNumber(const JsonValue& value)
-{
-    bool whole = false;
-    value.toString().trimmed().toInt(&whole);
-    return whole || value.isNumber();
-}
-
-/* why a difference between a file and its save is one Velmora makes, or "" when it is not allowed:
-   - "origin" names the program that saved the file;
-   - Velmora's own extension is its note of the grid's kind and symmetry;
-   - a white cell's number in "puzzle" is Velmora's numbering of the grid (a number, or the empty value, either way);
-   - the number of an Across or Down clue whose "cells" placed it is its word's number in that numbering. */
-QString allowed(const JsonDifference& difference, const JsonObject& file)
+/* why a difference between a file and its save is one Velmora makes, or "" when it is not allowed: "origin" names
+   the program that saved the file, and Velmora's own extension is its note of the grid's kind and symmetry. Every
+   other part stays, the cells' numbers and the clues' numbers too. */
+QString allowed(const JsonDifference& difference)
 {
     const QStringList& path = difference.path;
     if (path == QStringList {u"origin"_s})
         return u"origin"_s;
     if (path.value(0) == QString::fromUtf16(VelmoraExtension))
         return u"Velmora's extension"_s;
-    const QString empty = ipuz::emptyOf(file);
-    const auto numberOrEmpty = [&empty](const JsonValue& value) {
-        return isWholeNumber(value) || ipuz::cellText(value, QString()) == empty;
-    };
-    const bool cellPath = path.value(0) == u"puzzle" && (path.size() == 3 || (path.size() == 4 && path[3] == u"cell"));
-    if (cellPath && numberOrEmpty(difference.before) && numberOrEmpty(difference.after))
-        return u"a cell's number"_s;
-    if (path.value(0) == u"clues" && path.size() == 4 && (path[3] == u"number" || path[3] == u"0")
-        && isWholeNumber(difference.after)) {
-        const JsonValue entry = file.value(u"clues"_s).toObject().value(path[1]).toArray().at(path[2].toInt());
-        if (entry.toObject().contains(u"cells"_s))
-            return u"the number of a clue its cells place"_s;
-    }
     return {};
 }
 } // namespace
@@ -130,7 +108,7 @@ private Q_SLOTS:
             QVERIFY2(!error.isEmpty(), "the file opened");
             const QString name = QFileInfo(file).fileName();
             const std::pair<QString, QString> reasons[] = {
-                {u"refused: rebus squares"_s, name + u" cannot be opened. This puzzle has rebus squares"_s},
+                {u"refused: a digit in a square"_s, u"; Velmora's grids hold the letters A to Z only."_s},
                 {u"refused: larger than 25 \u00d7 25"_s, u"; Velmora's grids are at most 25 \u00d7 25."_s},
             };
             const auto reason = std::find_if(
@@ -171,7 +149,7 @@ private Q_SLOTS:
         const QByteArray saved = ipuzBytes(opened.puzzle, Origin);
         QStringList unexplained;
         for (const JsonDifference& difference : jsonDifferences(before, jsonObjectOf(saved))) {
-            if (allowed(difference, before).isEmpty())
+            if (allowed(difference).isEmpty())
                 unexplained.append(describe(difference));
         }
         QVERIFY2(unexplained.isEmpty(), qPrintable(unexplained.join(u'\n')));

@@ -61,12 +61,6 @@ private Q_SLOTS:
         QTest::newRow(".ipuz 30 x 30") << u"big.ipuz"_s << ipuzOf(QStringList(30, QString(30, u'A'))) << tooLarge;
         QTest::newRow(".puz 30 x 30") << u"big.puz"_s << puzOfSize(30, 30) << tooLarge;
 
-        const QString rebus = u"cannot be opened. This puzzle has rebus squares (several letters in one square), which "
-                              "Velmora cannot hold yet."_s;
-        QTest::newRow(".ipuz rebus") << u"rebus.ipuz"_s << ipuzOf({u"A"_s, u"B"_s}).replace("\"B\"", "\"BOW\"")
-                                     << rebus;
-        QTest::newRow(".puz rebus") << u"rebus.puz"_s << dataFile(u"rebus.puz"_s) << rebus;
-
         const QString digit = u"holds \"7\" in row 2, column 1; Velmora's grids hold the letters A to Z only."_s;
         QTest::newRow(".ipuz digit") << u"digit.ipuz"_s << ipuzOf({u"CAT"_s, u"7#O"_s, u"BOW"_s}) << digit;
         QTest::newRow(".puz digit") << u"digit.puz"_s << puzOf({u"CAT"_s, u"7#O"_s, u"BOW"_s}) << digit;

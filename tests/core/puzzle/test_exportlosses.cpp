@@ -47,6 +47,16 @@ private Q_SLOTS:
             << u"A .puz file cannot hold everything this puzzle has: the shading of "
                "2 squares, the clue list \"Jelly Rolls\" (2 clues) and the clue list "
                "\"Southeast\" (1 clue) will be left out. Export it all the same?"_s;
+        Puzzle numbered = cat();
+        numbered.numbers.set(0, 0, u"7"_s);
+        numbered.numbers.set(2, 0, u"A"_s);
+        numbered.numbers.set(1, 1, u"9"_s); // a block's: nothing shows it
+        numbered.links = {{{0, 0, Direction::Across}, u"7/A"_s, {{2, 0, Direction::Down}}},
+            {{1, 0, Direction::Down}, u"Gone"_s, {}}}; // no word starts there
+        QTest::newRow("own numbers and a clue's label")
+            << numbered << Puz << true
+            << u"A .puz file cannot hold everything this puzzle has: the puzzle's own numbers (of 2 squares) and the "
+               "label of 1 clue will be left out. Export it all the same?"_s;
     }
 
     /* what is left out is named, each part once; a mark no word cell shows counts for nothing */
@@ -56,8 +66,8 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(bool, holdsCircles);
         QFETCH(QString, question);
-        QCOMPARE(leftOutQuestion(puzzle, format, {holdsCircles, false, false}), question);
-        QCOMPARE(leftOutQuestion(puzzle, format, {true, true, true}), QString());
+        QCOMPARE(leftOutQuestion(puzzle, format, {holdsCircles, false, false, false}), question);
+        QCOMPARE(leftOutQuestion(puzzle, format, {true, true, true, true}), QString());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "core/puzzle/GridAnalysis.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace velmora;
@@ -109,6 +110,57 @@ private Q_SLOTS:
         QCOMPARE(wordText(grid, 0, 0, Direction::Across), u"CAT"_s);
         QCOMPARE(wordText(grid, 4, 0, Direction::Across), u"DOG"_s);
         QCOMPARE(wordText(grid, 0, 0, Direction::Down), u"COW"_s);
+    }
+
+    /* bars end words as blocks do, and a rebus square gives its word all its letters */
+    void barsAndRebusSquares_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a bar splits a row") << QStringList {u"AB|CD"_s, u"####"_s, u"####"_s}
+                                            << QStringList {u"1@0,0 across AB"_s, u"2@2,0 across CD"_s};
+        QTest::newRow("a bar below ends a column")
+            << QStringList {u"A##"_s, u"B=##"_s, u"C##"_s} << QStringList {u"1@0,0 down AB"_s};
+        QTest::newRow("a bar leaves a lone square unnumbered")
+            << QStringList {u"A|BC"_s, u"###"_s, u"###"_s} << QStringList {u"1@1,0 across BC"_s};
+        QTest::newRow("a barred grid without blocks")
+            << QStringList {u"CA|T"_s, u"O=.|E"_s, u"WIN"_s}
+            << QStringList {u"1@0,0 down CO across CA"_s, u"2@1,0 down A.I"_s, u"3@2,0 down TEN"_s,
+                   u"4@0,1 across O."_s, u"5@0,2 across WIN"_s};
+        QTest::newRow("a rebus square in both words") << QStringList {u"S[TAR]#"_s, u"#E#"_s, u"#A#"_s}
+                                                      << QStringList {u"1@0,0 across STAR"_s, u"2@1,0 down TAREA"_s};
+    }
+
+    void barsAndRebusSquares()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, expected);
+        const LetterGrid grid = LetterGrid::fromPicture(rows);
+        QCOMPARE(describeScan(grid), expected);
+        // every slot agrees with the scan: its squares are its word's, and slotAt finds it from each of them
+        for (const Slot& slot : wordSlots(grid)) {
+            QStringList squares = slotEntries(grid, slot);
+            QCOMPARE(squares.size(), slot.length);
+            squares.replaceInStrings(QRegularExpression(u"^$"_s), u"."_s);
+            QCOMPARE(squares.join(QString()), wordText(grid, slot.col, slot.row, slot.direction));
+            for (int i = 0; i < slot.length; ++i)
+                QCOMPARE(slotAt(grid, slot.colAt(i), slot.rowAt(i), slot.direction), slot);
+        }
+    }
+
+    void slotEntriesAreSquares()
+    {
+        const LetterGrid grid = LetterGrid::fromPicture({u"[HEART]|.B"_s, u"..."_s, u"..."_s});
+        const std::optional<Slot> across = slotAt(grid, 2, 0, Direction::Across);
+        QVERIFY(across);
+        QCOMPARE(across->col, 1);
+        QCOMPARE(across->length, 2);
+        QCOMPARE(slotEntries(grid, *across), (QStringList {QString(), u"B"_s}));
+        const std::optional<Slot> down = slotAt(grid, 0, 1, Direction::Down);
+        QVERIFY(down);
+        QCOMPARE(slotEntries(grid, *down), (QStringList {u"HEART"_s, QString(), QString()}));
+        QCOMPARE(wordText(grid, 0, 0, Direction::Down), u"HEART.."_s);
+        QVERIFY(!slotAt(grid, 0, 0, Direction::Across));
     }
 
     void scanOfBoundingBoxNumbersAlike()

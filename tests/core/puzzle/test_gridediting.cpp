@@ -107,6 +107,116 @@ private Q_SLOTS:
         QCOMPARE(toggledBlock(grid, Symmetry::Rotational, 0, 2), grid);
     }
 
+    /* a bar toggled on an empty grid: the bars it places with its partners, and the same toggle takes them away */
+    void barPartners_data()
+    {
+        QTest::addColumn<int>("symmetry");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QStringList>("bars");
+        const auto row = [](const char* name, Symmetry symmetry, QPoint cell, Side side, const QStringList& bars) {
+            QTest::newRow(name) << int(symmetry) << cell << int(side) << bars;
+        };
+        row("none", Symmetry::None, {1, 0}, Side::Right, {u"..|..."_s, u"....."_s, u"....."_s});
+        row("a left edge is the neighbour's right", Symmetry::None, {2, 0}, Side::Left,
+            {u"..|..."_s, u"....."_s, u"....."_s});
+        row("a top edge is the neighbour's bottom", Symmetry::None, {1, 1}, Side::Top,
+            {u"..=..."_s, u"....."_s, u"....."_s});
+        row("rotational", Symmetry::Rotational, {0, 0}, Side::Right, {u".|...."_s, u"....."_s, u"....|."_s});
+        row("rotational, below", Symmetry::Rotational, {1, 0}, Side::Bottom, {u"..=..."_s, u"....=."_s, u"....."_s});
+        row("rotational, beside the centre", Symmetry::Rotational, {1, 1}, Side::Right,
+            {u"....."_s, u"..|.|.."_s, u"....."_s});
+        row("rotational, an edge that is its own partner", Symmetry::Rotational, {1, 1}, Side::Right,
+            {u"...."_s, u"..|.."_s, u"...."_s});
+        row("left-right mirror", Symmetry::MirrorLeftRight, {0, 1}, Side::Right,
+            {u"....."_s, u".|...|."_s, u"....."_s});
+        row("left-right mirror, the middle's bottom", Symmetry::MirrorLeftRight, {2, 0}, Side::Bottom,
+            {u"...=.."_s, u"....."_s, u"....."_s});
+        row("top-bottom mirror", Symmetry::MirrorTopBottom, {0, 0}, Side::Bottom,
+            {u".=...."_s, u"....."_s, u".=...."_s, u"....."_s});
+        row("quarter turn", Symmetry::QuarterTurn, {0, 0}, Side::Right,
+            {u".|....="_s, u"....."_s, u"....."_s, u".=...."_s, u"....|."_s});
+        row("diagonal", Symmetry::Diagonal, {0, 1}, Side::Right,
+            {u"..=..."_s, u".|...."_s, u"....."_s, u"....."_s, u"....."_s});
+        row("the outline has none", Symmetry::Rotational, {4, 1}, Side::Right, {u"....."_s, u"....."_s, u"....."_s});
+    }
+
+    void barPartners()
+    {
+        QFETCH(int, symmetry);
+        QFETCH(QPoint, cell);
+        QFETCH(int, side);
+        QFETCH(QStringList, bars);
+        const LetterGrid empty = LetterGrid::fromPicture(
+            QStringList(bars).replaceInStrings(u"|"_s, QString()).replaceInStrings(u"="_s, QString()));
+        const LetterGrid placed = toggledBar(empty, Symmetry(symmetry), cell.x(), cell.y(), Side(side));
+        QCOMPARE(placed.picture(), bars);
+        QCOMPARE(toggledBar(placed, Symmetry(symmetry), cell.x(), cell.y(), Side(side)), empty);
+    }
+
+    void barPartnersFollowTheEdge()
+    {
+        // a partner that has a bar keeps it when the edge gets one, and loses it when the edge loses its own
+        const LetterGrid grid = LetterGrid::fromPicture({u"....."_s, u"....."_s, u"....|."_s});
+        QCOMPARE(toggledBar(grid, Symmetry::Rotational, 0, 0, Side::Right).picture(),
+            (QStringList {u".|...."_s, u"....."_s, u"....|."_s}));
+        QCOMPARE(toggledBar(grid, Symmetry::Rotational, 3, 2, Side::Right).picture(),
+            (QStringList {u"....."_s, u"....."_s, u"....."_s}));
+        const LetterGrid freeForm(5, 3, GridKind::FreeForm);
+        QCOMPARE(toggledBar(freeForm, Symmetry::None, 0, 0, Side::Right), freeForm);
+    }
+
+    /* Insert's entry on the current square */
+    void squareEntries_data()
+    {
+        QTest::addColumn<bool>("blocked");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("cursor");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QString>("cursorAfter");
+        QTest::addColumn<bool>("taken");
+        const QStringList empty {u"...."_s, u"...."_s, u"...."_s};
+        QTest::newRow("a rebus square, and on along the word")
+            << true << empty << u"1,0,A"_s << u"heart"_s << QStringList {u".[HEART].."_s, u"...."_s, u"...."_s}
+            << u"2,0,A"_s << true;
+        QTest::newRow("down") << true << empty << u"1,0,D"_s << u"ONE"_s
+                              << QStringList {u".[ONE].."_s, u"...."_s, u"...."_s} << u"1,1,D"_s << true;
+        QTest::newRow("one letter is a letter") << true << empty << u"0,0,A"_s << u"q"_s
+                                                << QStringList {u"Q..."_s, u"...."_s, u"...."_s} << u"1,0,A"_s << true;
+        QTest::newRow("over a rebus square")
+            << true << QStringList {u"[TWO]..."_s, u"...."_s, u"...."_s} << u"0,0,A"_s << u"three"_s
+            << QStringList {u"[THREE]..."_s, u"...."_s, u"...."_s} << u"1,0,A"_s << true;
+        QTest::newRow("nothing empties the square and stays")
+            << true << QStringList {u"[TWO]..."_s, u"...."_s, u"...."_s} << u"0,0,A"_s << u" "_s << empty << u"0,0,A"_s
+            << true;
+        QTest::newRow("a block opens with its partner")
+            << true << QStringList {u"#..."_s, u"...."_s, u"...#"_s} << u"0,0,A"_s << u"star"_s
+            << QStringList {u"[STAR]..."_s, u"...."_s, u"...."_s} << u"1,0,A"_s << true;
+        QTest::newRow("at the word's end it stays")
+            << true << QStringList {u"..|.."_s, u"...."_s, u"...."_s} << u"1,0,A"_s << u"ab"_s
+            << QStringList {u".[AB]|.."_s, u"...."_s, u"...."_s} << u"1,0,A"_s << true;
+        QTest::newRow("a digit is no entry") << true << empty << u"0,0,A"_s << u"R2"_s << empty << u"0,0,A"_s << false;
+        QTest::newRow("a void cell takes none")
+            << true << QStringList {u"_..."_s, u"...."_s, u"...."_s} << u"0,0,A"_s << u"AB"_s
+            << QStringList {u"_..."_s, u"...."_s, u"...."_s} << u"0,0,A"_s << false;
+        QTest::newRow("a free-form grid takes none")
+            << false << empty << u"0,0,A"_s << u"AB"_s << empty << u"0,0,A"_s << false;
+    }
+
+    void squareEntries()
+    {
+        QFETCH(bool, blocked);
+        QFETCH(QStringList, before);
+        QFETCH(QString, cursor);
+        QFETCH(QString, entry);
+        const LetterGrid grid = LetterGrid::fromPicture(before, blocked ? GridKind::Blocked : GridKind::FreeForm);
+        const KeyOutcome outcome = enteredSquare(grid, testing::cursorFrom(cursor), Symmetry::Rotational, entry);
+        QTEST(outcome.grid.picture(), "after");
+        QTEST(testing::cursorText(outcome.cursor), "cursorAfter");
+        QTEST(outcome.taken, "taken");
+    }
+
     void firstCursor_data()
     {
         QTest::addColumn<bool>("blocked");

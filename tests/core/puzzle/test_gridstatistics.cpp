@@ -26,6 +26,11 @@ private Q_SLOTS:
             << true << QStringList {u"___"_s, u"CAT"_s, u"___"_s}
             << u"Words: 1 across, 0 down, average 3.0 \u00b7 blocks: 6 (67%) \u00b7 empty: 0 \u00b7 unchecked: 3 "
                u"\u00b7 two-letter: 0 \u00b7 repeated: 0"_s;
+        // Bars end words: AB|C makes AB and a lone C, the bar below ONE a lone E; C and E lie in one word each.
+        QTest::newRow("bars and a rebus square")
+            << true << QStringList {u"AB|C"_s, u"[ONE]=.D"_s, u"EFG"_s}
+            << u"Words: 3 across, 3 down, average 2.7 \u00b7 blocks: 0 (0%) \u00b7 bars: 2 \u00b7 rebus: 1 \u00b7 "
+               u"empty: 1 \u00b7 unchecked: 2 \u00b7 two-letter: 2 \u00b7 repeated: 0"_s;
         // A free-form grid's gaps are neither blocks nor empty squares; the lone Z lies in no word.
         QTest::newRow("free-form")
             << false << QStringList {u"CAT."_s, u"O..Z"_s, u"W..."_s}

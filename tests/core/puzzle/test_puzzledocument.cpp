@@ -371,6 +371,112 @@ private Q_SLOTS:
         QCOMPARE(document.grid().picture(), (QStringList {u"##..."_s, u"....."_s, u".#..."_s}));
     }
 
+    /* Insert's entry, a bar by key and by edge, and the diagramless mark: each one step, undone whole */
+    void rebusBarsAndDiagramlessAreSteps()
+    {
+        PuzzleDocument document;
+        document.load(blockedPuzzle({u"....."_s, u"....."_s, u"....."_s}));
+        document.setCursor({1, 0, Direction::Across});
+        QVERIFY(document.enterSquare(u"heart"_s));
+        QCOMPARE(document.grid().picture()[0], u".[HEART]..."_s);
+        QCOMPARE(document.cursor(), (GridCursor {2, 0, Direction::Across}));
+        QCOMPARE(document.undoText(), u"Rebus"_s);
+        type(document, u"x"_s);
+        QCOMPARE(document.undoText(), u"Typing"_s);
+        QVERIFY(!document.enterSquare(u"R2D2"_s));
+        QCOMPARE(document.undoText(), u"Typing"_s);
+
+        QVERIFY(document.pressKey(GridKey::Bar));
+        QCOMPARE(document.grid().picture(), (QStringList {u".[HEART]X.|."_s, u"....."_s, u".|...."_s}));
+        QCOMPARE(document.undoText(), u"Bar"_s);
+        document.toggleBar(1, 2, Side::Left); // the partner's edge, from the square on its right
+        QCOMPARE(document.grid().picture(), (QStringList {u".[HEART]X.."_s, u"....."_s, u"....."_s}));
+        document.setDiagramless(true);
+        QVERIFY(document.grid().isDiagramless());
+        QCOMPARE(document.undoText(), u"Diagramless"_s);
+
+        for (int step = 0; step < 4; ++step)
+            document.undo();
+        QCOMPARE(document.grid().picture()[0], u".[HEART]..."_s);
+        document.undo();
+        QCOMPARE(document.grid().picture()[0], u"....."_s);
+        QVERIFY(!document.canUndo());
+
+        // a free-form grid keeps one letter a square, and has no bars
+        document.load({});
+        QVERIFY(!document.enterSquare(u"AB"_s));
+        QVERIFY(!document.pressKey(GridKey::Bar));
+        document.toggleBar(0, 0, Side::Right);
+        QVERIFY(!document.canUndo());
+    }
+
+    /* "This puzzle has its own numbers.": asked at the first change that would renumber, never for letters */
+    void ownNumbersQuestion_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<QStringList>("grid");
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<int>("asked");
+        const QStringList blocked {u"#B..#"_s, u"....."_s, u"#...#"_s};
+        QTest::newRow("keep them on unchanged squares")
+            << int(NumbersChoice::KeepOnUnchangedSquares) << blocked << u"7@1,0 9@0,1 12@1,2"_s << 1;
+        QTest::newRow("number it the standard way")
+            << int(NumbersChoice::NumberStandardWay) << blocked << u"1@1,0 2@2,0 3@3,0 4@0,1 5@1,2"_s << 1;
+        QTest::newRow("cancel") << int(NumbersChoice::Cancel) << QStringList {u"AB..."_s, u"....."_s, u"....."_s}
+                                << u"8@0,0 7@1,0 9@0,1 12@1,2"_s << 2;
+    }
+
+    void ownNumbersQuestion()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, asked);
+        PuzzleDocument document;
+        Puzzle puzzle = blockedPuzzle({u"....."_s, u"....."_s, u"....."_s});
+        puzzle.numbers.set(0, 0, u"8"_s);
+        puzzle.numbers.set(1, 0, u"7"_s);
+        puzzle.numbers.set(0, 1, u"9"_s);
+        puzzle.numbers.set(1, 2, u"12"_s);
+        document.load(puzzle);
+        int questions = 0;
+        document.setNumbersQuestion([&] {
+            ++questions;
+            return NumbersChoice(choice);
+        });
+        type(document, u"ab"_s);
+        document.setCursor({0, 0, Direction::Across});
+        QCOMPARE(questions, 0);
+        document.pressKey(GridKey::Block); // and its partner at (4, 2)
+        QCOMPARE(questions, 1);
+        QCOMPARE(document.cursor(), (GridCursor {0, 0, Direction::Across}));
+        // once kept, the numbers of the squares a change leaves alone stay without another question
+        document.toggleBlock(4, 0);
+        QCOMPARE(questions, asked);
+        QTEST(document.grid().picture(), "grid");
+        QStringList shown;
+        for (const auto& [cell, number] : squareNumbers(document.puzzle()))
+            shown.append(u"%1@%2,%3"_s.arg(number).arg(cell.x()).arg(cell.y()));
+        QTEST(shown.join(u' '), "numbers");
+        // undo brings the numbers back with the grid
+        while (document.canUndo() && document.undoText() != u"Typing"_s)
+            document.undo();
+        QCOMPARE(document.puzzle().numbers, puzzle.numbers);
+    }
+
+    void numberingTheStandardWayIsAStep()
+    {
+        PuzzleDocument document;
+        Puzzle puzzle = blockedPuzzle({u"....."_s, u"....."_s, u"....."_s});
+        document.numberStandardWay();
+        puzzle.numbers.set(2, 1, u"A"_s);
+        document.load(puzzle);
+        document.numberStandardWay();
+        QVERIFY(!hasOwnNumbers(document.puzzle()));
+        QCOMPARE(squareNumber(document.puzzle(), 2, 0), u"3"_s);
+        QCOMPARE(document.undoText(), u"Numbers"_s);
+        document.undo();
+        QCOMPARE(squareNumber(document.puzzle(), 2, 1), u"A"_s);
+    }
+
     void theClueEditorsVisitIsOneStep()
     {
         PuzzleDocument document;

@@ -104,14 +104,14 @@ LetterGrid filled(LetterGrid grid, const std::vector<std::pair<QPoint, QChar>>& 
     return grid;
 }
 
-/* the grid with the letters of the squares not in keep taken out */
+/* the grid with the letters of the squares not in keep taken out; rebus squares are the shape's, and stay */
 LetterGrid emptied(const LetterGrid& solution, const QStringList& keep)
 {
     LetterGrid grid = solution;
     const LetterGrid kept = LetterGrid::fromPicture(keep);
     for (int row = 0; row < grid.height(); ++row) {
         for (int col = 0; col < grid.width(); ++col) {
-            if (!kept.isLetter(col, row))
+            if (!kept.isLetter(col, row) && !grid.isRebus(col, row))
                 grid.setCell(col, row, QString());
         }
     }
@@ -201,6 +201,11 @@ private Q_SLOTS:
         QTest::newRow("5 x 5, minimum score 50") << Corners << QStringList() << 50 << 0;
         QTest::newRow("5 x 5, minimum score and bans") << Corners << QStringList() << 40 << 60;
         QTest::newRow("9 x 9 with blocks") << Blocked9 << QStringList {u"X"_s} << 30 << 20;
+        QTest::newRow("5 x 5, bars and no blocks")
+            << QStringList {u"..|..."_s, u"....."_s, u"..=..."_s, u"....."_s, u"...|.."_s} << QStringList() << 0 << 0;
+        QTest::newRow("5 x 5, rebus squares and a bar")
+            << QStringList {u"#...."_s, u".[ON]..|."_s, u"....."_s, u"...[EAST]."_s, u"....#"_s} << QStringList() << 0
+            << 0;
     }
 
     void fills()
@@ -224,6 +229,18 @@ private Q_SLOTS:
         // the scores told are those of the fill's entries
         QCOMPARE(outcome.score.entries, static_cast<int>(wordSlots(grid).size()));
         QCOMPARE(outcome.score.lowest, judge(after, lists).first);
+        // a rebus square's letters stand in both its words
+        for (int row = 0; row < grid.height(); ++row) {
+            for (int col = 0; col < grid.width(); ++col) {
+                if (!grid.isRebus(col, row))
+                    continue;
+                QCOMPARE(after.cell(col, row), grid.cell(col, row));
+                for (const Direction direction : {Direction::Across, Direction::Down}) {
+                    const std::optional<Slot> slot = slotAt(after, col, row, direction);
+                    QVERIFY(slot && slotPattern(after, *slot).contains(grid.cell(col, row).toLatin1()));
+                }
+            }
+        }
     }
 
     /* only the squares asked for get letters; the words through the others must still be possible */

@@ -1,5 +1,6 @@
 #include "core/formats/PuzzleFormats.h"
 #include "core/formats/puz/PuzReader.h"
+#include "core/formats/puz/PuzWriter.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "support/Files.h"
@@ -7,6 +8,7 @@
 #include "support/SmallDisk.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -70,6 +72,25 @@ private Q_SLOTS:
         QCOMPARE(dialogs.savePrompts.last(), QString(ipuz).replace(u".ipuz"_s, u".puz"_s));
         QCOMPARE(dialogs.errors, QStringList());
         QCOMPARE(testing::readBytes(exported), testing::readBytes(fixture(name)));
+    }
+
+    /* a barred grid: the export says why it cannot be a .puz file, asks for no file and writes nothing; an .ipuz
+       file of the corpus with bars, opened as the author opens it */
+    void barsAreRefusedBeforeTheFileDialog()
+    {
+        TfrmCrossword& window = m_fixture->window();
+        testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
+        dialogs.openNames = {QString::fromUtf8(VELMORA_CORPUS_DATA "/crossword-compiler/5x5-barred.ipuz")};
+        ui().actOpen->trigger();
+        QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY(window.document().grid().hasBars());
+        dialogs.asked.clear();
+        const qsizetype prompts = dialogs.savePrompts.size();
+        ui().actExportPuz->trigger();
+        QCOMPARE(dialogs.askedTexts(), QStringList {puzRefusal(window.document().filePuzzle())});
+        QVERIFY(dialogs.askedTexts().value(0).startsWith(u"A .puz file cannot hold the bars between squares"_s));
+        QCOMPARE(dialogs.savePrompts.size(), prompts);
+        QCOMPARE(QDir(m_fixture->filePath(QString())).entryList({u"*.puz"_s}, QDir::Files), QStringList());
     }
 
     void exportQuestions_data()
@@ -180,12 +201,12 @@ private Q_SLOTS:
     {
         m_fixture->typeAt(5, 5, u"x"_s);
         m_fixture->dialogs.answers = {Answer::Discard};
-        m_fixture->dialogs.openNames = {fixture(u"rebus.puz"_s)};
+        m_fixture->dialogs.openNames = {fixture(u"scrambled-damaged.puz"_s)};
         ui().actOpen->trigger();
         QCOMPARE(m_fixture->dialogs.errors.size(), 1);
         QCOMPARE(m_fixture->dialogs.errors[0],
-            u"rebus.puz cannot be opened. This puzzle has rebus squares (several letters in one square), which Velmora "
-            "cannot hold yet."_s);
+            u"scrambled-damaged.puz is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be "
+            "damaged."_s);
         QCOMPARE(ui().CWGrid->cellText(5, 5), u"X"_s);
     }
 

@@ -361,7 +361,7 @@ private Q_SLOTS:
         const testing::MainWindowControls& ui = m_fixture->ui();
         const QString path = m_fixture->filePath(u"cat.ipuz"_s);
         testing::writeBytes(path,
-            "ipuz({\"kind\": [\"http://ipuz.org/crossword#1\"], \"puzzle\": [[1, 2, 3]], \"solution\": [[\"C\", \"A\", "
+            "ipuz({\"kind\": [\"http://ipuz.org/crossword#1\"], \"puzzle\": [[1, 0, 0]], \"solution\": [[\"C\", \"A\", "
             "\"T\"]], \"clues\": {\"Across\": [[1, \"Pet\"]], \"Down\": [[2, \"Nowhere\"], [3, \"Gone\"]]}})");
         m_fixture->dialogs.openNames = {path};
         ui.actOpen->trigger();

@@ -1,5 +1,6 @@
 #include "core/formats/PuzzleFormats.h"
 #include "core/formats/Refusals.h"
+#include "core/formats/ipuz/IpuzExtensions.h"
 #include "core/formats/ipuz/IpuzReader.h"
 #include "core/formats/ipuz/IpuzWriter.h"
 #include "support/BlockedPuzzles.h"
@@ -402,6 +403,37 @@ private Q_SLOTS:
                    u"2 Down: Alto"_s, u"3 Down: Boot"_s};
     }
 
+    /* a puzzle of Velmora's own with rebus squares, bars, the diagramless mark and numbers of its own: each in the
+       format's form, and read back as it was */
+    void writesGridKinds()
+    {
+        Puzzle puzzle;
+        puzzle.grid = LetterGrid::fromPicture({u"[ONE]|AT"_s, u"A#O"_s, u"BOW"_s});
+        puzzle.grid.setDiagramless(true);
+        puzzle.numbers.set(0, 0, u"7"_s);
+        puzzle.numbers.set(1, 0, u"A"_s);
+        puzzle.numbers.set(2, 0, u"8"_s);
+        puzzle.numbers.set(0, 2, u"9"_s);
+        puzzle = withTablesFromGrid(puzzle);
+        puzzle.across[0].clue = u"Tiny"_s;
+        const QByteArray bytes = ipuzBytes(puzzle, Origin);
+        const QJsonObject file = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(file.value(u"kind"_s).toArray(), QJsonArray {u"http://ipuz.org/crossword/diagramless#1"_s});
+        QCOMPARE(file.value(u"solution"_s).toArray().at(0).toArray().at(0).toString(), u"ONE"_s);
+        QCOMPARE(file.value(u"puzzle"_s).toArray().at(0).toArray(),
+            (QJsonArray {QJsonObject {{u"cell"_s, 7}, {u"style"_s, QJsonObject {{u"barred"_s, u"R"_s}}}}, u"A"_s, 8}));
+        QCOMPARE(file.value(u"clues"_s).toObject().value(u"Across"_s).toArray(),
+            (QJsonArray {QJsonArray {u"A"_s, u"Tiny"_s}, QJsonArray {9, QString()}}));
+        QVERIFY(file.value(QString::fromUtf16(VelmoraExtension)).toObject().value(u"bars"_s).toBool());
+
+        Puzzle back = readIpuz(bytes, u"kinds.ipuz"_s).puzzle;
+        back.original = {};
+        QCOMPARE(back.grid.picture(), puzzle.grid.picture());
+        QVERIFY(back.grid.isDiagramless());
+        QCOMPARE(back.numbers, puzzle.numbers);
+        QVERIFY(back == puzzle);
+    }
+
     /* files other tools write open with their grid and clues; numbers are Velmora's, clues follow them */
     void otherToolsFiles()
     {
@@ -474,12 +506,9 @@ private Q_SLOTS:
             << damaged(u"row 2, column 2 is a white cell in its puzzle but a block in its solution"_s);
         QTest::newRow("solution as text")
             << otherFile({u"AB"_s}, {{u"solution"_s, u"AB"_s}}) << damaged(u"its solution is not a list of rows"_s);
-        const QString rebus = u"cannot be opened. This puzzle has rebus squares (several letters in one square), which "
-                              "Velmora cannot hold yet."_s;
-        QTest::newRow("two letters: a rebus")
-            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"TH"_s}}}}) << rebus;
-        QTest::newRow("a letter and a digit: a rebus")
-            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B2"_s}}}}) << rebus;
+        QTest::newRow("a rebus of a letter and a digit")
+            << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"B2"_s}}}})
+            << noLetter(u"B2"_s, 1, 2);
         QTest::newRow("two signs") << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"?!"_s}}}})
                                    << noLetter(u"?!"_s, 1, 2);
         QTest::newRow("accented letter") << otherFile({u"ABCD"_s, u"AB#D"_s, u"ABC\u00c9"_s}, none)

@@ -161,15 +161,18 @@ private Q_SLOTS:
         }) << QStringList {u"clues/Down: [] -> [[1,\"Taxi\"],[2,\"Pull\"]]"_s};
         // a block and an empty value that Velmora cannot write as they are: null reads as a void cell, and a white
         // cell's 0 as a block where the file's block is 0
+        // (the file's numbers are its own: the author numbers it the standard way, and the number goes)
+        const Edit standard([](Puzzle& puzzle) { puzzle.numbers = {}; });
         QTest::newRow("empty null: a number that goes, as 0") << withKey(withKey(cat, u"empty"_s, "null"), u"puzzle"_s,
-            "[[1, 5, 2], [0, '#', 0], [3, 0, 0]]") << none << QStringList {u"puzzle/0/1: 5 -> 0"_s};
+            "[[1, 5, 2], [0, '#', 0], [3, 0, 0]]") << standard << QStringList {u"puzzle/0/1: 5 -> 0"_s};
         QTest::newRow("block null: a new block as \"#\"")
             << withKey(cat, u"block"_s, "null")
             << Edit([](Puzzle& puzzle) { puzzle.grid.setKindAt(2, 0, CellKind::Block); })
             << QStringList {u"clues/Across/0/clue: \"Pet\" -> \"\""_s, u"clues/Down/1/1: \"Pull\" -> \"\""_s,
                    u"puzzle/0/2: 2 -> \"#\""_s, u"puzzle/1/2: 0 -> 2"_s, u"solution/0/2: \"T\" -> \"#\""_s};
-        QTest::newRow("block 0: a number that goes, as \"\"") << withKey(withKey(cat, u"block"_s, "0"), u"puzzle"_s,
-            "[[1, 4, 2], ['', 0, ''], [3, '', '']]") << none << QStringList {u"puzzle/0/1: 4 -> \"\""_s};
+        QTest::newRow("block 0: a number that goes, as \"\"")
+            << withKey(withKey(cat, u"block"_s, "0"), u"puzzle"_s, "[[1, 4, 2], ['', 0, ''], [3, '', '']]") << standard
+            << QStringList {u"puzzle/0/1: 4 -> \"\""_s};
         QTest::newRow("properties changed")
             << withKey(withKey(cat, u"title"_s, "'The <i>Cat</i>'"), u"notes"_s, "'Note'") << Edit([](Puzzle& puzzle) {
                    puzzle.properties.title = u"Dog & Cat"_s;
@@ -195,6 +198,91 @@ private Q_SLOTS:
         QCOMPARE(object.value(u"origin"_s).toString(), Origin);
         QCOMPARE(
             object.value(QString::fromUtf16(VelmoraExtension)).toObject().value(u"kind"_s).toString(), u"blocked"_s);
+    }
+
+    /* rebus squares, bars, the diagramless kind and a file's own numbers: each read, saved as the file gave it, and
+       written in the file's forms where the author changed it */
+    void gridKindsOverTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("picture");
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QStringList>("changed");
+        const Edit none = [](Puzzle&) {};
+        // C|AT: the file shows the bar as the left edge of the A's square, and numbers its cells for it
+        const QByteArray barred
+            = withKey(withKey(catFile("'clues': {'Across': [[2, 'At'], [4, 'Archer']], 'Down': "
+                                      "[[1, 'Taxi'], [3, 'Pull']]}"),
+                          u"puzzle"_s, "[[1, {'cell': 2, 'style': {'barred': 'L'}}, 3], [0, '#', 0], [4, 0, 0]]"),
+                u"styles"_s, "{'edge': {'barred': 'B'}}");
+        const QStringList barredCat {u"C|AT"_s, u"A#O"_s, u"BOW"_s};
+        QTest::newRow("bars, as given") << barred << barredCat << none << QStringList();
+        QTest::newRow("a bar the author adds, beside a block: on the square's own edge")
+            << barred << QStringList {u"C|AT"_s, u"A|#O"_s, u"BOW"_s}
+            << Edit([](Puzzle& puzzle) { puzzle.grid.setBar(0, 1, Side::Right, true); })
+            << QStringList {u"puzzle/1/0: 0 -> {\"cell\":0,\"style\":{\"barred\":\"R\"}}"_s};
+        QTest::newRow("a named style's bar below the A of CAB")
+            << withKey(barred, u"puzzle"_s,
+                   "[[1, {'cell': 2, 'style': {'barred': 'L'}}, 3], [{'cell': 0, 'style': 'edge'}, '#', 0], [4, 0, 0]]")
+            << QStringList {u"C|AT"_s, u"A=#O"_s, u"BOW"_s} << none << QStringList();
+        QTest::newRow("the bar taken away: the file's side goes, and the standard numbers come")
+            << barred << QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s}
+            << Edit([](Puzzle& puzzle) { puzzle.grid.setBar(1, 0, Side::Left, false); })
+            << QStringList {u"clues/Across/0/0: 2 -> 1"_s, u"clues/Across/0/1: \"At\" -> \"\""_s,
+                   u"clues/Across/1/0: 4 -> 3"_s, u"clues/Down/1/0: 3 -> 2"_s, u"puzzle/0/1/cell: 2 -> 0"_s,
+                   u"puzzle/0/1/style: {\"barred\":\"L\"} -> (nothing)"_s, u"puzzle/0/2: 3 -> 2"_s,
+                   u"puzzle/2/0: 4 -> 3"_s};
+        const QByteArray rebus = withKey(catFile(CatClues), u"solution"_s,
+            "[[{'value': 'Cat', 'cell': 1}, 'A', 'T'], ['A', '#', 'O'], ['B', 'O', 'WL']]");
+        QTest::newRow("rebus squares, as given")
+            << rebus << QStringList {u"[CAT]AT"_s, u"A#O"_s, u"BO[WL]"_s} << none << QStringList();
+        QTest::newRow("a rebus the author changes")
+            << rebus << QStringList {u"[CAT]AT"_s, u"A#O"_s, u"BO[WLS]"_s} << Edit([](Puzzle& puzzle) {
+                   // as the document does: each clue stays with its word's place
+                   const LetterGrid before = puzzle.grid;
+                   puzzle.grid.setCell(2, 2, u"WLS"_s);
+                   GenerateCluesBySlot(before, puzzle.grid, puzzle.across, puzzle.down);
+               })
+            << QStringList {u"solution/2/2: \"WL\" -> \"WLS\""_s};
+        const QByteArray diagramless
+            = withKey(withKey(catFile(CatClues), u"kind"_s, "['http://ipuz.org/crossword/diagramless#1']"), u"puzzle"_s,
+                "[[1, 0, 2], [0, 0, 0], [3, 0, 0]]");
+        QTest::newRow("diagramless, as given")
+            << diagramless << QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s} << none << QStringList();
+        QTest::newRow("diagramless no more") << diagramless << QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s}
+                                             << Edit([](Puzzle& puzzle) { puzzle.grid.setDiagramless(false); })
+                                             << QStringList {u"kind/0: \"http://ipuz.org/crossword/diagramless#1\" -> "
+                                                             u"\"http://ipuz.org/crossword#1\""_s,
+                                                    u"puzzle/1/1: 0 -> \"#\""_s};
+        // code numbers: every white square numbered, as the file gives them
+        const QByteArray coded = withKey(catFile(""), u"puzzle"_s, "[['7', '12', 'A'], [12, '#', 3], [9, 3, 5]]");
+        QTest::newRow("own numbers, as given")
+            << coded << QStringList {u"CAT"_s, u"A#O"_s, u"BOW"_s} << none << QStringList();
+        QTest::newRow("own numbers kept on the squares a change left")
+            << coded << QStringList {u"CA#"_s, u"A#O"_s, u"BOW"_s} << Edit([](Puzzle& puzzle) {
+                   const LetterGrid before = puzzle.grid;
+                   puzzle.grid.setKindAt(2, 0, CellKind::Block);
+                   puzzle.numbers = numbersOnUnchangedSquares(puzzle.numbers, before, puzzle.grid);
+               })
+            << QStringList {u"clues: (nothing) -> {\"Down\":[[3,\"\"]]}"_s, u"puzzle/0/2: \"A\" -> \"#\""_s,
+                   u"solution/0/2: \"T\" -> \"#\""_s};
+    }
+
+    void gridKindsOverTheFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Edit, edit);
+        const PuzzleRead read = readIpuz(file, u"kinds.ipuz"_s);
+        Puzzle puzzle = read.puzzle;
+        edit(puzzle);
+        QTEST(puzzle.grid.picture(), "picture");
+        const QByteArray saved = ipuzBytes(puzzle, Origin);
+        QTEST(differences(file, saved), "changed");
+        // what was saved reads as what was shown, and saves as the same bytes
+        const Puzzle again = readIpuz(saved, u"again.ipuz"_s).puzzle;
+        QCOMPARE(again.grid, puzzle.grid);
+        QCOMPARE(again.numbers, puzzle.numbers);
+        QCOMPARE(ipuzBytes(again, Origin), saved);
     }
 
     /* another tool's file in the form Velmora writes comes back byte for byte: its keys in their order and with their

@@ -101,6 +101,7 @@ private Q_SLOTS:
             << blockedOf({u"...#."_s, u".#.#."_s, u".#..."_s}) << true << true;
         QTest::newRow("2 x 1: void cells make up the rest")
             << puzOfSize(2, 1) << blockedOf({u"AA_"_s, u"___"_s, u"___"_s}, {}, Symmetry::None) << true << true;
+        QTest::newRow("a GRBS of zeros is no rebus") << fixture(u"rebus-zeros.puz"_s) << catAsRead() << true << true;
     }
 
     void opens()
@@ -129,9 +130,10 @@ private Q_SLOTS:
             << u"is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged."_s;
         QTest::newRow("scrambled, a digit in the solution") << changed(fixture(u"scrambled.puz"_s), SolutionAt,
             '7') << u"is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged."_s;
-        QTest::newRow("rebus") << fixture(u"rebus.puz"_s)
-                               << u"cannot be opened. This puzzle has rebus squares (several letters in one square), "
-                                  "which Velmora cannot hold yet."_s;
+        QTest::newRow("a rebus square without its letters")
+            << fixture(u"rebus-no-table.puz"_s)
+            << u"is damaged: its rebus square in row 3, column 3 has no letters in its rebus table. Open a copy saved "
+               "before it was damaged, or ask its maker for the file again."_s;
         const auto tooLarge = [](int width, int height) {
             return u"is a %1 \u00d7 %2 puzzle; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width).arg(height).arg(
                 LetterGrid::MaximumSize);
@@ -221,6 +223,24 @@ private Q_SLOTS:
         QCOMPARE(opened.scrambleKey, std::optional<int>(key));
         QVERIFY(!opened.damaged());
         QCOMPARE(expected.scrambleKey, std::nullopt);
+    }
+
+    /* GRBS and RTBL make rebus squares (what a solver typed, RUSR, is passed over); type 0x0401 is diagramless */
+    void readsRebusSquaresAndTheType()
+    {
+        const PuzOpened rebus = readPuz(fixture(u"rebus.puz"_s), u"rebus.puz"_s);
+        QVERIFY(!rebus.damaged());
+        QCOMPARE(rebus.puzzle.grid.picture(), (QStringList {u"[SC]AT"_s, u"A#O"_s, u"BOW"_s}));
+        QCOMPARE(rebus.puzzle.across[0].word, u"SCAT"_s);
+        QCOMPARE(rebus.puzzle.down[0].word, u"SCAB"_s);
+        QCOMPARE(rebus.puzzle.across[0].clue, catAsRead().across[0].clue);
+        QVERIFY(!rebus.puzzle.grid.isDiagramless());
+
+        const PuzOpened diagramless = readPuz(fixture(u"diagramless.puz"_s), u"diagramless.puz"_s);
+        QVERIFY(diagramless.puzzle.grid.isDiagramless());
+        Puzzle plain = diagramless.puzzle;
+        plain.grid.setDiagramless(false);
+        QVERIFY(plain == catAsRead());
     }
 
     /* GEXT's circled cells are the puzzle's circles */

@@ -1,6 +1,7 @@
 #include "core/Error.h"
 #include "core/FileWriter.h"
 #include "core/formats/PuzzleFormats.h"
+#include "core/formats/puz/PuzLayout.h"
 #include "core/formats/puz/PuzReader.h"
 #include "core/formats/puz/PuzWriter.h"
 #include "core/puzzle/ClueMarkup.h"
@@ -121,6 +122,10 @@ private Q_SLOTS:
         QTest::newRow("a word without a clue") << puzzleOf({u"CAT"_s, u"A.O"_s, u"BOW"_s}, {u"Feline"_s},
             {QString(), u"Pull"_s}, {u"Tiny"_s, u"Me"_s, u"Mine"_s, QString()});
         QTest::newRow("one letter") << puzzleOf({u"Q"_s}, {}, {}, {});
+        Puzzle rebus = blockedOf({u"[STAR]T#"_s, u"[ONE]#Q"_s, u"[STAR]EX"_s}, {u"Rebus"_s, {}, {}, {}});
+        rebus.across[0].clue = u"Lead"_s;
+        rebus.grid.setDiagramless(true);
+        QTest::newRow("rebus squares, diagramless") << rebus;
     }
 
     void roundTrip()
@@ -142,8 +147,77 @@ private Q_SLOTS:
             const QByteArray bytes = fixture(name);
             QCOMPARE(puzBytes(readPuz(bytes, name).puzzle), bytes);
         }
+        // a diagramless file and one smaller than Velmora's grids, as Velmora writes them
+        for (const QString& name : {u"diagramless.puz"_s, u"two-by-two.puz"_s}) {
+            const QByteArray bytes = fixture(name);
+            QCOMPARE(puzBytes(readPuz(bytes, name).puzzle), bytes);
+        }
         // sections other than a rebus are dropped, the rest is the same
         QCOMPARE(puzBytes(readPuz(fixture(u"cat-sections.puz"_s), u"cat-sections.puz"_s).puzzle), golden);
+    }
+
+    /* a rebus square's first letter stands in the solution, its letters in GRBS (key + 1 a cell) and RTBL (each
+       string once, "%2d:" keys from 0), both before GEXT */
+    void writesRebusSections()
+    {
+        Puzzle puzzle = blockedOf({u"[STAR]T#"_s, u"A#[ONE]"_s, u"[STAR]EX"_s});
+        puzzle.styles.set(1, 0, CellMark::Circle, true);
+        const QByteArray bytes = puzBytes(puzzle);
+        QCOMPARE(bytes.mid(0x34, 9), QByteArray("ST.A.OSEX"));
+        const qsizetype sections = bytes.indexOf("GRBS");
+        QVERIFY(sections > 0);
+        const QByteArray grid("\x01\x00\x00\x00\x00\x02\x01\x00\x00", 9);
+        const QByteArray table(" 0:STAR; 1:ONE;");
+        QByteArray expected;
+        for (const auto& [name, data] : {std::pair {QByteArray("GRBS"), grid}, std::pair {QByteArray("RTBL"), table}}) {
+            expected += name;
+            puz::appendUint16(expected, static_cast<std::uint16_t>(data.size()));
+            puz::appendUint16(expected, puz::checksum(data));
+            expected += data + '\0';
+        }
+        QCOMPARE(bytes.mid(sections, expected.size()), expected);
+        QCOMPARE(bytes.mid(sections + expected.size(), 4), QByteArray("GEXT"));
+        QCOMPARE(readPuz(bytes, u"rebus.puz"_s).puzzle.grid.picture(), puzzle.grid.picture());
+    }
+
+    /* a word its linked clue goes on in, without a clue of its own, reads "See 5 Across" (the standard numbers);
+       a word with its own clue keeps it */
+    void linkedCluesSeeTheirFirstWord()
+    {
+        Puzzle puzzle = blockedOf({u"ATTIC"_s, u"S#R#L"_s, u"SLICE"_s, u"E#C#A"_s, u"TOKEN"_s});
+        puzzle.across[2].clue = u"Token, clean, attic"_s;
+        puzzle.down[1].clue = u"Own"_s; // 2 Down
+        puzzle.links = {{{0, 4, Direction::Across}, u"5/3/1A"_s, {{4, 0, Direction::Down}, {0, 0, Direction::Across}}},
+            {{2, 0, Direction::Down}, u"2/4/1D"_s, {{0, 2, Direction::Across}, {0, 0, Direction::Down}}}};
+        puzzle.numbers.set(0, 4, u"50"_s); // the puzzle's own number: not the format's
+        const PuzOpened opened = readPuz(puzBytes(puzzle), u"linked.puz"_s);
+        QStringList clues;
+        for (const ClueTable* table : {&opened.puzzle.across, &opened.puzzle.down}) {
+            for (const ClueRow& row : *table)
+                clues.append(row.number + u' ' + row.clue);
+        }
+        QCOMPARE(clues,
+            (QStringList {u"1 See 5 Across"_s, u"4 See 2 Down"_s, u"5 Token, clean, attic"_s, u"1 See 2 Down"_s,
+                u"2 Own"_s, u"3 See 5 Across"_s}));
+    }
+
+    /* bars have no place in the format: nothing is written, and the author is told why */
+    void refusesBars()
+    {
+        Puzzle puzzle = blockedOf({u"CAT"_s, u"A#O"_s, u"BOW"_s});
+        puzzle.grid.setBar(0, 0, Side::Right, true);
+        puzzle.grid.setBar(2, 1, Side::Bottom, true);
+        const QString refusal = u"A .puz file cannot hold the bars between squares, and this puzzle has 2 bars, so "
+                                "nothing was exported. Save it as an .ipuz file, which keeps them."_s;
+        QCOMPARE(puzRefusal(puzzle), refusal);
+        QCOMPARE(testing::errorOf([&] { puzBytes(puzzle); }), refusal.chopped(1));
+        const QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath(u"barred.puz"_s);
+        QCOMPARE(testing::errorOf([&] { writePuzFile(path, puzzle); }), refusal.chopped(1));
+        QVERIFY(!QFile::exists(path));
+        puzzle.grid.setBar(0, 0, Side::Right, false);
+        puzzle.grid.setBar(2, 1, Side::Bottom, false);
+        QCOMPARE(puzRefusal(puzzle), QString());
     }
 
     void blockedGrids_data()

@@ -65,7 +65,7 @@ def scrambled_rows(rows, key):
 
 
 def puz(rows, title, author, copyright, clues, notes="", version=b"1.3", encoding="cp1252", state=0,
-        sections=b"", every_word=True, scramble_key=None):
+        sections=b"", every_word=True, scramble_key=None, kind=0x0001):
     """clues: for each numbered cell in reading order its across clue, then its down clue (one a word unless
     every_word is False); scramble_key: the solution is stored scrambled with it, and the header's scrambled
     checksum is that of its letters"""
@@ -79,7 +79,7 @@ def puz(rows, title, author, copyright, clues, notes="", version=b"1.3", encodin
     solution = "".join(rows).encode("ascii")
     grid = solution.translate(bytes.maketrans(bytes(range(65, 91)), b"-" * 26))
     enc = lambda text: text.encode(encoding)
-    info = struct.pack("<BBHHH", width, height, len(clues), 0x0001, state)
+    info = struct.pack("<BBHHH", width, height, len(clues), kind, state)
     cib = cksum(info)
 
     def text_sum(c):
@@ -155,9 +155,19 @@ fixtures = {
     # circled cells: GEXT 0x80 on the C of CAT and the W of BOW
     "cat-circles.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES,
                            sections=section(b"GEXT", bytes([0x80, 0, 0, 0, 0, 0, 0, 0, 0x80]))),
+    # rebus squares: SC in the top left square (GRBS 2 is the key 1 of RTBL), and a solver's typed rebus (RUSR)
     "rebus.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES,
-                     sections=section(b"GRBS", bytes([0, 0, 0, 0, 2, 0, 0, 0, 0]))
-                     + section(b"RTBL", b" 1:CAT;")),
+                     sections=section(b"GRBS", bytes([2, 0, 0, 0, 0, 0, 0, 0, 0]))
+                     + section(b"RTBL", b" 1:SC;")
+                     + section(b"RUSR", b"SX\0" + b"\0" * 8)),
+    # a GRBS of zeros and no table: no rebus at all
+    "rebus-zeros.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES, sections=section(b"GRBS", bytes(9))),
+    # a rebus square whose key the file has no table for
+    "rebus-no-table.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES, sections=section(b"GRBS", bytes([0, 0, 0, 0, 0, 0, 0, 0, 3]))),
+    # the diagramless type
+    "diagramless.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES, kind=0x0401),
+    # a 2 x 2 grid: smaller than Velmora's grids, which void cells make up
+    "two-by-two.puz": puz(["AB", "CD"], "Small", "", "", ["Ab", "Ac", "Bd", "Cd"]),
     "typical.puz": typical(),
     "large.puz": large(),
     "cat-extra-clues.puz": puz(CAT, *CAT_STRINGS, CAT_CLUES + ["No such word", "Nor this"], every_word=False),
