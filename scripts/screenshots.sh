@@ -6,8 +6,8 @@
 #   blocked-15              File > New, 15 x 15, blocks and white squares, rotational symmetry; blocks placed with
 #                           "." (their partners come along), words typed along the cursor, a block undone and redone
 #   maximised               the same puzzle in the maximised window
-#   blocked-21              File > New, 21 x 21, the first starter pattern, a word typed, the Solver Messages panel
-#                           collapsed by a click on its title
+#   blocked-21              File > New, 21 x 21, the first starter pattern, a word typed
+#   barred-13               File > New, 13 x 13 without blocks, bars put with "|", two words typed
 # and at scale factor 1 only:
 #   new-pattern.png         File > New, 15 x 15, blocks and white squares, the third starter pattern shown (then
 #                           cancelled)
@@ -126,3 +126,28 @@ sleep 1.5
 across 0 0; word CRAB
 sleep 0.5
 import -window root "$out/blocked-21$suffix.png"
+
+# a barred 13 x 13: no blocks, bars put with "|" after a square (across: its right edge; down: its bottom edge), their
+# partners under the half turn coming along, and two words typed
+key ctrl+n
+sleep 1
+key alt+d
+sleep 1
+key alt+s
+key Down Down
+key alt+b
+sleep 0.3
+key Return
+sleep 1.5
+for cell in "2 0" "5 1" "8 0" "3 3" "9 2" "1 5" "6 4" "10 5" "4 6"; do
+    across $cell
+    key bar
+done
+for cell in "0 2" "3 1" "7 0" "11 2" "5 3" "2 4" "8 5" "6 6"; do
+    down $cell
+    key bar
+done
+across 0 0; word CAT
+down 0 0; word COD
+sleep 0.5
+import -window root "$out/barred-13$suffix.png"

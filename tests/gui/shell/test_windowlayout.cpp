@@ -26,8 +26,8 @@ QRect inWindow(const QWidget* widget, const QWidget* window)
     return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
 }
 
-/* the bounding box of the pixels of picture inside field for which ink says yes; null when there are none */
-template <class Ink> QRect inkBox(const QImage& picture, const QRect& field, Ink ink)
+/* the bounding box of the pixels inside field for which ink says yes; null when there are none */
+template <class Ink> QRect inkBox(const QRect& field, Ink ink)
 {
     QRect box;
     for (int y = field.top(); y <= field.bottom(); ++y) {
@@ -261,9 +261,9 @@ private Q_SLOTS:
                 const QRect field = grid.cellRect(cell.x(), cell.y())
                                         .adjusted(LetterGridWidget::LineWidth, LetterGridWidget::LineWidth,
                                             -LetterGridWidget::LineWidth, -LetterGridWidget::LineWidth);
-                const QRect number = inkBox(empty, field,
-                    [&](int x, int y) { return testing::colourDistance(empty.pixelColor(x, y), white) > 120; });
-                const QRect letterInk = inkBox(full, field, [&](int x, int y) {
+                const QRect number = inkBox(
+                    field, [&](int x, int y) { return testing::colourDistance(empty.pixelColor(x, y), white) > 120; });
+                const QRect letterInk = inkBox(field, [&](int x, int y) {
                     return testing::colourDistance(full.pixelColor(x, y), empty.pixelColor(x, y)) > 120;
                 });
                 const QString where = u"pitch %1, cell %2, %3"_s.arg(pitch).arg(cell.x()).arg(cell.y());
