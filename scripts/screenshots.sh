@@ -118,7 +118,7 @@ sleep 1
 key alt+d
 sleep 1
 key alt+s
-key Down Down Down Down
+key Home Down Down Down Down
 key alt+b alt+p Down
 sleep 0.5
 key Return
@@ -134,7 +134,7 @@ sleep 1
 key alt+d
 sleep 1
 key alt+s
-key Down Down
+key Home Down Down
 key alt+b
 sleep 0.3
 key Return
