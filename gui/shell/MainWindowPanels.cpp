@@ -235,8 +235,9 @@ void TfrmCrossword::fitGrid()
         size.setWidth(std::max(
             size.width(), clientWidth + panelsWidth + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent)));
     }
+    // as far as the screen has room, but never smaller than it is (a window the author made larger than the screen)
     if (available.isValid())
-        size = size.boundedTo(available.size() - frame);
+        size = size.boundedTo(available.size() - frame).expandedTo(this->size());
     if (size == this->size())
         return;
     resize(size);
