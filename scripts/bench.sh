@@ -7,7 +7,7 @@ source "$root/scripts/packages.sh"
 "$root/scripts/ensure-packages.sh" "${BUILD_PACKAGES[@]}"
 
 build="${BUILD_DIR:-$root/build-bench}"
-benchmarks=(bench_clues bench_pages bench_singlepage bench_settings bench_files bench_window bench_editor bench_cluepanel bench_print bench_preview
+benchmarks=(bench_clues bench_pages bench_singlepage bench_settings bench_files bench_formats bench_window bench_editor bench_cluepanel bench_print bench_preview
     bench_words bench_suggestions bench_patterns)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target "${benchmarks[@]}"

@@ -23,10 +23,11 @@ for argument in "$@"; do
     fi
 done
 fuzzers=()
+named=${#seconds[@]}
 for source in "$root"/fuzz/fuzz_*.cpp; do
     name=$(basename "$source" .cpp)
     name=${name#fuzz_}
-    if [[ ${#seconds[@]} -eq 0 ]]; then
+    if [[ $named -eq 0 ]]; then
         time_variable="FUZZ_SECONDS_fuzz_$name"
         fuzzers+=("$name=${!time_variable:-${FUZZ_SECONDS:-60}}")
     elif [[ -n ${seconds[$name]:-} ]]; then

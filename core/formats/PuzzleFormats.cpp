@@ -2,9 +2,12 @@
 
 #include "core/Error.h"
 #include "core/Linux.h"
+#include "core/formats/FileKinds.h"
 #include "core/formats/Refusals.h"
 #include "core/formats/ipuz/IpuzReader.h"
+#include "core/formats/jpz/JpzReader.h"
 #include "core/formats/puz/PuzReader.h"
+#include "core/formats/xd/XdReader.h"
 
 #include <QFileInfo>
 
@@ -12,26 +15,62 @@ using namespace Qt::StringLiterals;
 
 namespace velmora {
 
+namespace {
+[[noreturn]] void refuse(const QString& path, const QString& reason)
+{
+    throw Error(QFileInfo(path).fileName() + u' ' + reason);
+}
+
+/* what opening a file tells of its clues that no word took */
+OpenedPuzzle openedOf(Puzzle puzzle, const std::vector<UnloadedClue>& unloaded)
+{
+    OpenedPuzzle opened;
+    opened.puzzle = std::move(puzzle);
+    if (!unloaded.empty())
+        opened.unmatched = unloadedCluesMessage(unloaded) + u'.';
+    return opened;
+}
+} // namespace
+
 OpenedPuzzle openPuzzleFile(const QString& path)
 {
     QByteArray bytes;
     if (const int error = os::readAtMost(path, MaximumPuzzleFileSize + 1, bytes))
         throw FileError(error, path, FileAction::Open);
+    if (bytes.size() > MaximumPuzzleFileSize)
+        refuse(path, fileTooLargeReason());
 
-    OpenedPuzzle opened;
-    if (looksLikePuz(bytes) && bytes.size() <= MaximumPuzzleFileSize) {
+    switch (fileKindOf(bytes)) {
+    case FileKind::Puz: {
         const PuzOpened puz = readPuz(bytes, path);
-        opened.puzzle = puz.puzzle;
+        OpenedPuzzle opened = openedOf(puz.puzzle, puz.unloadedClues);
         if (puz.damaged())
             opened.damaged = puzDamagedWarning(path);
-        if (!puz.unloadedClues.empty())
-            opened.unmatched = unloadedCluesMessage(puz.unloadedClues) + u'.';
         if (puz.scrambleKey)
             opened.unscrambled = unscrambledMessage(QFileInfo(path).fileName(), *puz.scrambleKey);
         return opened;
     }
+    case FileKind::Zip:
+    case FileKind::Jpz: {
+        JpzRead jpz = readJpz(bytes, path);
+        return openedOf(std::move(jpz.puzzle), jpz.unloaded);
+    }
+    case FileKind::Xd: {
+        XdRead xd = readXd(bytes, path);
+        return openedOf(std::move(xd.puzzle), xd.unloaded);
+    }
+    case FileKind::Exolve:
+        refuse(path, exolveReason());
+    case FileKind::CrossFire:
+        refuse(path, crossFireReason());
+    case FileKind::OtherXml:
+        refuse(path, otherXmlReason(rootElementOf(bytes)));
+    case FileKind::Other:
+        break;
+    }
 
     PuzzleRead read = readIpuz(bytes, path);
+    OpenedPuzzle opened;
     opened.puzzle = std::move(read.puzzle);
     opened.ipuz = true;
     if (!read.unmatched.isEmpty())

@@ -2,6 +2,8 @@
 
 #include "core/puzzle/LetterGrid.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -19,7 +21,9 @@ QString tooLargeReason(const QString& width, const QString& height)
 
 QString notACrosswordFileReason()
 {
-    return u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file."_s;
+    return QCoreApplication::translate("Refusals",
+        "is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword "
+        "Compiler) or .xd file.");
 }
 
 QString fileTooLargeReason()
@@ -44,6 +48,18 @@ QString damagedReason(const QString& detail)
 {
     return u"is damaged: "_s + detail
         + u". Open a copy saved before it was damaged, or ask its maker for the file again."_s;
+}
+
+QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues)
+{
+    QStringList items;
+    for (const UnloadedClue& clue : clues)
+        items.append(clue.place + u" \""_s + clue.clue + u'"');
+    const QString count = clues.size() == 1 ? u"1 clue"_s : u"%1 clues"_s.arg(clues.size());
+    return count
+        + (clues.size() == 1 ? u" did not match a word and was not loaded: "_s
+                             : u" did not match a word and were not loaded: "_s)
+        + items.join(u", "_s);
 }
 
 } // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // What a puzzle file may be, and the sentences that refuse one: what the readers of every format share. Each refusal
 // follows the file's name ("cat.puz is damaged: ..."), one sentence for each reason whatever the format.
 namespace velmora {
@@ -17,7 +19,8 @@ bool tooLargeForVelmora(double width, double height);
 /* "is a 30 × 30 puzzle; Velmora's grids are at most 25 × 25.", each size as the file gives it */
 QString tooLargeReason(const QString& width, const QString& height);
 
-/* "is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file." */
+/* "is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or
+   .xd file." */
 QString notACrosswordFileReason();
 /* "is not a crossword file Velmora reads: it is larger than 16 MiB, far larger than any crossword." (the size
    MaximumPuzzleFileSize) */
@@ -28,5 +31,17 @@ QString letterReason(const QString& text, int row, int col);
 QString noGridReason(const QString& detail);
 /* "is damaged: <detail>. Open a copy saved before it was damaged, or ask its maker for the file again." */
 QString damagedReason(const QString& detail);
+
+/* A clue of an opened file that no word of its grid takes: where the file has it ("clue 13", "9 Across") and its
+   text. */
+struct UnloadedClue {
+    QString place;
+    QString clue;
+
+    bool operator==(const UnloadedClue&) const = default;
+};
+
+/* N clue(s) did not match a word and were not loaded: <place> "<clue>", ... */
+QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues);
 
 } // namespace velmora

@@ -46,6 +46,8 @@ QString leftOutQuestion(const Puzzle& puzzle, const QString& format, FormatHolds
         if (labels > 0)
             parts.append(labels == 1 ? u"the label of 1 clue"_s : u"the labels of %1 clues"_s.arg(labels));
     }
+    if (puzzle.grid.isDiagramless() && !holds.diagramless)
+        parts.append(u"the mark that it is a diagramless puzzle"_s);
     if (parts.isEmpty())
         return {};
     const QString last = parts.takeLast();

@@ -76,14 +76,30 @@ constexpr QByteArrayView Tail = "</TD></TR></TABLE></CENTER></FORM>\r\n<CENTER><
 constexpr QByteArrayView TableStart = "<CENTER><TABLE BORDER=0>\r\n";
 constexpr QByteArrayView TableEnd = "</TABLE></CENTER>\r\n";
 
+/* the STYLE attribute that draws the cell's bars on one of its two columns: its bottom bar on either, its right bar
+   on the last (right); "" when it has none there */
+QByteArray barStyle(const LetterGrid& grid, int col, int row, bool right)
+{
+    QByteArray style;
+    if (right && grid.hasBar(col, row, Side::Right))
+        style.append("border-right:3px solid #000000");
+    if (grid.hasBar(col, row, Side::Bottom))
+        style.append(style.isEmpty() ? "" : ";").append("border-bottom:3px solid #000000");
+    return style.isEmpty() ? style : " STYLE=\"" + style + "\"";
+}
+
 void appendClueRows(QByteArray& text, const ClueTable& table)
 {
     for (const ClueRow& row : table) {
-        if (row.number.isEmpty())
+        if (row.number.isEmpty() && row.word.isEmpty())
             continue;
         text.append("<TR><TD>");
-        appendNumericReferences(text, row.number);
-        text.append(". </TD>\r\n<TD>");
+        if (!row.number.isEmpty()) {
+            // (a word of a puzzle with its own numbers may have none: its clue is listed all the same)
+            appendNumericReferences(text, row.number);
+            text.append(". ");
+        }
+        text.append("</TD>\r\n<TD>");
         appendNumericReferences(text, row.clue);
         text.append("</TD></TR>\r\n");
     }
@@ -115,36 +131,49 @@ QByteArray MakeClueTable(const ClueTable& across, const ClueTable& down)
     return text;
 }
 
-QByteArray MakeGridTable(const LetterGrid& grid, const GridSize& size)
+QByteArray MakeGridTable(const LetterGrid& grid, const GridSize& size, const CellNumbers& ownNumbers)
 {
     QByteArray text;
     text.append(TableStart);
     if (!size.isEmpty()) {
         text.reserve(64 + size.width() * size.height() * 96);
-        const std::vector<WordStart> starts = numberedScan(grid, size.rect());
+        const std::vector<WordStart> starts
+            = ownNumbers.isEmpty() ? numberedScan(grid, size.rect()) : std::vector<WordStart>();
         auto nextStart = starts.begin();
         int box = 0;
         for (int row = size.TopRow; row <= size.BottomRow; ++row) {
             text.append("<TR ALIGN=RIGHT>\r\n");
             for (int col = size.LeftCol; col <= size.RightCol; ++col) {
+                // the cell's bars: on its first column the one below it, on its last the one below and on its right
+                const QByteArray first = barStyle(grid, col, row, false);
+                const QByteArray last = barStyle(grid, col, row, true);
                 if (!grid.isLetter(col, row)) {
                     // a block of a blocked grid is dark across both its columns; a gap or a void cell shows the grey
-                    text.append(grid.isBlocked() && grid.kindAt(col, row) == CellKind::Block
-                            ? "<TD COLSPAN=2 BGCOLOR=\"#000000\"></TD>\r\n"
-                            : "<TD></TD>\r\n<TD></TD>\r\n");
+                    if (grid.isBlocked() && grid.kindAt(col, row) == CellKind::Block)
+                        text.append("<TD COLSPAN=2 BGCOLOR=\"#000000\"" + last + "></TD>\r\n");
+                    else
+                        text.append("<TD" + first + "></TD>\r\n<TD" + last + "></TD>\r\n");
                     continue;
                 }
-                if (nextStart != starts.end() && nextStart->col == col && nextStart->row == row) {
-                    text.append("<TD VALIGN=TOP><FONT COLOR=\"#150890\" SIZE=-2>")
-                        .append(QByteArray::number(nextStart->number))
-                        .append("</FONT></TD>\r\n");
+                QString number;
+                if (!ownNumbers.isEmpty()) {
+                    number = ownNumbers.at(col, row);
+                } else if (nextStart != starts.end() && nextStart->col == col && nextStart->row == row) {
+                    number = QString::number(nextStart->number);
                     ++nextStart;
-                } else {
-                    text.append("<TD></TD>\r\n");
                 }
-                text.append("<TD><INPUT TYPE=\"TEXT\" NAME=\"")
+                if (number.isEmpty()) {
+                    text.append("<TD" + first + "></TD>\r\n");
+                } else {
+                    text.append("<TD VALIGN=TOP" + first + "><FONT COLOR=\"#150890\" SIZE=-2>");
+                    appendNumericReferences(text, number);
+                    text.append("</FONT></TD>\r\n");
+                }
+                text.append("<TD" + last + "><INPUT TYPE=\"TEXT\" NAME=\"")
                     .append(QByteArray::number(box++))
-                    .append("\" SIZE=\"1\" MAXLENGTH=\"1\"></TD>\r\n");
+                    .append("\" SIZE=\"1\" MAXLENGTH=\"")
+                    .append(QByteArray::number(grid.cell(col, row).size()))
+                    .append("\"></TD>\r\n");
             }
             text.append("</TR>\r\n");
         }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,13 +24,17 @@ namespace velmora {
 
 namespace {
 
-/* One word of the page: where it starts in the grid (whole-grid coordinates), its length and its clue. */
+/* One word of the page: where it starts in the grid (whole-grid coordinates), its length in squares and its clue;
+   the label it shows when that is not its number, and the word whose linked clue it goes on (it has no clue of its
+   own then) */
 struct PageWord {
     int number = 0;
     int col = 0;
     int row = 0;
     int length = 0;
     QString clue;
+    QString label;
+    std::optional<std::pair<Direction, int>> see;
 };
 
 struct PageWords {
@@ -37,49 +42,84 @@ struct PageWords {
     std::vector<PageWord> down;
 };
 
+const char* directionName(Direction direction)
+{
+    return direction == Direction::Across ? "across" : "down";
+}
+
 /* the words of the grid in clue order with their clues: the puzzle's tables as they stand when they list the grid's
    words; else (the grid changed since) each word takes the clue the tables hold for the same letters */
 PageWords pageWords(const Puzzle& puzzle)
 {
-    const Puzzle current = withTablesFromGrid(puzzle);
+    Puzzle current = withTablesFromGrid(puzzle);
+    current.links = linksWithin(current.links, current.grid);
     const ClueTable& across = current.across;
     const ClueTable& down = current.down;
+    const bool labelled = hasOwnNumbers(current) || !current.links.empty();
+    const std::vector<WordStart> starts = numberedScan(puzzle.grid);
+
+    const auto pageWord = [&](const WordStart& start, Direction direction, const ClueRow& row) {
+        PageWord word {start.number, start.col, start.row, wordLength(current.grid, start.col, start.row, direction),
+            row.clue, {}, {}};
+        if (!labelled)
+            return word;
+        const WordRef ref {start.col, start.row, direction};
+        if (const QString label = clueLabel(current, ref); label != QString::number(start.number))
+            word.label = label;
+        const std::optional<WordRef> first = continuedFrom(current, ref);
+        if (first && row.clue.trimmed().isEmpty()) {
+            for (const WordStart& other : starts) {
+                if (other.col == first->col && other.row == first->row)
+                    word.see = std::pair {first->direction, other.number};
+            }
+        }
+        return word;
+    };
 
     // GenerateClues adds one row per word start of the numbered scan, in its order, to each table.
     PageWords words;
     auto acrossRow = across.cbegin();
     auto downRow = down.cbegin();
-    for (const WordStart& start : numberedScan(puzzle.grid)) {
-        if (start.across) {
-            const auto length = static_cast<int>(acrossRow->word.size());
-            words.across.push_back({start.number, start.col, start.row, length, acrossRow->clue});
-            ++acrossRow;
-        }
-        if (start.down) {
-            const auto length = static_cast<int>(downRow->word.size());
-            words.down.push_back({start.number, start.col, start.row, length, downRow->clue});
-            ++downRow;
-        }
+    for (const WordStart& start : starts) {
+        if (start.across)
+            words.across.push_back(pageWord(start, Direction::Across, *acrossRow++));
+        if (start.down)
+            words.down.push_back(pageWord(start, Direction::Down, *downRow++));
     }
     return words;
 }
 
-/* appends the words as the data block's array of {clue, col, length, number, row}, in that (sorted) order */
-void appendWords(QByteArray& out, const std::vector<PageWord>& words, const GridSize& size)
+/* appends the words as the data block's array of {clue, col, label, length, number, row, see}, in that (sorted)
+   order: label and see only where a word has them, and no place (col, length, row) on a diagramless page, where the
+   solver finds the words */
+void appendWords(QByteArray& out, const std::vector<PageWord>& words, const GridSize& size, bool placed)
 {
     out.append('[');
     for (const PageWord& word : words) {
         out.append(&word == &words.front() ? "{\"clue\":" : ",{\"clue\":");
         appendJsonString(out, word.clue, JsonText::ScriptSafe);
-        out.append(",\"col\":").append(QByteArray::number(word.col - size.LeftCol));
-        out.append(",\"length\":").append(QByteArray::number(word.length));
+        if (placed)
+            out.append(",\"col\":").append(QByteArray::number(word.col - size.LeftCol));
+        if (!word.label.isEmpty()) {
+            out.append(",\"label\":");
+            appendJsonString(out, word.label, JsonText::ScriptSafe);
+        }
+        if (placed)
+            out.append(",\"length\":").append(QByteArray::number(word.length));
         out.append(",\"number\":").append(QByteArray::number(word.number));
-        out.append(",\"row\":").append(QByteArray::number(word.row - size.TopRow)).append('}');
+        if (placed)
+            out.append(",\"row\":").append(QByteArray::number(word.row - size.TopRow));
+        if (word.see) {
+            out.append(",\"see\":{\"direction\":\"").append(directionName(word.see->first)).append("\",\"number\":");
+            out.append(QByteArray::number(word.see->second)).append('}');
+        }
+        out.append('}');
     }
     out.append(']');
 }
 
-/* the grid's bounding box, a row a string: a letter, "_" for a void cell, "." for any other */
+/* the grid's bounding box, a row a string: a letter, a rebus square's letters in brackets ("[HEART]"), "_" for a
+   void cell, "." for any other: what the progress key is made of */
 QJsonArray gridRows(const LetterGrid& grid, const GridSize& size)
 {
     QJsonArray rows;
@@ -87,28 +127,36 @@ QJsonArray gridRows(const LetterGrid& grid, const GridSize& size)
         QString text;
         for (int col = size.LeftCol; col <= size.RightCol; ++col) {
             const bool isVoid = grid.kindAt(col, row) == CellKind::Void;
-            text += grid.isLetter(col, row) ? grid.cell(col, row) : isVoid ? u"_"_s : u"."_s;
+            const QString entry = grid.cell(col, row);
+            text += grid.isRebus(col, row) ? u'[' + entry + u']' : !entry.isEmpty() ? entry : isVoid ? u"_"_s : u"."_s;
         }
         rows.append(text);
     }
     return rows;
 }
 
-/* the page's shape of the grid: its rows with "*" for each letter cell, the letters in reading order apart */
+/* the page's shape of the grid: its rows with "*" for each square to fill (on a diagramless page every square that
+   is not void, blocks too), the answers of those squares in reading order apart ("." a block), and how many
+   symbols each answer has (a rebus square's letters) */
 struct PageShape {
     QJsonArray rows;
     QString letters;
+    QList<int> lengths;
 };
 
 PageShape pageShape(const LetterGrid& grid, const GridSize& size)
 {
     PageShape shape;
-    for (const QJsonValue row : gridRows(grid, size)) {
-        QString text = row.toString();
-        for (QChar& cell : text) {
-            if (cell != u'.' && cell != u'_') {
-                shape.letters += cell;
-                cell = u'*';
+    for (int row = size.TopRow; row <= size.BottomRow; ++row) {
+        QString text;
+        for (int col = size.LeftCol; col <= size.RightCol; ++col) {
+            const bool isVoid = grid.kindAt(col, row) == CellKind::Void;
+            const bool filled = grid.isLetter(col, row) || (grid.isDiagramless() && !isVoid);
+            text += filled ? u'*' : isVoid ? u'_' : u'.';
+            if (filled) {
+                const QString answer = grid.isLetter(col, row) ? grid.cell(col, row) : u"."_s;
+                shape.letters += answer;
+                shape.lengths.append(static_cast<int>(answer.size()));
             }
         }
         shape.rows.append(text);
@@ -116,12 +164,52 @@ PageShape pageShape(const LetterGrid& grid, const GridSize& size)
     return shape;
 }
 
-QJsonArray numberArray(const QList<int>& numbers)
+/* the scrambled answers, one a square: a number for a square of one symbol, an array for a rebus square's letters */
+QJsonArray answerArray(const PageShape& shape, quint32 seed, AnswerSymbols symbols)
 {
-    QJsonArray array;
-    for (const int number : numbers)
-        array.append(number);
-    return array;
+    const QList<int> codes = scrambleAnswers(shape.letters, seed, symbols);
+    QJsonArray answers;
+    qsizetype at = 0;
+    for (const int length : shape.lengths) {
+        if (length == 1) {
+            answers.append(codes[at]);
+        } else {
+            QJsonArray letters;
+            for (qsizetype i = at; i < at + length; ++i)
+                letters.append(codes[i]);
+            answers.append(letters);
+        }
+        at += length;
+    }
+    return answers;
+}
+
+/* the bars inside the box, [row, col, "right" | "bottom"] in reading order, and the puzzle's own numbers of its
+   word squares, [row, col, number] */
+QJsonArray barArray(const LetterGrid& grid, const GridSize& size)
+{
+    QJsonArray bars;
+    for (int row = size.TopRow; row <= size.BottomRow; ++row) {
+        for (int col = size.LeftCol; col <= size.RightCol; ++col) {
+            for (const auto& [side, name] :
+                {std::pair {Side::Right, u"right"_s}, std::pair {Side::Bottom, u"bottom"_s}}) {
+                if (grid.hasBar(col, row, side)
+                    && size.rect().contains(col + (side == Side::Right), row + (side == Side::Bottom)))
+                    bars.append(QJsonArray {row - size.TopRow, col - size.LeftCol, name});
+            }
+        }
+    }
+    return bars;
+}
+
+QJsonArray numberSquares(const Puzzle& puzzle, const GridSize& size)
+{
+    QJsonArray numbers;
+    for (const auto& [square, number] : squareNumbers(puzzle)) {
+        if (size.rect().contains(square.x(), square.y()))
+            numbers.append(QJsonArray {square.y() - size.TopRow, square.x() - size.LeftCol, number});
+    }
+    return numbers;
 }
 
 /* SHA-256 of the grid's letters and the page's clues: of the JSON text QJsonDocument::toJson gives of
@@ -227,6 +315,8 @@ void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& messa
     const QByteArray hash = puzzleHash(puzzle.grid, size, words);
     const PageShape shape = pageShape(puzzle.grid, size);
     const quint32 seed = seedOf(hash);
+    const LetterGrid& grid = puzzle.grid;
+    const bool placed = !grid.isDiagramless();
     const auto text = [&out](const QString& value) { appendJsonString(out, value, JsonText::ScriptSafe); };
     const auto json = [&out](const QJsonValue& value) { appendCompactJson(out, value, JsonText::ScriptSafe); };
     std::vector<std::pair<QString, std::function<void()>>> members {
@@ -240,11 +330,21 @@ void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& messa
         {u"key"_s, [&] { text(keyOf(hash)); }},
         {u"rows"_s, [&] { json(shape.rows); }},
         {u"seed"_s, [&] { out.append(QByteArray::number(seed)); }},
-        {u"answers"_s, [&] { json(numberArray(scrambleAnswers(shape.letters, seed))); }},
-        {u"across"_s, [&] { appendWords(out, words.across, size); }},
-        {u"down"_s, [&] { appendWords(out, words.down, size); }},
+        {u"answers"_s,
+            [&] { json(answerArray(shape, seed, placed ? AnswerSymbols::Letters : AnswerSymbols::LettersAndBlock)); }},
+        {u"across"_s, [&] { appendWords(out, words.across, size, placed); }},
+        {u"down"_s, [&] { appendWords(out, words.down, size, placed); }},
         {u"solving"_s, [&] { json(helpsObject(properties.helps)); }},
     };
+    // what only some puzzles have: a blocked grid offers the rebus entry (a square of several letters)
+    if (grid.isBlocked())
+        members.emplace_back(u"rebus"_s, [&] { out.append("true"); });
+    if (grid.hasBars())
+        members.emplace_back(u"bars"_s, [&] { json(barArray(grid, size)); });
+    if (grid.isDiagramless())
+        members.emplace_back(u"diagramless"_s, [&] { out.append("true"); });
+    if (hasOwnNumbers(puzzle) && placed)
+        members.emplace_back(u"numbers"_s, [&] { json(numberSquares(puzzle, size)); });
     const QJsonObject marks = singlePageMarks(puzzle, size);
     for (auto part = marks.begin(); part != marks.end(); ++part)
         members.emplace_back(part.key(), [&json, value = part.value()] { json(value); });

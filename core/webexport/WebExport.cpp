@@ -4,6 +4,7 @@
 #include "core/FileWriter.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/Puzzle.h"
+#include "core/puzzle/ShownClues.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
 
@@ -54,13 +55,19 @@ void writePage(const QString& path, const QByteArray& text)
 QByteArray buildPuzzlePage(const ExportInput& input)
 {
     const GridSize size = FindGridSize(input.grid);
-    return MakePage(MakeLetterArray(size.LetterList), MakeClueTable(input.across, input.down),
-        MakeGridTable(input.grid, size), input.messages.Incorrect, input.messages.Correct);
+    Puzzle puzzle {input.grid, input.across, input.down};
+    puzzle.numbers = input.numbers;
+    puzzle.links = input.links;
+    const auto [across, down] = shownClueTables(puzzle);
+    return MakePage(MakeLetterArray(size.LetterList), MakeClueTable(across, down),
+        MakeGridTable(input.grid, size, input.numbers), input.messages.Incorrect, input.messages.Correct);
 }
 
 ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)
 {
     requireLetters(input.grid);
+    if (input.grid.isDiagramless())
+        throw Error(u"A diagramless puzzle cannot be exported as the three web pages: they would show its blocks"_s);
     ExportFiles files = exportFilesFor(rootFile);
 
     const QByteArray puzzlePage = buildPuzzlePage(input);

@@ -2,6 +2,7 @@
 
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/LetterGrid.h"
+#include "core/puzzle/PuzzleNumbers.h"
 #include "core/shell/Messages.h"
 
 #include <QByteArray>
@@ -33,20 +34,24 @@ ExportFiles exportFilesFor(const QString& rootFile);
    throws FileError("I/O error N: <system text for N>: <path>") with the system's error number N */
 void writePage(const QString& path, const QByteArray& text);
 
-/* Everything an export reads: the answer, the two clue tables, the three messages. */
+/* Everything an export reads: the answer, the two clue tables, the three messages, and the puzzle's own numbers
+   and its clues' labels and links (none: numbered the standard way). */
 struct ExportInput {
     LetterGrid grid;
     ClueTable across;
     ClueTable down;
     Messages messages;
+    CellNumbers numbers {};
+    ClueLinks links {};
 };
 
-/* the puzzle page of input, without the final CR LF: FindGridSize, then the page's four builders */
+/* the puzzle page of input, without the final CR LF: FindGridSize, then the page's four builders; the clue table and
+   the grid show the puzzle's own numbers and labels (shownClueTables) */
 QByteArray buildPuzzlePage(const ExportInput& input);
 
 /* builds the three pages and writes them in the order puzzle, welcome, root; returns their paths.
-   Throws Error, before anything is written, for a grid without letters or a root name that is too short;
-   a failed write throws and leaves the pages written before it. */
+   Throws Error, before anything is written, for a grid without letters, a diagramless grid (the pages would show
+   its blocks) or a root name that is too short; a failed write throws and leaves the pages written before it. */
 ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile);
 
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "gui/print/PrintedClues.h"
 
+#include "core/puzzle/ShownClues.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QTextBlock>
@@ -37,13 +39,28 @@ std::unique_ptr<QTextDocument> clueText(const Sheet& sheet, const ClueBlock& blo
     return document;
 }
 
+/* the room before a clue's text: none for a line of the notes, NumberColumn for a number (one that is a little wider
+   stands out into the gap before the column, as three digits may), the label and a gap for a label too long for it
+   ("34/25/31/17"); measured once */
+double numberColumn(ClueBlock& block, const Sheet& sheet)
+{
+    if (block.number.isEmpty())
+        return 0;
+    if (block.numberColumn < 0) {
+        const QFontMetricsF metrics(printFont(CluePoints, true), &sheet.device());
+        const double label = sheet.mm(metrics.horizontalAdvance(block.number));
+        block.numberColumn = label > NumberColumn ? label + NumberGap : NumberColumn;
+    }
+    return block.numberColumn;
+}
+
 /* lays the block's text out for columns width mm wide, unless it is already */
 void layOut(ClueBlock& block, const Sheet& sheet, double width)
 {
     if (!block.text)
         block.text = clueText(sheet, block);
     if (block.laidOut != width) {
-        block.text->setTextWidth(sheet.px(block.number.isEmpty() ? width : width - NumberColumn));
+        block.text->setTextWidth(sheet.px(width - numberColumn(block, sheet)));
         block.text->setLayoutEnabled(true);
         block.laidOut = width;
     }
@@ -60,11 +77,11 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle)
         block.flow = {0, true, startsColumn};
         blocks.push_back(std::move(block));
     };
-    // the lists in print: Across, Down, then the puzzle's other lists under their names; (number, clue) of each
+    // the lists in print: Across, Down, then the puzzle's other lists under their names; (label, clue) of each
     std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> lists;
-    for (const auto& [heading, table] :
-        {std::pair {QCoreApplication::translate("PrintedClues", "Across"), &puzzle.across},
-            std::pair {QCoreApplication::translate("PrintedClues", "Down"), &puzzle.down}}) {
+    const auto [across, down] = shownClueTables(puzzle);
+    for (const auto& [heading, table] : {std::pair {QCoreApplication::translate("PrintedClues", "Across"), &across},
+             std::pair {QCoreApplication::translate("PrintedClues", "Down"), &down}}) {
         lists.emplace_back(heading, std::vector<std::pair<QString, QString>>());
         for (const ClueRow& row : *table) {
             if (!row.word.isEmpty())
@@ -137,13 +154,14 @@ void paintClue(QPainter& painter, const Sheet& sheet, ClueBlock& block, QPointF 
         return;
     }
     painter.setFont(printFont(CluePoints, true));
+    const double numbers = numberColumn(block, sheet);
     if (!block.number.isEmpty()) {
-        painter.drawText(sheet.px(QRectF(at.x(), at.y(), NumberColumn - NumberGap, block.flow.height)),
+        painter.drawText(sheet.px(QRectF(at.x(), at.y(), numbers - NumberGap, block.flow.height)),
             Qt::AlignRight | Qt::AlignTop, block.number);
     }
     layOut(block, sheet, width);
     painter.save();
-    painter.translate(sheet.px(at.x() + (block.number.isEmpty() ? 0 : NumberColumn)), sheet.px(at.y()));
+    painter.translate(sheet.px(at.x() + numbers), sheet.px(at.y()));
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     block.text->documentLayout()->draw(&painter, context);

@@ -29,12 +29,14 @@ struct ClueBlock {
     bool rich = true;
     std::unique_ptr<QTextDocument> text;
     double laidOut = -1; // the width (mm) the text is laid out for now
+    double numberColumn = -1; // the room (mm) before the text for its number or label, once measured
     std::vector<std::pair<double, double>> heights; // (width, height) of each width measured, in mm
     FlowBlock flow;
 };
 
-/* the lists "Across" and "Down" (each clue's mark-up rendered), then the notes under the heading "Notes" when there
-   are any, a block a line; their heights are measured by measureBlocks */
+/* the lists "Across" and "Down" (each clue's mark-up rendered after the label its word shows, shownClueTables), then
+   the notes under the heading "Notes" when there are any, a block a line; their heights are measured by
+   measureBlocks */
 std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle);
 
 /* the blocks' heights for columns width mm wide, each block measured once for a width: every block, or only the

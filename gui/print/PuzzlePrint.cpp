@@ -25,6 +25,9 @@ using namespace printing;
 
 constexpr double FooterSpace = 3; // above the footer
 constexpr double NumberInset = 0.6; // of a cell's number from the cell's corner
+constexpr double BarLine = 1.0; // a bar between two squares, drawn over their thin line
+constexpr double LetterShare = 0.55; // of a cell's side: the height of an answer's letter
+constexpr double RebusWidth = 0.8; // of a cell's side: the most a rebus square's letters may take across
 // the grey of a shaded cell on paper
 constexpr QColor ShadedCell(0xD0, 0xD0, 0xD0);
 
@@ -93,25 +96,66 @@ void paintMarks(QPainter& painter, const Sheet& sheet, const Puzzle& puzzle, con
     }
 }
 
+/* the bars inside the used area: a thick line on each barred edge between two of its cells */
+void paintBars(QPainter& painter, const Sheet& sheet, const LetterGrid& grid, const CellRect& used,
+    const std::function<QRectF(int, int)>& cellRect)
+{
+    if (!grid.hasBars())
+        return;
+    painter.setPen(QPen(Qt::black, sheet.px(BarLine), Qt::SolidLine, Qt::FlatCap));
+    for (int row = used.top; row <= used.bottom; ++row) {
+        for (int col = used.left; col <= used.right; ++col) {
+            const QRectF cell = sheet.px(cellRect(col, row));
+            if (col < used.right && grid.hasBar(col, row, Side::Right))
+                painter.drawLine(cell.topRight(), cell.bottomRight());
+            if (row < used.bottom && grid.hasBar(col, row, Side::Bottom))
+                painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+        }
+    }
+}
+
+/* the answer in a square, in letter (whose metrics are given): one letter, or a rebus square's letters made smaller
+   until they fit across it, on the baseline a letter stands on (a little low, clear of the number) */
+void paintAnswer(QPainter& painter, const Sheet& sheet, const QString& answer, const QRectF& cell, const QFont& letter,
+    const QFontMetricsF& metrics)
+{
+    const QRectF box = sheet.px(cell.adjusted(0, cell.height() * 0.18, 0, 0));
+    const double baseline = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    double width = metrics.horizontalAdvance(answer);
+    if (width > box.width() * RebusWidth) {
+        QFont smaller = letter;
+        smaller.setPointSizeF(letter.pointSizeF() * box.width() * RebusWidth / width);
+        width = QFontMetricsF(smaller, &sheet.device()).horizontalAdvance(answer);
+        painter.setFont(smaller);
+        painter.drawText(QPointF(box.center().x() - width / 2, baseline), answer);
+        painter.setFont(letter);
+    } else {
+        painter.drawText(QPointF(box.center().x() - width / 2, baseline), answer);
+    }
+}
+
 /* The used area of the grid in place: black blocks for its cells without a letter (nothing for a void cell), the
-   shaded cells grey, thin lines between the cells, a frame around them, the circles of circled cells, the numbers in
-   the corners of their cells and, for the answer key, the letters. */
+   shaded cells grey, thin lines between the cells, a frame around them, the bars, the circles of circled cells, the
+   numbers the squares show in their corners and, for the answer key, the answers. A diagramless puzzle's page
+   (hidden) shows none of its pattern: every cell of the used area a white box, without bars or numbers. */
 void paintGrid(QPainter& painter, const Sheet& sheet, const Puzzle& puzzle, const CellRect& used, const GridPage& page,
     bool letters)
 {
     const LetterGrid& grid = puzzle.grid;
+    const bool hidden = grid.isDiagramless() && !letters;
     const double cell = page.cell;
     auto cellRect = [&](int col, int row) {
         return QRectF(
             page.grid.left() + (col - used.left) * cell, page.grid.top() + (row - used.top) * cell, cell, cell);
     };
-    for (int row = used.top; row <= used.bottom; ++row) {
+    for (int row = used.top; !hidden && row <= used.bottom; ++row) {
         for (int col = used.left; col <= used.right; ++col) {
             if (!grid.isLetter(col, row) && grid.kindAt(col, row) != CellKind::Void)
                 painter.fillRect(sheet.px(cellRect(col, row)), Qt::black);
         }
     }
-    paintMarks(painter, sheet, puzzle, used, cellRect, false);
+    if (!hidden)
+        paintMarks(painter, sheet, puzzle, used, cellRect, false);
 
     if (hasVoid(grid, used)) {
         paintShapedLines(painter, sheet, grid, used, cellRect);
@@ -129,21 +173,28 @@ void paintGrid(QPainter& painter, const Sheet& sheet, const Puzzle& puzzle, cons
         painter.setPen(QPen(Qt::black, sheet.px(FrameLine), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawRect(frame);
     }
+    if (hidden)
+        return;
 
+    paintBars(painter, sheet, grid, used, cellRect);
     paintMarks(painter, sheet, puzzle, used, cellRect, true);
     painter.setPen(Qt::black);
     painter.setFont(printFont(NumberPoints));
-    for (const WordStart& start : numberedScan(grid, used)) {
-        const QRectF place = cellRect(start.col, start.row).adjusted(NumberInset, NumberInset / 2, 0, 0);
-        painter.drawText(sheet.px(place), Qt::AlignLeft | Qt::AlignTop, QString::number(start.number));
+    for (const auto& [square, number] : squareNumbers(puzzle)) {
+        if (!used.contains(square.x(), square.y()))
+            continue;
+        const QRectF place = cellRect(square.x(), square.y()).adjusted(NumberInset, NumberInset / 2, 0, 0);
+        painter.drawText(sheet.px(place), Qt::AlignLeft | Qt::AlignTop, number);
     }
     if (!letters)
         return;
-    painter.setFont(printFont(cell * 0.55 * PointsPerMm));
+    const QFont letter = printFont(cell * LetterShare * PointsPerMm);
+    const QFontMetricsF metrics(letter, &sheet.device());
+    painter.setFont(letter);
     for (int row = used.top; row <= used.bottom; ++row) {
         for (int col = used.left; col <= used.right; ++col) {
-            const QRectF place = cellRect(col, row).adjusted(0, cell * 0.18, 0, 0);
-            painter.drawText(sheet.px(place), Qt::AlignCenter, grid.cell(col, row));
+            if (grid.isLetter(col, row))
+                paintAnswer(painter, sheet, grid.cell(col, row), cellRect(col, row), letter, metrics);
         }
     }
 }

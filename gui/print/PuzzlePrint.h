@@ -30,11 +30,12 @@ struct PrintedPages {
 
 /* The puzzle on paper. The puzzle page: the title, the author, with nameLine a line for the solver's name and the
    date, the used area of the grid (cells without a letter black, void cells without a box, shaded cells grey,
-   circled cells with a circle, the numbers in the corners of their cells) and under it, in two columns as wide as
-   the grid, the "Across" and "Down" lists, then the puzzle's other lists under their names, with each clue's mark-up
+   circled cells with a circle, bars as thick lines, the numbers the squares show in their corners; for a
+   diagramless puzzle a blank grid of its size) and under it, in two columns as wide as the grid, the "Across" and
+   "Down" lists with their labels, then the puzzle's other lists under their names, with each clue's mark-up
    rendered and the notes when there are any, the copyright at its foot; the lists go on to further pages only when
-   they do not fit. The answer key: the same grid with its letters, on a page of its own. Everything is drawn as
-   vector lines and text. */
+   they do not fit. The answer key: the same grid with its letters (a rebus square's all), on a page of its own.
+   Everything is drawn as vector lines and text. */
 class PuzzlePrint {
 public:
     PuzzlePrint(const Puzzle& puzzle, PrintParts parts, bool nameLine = false)

@@ -20,7 +20,7 @@ void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString&
         return;
     if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
         return;
-    if (!goOnLeavingOut(m_dialogs, parent, puzzle, u"A .puz file"_s, {true, false, false, false}))
+    if (!goOnLeavingOut(m_dialogs, parent, puzzle, u"A .puz file"_s, {true, false, false, false, true}))
         return;
     const QString path = m_dialogs.saveFile(parent, {tr("Across Lite puzzles (*.puz)"), u"puz"_s}, tr("Export as .puz"),
         m_previousFile.isEmpty() ? suggestedPath : m_previousFile);

@@ -101,7 +101,7 @@ bool PuzzleFiles::write(QWidget* parent, const QString& path)
 QString PuzzleFiles::choose(QWidget* parent)
 {
     return m_dialogs.openFile(
-        parent, tr("Crossword puzzles (*.ipuz *.puz)"), tr("Open Puzzle"), m_document.openedPath());
+        parent, tr("Crossword puzzles (*.ipuz *.puz *.jpz *.xd)"), tr("Open Puzzle"), m_document.openedPath());
 }
 
 std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QString& path)

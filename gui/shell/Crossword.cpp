@@ -45,6 +45,8 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     , m_fileDialogs(dialogs, m_document, m_options)
     , m_export(m_fileDialogs)
     , m_puzExport(m_fileDialogs)
+    , m_jpzExport(m_fileDialogs, ExportFormat::Jpz)
+    , m_xdExport(m_fileDialogs, ExportFormat::Xd)
     , m_singlePage(m_fileDialogs)
     , m_print(m_fileDialogs, printDialogs)
     , m_files(m_fileDialogs, m_document, u"Velmora "_s + QLatin1StringView(build::version))

@@ -6,6 +6,7 @@
 #include "core/shell/UserOptions.h"
 #include "core/webexport/WebExport.h"
 #include "gui/print/PrintCommand.h"
+#include "gui/puzzlefiles/FormatExportCommand.h"
 #include "gui/puzzlefiles/PuzExportCommand.h"
 #include "gui/puzzlefiles/PuzzleDialogs.h"
 #include "gui/puzzlefiles/PuzzleFiles.h"
@@ -86,6 +87,8 @@ public Q_SLOTS:
     void savePuzzleAs();
     void editProperties();
     void exportPuz();
+    void exportJpz();
+    void exportXd();
     void exportSinglePage();
     void printPuzzle();
     void previewPuzzle();
@@ -183,6 +186,8 @@ private:
     QAction* actAddClues = nullptr;
     QAction* actExport = nullptr;
     QAction* actExportPuz = nullptr;
+    QAction* actExportJpz = nullptr;
+    QAction* actExportXd = nullptr;
     QAction* actExportPage = nullptr;
     QAction* actPrint = nullptr;
     QAction* actPrintPreview = nullptr;
@@ -213,6 +218,8 @@ private:
     PuzzleDialogs m_fileDialogs;
     ExportCommand m_export;
     PuzExportCommand m_puzExport;
+    FormatExportCommand m_jpzExport;
+    FormatExportCommand m_xdExport;
     SinglePageCommand m_singlePage;
     PrintCommand m_print;
     PuzzleFiles m_files;

@@ -38,6 +38,8 @@ void TfrmCrossword::createMenu()
     actAddClues = named(item(tr("Add C&lues"), {}, &TfrmCrossword::btnAddCluesClick), u"actAddClues"_s);
     actExport = named(item(tr("Export to &Web\u2026"), {}, &TfrmCrossword::btnExportClick), u"actExport"_s);
     actExportPuz = named(item(tr("Export as .p&uz\u2026"), {}, &TfrmCrossword::exportPuz), u"actExportPuz"_s);
+    actExportJpz = named(item(tr("Export as .&jpz\u2026"), {}, &TfrmCrossword::exportJpz), u"actExportJpz"_s);
+    actExportXd = named(item(tr("Export as .&xd\u2026"), {}, &TfrmCrossword::exportXd), u"actExportXd"_s);
     actExportPage
         = named(item(tr("Export Single Web Pa&ge\u2026"), {}, &TfrmCrossword::exportSinglePage), u"actExportPage"_s);
     mnuFile->addSeparator();
@@ -108,6 +110,16 @@ void TfrmCrossword::editProperties()
 void TfrmCrossword::exportPuz()
 {
     guarded(m_dialogs, this, [this] { m_puzExport.run(this, puzzle(), m_files.suggestedPath(u"puz"_s)); });
+}
+
+void TfrmCrossword::exportJpz()
+{
+    guarded(m_dialogs, this, [this] { m_jpzExport.run(this, puzzle(), m_files.suggestedPath(m_jpzExport.suffix())); });
+}
+
+void TfrmCrossword::exportXd()
+{
+    guarded(m_dialogs, this, [this] { m_xdExport.run(this, puzzle(), m_files.suggestedPath(m_xdExport.suffix())); });
 }
 
 void TfrmCrossword::exportSinglePage()

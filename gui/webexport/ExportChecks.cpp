@@ -36,6 +36,19 @@ bool gridIsFinished(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)
     return false;
 }
 
+bool threePagesCanShow(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)
+{
+    if (!grid.isDiagramless())
+        return true;
+    dialogs.ask(parent, Dialogs::Kind::Warning,
+        QCoreApplication::translate("ExportChecks",
+            "This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with "
+            "File > Export Single Web Page\u2026 instead, where every square is a box and the solver finds the "
+            "blocks."),
+        Dialogs::Buttons::Ok);
+    return false;
+}
+
 bool goOnLeavingOut(Dialogs& dialogs, QWidget* parent, const Puzzle& puzzle, const QString& format, FormatHolds holds)
 {
     const QString question = leftOutQuestion(puzzle, format, holds);

@@ -18,6 +18,9 @@ bool goOnWithMissingClues(Dialogs& dialogs, QWidget* parent);
 /* a grid without letters, or with white squares that have none yet, cannot be exported: says why (OK) and returns
    false (unfinishedGridReason) */
 bool gridIsFinished(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid);
+/* a diagramless grid cannot go into the three web pages, which would show its blocks: says so, naming the single web
+   page instead (OK), and returns false; true for any other grid */
+bool threePagesCanShow(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid);
 /* what the format does not hold of the puzzle is left out: says so when there is any (leftOutQuestion, OK / Cancel);
    returns whether the export goes on */
 bool goOnLeavingOut(Dialogs& dialogs, QWidget* parent, const Puzzle& puzzle, const QString& format, FormatHolds holds);

@@ -40,7 +40,10 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
 {
     // Loaded before any question, while the program can still open files, as the server itself needs.
     preview();
-    const ExportInput input {puzzle.puzzle.grid, puzzle.puzzle.across, puzzle.puzzle.down, messages};
+    const ExportInput input {puzzle.puzzle.grid, puzzle.puzzle.across, puzzle.puzzle.down, messages,
+        puzzle.puzzle.numbers, puzzle.puzzle.links};
+    if (!threePagesCanShow(m_dialogs, parent, input.grid))
+        return;
     if (input.grid.whiteSquareCount() > 0 && !gridIsFinished(m_dialogs, parent, input.grid))
         return;
     if (puzzle.GridModified && !goOnAfterGridChange(m_dialogs, parent))
@@ -49,7 +52,12 @@ void ExportCommand::run(QWidget* parent, const PuzzleState& puzzle, const Messag
         return;
     if (!gridIsFinished(m_dialogs, parent, input.grid))
         return;
-    if (!goOnLeavingOut(m_dialogs, parent, puzzle.puzzle, u"The three web pages"_s, {}))
+    // the pages show a puzzle's own numbers and labels, not its circles, shading or other lists; the diagramless
+    // mark is not asked about here: the pages have their own answer to it
+    FormatHolds holds;
+    holds.ownNumbers = true;
+    holds.diagramless = true;
+    if (!goOnLeavingOut(m_dialogs, parent, puzzle.puzzle, u"The three web pages"_s, holds))
         return;
 
     const QString rootFile

@@ -3,11 +3,10 @@
 // block; typing, "Check my answers" and "Cheat" work over every box.
 
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
-import { WAIT_MS, launchChromium, serveFolder, temporaryFolder } from './support.mjs';
+import { WAIT_MS, exportBlockedPuzzles, launchChromium, serveFolder, temporaryFolder } from './support.mjs';
 
 const MESSAGES = { intro: 'Welcome to a blocked grid', incorrect: 'Not yet: some letters are wrong', correct: 'All right!' };
 
@@ -17,15 +16,8 @@ let temp;
 const puzzles = {};
 
 before(async () => {
-    const program = process.env.VELMORA_BLOCKED;
-    assert.ok(program, 'VELMORA_BLOCKED is not set: run this test through ctest');
     temp = await temporaryFolder();
-    const stdout = await new Promise((resolve, reject) => {
-        execFile(program, [temp.folder], { encoding: 'utf8', timeout: 20000 },
-            (error, out, err) => (error ? reject(new Error(err)) : resolve(out)));
-    });
-    for (const puzzle of JSON.parse(stdout))
-        puzzles[puzzle.name] = puzzle;
+    Object.assign(puzzles, await exportBlockedPuzzles(temp.folder));
     server = await serveFolder(temp.folder);
     browser = await launchChromium();
 });

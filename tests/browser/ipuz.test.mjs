@@ -52,8 +52,13 @@ test('xword-parser reads the grid, the numbers and the clues of every puzzle', a
         const clues = (list) => list.map((clue) => [Number(clue.number), clue.text]);
         assert.deepEqual(clues(read.clues.across), expected.across, `${name}: across clues`);
         assert.deepEqual(clues(read.clues.down), expected.down, `${name}: down clues`);
-        for (const key of ['title', 'author', 'copyright', 'notes'])
-            assert.equal(read[key] ?? '', html(expected[key]), `${name}: ${key}`);
+        // a text that HTML would show as typed stands in the file as typed ("Fifteen & more"); one with a "<" or a
+        // character reference typed as such ("&amp;") as the mark-up that shows it
+        for (const key of ['title', 'author', 'copyright', 'notes']) {
+            const typed = expected[key];
+            const asTyped = !/<|&#?[A-Za-z0-9]+;/.test(typed);
+            assert.equal(read[key] ?? '', asTyped ? typed : html(typed), `${name}: ${key}`);
+        }
     }
 });
 

@@ -1,11 +1,12 @@
 // The single web page against the standards: axe-core finds no accessibility violation in Chromium (as loaded;
-// with a word highlighted and a message shown; with pencil, wrong and revealed squares, the help and a menu open; at
-// a phone's and a desktop's width, in the light and the dark colour scheme; with every help and with none), and the
-// Nu Html Checker (vnu.jar, run by Debian's Java) finds no error in the file as written nor in the page the script
-// has built.
+// with a word highlighted and a message shown; with pencil, wrong and revealed squares, the help and a menu open; with
+// a square open for several letters; at a phone's and a desktop's width, in the light and the dark colour scheme; with
+// every help and with none; with rebus squares, bars, own numbers and a linked clue, and diagramless), and the Nu Html
+// Checker (vnu.jar, run by Debian's Java) finds no error in the file as written nor in the page the script has built.
 
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
 import { writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -28,6 +29,11 @@ let files;
 before(async () => {
     temp = await exportSinglePages(PAGES);
     files = temp.files;
+    // the kinds of puzzle other tools make (export_blocked.cpp)
+    assert.ok(process.env.VELMORA_BLOCKED, 'VELMORA_BLOCKED is not set: run this test through ctest');
+    const { stdout } = await promisify(execFile)(process.env.VELMORA_BLOCKED, [temp.folder], { encoding: 'utf8' });
+    for (const { name, single } of JSON.parse(stdout).filter((each) => ['kinds', 'own', 'diagramless'].includes(each.name)))
+        files[name] = single;
     browser = await launchChromium();
 });
 
@@ -79,7 +85,7 @@ describe('the single web page against the standards', () => {
             const context = await browser.newContext({ viewport: { width, height }, colorScheme });
             context.setDefaultTimeout(WAIT_MS);
             try {
-                for (const name of Object.keys(PAGES)) {
+                for (const name of Object.keys(files)) {
                     const page = await context.newPage();
                     await page.goto(pathToFileURL(files[name]).href, { waitUntil: 'load', timeout: WAIT_MS });
                     assert.deepEqual(await violations(page), [], `${name}, as loaded`);
@@ -101,6 +107,13 @@ describe('the single web page against the standards', () => {
                         (mark) => boxes.some((box) => box.classList.contains(mark))));
                     assert.deepEqual(marks, [true, true, name !== 'locked'], `${name}: the marks shown`);
                     assert.deepEqual(await violations(page), [], `${name}, marks, the help and a menu open`);
+                    if (await page.locator('#rebus').count()) {
+                        await page.locator('#grid input').nth(0).focus();
+                        await page.keyboard.press('Insert');
+                        await page.keyboard.type('abcd');
+                        assert.equal(await page.locator('#grid .rebus-entry.rebus-long').count(), 1);
+                        assert.deepEqual(await violations(page), [], `${name}, a square open for several letters`);
+                    }
                     await page.close();
                 }
             } finally {
@@ -113,7 +126,7 @@ describe('the single web page against the standards', () => {
         const built = [];
         const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
         try {
-            for (const name of Object.keys(PAGES)) {
+            for (const name of Object.keys(files)) {
                 const page = await context.newPage();
                 await page.goto(pathToFileURL(files[name]).href, { waitUntil: 'load', timeout: WAIT_MS });
                 const html = await page.evaluate(() => `<!DOCTYPE html>\n${document.documentElement.outerHTML}\n`);

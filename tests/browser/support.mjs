@@ -157,6 +157,19 @@ export function serveFolder(root) {
     });
 }
 
+/* writes the blocked puzzles of export_blocked.cpp (VELMORA_BLOCKED, set by CTest) into folder: their three pages
+   and single pages; resolves to each puzzle's description by its name */
+export async function exportBlockedPuzzles(folder) {
+    const program = process.env.VELMORA_BLOCKED;
+    if (!program)
+        throw new Error('VELMORA_BLOCKED is not set: run this test through ctest');
+    const stdout = await new Promise((resolve, reject) => {
+        execFile(program, [folder], { encoding: 'utf8', timeout: 20000 },
+            (error, out, err) => (error ? reject(new Error(err)) : resolve(out)));
+    });
+    return Object.fromEntries(JSON.parse(stdout).map((puzzle) => [puzzle.name, puzzle]));
+}
+
 /* the single-page exporter's path from VELMORA_SINGLE_PAGE_EXPORTER (set by CTest) */
 export function singlePageExporterPath() {
     const exporter = process.env.VELMORA_SINGLE_PAGE_EXPORTER;

@@ -74,7 +74,7 @@ cases=(
     'core/puzzle including core/formats|core/puzzle/Puzzle.h=core/formats/PuzzleFormats.h|1|^core/puzzle/ must not include core/formats/;;^core/puzzle/Puzzle\.h:[0-9]+:#include "core/formats/PuzzleFormats\.h"$;;in a loop;;^tsort: core/formats$;;^tsort: core/puzzle$'
     'core/puzzle including a format|core/puzzle/PuzzleDocument.cpp=core/formats/ipuz/IpuzWriter.h|1|^core/puzzle/ must not include core/formats/;;^core/puzzle/PuzzleDocument\.cpp:[0-9]+:#include "core/formats/ipuz/IpuzWriter\.h"$'
     'a format including gui/|core/formats/ipuz/IpuzReader.cpp=gui/Dialogs.h|1|^core/ must not include preview/ or gui/ ;;^core/formats/ipuz/IpuzReader\.cpp:[0-9]+:#include "gui/Dialogs\.h"$'
-    'a format including another|core/formats/puz/PuzReader.cpp=core/formats/ipuz/IpuzReader.h|1|^core/formats/puz/ must not include the other folders of core/formats/ \(core/formats/ipuz\);;^core/formats/puz/PuzReader\.cpp:[0-9]+:#include "core/formats/ipuz/IpuzReader\.h"$'
+    'a format including another|core/formats/puz/PuzReader.cpp=core/formats/ipuz/IpuzReader.h|1|^core/formats/puz/ must not include the other folders of core/formats/ \(core/formats/ipuz, core/formats/jpz, core/formats/xd\);;^core/formats/puz/PuzReader\.cpp:[0-9]+:#include "core/formats/ipuz/IpuzReader\.h"$'
     'a loop between core/formats/ipuz and core/webexport|core/formats/ipuz/IpuzWriter.cpp=core/webexport/PageText.h;;core/webexport/PageText.cpp=core/formats/ipuz/IpuzWriter.h|1|in a loop;;^tsort: core/formats$;;^tsort: core/webexport$'
     'a new format beside the others|core/formats/xd/XdReader.cpp=core/formats/Refusals.h;;core/formats/xd/XdReader.cpp=core/puzzle/Puzzle.h;;core/formats/PuzzleFormats.cpp=core/formats/xd/XdReader.h|0|'
 )

@@ -72,6 +72,8 @@ struct MainWindowControls {
     QAction* actAddClues = nullptr;
     QAction* actExport = nullptr;
     QAction* actExportPuz = nullptr;
+    QAction* actExportJpz = nullptr;
+    QAction* actExportXd = nullptr;
     QAction* actExportPage = nullptr;
     QAction* actPrint = nullptr;
     QAction* actPrintPreview = nullptr;
@@ -148,6 +150,8 @@ inline MainWindowControls::MainWindowControls(const QMainWindow& window)
     objects.fill(actAddClues, "actAddClues");
     objects.fill(actExport, "actExport");
     objects.fill(actExportPuz, "actExportPuz");
+    objects.fill(actExportJpz, "actExportJpz");
+    objects.fill(actExportXd, "actExportXd");
     objects.fill(actExportPage, "actExportPage");
     objects.fill(actPrint, "actPrint");
     objects.fill(actPrintPreview, "actPrintPreview");

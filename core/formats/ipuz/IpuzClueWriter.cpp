@@ -218,6 +218,30 @@ JsonObject clueListsOf(const Puzzle& saved, const WriteBase& base, QList<Replace
         }
         lists.insert(extra.key, entries);
     }
+    // the lists of a puzzle opened from another format (a .jpz file's "Rows"), which the file has no place for yet
+    for (const ExtraClueList& extra : saved.extraClues) {
+        if (lists.contains(extra.key))
+            continue;
+        JsonArray entries;
+        for (const ExtraClue& clue : extra.clues) {
+            std::vector<JsonMember> members;
+            bool whole = false;
+            const int number = clue.number.toInt(&whole);
+            if (!clue.number.isEmpty()) {
+                members.push_back({u"number"_s,
+                    whole && QString::number(number) == clue.number ? JsonValue(number) : JsonValue(clue.number)});
+            }
+            members.push_back({u"clue"_s, clue.clue});
+            if (!clue.cells.empty()) {
+                JsonArray cells;
+                for (const QPoint& cell : clue.cells)
+                    cells.append(JsonArray {cell.x() + 1, cell.y() + 1}); // from 1, as ipuz counts
+                members.push_back({u"cells"_s, cells});
+            }
+            entries.append(JsonObject::fromMembers(std::move(members)));
+        }
+        lists.insert(extra.key, entries);
+    }
     return lists;
 }
 

@@ -94,6 +94,14 @@ JsonValue dimension(const JsonValue& given, int cells)
     return same ? given : JsonValue(cells);
 }
 
+/* a title, author, copyright or note as the file holds it: as typed, as other readers show a text without mark-up
+   ("Fierce & Fabulous"); only a text that HTML would show otherwise ("<b>", "&amp;" typed as such) as mark-up that
+   shows it, so that Velmora reads back what was typed */
+QString plainTextField(const QString& text)
+{
+    return clueMarkupToText(text) == text ? text : clueTextToMarkup(text);
+}
+
 /* the properties over the file's: a text Velmora shows as the file has it stays as the file gives it */
 void writeProperties(JsonObject& file, const PuzzleProperties& properties, const ipuz::WriteBase& base)
 {
@@ -105,7 +113,7 @@ void writeProperties(JsonObject& file, const PuzzleProperties& properties, const
         if (text->isEmpty())
             file.remove(key);
         else
-            file.insert(key, clueTextToMarkup(*text));
+            file.insert(key, plainTextField(*text));
     }
 }
 

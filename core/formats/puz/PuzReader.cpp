@@ -232,18 +232,6 @@ QString puzDamagedWarning(const QString& path)
     return path + u" may be damaged: its checksums do not match its contents. Open it anyway?"_s;
 }
 
-QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues)
-{
-    QStringList items;
-    for (const UnloadedClue& clue : clues)
-        items.append(clue.place + u" \""_s + clue.clue + u'"');
-    const QString count = clues.size() == 1 ? u"1 clue"_s : u"%1 clues"_s.arg(clues.size());
-    return count
-        + (clues.size() == 1 ? u" did not match a word and was not loaded: "_s
-                             : u" did not match a word and were not loaded: "_s)
-        + items.join(u", "_s);
-}
-
 QString unscrambledMessage(const QString& name, int key)
 {
     return u"%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/formats/Refusals.h"
 #include "core/puzzle/Puzzle.h"
 
 #include <QByteArrayView>
@@ -10,14 +11,6 @@
 
 // Reading Across Lite .puz files (PuzWriter.h writes them).
 namespace velmora {
-
-/* A clue of an opened file that no word of its grid takes: where the file has it ("clue 13") and its text. */
-struct UnloadedClue {
-    QString place;
-    QString clue;
-
-    bool operator==(const UnloadedClue&) const = default;
-};
 
 /* What an opened .puz file gives. */
 struct PuzOpened {
@@ -53,9 +46,6 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path);
 
 /* <path> may be damaged: its checksums do not match its contents. Open it anyway? */
 QString puzDamagedWarning(const QString& path);
-
-/* N clue(s) did not match a word and were not loaded: <place> "<clue>", ... */
-QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues);
 
 /* "<name> was scrambled: Velmora found its four-digit key, 1234, and unscrambled the solution. Exports of it are
    not scrambled." */

@@ -1,8 +1,8 @@
 // The single-page crossword: builds the grid and the clue lists from the data block, then lets the solver fill,
 // check, reveal and keep the answers, with a timer and pencil marks. Clues and messages are the author's mark-up;
 // the title, author, copyright and notes are plain text. The answers come scrambled and are undone here, so that
-// the page's source shows none of them. A square's answer and its letters are strings: one letter today, and
-// nothing below counts on that. This script must never hold the characters that end a script element or open a
+// the page's source shows none of them. A square's answer and its letters are strings: several letters in a rebus
+// square, "." for a block of a diagramless page, where the solver finds the blocks. This script must never hold the characters that end a script element or open a
 // comment.
 'use strict';
 (() => {
@@ -12,14 +12,16 @@
         checkAnswers: 'Check my answers', cheat: 'Cheat', check: 'Check', reveal: 'Reveal',
         checkSquare: 'Check square', checkWord: 'Check word', checkPuzzle: 'Check puzzle', autocheck: 'Autocheck',
         revealSquare: 'Reveal square', revealWord: 'Reveal word', revealPuzzle: 'Reveal puzzle',
-        pencil: 'Pencil', inkAll: 'Ink all', timer: 'Timer', time: 'Time', print: 'Print',
+        pencil: 'Pencil', inkAll: 'Ink all', timer: 'Timer', time: 'Time', print: 'Print', rebus: 'Rebus',
         printLetters: 'Print with my letters', printBlank: 'Print blank', startOver: 'Start over',
         help: 'Help and keys', keys: 'Keys',
         kept: 'Your letters, marks and time are kept in this browser, on this device only, until you press ' +
             '"Start over".',
         cellName: '{number} {direction}, letter {index} of {length}',
         looseCell: 'Letter in row {row}, column {col}',
-        pencilled: 'pencil', wrong: 'wrong', revealed: 'revealed',
+        pencilled: 'pencil', wrong: 'wrong', revealed: 'revealed', block: 'block', rebusEntry: 'several letters',
+        see: 'See {label} {direction}',
+        rebusOpen: 'Type the letters of the square, then press Enter.',
         allFilled: 'Every cell is already filled.',
         cheated: '{cell}: {letter}',
         empty: 'The grid is empty.',
@@ -43,6 +45,9 @@
         doReveal: 'Reveal the square, the word, the puzzle.',
         doPencil: 'Turns Pencil on or off. Pencil letters are lighter: type one again with Pencil off, or press ' +
             '"Ink all", to write it in ink.',
+        keyRebus: 'Insert', doRebus: 'Opens the square for several letters (a rebus), as "Rebus" does; Enter, ' +
+            'Escape or Insert again puts them in and moves on.',
+        keyBlock: '. (full stop)', doBlock: 'Marks the square as a block and moves on.',
     };
     /* "Solved in {time}." with its values put in */
     const say = (name, values) => TEXT[name].replace(/\{(\w+)\}/g, (_, key) => String(values[key]));
@@ -51,19 +56,23 @@
     const byId = (id) => document.getElementById(id);
     const ACROSS = 'across';
     const DOWN = 'down';
+    const DIAGRAMLESS = data.diagramless === true; // every square a box: the solver marks the blocks
+    const BLOCK = '.';
 
     // What the author lets the solver do, and the help each action needs.
-    const allows = { check: true, reveal: true, autocheck: true, cheat: true, timer: true, ...data.solving };
+    const allows = { check: true, reveal: true, autocheck: true, cheat: true, timer: true, ...data.solving,
+        rebus: data.rebus === true };
     const NEEDS = { checkSquare: 'check', checkWord: 'check', revealSquare: 'reveal', revealWord: 'reveal',
-        revealPuzzle: 'reveal', autocheck: 'autocheck', cheat: 'cheat', timer: 'timer' };
+        revealPuzzle: 'reveal', autocheck: 'autocheck', cheat: 'cheat', timer: 'timer', rebus: 'rebus' };
     const allowed = (action) => !NEEDS[action] || allows[NEEDS[action]] !== false;
     const SHORTCUTS = { checkSquare: 'Alt+Q', checkWord: 'Alt+W', checkPuzzle: 'Alt+A', revealSquare: 'Alt+Shift+Q',
-        revealWord: 'Alt+Shift+W', revealPuzzle: 'Alt+Shift+A', pencil: 'Alt+P' };
+        revealWord: 'Alt+Shift+W', revealPuzzle: 'Alt+Shift+A', pencil: 'Alt+P', rebus: 'Alt+R' };
 
     const cells = []; // the letter cells in reading order: { row, col, answer, value, pencil, wrong, revealed, ... }
     const cellAt = new Map(); // "row,col" to its cell
     const words = []; // the across words, then the down words: the order of Tab
     let current = null;
+    let rebus = null; // the square open for several letters, if any
     let direction = ACROSS;
     let solved = false;
     const modes = { pencil: false, autocheck: false, timerShown: true };
@@ -108,17 +117,20 @@
 
     /* the help's table of keys: the moves, then the shortcuts of what the author allows */
     function listKeys() {
-        const rows = [['keyLetter', 'doLetter'], ['keyArrows', 'doArrows'], ['keyTab', 'doTab'], ['keyEnter', 'doEnter'],
-            ['keySpace', 'doSpace'], ['keyBackspace', 'doBackspace'], ['keyDelete', 'doDelete'], ['keyHome', 'doHome'],
-            [['checkSquare', 'checkWord'], 'doCheck'], [['checkPuzzle'], 'doCheckPuzzle'],
-            [['revealSquare', 'revealWord', 'revealPuzzle'], 'doReveal'], [['pencil'], 'doPencil']];
+        const rows = [['keyLetter', 'doLetter'], ['keyBlock', 'doBlock'], ['keyArrows', 'doArrows'], ['keyTab', 'doTab'],
+            ['keyEnter', 'doEnter'], ['keySpace', 'doSpace'], ['keyBackspace', 'doBackspace'], ['keyDelete', 'doDelete'],
+            ['keyHome', 'doHome'], [['checkSquare', 'checkWord'], 'doCheck'], [['checkPuzzle'], 'doCheckPuzzle'],
+            [['revealSquare', 'revealWord', 'revealPuzzle'], 'doReveal'], [['pencil'], 'doPencil'],
+            [['keyRebus', 'rebus'], 'doRebus']];
+        // a diagramless page has no words to go to, but blocks to mark
+        const only = { keyBlock: DIAGRAMLESS, keyTab: !DIAGRAMLESS, keyEnter: !DIAGRAMLESS };
         for (const [keys, what] of rows) {
-            if (Array.isArray(keys) && !allowed(keys[0]))
+            if (Array.isArray(keys) ? !allowed(keys.at(-1)) : only[keys] === false)
                 continue;
             const row = document.createElement('tr');
             const name = document.createElement('th');
             name.scope = 'row';
-            for (const key of Array.isArray(keys) ? keys.map((action) => SHORTCUTS[action]) : [TEXT[keys]]) {
+            for (const key of Array.isArray(keys) ? keys.map((action) => SHORTCUTS[action] ?? TEXT[action]) : [TEXT[keys]]) {
                 const kbd = document.createElement('kbd');
                 kbd.textContent = key;
                 name.append(name.childNodes.length ? ', ' : '', kbd);
@@ -130,16 +142,20 @@
         }
     }
 
-    /* the letters of the cells in reading order: each code is its letter's place in the alphabet shifted on by the
-       next number of a stream (xorshift32) that the seed starts */
+    /* the answers of the cells in reading order: each code is its letter's place in the alphabet shifted on by the
+       next number of a stream (xorshift32) that the seed starts; a rebus square's letters come as an array; on a
+       diagramless page a block is the 27th symbol */
     function answers() {
         let state = data.seed >>> 0;
-        return data.answers.map((code) => {
+        const symbols = DIAGRAMLESS ? 27 : 26;
+        const symbol = (code) => {
             state = (state ^ (state << 13)) >>> 0;
             state = (state ^ (state >>> 17)) >>> 0;
             state = (state ^ (state << 5)) >>> 0;
-            return String.fromCharCode(65 + (code - (state % 26) + 26) % 26);
-        });
+            const place = (code - (state % symbols) + symbols) % symbols;
+            return place === 26 ? BLOCK : String.fromCharCode(65 + place);
+        };
+        return data.answers.map((code) => (Array.isArray(code) ? code.map(symbol).join('') : symbol(code)));
     }
 
     /* Puts under the element shown in area a hidden copy of each of contents (each filled by fill), so that area
@@ -155,12 +171,13 @@
         }
     }
 
-    /* "1 Across" in bold, then the clue */
+    /* "1 Across" in bold, then the clue; for a word that goes on a linked clue, that clue */
     function showClue(element, word) {
+        const shown = word.see ?? word;
         const label = document.createElement('strong');
-        label.textContent = `${word.number} ${TEXT[word.direction]}`;
+        label.textContent = `${shown.label} ${TEXT[shown.direction]}`;
         const clue = document.createElement('span');
-        clue.innerHTML = word.clue;
+        clue.innerHTML = shown.clue;
         element.replaceChildren(label, ' ', clue);
     }
 
@@ -168,9 +185,12 @@
         const grid = byId('grid');
         const letters = answers();
         byId('play').style.setProperty('--cols', String(data.rows[0].length));
+        const boxes = [];
         data.rows.forEach((shape, row) => {
+            boxes.push([]);
             Array.from(shape).forEach((kind, col) => {
                 const box = document.createElement('div');
+                boxes[row].push(box);
                 if (kind === '.' || kind === '_') {
                     // a block, or a cell that is no part of the puzzle (no box at all: the grid draws each box)
                     box.className = kind === '.' ? 'block' : 'void';
@@ -194,38 +214,76 @@
                 cellAt.set(`${row},${col}`, cell);
             });
         });
+        // a bar is a thick line on the edge between two squares: half of it drawn on each
+        for (const [row, col, side] of data.bars ?? []) {
+            boxes[row][col].classList.add(`bar-${side}`);
+            boxes[row + (side === 'bottom')]?.[col + (side === 'right')]?.classList.add(side === 'right' ? 'bar-left' : 'bar-top');
+        }
+    }
+
+    /* the numbers in their squares: the puzzle's own, or each word's at its first square; none on a diagramless page */
+    function showNumbers() {
+        const numbers = data.numbers ?? words.map((word) => [word.cells[0].row, word.cells[0].col, String(word.number)]);
+        for (const [row, col, text] of DIAGRAMLESS ? [] : numbers) {
+            const box = cellAt.get(`${row},${col}`)?.box;
+            if (box && !box.querySelector('.number')) {
+                const number = document.createElement('span');
+                number.className = 'number';
+                number.setAttribute('aria-hidden', 'true');
+                number.textContent = text;
+                box.prepend(number);
+            }
+        }
     }
 
     function buildWords() {
+        const all = [];
         for (const where of [ACROSS, DOWN]) {
             const list = byId(where);
+            // a list with labels of the puzzle's own shows each before its clue, as the other lists do
+            const labelled = data[where].some((entry) => entry.label !== undefined);
+            list.classList.toggle('other-list', labelled);
             for (const entry of data[where]) {
-                const word = { direction: where, number: entry.number, clue: entry.clue, cells: [] };
-                for (let i = 0; i < entry.length; ++i) {
+                const word = { direction: where, number: entry.number, label: entry.label ?? String(entry.number),
+                    clue: entry.clue, cells: [], see: entry.see };
+                for (let i = 0; i < (entry.length ?? 0); ++i) {
                     const cell = where === ACROSS ? cellAt.get(`${entry.row},${entry.col + i}`)
                                                   : cellAt.get(`${entry.row + i},${entry.col}`);
                     cell.words[where] = word;
                     word.cells.push(cell);
                 }
                 word.item = document.createElement('li');
-                word.item.value = entry.number;
                 word.item.id = `clue-${where}-${entry.number}`;
                 word.text = document.createElement('span');
                 word.text.id = `${word.item.id}-text`;
                 word.text.innerHTML = entry.clue;
-                word.item.append(word.text);
-                word.item.addEventListener('click', () => focusCell(word.cells[0], where));
-                list.append(word.item);
-                words.push(word);
-
-                const first = word.cells[0].box;
-                if (!first.querySelector('.number')) {
-                    const number = document.createElement('span');
-                    number.className = 'number';
-                    number.setAttribute('aria-hidden', 'true');
-                    number.textContent = String(entry.number);
-                    first.prepend(number);
+                if (labelled) {
+                    const label = document.createElement('span');
+                    label.className = 'label';
+                    label.textContent = word.label;
+                    word.item.append(label, ' ');
+                } else {
+                    word.item.value = entry.number;
                 }
+                word.item.append(word.text);
+                if (word.cells.length) {
+                    word.item.addEventListener('click', () => focusCell(word.cells[0], where));
+                    words.push(word);
+                } else {
+                    word.item.classList.add('unplaced');
+                }
+                list.append(word.item);
+                all.push(word);
+            }
+        }
+        showNumbers();
+        // "See 8 Across": a word that goes on another's linked clue, named by the number its first square shows
+        for (const word of all.filter((each) => each.see)) {
+            const first = all.find((each) => each.direction === word.see.direction && each.number === word.see.number);
+            word.see = first;
+            if (first) {
+                const label = first.cells[0]?.box.querySelector('.number')?.textContent ?? first.label;
+                word.text.textContent = say('see', { label, direction: TEXT[first.direction] });
             }
         }
     }
@@ -234,7 +292,7 @@
     function cellName(cell) {
         const parts = [ACROSS, DOWN].filter((where) => cell.words[where]).map((where) => {
             const word = cell.words[where];
-            return say('cellName', { number: word.number, direction: TEXT[where],
+            return say('cellName', { number: word.label, direction: TEXT[where],
                 index: word.cells.indexOf(cell) + 1, length: word.cells.length });
         });
         return parts.length ? parts.join('; ') : say('looseCell', { row: cell.row + 1, col: cell.col + 1 });
@@ -249,27 +307,58 @@
                 cell.input.setAttribute('aria-describedby', clues.map((where) => cell.words[where].text.id).join(' '));
             cell.input.addEventListener('focus', () => {
                 setCurrent(cell);
-                cell.input.select();
+                selectIn(cell);
+            });
+            cell.input.addEventListener('blur', () => {
+                if (rebus === cell)
+                    closeRebus(false); // the focus went elsewhere: the letters are put in where they are
             });
             cell.input.addEventListener('pointerdown', () => {
                 cell.wasFocused = document.activeElement === cell.input;
             });
             cell.input.addEventListener('click', () => {
-                if (cell.wasFocused)
+                if (cell.wasFocused && rebus !== cell)
                     toggleDirection();
                 cell.wasFocused = false;
-                cell.input.select();
+                selectIn(cell);
             });
             cell.input.addEventListener('keydown', (event) => onKey(event, cell));
             cell.input.addEventListener('input', (event) => onInput(event, cell));
         }
     }
 
-    const currentWord = () => (current && current.words[direction]) || null;
+    /* the square next to cell, delta steps along the direction, or undefined */
+    const neighbour = (cell, delta, along = direction) => cellAt.get(along === ACROSS ? `${cell.row},${cell.col + delta}`
+        : `${cell.row + delta},${cell.col}`);
+
+    /* on a diagramless page, the squares between the blocks the solver marked, through cell along the direction */
+    function runOf(cell) {
+        if (cell.value === BLOCK)
+            return null;
+        const run = [cell];
+        for (let next = neighbour(cell, -1); next && next.value !== BLOCK; next = neighbour(next, -1))
+            run.unshift(next);
+        for (let next = neighbour(cell, 1); next && next.value !== BLOCK; next = neighbour(next, 1))
+            run.push(next);
+        return { direction, cells: run };
+    }
+
+    const currentWord = () => (current && (DIAGRAMLESS ? runOf(current) : current.words[direction])) || null;
+
+    /* the cell's letters selected, so that a letter typed replaces them; the caret after them while it takes
+       several */
+    function selectIn(cell) {
+        if (rebus === cell)
+            cell.input.setSelectionRange(cell.input.value.length, cell.input.value.length);
+        else
+            cell.input.select();
+    }
 
     /* makes cell the current one (the only cell in the Tab order); wanted is the direction to prefer */
     function setCurrent(cell, wanted) {
-        if (wanted && cell.words[wanted])
+        if (rebus && rebus !== cell)
+            closeRebus(false);
+        if (wanted && (cell.words[wanted] || DIAGRAMLESS))
             direction = wanted;
         else if (!cell.words[direction] && (cell.words[ACROSS] || cell.words[DOWN]))
             direction = cell.words[ACROSS] ? ACROSS : DOWN;
@@ -299,14 +388,14 @@
                 each.item.removeAttribute('aria-current');
         }
         const bar = byId('current-clue');
-        if (word)
+        if (word && !DIAGRAMLESS)
             showClue(bar, word);
         else
             bar.replaceChildren();
     }
 
     function toggleDirection() {
-        if (current && current.words[ACROSS] && current.words[DOWN]) {
+        if (current && ((current.words[ACROSS] && current.words[DOWN]) || DIAGRAMLESS)) {
             direction = direction === ACROSS ? DOWN : ACROSS;
             highlight();
         }
@@ -317,10 +406,14 @@
     /* shows the cell's letters and marks, and names the marks to the screen reader after the cell's name */
     function render(cell) {
         cell.input.value = cell.value;
+        fit(cell, cell.value);
         cell.box.classList.toggle('pencil', cell.pencil);
         cell.box.classList.toggle('wrong', cell.wrong);
         cell.box.classList.toggle('revealed', cell.revealed);
-        const marks = [[cell.pencil, 'pencilled'], [cell.wrong, 'wrong'], [cell.revealed, 'revealed']];
+        cell.box.classList.toggle('marked', cell.value === BLOCK);
+        cell.box.classList.toggle('rebus-entry', rebus === cell);
+        const marks = [[rebus === cell, 'rebusEntry'], [cell.value === BLOCK, 'block'], [cell.pencil, 'pencilled'],
+            [cell.wrong, 'wrong'], [cell.revealed, 'revealed']];
         cell.input.setAttribute('aria-label',
             [cell.name, ...marks.filter(([on]) => on).map(([, name]) => TEXT[name])].join('; '));
     }
@@ -339,8 +432,41 @@
         solveIfRight();
     }
 
-    /* the cell delta steps from the current one along its word, or null */
+    /* smaller letters for a square of several, smaller still for four or more */
+    function fit(cell, letters) {
+        cell.box.classList.toggle('rebus', letters.length > 1);
+        cell.box.classList.toggle('rebus-long', letters.length > 3);
+    }
+
+    /* Opens the current square for several letters, typed into it as into a small text box. */
+    function openRebus() {
+        if (!current || current.revealed)
+            return '';
+        rebus = current;
+        render(current);
+        current.input.focus();
+        selectIn(current);
+        return TEXT.rebusOpen;
+    }
+
+    /* Puts the letters typed into the open square in, and with onward moves on as after a letter. */
+    function closeRebus(onward) {
+        const cell = rebus;
+        rebus = null;
+        const letters = cell.input.value.toUpperCase().replace(/[^A-Z]/g, '');
+        if (onward) {
+            enter(cell, letters);
+        } else {
+            place(cell, letters);
+            save();
+        }
+        showModes();
+    }
+
+    /* the cell delta steps from the current one along its word (on a diagramless page, the next square), or null */
     function alongWord(delta) {
+        if (DIAGRAMLESS)
+            return neighbour(current, delta) ?? null;
         const word = currentWord();
         return word ? word.cells[word.cells.indexOf(current) + delta] ?? null : null;
     }
@@ -395,7 +521,28 @@
         if (event.ctrlKey || event.metaKey || event.altKey)
             return; // the page's shortcuts (onShortcut) and the browser's own
         const key = event.key;
-        if (/^[a-z]$/i.test(key)) {
+        if (rebus === cell) {
+            // the square is a small text box: its letters, Backspace, Delete and the caret's keys are its own
+            if (['Enter', 'Escape', 'Insert', 'Tab', 'ArrowUp', 'ArrowDown'].includes(key)) {
+                if (key !== 'Tab' && key !== 'ArrowUp' && key !== 'ArrowDown')
+                    event.preventDefault();
+                closeRebus(key !== 'Tab' && key !== 'ArrowUp' && key !== 'ArrowDown');
+                if (key.startsWith('Arrow'))
+                    onKey(event, cell);
+                else if (key === 'Tab' && nextWord(event.shiftKey ? -1 : 1))
+                    event.preventDefault();
+            } else if (key.length === 1 && !/^[a-z]$/i.test(key)) {
+                event.preventDefault();
+            }
+            return;
+        }
+        if (key === 'Insert' && allowed('rebus')) {
+            event.preventDefault();
+            run('rebus');
+        } else if (key === BLOCK && DIAGRAMLESS) {
+            event.preventDefault();
+            enter(cell, BLOCK);
+        } else if (/^[a-z]$/i.test(key)) {
             event.preventDefault();
             enter(cell, key.toUpperCase());
         } else if (key === 'Backspace') {
@@ -429,6 +576,17 @@
 
     /* text that arrived without a key press of its own: a phone's keyboard, an input method, a paste */
     function onInput(event, cell) {
+        if (rebus === cell) {
+            const letters = cell.input.value.toUpperCase().replace(/[^A-Z]/g, '');
+            if (letters !== cell.input.value.toUpperCase())
+                cell.input.value = letters;
+            fit(cell, letters);
+            return;
+        }
+        if (DIAGRAMLESS && cell.input.value.endsWith(BLOCK)) {
+            enter(cell, BLOCK);
+            return;
+        }
         if (event.inputType && event.inputType.startsWith('delete')) {
             place(cell, '');
             save();
@@ -527,7 +685,7 @@
             return;
         }
         revealSquares([cell]);
-        announce(say('cheated', { cell: cell.name, letter: cell.answer }));
+        announce(say('cheated', { cell: cell.name, letter: cell.answer === BLOCK ? TEXT.block : cell.answer }));
     }
 
     function startOver() {
@@ -554,9 +712,10 @@
     function showModes() {
         for (const [name, id] of [['pencil', 'pencil'], ['autocheck', 'autocheck'], ['timerShown', 'timer-toggle']])
             byId(id)?.setAttribute('aria-pressed', String(modes[name]));
+        byId('rebus')?.setAttribute('aria-pressed', String(rebus !== null));
         byId('timer').style.visibility = modes.timerShown ? '' : 'hidden';
-        byId('mode').textContent = [modes.pencil && TEXT.pencil, modes.autocheck && TEXT.autocheck].filter(Boolean)
-            .join(' \u00b7 ');
+        byId('mode').textContent = [rebus && TEXT.rebus, modes.pencil && TEXT.pencil, modes.autocheck && TEXT.autocheck]
+            .filter(Boolean).join(' \u00b7 ');
         byId('ink').hidden = !cells.some((cell) => cell.pencil);
     }
 
@@ -589,6 +748,7 @@
             setMode('timerShown', !modes.timerShown);
             save();
         },
+        rebus: () => (rebus ? (closeRebus(true), '') : openRebus()),
         printLetters: () => printPage(false),
         printBlank: () => printPage(true),
     };
@@ -600,13 +760,15 @@
     function run(action, from) {
         if (!allowed(action))
             return;
+        if (rebus && action !== 'rebus')
+            closeRebus(false);
         const menu = from?.closest('.menu');
         openMenu(null);
         const told = ACTIONS[action]();
         if (told)
             announce(told);
         showModes();
-        if (from && IN_GRID.has(action) && current)
+        if (from && IN_GRID.has(action) && current && !rebus)
             current.input.focus();
         else if (menu)
             menu.previousElementSibling.focus();
@@ -669,6 +831,8 @@
                 openMenu(null);
         });
         document.addEventListener('keydown', onShortcut);
+        // a tap or a click on Rebus leaves the focus, and a phone's keyboard, in the square
+        byId('rebus')?.addEventListener('mousedown', (event) => event.preventDefault());
     }
 
     function printPage(blank) {
@@ -740,7 +904,7 @@
             const progress = JSON.parse(saved);
             const letters = progress && progress.letters;
             if (Array.isArray(letters) && letters.length === cells.length
-                && letters.every((each) => typeof each === 'string' && /^[A-Z]*$/.test(each)))
+                && letters.every((each) => typeof each === 'string' && /^([A-Z]*|\.)$/.test(each)))
                 return progress;
         } catch {
             // not ours, or damaged: the puzzle starts afresh
@@ -818,6 +982,7 @@
         [[data.intro, ''], [data.incorrect, ''], [data.correct, sampleLine]],
         (copy, [markUp, line]) => fillMessage(copy, markUp, line));
     reserveRoom(byId('current-clue').parentElement, '', words, showClue);
+    byId('current-clue').parentElement.hidden = DIAGRAMLESS; // no word is known until the solver finds it
     showMessage(data.intro);
     byId('timer').hidden = allows.timer === false;
     showModes();

@@ -8,6 +8,7 @@
 #include "support/Files.h"
 #include "support/IpuzText.h"
 #include "support/PuzFixtures.h"
+#include "support/Zip.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,13 +50,35 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("refusal");
 
-        const QString neither = u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across "
-                                "Lite .puz file."_s;
+        const QString notRead = u"is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, "
+                                ".jpz (Crossword Compiler) or .xd file."_s;
         QTest::newRow("a picture named .puz")
-            << u"photo.puz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << neither;
+            << u"photo.puz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << notRead;
         QTest::newRow("a picture named .ipuz")
-            << u"photo.ipuz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << neither;
-        QTest::newRow("JSON of something else") << u"list.ipuz"_s << QByteArray("[1, 2, 3]") << neither;
+            << u"photo.ipuz"_s << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << notRead;
+        QTest::newRow("JSON of something else") << u"list.ipuz"_s << QByteArray("[1, 2, 3]") << notRead;
+
+        // the formats of other tools are named, with what Velmora reads instead
+        const QString instead = u" Velmora reads .ipuz, Across Lite .puz, .jpz (Crossword Compiler) and .xd files."_s;
+        const QString other = u"is not a crossword file Velmora reads: it is "_s;
+        QTest::newRow("Exolve") << u"grid.txt"_s
+                                << QByteArray("exolve-begin\n  exolve-width: 3\n  exolve-height: 3\nexolve-end\n")
+                                << other + u"an Exolve text file."_s + instead;
+        QTest::newRow("Exolve in a web page")
+            << u"grid.html"_s << QByteArray("<!DOCTYPE html>\n<script>createExolve(`\nexolve-begin\n`)</script>")
+            << other + u"an Exolve text file."_s + instead;
+        QTest::newRow("a .cfp file") << u"grid.cfp"_s
+                                     << QByteArray("<?xml version=\"1.0\"?>\n<CROSSFIRE version=\"1\"></CROSSFIRE>")
+                                     << other + u"a .cfp file (CrossFire's own format)."_s + instead;
+        QTest::newRow("newspaper XML") << u"daily.xml"_s
+                                       << QByteArray("<?xml version=\"1.0\"?><Puzzles><Puzzle/></Puzzles>")
+                                       << other
+                + u"an XML file that is not a crossword Velmora reads (its outermost element is <Puzzles>)."_s
+                + instead;
+        QTest::newRow("a zip archive of photos")
+            << u"holiday.zip"_s
+            << zipOf({{u"a.png"_s, "1"}, {u"b.png"_s, "2"}, {u"c.png"_s, "3"}, {u"d.png"_s, "4"}, {u"e.png"_s, "5"}})
+            << other + u"a zip archive holding a.png, b.png, c.png and 2 more files, and no .jpz puzzle."_s + instead;
 
         const QString tooLarge = u"is a 30 \u00d7 30 puzzle; Velmora's grids are at most 25 \u00d7 25."_s;
         QTest::newRow(".ipuz 30 x 30") << u"big.ipuz"_s << ipuzOf(QStringList(30, QString(30, u'A'))) << tooLarge;

@@ -2,6 +2,7 @@
 
 #include "core/webexport/WebExport.h"
 #include "support/Files.h"
+#include "support/KindsPuzzles.h"
 #include "support/Puzzles.h"
 
 #include <QString>
@@ -48,6 +49,13 @@ inline velmora::ExportInput fullInput()
         down << u"Column %1"_s.arg(i);
     }
     return puzzle(rows, across, down, velmora::Messages::defaults());
+}
+
+// The 5 x 5 of tests/support/KindsPuzzles.h with its rebus squares, bars, own numbers and linked clue.
+inline velmora::ExportInput kindsInput()
+{
+    return velmora::testing::exportInputOf(
+        velmora::testing::ownNumbersPuzzle(), {u"Welcome to the kinds"_s, u"Not yet"_s, u"All right"_s});
 }
 
 inline QByteArray readFile(const QString& path)

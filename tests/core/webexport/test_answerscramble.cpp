@@ -16,17 +16,23 @@ private Q_SLOTS:
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QString>("letters");
         QTest::addColumn<QList<int>>("codes");
-        QTest::newRow("seed 1") << quint32(1) << u"AAAAZ"_s << QList<int> {21, 5, 21, 13, 4};
-        QTest::newRow("seed 0xDEADBEEF") << quint32(0xDEADBEEF) << u"CAT"_s << QList<int> {9, 14, 23};
-        QTest::newRow("no letters") << quint32(7) << QString() << QList<int>();
+        QTest::addColumn<AnswerSymbols>("symbols");
+        QTest::newRow("seed 1") << quint32(1) << u"AAAAZ"_s << QList<int> {21, 5, 21, 13, 4} << AnswerSymbols::Letters;
+        QTest::newRow("seed 0xDEADBEEF") << quint32(0xDEADBEEF) << u"CAT"_s << QList<int> {9, 14, 23}
+                                         << AnswerSymbols::Letters;
+        QTest::newRow("no letters") << quint32(7) << QString() << QList<int>() << AnswerSymbols::Letters;
+        // a diagramless page's: 27 symbols, "." the last
+        QTest::newRow("seed 1, blocks") << quint32(1) << u"A.Z."_s << QList<int> {18, 12, 4, 7}
+                                        << AnswerSymbols::LettersAndBlock;
     }
     void knownNumbers()
     {
         QFETCH(quint32, seed);
         QFETCH(QString, letters);
         QFETCH(QList<int>, codes);
-        QCOMPARE(scrambleAnswers(letters, seed), codes);
-        QCOMPARE(unscrambleAnswers(codes, seed), letters);
+        QFETCH(AnswerSymbols, symbols);
+        QCOMPARE(scrambleAnswers(letters, seed, symbols), codes);
+        QCOMPARE(unscrambleAnswers(codes, seed, symbols), letters);
     }
 
     // Every letter at every place comes back, each code is 0 to 25, and a word does not keep its pattern: the same

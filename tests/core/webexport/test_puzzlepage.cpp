@@ -1,6 +1,7 @@
 #include "PageFixtures.h"
 
 #include "core/puzzle/GridAnalysis.h"
+#include "core/puzzle/ShownClues.h"
 #include "core/webexport/FramePages.h"
 #include "core/webexport/PuzzlePage.h"
 #include "support/HtmlScan.h"
@@ -139,6 +140,8 @@ private Q_SLOTS:
         QTest::newRow("CAT in row 0") << fixtures::catInput() << u"cat_puzzle.htm"_s;
         QTest::newRow("rows 2-4, columns 3-7") << fixtures::boxInput() << u"box_puzzle.htm"_s;
         QTest::newRow("full grid") << fixtures::fullInput() << u"full_puzzle.htm"_s;
+        QTest::newRow("rebus squares, bars, own numbers, a linked clue")
+            << fixtures::kindsInput() << u"kinds_puzzle.htm"_s;
     }
     void goldenPages()
     {
@@ -196,6 +199,25 @@ private Q_SLOTS:
         QVERIFY(!text.contains("QQWORD"));
         QVERIFY(text.endsWith("Clues Down</FONT SIZE></TD></TR>\r\n<TR><TD>3. </TD>\r\n<TD></TD></TR>\r\n"
                               "</TABLE></CENTER>\r\n"));
+    }
+
+    // A puzzle's own numbers leave a new word start without one (Keep Them on Unchanged Squares): its clue is listed
+    // all the same, without a number, and its square shows none.
+    void wordWithoutOwnNumberIsListed()
+    {
+        ExportInput input = fixtures::kindsInput();
+        input.numbers.set(0, 4, {}); // G, 7 Across TONGS
+        input.links.clear();
+        Puzzle puzzle {input.grid, input.across, input.down};
+        puzzle.numbers = input.numbers;
+        const auto [across, down] = shownClueTables(puzzle);
+        QCOMPARE(across.back().number, QString());
+        QCOMPARE(across.back().clue, u"tongs, going across"_s);
+        const QByteArray page = buildPuzzlePage(input);
+        QVERIFY(page.contains("<TR><TD></TD>\r\n<TD>tongs, going across</TD></TR>\r\n"));
+        QVERIFY(page.contains("<TD VALIGN=TOP><FONT COLOR=\"#150890\" SIZE=-2>E</FONT></TD>"));
+        QVERIFY(!page.contains("SIZE=-2>G</FONT>"));
+        QCOMPARE(down.back().clue, QString()); // no link: the clue stays as typed
     }
 
     void gridTableOfEmptyGrid()

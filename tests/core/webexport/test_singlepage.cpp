@@ -6,6 +6,7 @@
 #include "support/Errors.h"
 #include "support/Files.h"
 #include "support/JsonRead.h"
+#include "support/KindsPuzzles.h"
 #include "support/Puzzles.h"
 #include "support/SchoolPuzzle.h"
 #include "support/SmallDisk.h"
@@ -70,13 +71,34 @@ QJsonObject parsed(const QByteArray& data)
     return document.object();
 }
 
-/* the letters the data block holds, unscrambled as the page's script does */
-QString answersOf(const QJsonObject& data)
+/* the answer of each square the data block holds (a rebus square's letters, a diagramless page's "." blocks),
+   unscrambled as the page's script does */
+QStringList squareAnswers(const QJsonObject& data)
 {
     QList<int> codes;
-    for (const QJsonValue& code : data.value(u"answers"_s).toArray())
-        codes.append(code.toInt(-1));
-    return unscrambleAnswers(codes, static_cast<quint32>(data.value(u"seed"_s).toInteger()));
+    QList<qsizetype> lengths;
+    for (const QJsonValue& code : data.value(u"answers"_s).toArray()) {
+        const QJsonArray letters = code.isArray() ? code.toArray() : QJsonArray {code};
+        for (const QJsonValue& letter : letters)
+            codes.append(letter.toInt(-1));
+        lengths.append(letters.size());
+    }
+    const AnswerSymbols symbols
+        = data.value(u"diagramless"_s).toBool() ? AnswerSymbols::LettersAndBlock : AnswerSymbols::Letters;
+    const QString all = unscrambleAnswers(codes, static_cast<quint32>(data.value(u"seed"_s).toInteger()), symbols);
+    QStringList answers;
+    qsizetype at = 0;
+    for (const qsizetype length : lengths) {
+        answers.append(all.mid(at, length));
+        at += length;
+    }
+    return answers;
+}
+
+/* the letters the data block holds, in reading order */
+QString answersOf(const QJsonObject& data)
+{
+    return squareAnswers(data).join(QString());
 }
 
 /* the letters of the grid in reading order */
@@ -203,6 +225,62 @@ private Q_SLOTS:
         QCOMPARE(answersOf(data), u"ABCDEFG"_s);
         QCOMPARE(data.value(u"across"_s).toArray().size(), 2); // AB, EFG
         QCOMPARE(data.value(u"down"_s).toArray().size(), 2); // CE, BDG
+    }
+
+    // Rebus squares, bars and own numbers: each square's answer whole (a rebus square's letters as an array of
+    // codes, none in the page's source), the bars between squares, the numbers as the puzzle gives them, a word's
+    // label, its length in squares, and the first word of a linked clue; a blocked grid offers the rebus entry.
+    void kindsOfPuzzle()
+    {
+        const Puzzle puzzle = testing::ownNumbersPuzzle();
+        const QByteArray page = buildSinglePage(withPlainClues(puzzle), Messages::defaults());
+        QVERIFY(!QString::fromUtf8(page).contains(u"heart"_s, Qt::CaseInsensitive));
+        const QJsonObject data = parsed(singlePageData(puzzle, Messages::defaults()));
+        QCOMPARE(squareAnswers(data),
+            (QStringList {u"C"_s, u"A"_s, u"T"_s, u"ON"_s, u"N"_s, u"HEART"_s, u"A"_s, u"E"_s, u"A"_s, u"L"_s, u"E"_s,
+                u"R"_s, u"T"_s, u"R"_s, u"M"_s, u"A"_s, u"T"_s, u"O"_s, u"N"_s, u"G"_s, u"S"_s}));
+        QVERIFY(data.value(u"answers"_s).toArray().at(5).isArray());
+        QCOMPARE(data.value(u"bars"_s).toArray(),
+            (QJsonArray {QJsonArray {0, 2, u"right"_s}, QJsonArray {2, 2, u"bottom"_s}}));
+        QCOMPARE(data.value(u"numbers"_s).toArray(),
+            (QJsonArray {QJsonArray {0, 0, u"A"_s}, QJsonArray {0, 2, u"B"_s}, QJsonArray {0, 3, u"C"_s},
+                QJsonArray {0, 4, u"D"_s}, QJsonArray {2, 0, u"E"_s}, QJsonArray {3, 2, u"F"_s},
+                QJsonArray {4, 0, u"G"_s}}));
+        QCOMPARE(data.value(u"rebus"_s), QJsonValue(true));
+        QVERIFY(!data.contains(u"diagramless"_s));
+        const QJsonArray across = data.value(u"across"_s).toArray();
+        QCOMPARE(across.at(1).toObject(),
+            (QJsonObject {{u"clue"_s, u"onn, going across"_s}, {u"col"_s, 3}, {u"label"_s, u"C"_s}, {u"length"_s, 2},
+                {u"number"_s, 3}, {u"row"_s, 0}}));
+        QCOMPARE(across.at(2).toObject().value(u"label"_s), QJsonValue(u"E/F"_s));
+        const QJsonArray down = data.value(u"down"_s).toArray();
+        QCOMPARE(down.at(0).toObject().value(u"length"_s), QJsonValue(5)); // C, HEART, A, R, T
+        QCOMPARE(down.at(3).toObject(),
+            (QJsonObject {{u"clue"_s, QString()}, {u"col"_s, 2}, {u"label"_s, u"F"_s}, {u"length"_s, 2},
+                {u"number"_s, 6}, {u"row"_s, 3},
+                {u"see"_s, QJsonObject {{u"direction"_s, u"across"_s}, {u"number"_s, 5}}}}));
+
+        // the same grid numbered the standard way has no numbers nor labels of its own
+        const QJsonObject plain = parsed(singlePageData(testing::kindsPuzzle(), Messages::defaults()));
+        QVERIFY(!plain.contains(u"numbers"_s));
+        QVERIFY(!plain.value(u"across"_s).toArray().at(2).toObject().contains(u"label"_s));
+        QCOMPARE(plain.value(u"bars"_s), data.value(u"bars"_s));
+    }
+
+    // A diagramless page shows every square but a void one as a box: its rows hold no block, its answers hold the
+    // blocks as ".", and its words say nothing of where they are.
+    void diagramlessPage()
+    {
+        const QJsonObject data = parsed(singlePageData(testing::diagramlessPuzzle(), Messages::defaults()));
+        QCOMPARE(data.value(u"diagramless"_s), QJsonValue(true));
+        QCOMPARE(data.value(u"rows"_s).toArray(), (QJsonArray {u"****"_s, u"****"_s, u"****"_s}));
+        QCOMPARE(answersOf(data), u"CAB.A.ORTOE."_s);
+        QCOMPARE(data.value(u"across"_s).toArray(),
+            (QJsonArray {QJsonObject {{u"clue"_s, u"cab, going across"_s}, {u"number"_s, 1}},
+                QJsonObject {{u"clue"_s, u"or, going across"_s}, {u"number"_s, 3}},
+                QJsonObject {{u"clue"_s, u"toe, going across"_s}, {u"number"_s, 4}}}));
+        QCOMPARE(data.value(u"down"_s).toArray().size(), 2);
+        QVERIFY(!data.contains(u"numbers"_s));
     }
 
     // No answer of four letters or more stands anywhere in the page's bytes, in any letter case, yet the data block

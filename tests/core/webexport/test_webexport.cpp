@@ -164,14 +164,26 @@ private Q_SLOTS:
         QVERIFY(fixtures::readFile(files.RootFile).contains("SRC=\"my%20%22cross%22%3A%231w.htm\""));
     }
 
-    void emptyGridRefused()
+    // Grids the three pages cannot hold are refused before anything is written: one without letters, and a
+    // diagramless one, whose pages would show its blocks.
+    void gridsRefused_data()
     {
+        QTest::addColumn<ExportInput>("input");
+        QTest::addColumn<QString>("reason");
+        ExportInput empty = fixtures::catInput();
+        empty.grid = LetterGrid();
+        QTest::newRow("no letters") << empty << u"no letters"_s;
+        QTest::newRow("diagramless") << velmora::testing::exportInputOf(velmora::testing::diagramlessPuzzle())
+                                     << u"diagramless puzzle cannot be exported as the three web pages"_s;
+    }
+    void gridsRefused()
+    {
+        QFETCH(ExportInput, input);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        ExportInput input = fixtures::catInput();
-        input.grid = LetterGrid();
         const QString message = errorOf([&] { exportToWeb(input, dir.filePath(u"cross.htm"_s)); });
-        QVERIFY2(message.contains(u"no letters"_s), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
         QCOMPARE(entries(dir.path()), QStringList());
     }
 

@@ -4,6 +4,7 @@
 #include "gui/print/PrintedClues.h"
 #include "gui/print/PuzzlePrint.h"
 #include "support/BlockedPuzzles.h"
+#include "support/KindsPuzzles.h"
 #include "support/Pdf.h"
 #include "support/Puzzles.h"
 #include "support/SchoolPuzzle.h"
@@ -40,9 +41,14 @@ LetterGrid gridNamed(const QString& name)
 }
 
 /* the puzzle of gridNamed(name) with a clue for every word, or one of the blocked puzzles: "blocked-5",
-   "blocked-15", "blocked-21", or "diamond", a 5 x 5 whose corners are void */
+   "blocked-15", "blocked-21", "diamond", a 5 x 5 whose corners are void, "kinds", a 5 x 5 with rebus squares and
+   bars, or "diagramless", a 4 x 3 */
 Puzzle puzzleNamed(const QString& name)
 {
+    if (name == u"kinds")
+        return kindsPuzzle();
+    if (name == u"diagramless")
+        return diagramlessPuzzle();
     for (const NamedBlocked& named : blockedPuzzles()) {
         if (named.name == name)
             return named.puzzle;
@@ -335,10 +341,13 @@ private Q_SLOTS:
         QTest::newRow("blocked 15 x 15 Letter") << "blocked-15" << int(PaperSize::Letter);
         QTest::newRow("blocked 21 x 21 A4") << "blocked-21" << int(PaperSize::A4);
         QTest::newRow("void corners A4") << "diamond" << int(PaperSize::A4);
+        QTest::newRow("rebus squares and bars A4") << "kinds" << int(PaperSize::A4);
+        QTest::newRow("diagramless Letter") << "diagramless" << int(PaperSize::Letter);
     }
 
-    /* every cell without a letter is black, every white cell white (its letter in the answer key), a void cell
-       white and without a line between it and another void cell */
+    /* every cell without a letter is black, every white cell white (its letter in the answer key, a rebus square's
+       letters too), a void cell white and without a line between it and another void cell; a diagramless puzzle's
+       page shows its blocks white, its answer key black */
     void blocksWhereTheGridHasEmptyCells()
     {
         QFETCH(QString, grid);
@@ -370,9 +379,10 @@ private Q_SLOTS:
                     const QString where
                         = u"page %1, cell %2,%3: %4 of %5 dark"_s.arg(page).arg(col).arg(row).arg(dark).arg(all);
                     const bool isVoid = printable.grid.kindAt(col, row) == CellKind::Void;
+                    const bool hidden = printable.grid.isDiagramless() && !letters;
                     if (isVoid)
                         QVERIFY2(dark == 0, qPrintable(where)); // no box
-                    else if (!printable.grid.isLetter(col, row))
+                    else if (!printable.grid.isLetter(col, row) && !hidden)
                         QVERIFY2(dark == all, qPrintable(where)); // a black block
                     else if (letters)
                         QVERIFY2(dark > 0 && dark < all / 2, qPrintable(where)); // its letter
@@ -613,6 +623,133 @@ private Q_SLOTS:
                                    .arg(bottom);
         QVERIFY2(left >= px(0.5) && left <= px(0.7), qPrintable(widths)); // the frame line is 0.6 mm
         QVERIFY2(qAbs(right - left) <= 1 && qAbs(bottom - top) <= 1 && qAbs(top - left) <= 1, qPrintable(widths));
+    }
+
+    /* the answer key holds a rebus square's letters as one word inside its square; on both pages a bar is a thick
+       stroke on its squares' edge, and every other edge between two squares a thin line */
+    void rebusSquaresAndBars()
+    {
+        const Puzzle printable = kindsPuzzle();
+        const LetterGrid& grid = printable.grid;
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Both, PaperSize::A4);
+        QCOMPARE(printed.pages.pages(), 2);
+        QCOMPARE(capitalLines(pdfText(printed.path, 2, 2)), letterRows(grid)); // CATONN, HEARTAE, ...
+        const QList<PdfWord> words = pdfWords(printed.path, 2);
+        const double keyCell = cellOf(printed.pages.answerGrid, grid);
+        for (const auto& [text, col, row] : {std::tuple {u"HEART"_s, 0, 1}, std::tuple {u"ON"_s, 3, 0}}) {
+            const QRectF square(
+                printed.pages.answerGrid.topLeft() + QPointF(col * keyCell, row * keyCell), QSizeF(keyCell, keyCell));
+            const PdfWord word = wordOf(words, text);
+            QVERIFY2(!word.box.isNull() && square.contains(word.box), qPrintable(text));
+        }
+
+        const int dpi = 300;
+        const auto px = [dpi](double mm) { return qRound(mm / 25.4 * dpi); };
+        for (const auto& [page, place] :
+            {std::pair {1, printed.pages.puzzleGrid}, std::pair {2, printed.pages.answerGrid}}) {
+            const QImage picture = pdfPicture(printed.path, page, dpi).convertToFormat(QImage::Format_Grayscale8);
+            const double cell = cellOf(place, grid);
+            // the dark pixels across an edge within 0.9 mm of a point on it (0.6 of the way along, clear of numbers)
+            const auto stroke = [&](double x, double y, QPoint step) {
+                const QPoint on(px(place.left() + x * cell), px(place.top() + y * cell));
+                int dark = 0;
+                for (int i = -px(0.9); i <= px(0.9); ++i)
+                    dark += qGray(picture.pixel(on + i * step)) < 128 ? 1 : 0;
+                return dark;
+            };
+            QStringList thick;
+            QStringList unlined;
+            for (int row = 0; row < grid.height(); ++row) {
+                for (int col = 0; col < grid.width(); ++col) {
+                    const std::tuple<bool, QString, int> edges[] = {
+                        {grid.isLetter(col, row) && grid.isLetter(col + 1, row), u"right of %1,%2"_s,
+                            stroke(col + 1, row + 0.6, {1, 0})},
+                        {grid.isLetter(col, row) && grid.isLetter(col, row + 1), u"under %1,%2"_s,
+                            stroke(col + 0.6, row + 1, {0, 1})},
+                    };
+                    for (const auto& [between, name, run] : edges) {
+                        if (!between)
+                            continue;
+                        if (run >= px(0.8))
+                            thick.append(name.arg(col).arg(row));
+                        else if (run == 0 || run > px(0.45))
+                            unlined.append(name.arg(col).arg(row) + u": "_s + QString::number(run));
+                    }
+                }
+            }
+            QCOMPARE(thick, (QStringList {u"right of 2,0"_s, u"under 2,2"_s}));
+            QCOMPARE(unlined, QStringList());
+        }
+    }
+
+    /* a puzzle's own numbers stand in their squares' corners, and no standard number; the clues read after their
+       labels, and a linked clue's second word "See E Across" */
+    void ownNumbersAndLabels()
+    {
+        const Puzzle printable = ownNumbersPuzzle();
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Puzzle, PaperSize::A4);
+        const QRectF place = printed.pages.puzzleGrid;
+        const double cell = cellOf(place, printable.grid);
+        QStringList numbers;
+        for (const PdfWord& word : pdfWords(printed.path, 1)) {
+            if (!place.contains(word.box.center()))
+                continue;
+            const int col = int((word.box.center().x() - place.left()) / cell);
+            const int row = int((word.box.center().y() - place.top()) / cell);
+            const QRectF corner(place.left() + col * cell, place.top() + row * cell, cell / 2, cell / 2);
+            QVERIFY2(corner.contains(word.box), qPrintable(word.text));
+            QCOMPARE(word.text, squareNumber(printable, col, row));
+            numbers.append(word.text);
+        }
+        numbers.sort();
+        QCOMPARE(numbers, (QStringList {u"A"_s, u"B"_s, u"C"_s, u"D"_s, u"E"_s, u"F"_s, u"G"_s}));
+        const QString text = pdfText(printed.path, 1, 1, false).simplified();
+        for (const QString& clue : {u"A cat, going across"_s, u"E/F alert, going across"_s, u"G tongs, going across"_s,
+                 u"A cheartart, going down"_s, u"F See E Across"_s})
+            QVERIFY2(text.contains(clue), qPrintable(clue + u" is not in:\n"_s + text));
+
+        // a label too long for the numbers' room pushes its clue on, the others stay where they were
+        const double catBefore = wordOf(pdfWords(printed.path, 1), u"cat,"_s).box.left();
+        Puzzle longer = printable;
+        longer.links[0].label = u"E/F/G/H/I/J/K"_s;
+        const Printed pushed = print(dir, longer, PrintParts::Puzzle, PaperSize::A4);
+        const QList<PdfWord> words = pdfWords(pushed.path, 1);
+        const PdfWord label = wordOf(words, u"E/F/G/H/I/J/K"_s);
+        const PdfWord alert = wordOf(words, u"alert,"_s);
+        const PdfWord cat = wordOf(words, u"cat,"_s);
+        QVERIFY2(!label.box.isNull() && !alert.box.isNull() && !cat.box.isNull(), "a clue is missing");
+        QVERIFY2(label.box.right() < alert.box.left() && alert.box.left() > cat.box.left() + 5,
+            qPrintable(u"%1 %2 %3"_s.arg(label.box.right()).arg(alert.box.left()).arg(cat.box.left())));
+        QVERIFY2(catBefore > 0 && qAbs(cat.box.left() - catBefore) < 0.01, qPrintable(QString::number(catBefore)));
+    }
+
+    /* a diagramless puzzle's page is a blank grid of its size without numbers (its blocks white:
+       blocksWhereTheGridHasEmptyCells), with every clue under its number; its answer key is numbered */
+    void diagramlessBlankGrid()
+    {
+        const Puzzle printable = diagramlessPuzzle();
+        QTemporaryDir dir;
+        const Printed printed = print(dir, printable, PrintParts::Both, PaperSize::A4);
+        QCOMPARE(printed.pages.pages(), 2);
+        QCOMPARE(printed.pages.puzzleGrid.width() * 3, printed.pages.puzzleGrid.height() * 4);
+        const auto wordsIn = [&](int page, const QRectF& place) {
+            QStringList inside;
+            for (const PdfWord& word : pdfWords(printed.path, page)) {
+                if (place.intersects(word.box))
+                    inside.append(word.text);
+            }
+            return inside;
+        };
+        QCOMPARE(wordsIn(1, printed.pages.puzzleGrid), QStringList());
+        const QStringList key = wordsIn(2, printed.pages.answerGrid);
+        for (const QString& number : {u"1"_s, u"2"_s, u"3"_s, u"4"_s})
+            QVERIFY2(key.contains(number), qPrintable(key.join(u' ')));
+        const QString text = pdfText(printed.path, 1, 1, false).simplified();
+        for (const QString& clue : {u"1 cab, going across"_s, u"3 or, going across"_s, u"4 toe, going across"_s,
+                 u"1 cat, going down"_s, u"2 boe, going down"_s})
+            QVERIFY2(text.contains(clue), qPrintable(clue + u" is not in:\n"_s + text));
     }
 
     void vectorTextAndEmbeddedFonts()

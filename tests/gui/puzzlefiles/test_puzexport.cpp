@@ -48,7 +48,7 @@ private Q_SLOTS:
         dialogs.openNames = {fixture(name)};
         ui().actOpen->trigger();
         QCOMPARE(dialogs.errors, QStringList());
-        QCOMPARE(dialogs.openFilters, QStringList {u"Crossword puzzles (*.ipuz *.puz)"_s});
+        QCOMPARE(dialogs.openFilters, QStringList {u"Crossword puzzles (*.ipuz *.puz *.jpz *.xd)"_s});
         QCOMPARE(window.windowTitle(), name + u"[*] - Velmora"_s);
         QVERIFY(!window.isWindowModified());
 

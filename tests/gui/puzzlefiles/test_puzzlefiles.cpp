@@ -1,6 +1,8 @@
 #include "core/formats/PuzzleFormats.h"
 #include "core/formats/ipuz/IpuzWriter.h"
+#include "core/formats/jpz/JpzWriter.h"
 #include "core/formats/puz/PuzWriter.h"
+#include "core/formats/xd/XdWriter.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Properties.h"
@@ -77,8 +79,9 @@ private Q_SLOTS:
         QCOMPARE(captions,
             (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
                 u"-"_s, u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
-                u"Export Single Web Pa&ge\u2026"_s, u"-"_s, u"&Print\u2026"_s, u"Print Pre&view\u2026"_s,
-                u"Export P&DF\u2026"_s, u"-"_s, u"Informa&tion"_s, u"&Quit"_s}));
+                u"Export as .&jpz\u2026"_s, u"Export as .&xd\u2026"_s, u"Export Single Web Pa&ge\u2026"_s, u"-"_s,
+                u"&Print\u2026"_s, u"Print Pre&view\u2026"_s, u"Export P&DF\u2026"_s, u"-"_s, u"Informa&tion"_s,
+                u"&Quit"_s}));
         QCOMPARE(ui.actPrint->shortcut(), QKeySequence(QKeySequence::Print));
         QCOMPARE(ui.actNew->shortcut(), QKeySequence(QKeySequence::New));
         QCOMPARE(ui.actQuit->shortcut(), QKeySequence(QKeySequence::Quit));
@@ -212,6 +215,8 @@ private Q_SLOTS:
         QTest::newRow(".ipuz") << u"dog.ipuz"_s << u"Save changes to dog.ipuz?"_s;
         // Save makes an .ipuz file beside a .puz file, which it never writes over
         QTest::newRow(".puz") << u"cat.puz"_s << u"Save changes to cat.puz as a new .ipuz file?"_s;
+        QTest::newRow(".jpz") << u"cat.jpz"_s << u"Save changes to cat.jpz as a new .ipuz file?"_s;
+        QTest::newRow(".xd") << u"cat.xd"_s << u"Save changes to cat.xd as a new .ipuz file?"_s;
     }
 
     void questionNamesTheFile()
@@ -221,6 +226,10 @@ private Q_SLOTS:
         const QString path = m_fixture->filePath(name);
         if (name.endsWith(u".puz"))
             writePuzFile(path, testing::catPuzzle());
+        else if (name.endsWith(u".jpz"))
+            writeJpzFile(path, testing::catPuzzle());
+        else if (name.endsWith(u".xd"))
+            writeXdFile(path, testing::catPuzzle());
         else
             writeDogFile(path);
         QVERIFY(m_fixture->window().openFile(path));

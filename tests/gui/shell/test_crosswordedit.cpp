@@ -81,9 +81,9 @@ private Q_SLOTS:
         QCOMPARE(captionsOf(m_window->menuBar()), (QStringList {u"&File"_s, u"&Edit"_s, u"&Grid"_s, u"&View"_s}));
         QCOMPARE(captionsOf(ui().mnuFile),
             (QStringList {u"&New\u2026"_s, u"&Open\u2026"_s, u"&Save"_s, u"Save &As\u2026"_s, u"Propert&ies\u2026"_s,
-                u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s,
-                u"Export Single Web Pa&ge\u2026"_s, u"&Print\u2026"_s, u"Print Pre&view\u2026"_s,
-                u"Export P&DF\u2026"_s, u"Informa&tion"_s, u"&Quit"_s}));
+                u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s, u"Export as .&jpz\u2026"_s,
+                u"Export as .&xd\u2026"_s, u"Export Single Web Pa&ge\u2026"_s, u"&Print\u2026"_s,
+                u"Print Pre&view\u2026"_s, u"Export P&DF\u2026"_s, u"Informa&tion"_s, u"&Quit"_s}));
         QCOMPARE(captionsOf(ui().mnuEdit), (QStringList {u"&Undo"_s, u"&Redo"_s, u"&Move On After a Letter"_s}));
         QCOMPARE(captionsOf(ui().mnuGrid),
             (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s, u"Fill A&gain"_s,

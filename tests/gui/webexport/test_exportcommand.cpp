@@ -4,6 +4,7 @@
 #include "gui/shell/Crossword.h"
 #include "gui/webexport/ExportCommand.h"
 #include "support/HttpClient.h"
+#include "support/KindsPuzzles.h"
 #include "support/MainWindow.h"
 
 #include <QDir>
@@ -98,6 +99,41 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs->asked[1].buttons, Dialogs::Buttons::Ok);
         QVERIFY(m_dialogs->asked[1].text.contains(u"no letters"_s));
         QVERIFY(m_dialogs->savePrompts.isEmpty());
+    }
+
+    /* a diagramless puzzle is refused with a warning that names the single web page, before any other question */
+    void diagramlessIsRefusedNamingTheSinglePage()
+    {
+        m_window->document().load(testing::diagramlessPuzzle());
+        m_dialogs->saveNames = {m_dir->filePath(u"cross.htm"_s)};
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
+        QCOMPARE(m_dialogs->asked.size(), 1);
+        QCOMPARE(m_dialogs->asked[0].kind, Dialogs::Kind::Warning);
+        QCOMPARE(m_dialogs->asked[0].buttons, Dialogs::Buttons::Ok);
+        QCOMPARE(m_dialogs->asked[0].text,
+            u"This puzzle is diagramless: the three web pages would show the solver its blocks. Export it with "
+            "File > Export Single Web Page\u2026 instead, where every square is a box and the solver finds the "
+            "blocks."_s);
+        QVERIFY(m_dialogs->savePrompts.isEmpty());
+        QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
+    }
+
+    /* the pages show a puzzle's own numbers and its clues' labels: no question says they will be left out (the word
+       that its linked clue goes on in has no clue of its own, which the clue question still counts) */
+    void ownNumbersExportWithoutAQuestion()
+    {
+        m_window->document().load(testing::ownNumbersPuzzle());
+        m_dialogs->saveNames = {m_dir->filePath(u"cross.htm"_s)};
+        m_dialogs->answers = {Answer::Ok, Answer::No};
+        QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
+        QStringList asked;
+        for (const auto& question : m_dialogs->asked)
+            asked.append(question.text.left(40));
+        QCOMPARE(asked,
+            (QStringList {
+                u"You haven't entered all of the clues. Do"_s, u"Velmora has created the following files:"_s}));
+        const QByteArray page = contentsOf(m_dir->filePath(u"crossq.htm"_s));
+        QVERIFY(page.contains("<TR><TD>E/F. </TD>") && page.contains("<TD>See E Across</TD>"));
     }
 
     void exportWritesThreePagesAndOffersTheBrowser_data()

@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(file[u"empty"_s].toInt(-1), 0);
         QCOMPARE(file[u"origin"_s].toString(), Origin);
         QCOMPARE(file[u"http://velmora.invalid/ipuz/grid"_s].toObject(), QJsonObject({{u"kind"_s, u"free-form"_s}}));
-        QCOMPARE(file[u"title"_s].toString(), u"Farm &amp; home"_s);
+        QCOMPARE(file[u"title"_s].toString(), u"Farm & home"_s);
         QCOMPARE(file[u"puzzle"_s].toArray().at(0).toArray(),
             (QJsonArray {1, 0, 2, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s, u"#"_s}));
         QCOMPARE(file[u"puzzle"_s].toArray().at(2).toArray().at(0), QJsonValue(3));
@@ -488,7 +488,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         const QJsonObject none;
         const QString notCrossword
-            = u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file."_s;
+            = u"is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword "
+              "Compiler) or .xd file."_s;
         QTest::newRow("not JSON") << QByteArray("<html>puzzle</html>") << notCrossword;
         QTest::newRow("JSON of no puzzle") << QByteArray("{\"name\": \"a list of things\"}") << notCrossword;
         QTest::newRow("a word search") << otherFile(

@@ -180,7 +180,7 @@ private Q_SLOTS:
                    puzzle.properties.author = u"Ann"_s;
                })
             << QStringList {u"author: (nothing) -> \"Ann\""_s, u"notes: \"Note\" -> (nothing)"_s,
-                   u"title: \"The <i>Cat</i>\" -> \"Dog &amp; Cat\""_s};
+                   u"title: \"The <i>Cat</i>\" -> \"Dog & Cat\""_s};
     }
 
     /* Open, the edit, Save: only what the edit changed differs from the file */

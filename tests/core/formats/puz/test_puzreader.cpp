@@ -161,7 +161,8 @@ private Q_SLOTS:
         QTest::newRow("without the notes") << cat.chopped(1) << cut(u"notes"_s);
 
         const QString notPuz
-            = u"is not a crossword file Velmora reads: it is neither an .ipuz (JSON) nor an Across Lite .puz file."_s;
+            = u"is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword "
+              "Compiler) or .xd file."_s;
         QTest::newRow("random bytes") << randomBytes(2024, 4096) << notPuz;
         QTest::newRow("empty") << QByteArray() << notPuz;
         QTest::newRow("no room for the checksum") << cat.mid(1) << notPuz;
