@@ -60,7 +60,7 @@ public:
 
 private:
     struct Entry {
-        QLayoutItem* item;
+        QLayoutItem* item = nullptr;
         Place place;
     };
     /* the grid's share of extra width wider at extra height taller */
