@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -107,5 +108,23 @@ QFunctionPointer loadLibrarySymbol(int fd, const QString& path, const char* symb
 /* closes the sending half of the connected socket: the other side reads to the end, and can still send. QTcpSocket
    cannot half-close. */
 void shutdownSending(qintptr socket);
+
+/* How a program run by runProgram went. */
+struct ProgramRun {
+    enum class Outcome {
+        Ended, // it ended by itself: status is its exit status, or signal the signal that ended it
+        Running, // still running when the wait was over: left to run, and reaped when it ends
+        NotStarted, // it could not be started: error says why
+    };
+    Outcome outcome = Outcome::NotStarted;
+    int status = 0;
+    int signal = 0;
+    int error = 0;
+};
+
+/* runs program (looked up on PATH) with arguments, each handed to it as it is, without a shell, and waits up to
+   timeoutMs for it to end. QProcess gives the exit status only while its object lives, and kills the program when it
+   is destroyed; an opener may stay for as long as the browser it started. */
+ProgramRun runProgram(const QByteArray& program, const QList<QByteArray>& arguments, int timeoutMs);
 
 } // namespace velmora::os

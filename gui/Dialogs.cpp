@@ -1,15 +1,21 @@
 #include "gui/Dialogs.h"
 
+#include "core/Linux.h"
 #include "core/shell/SuggestedFile.h"
 #include "gui/GridShapeDialogs.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+
+#include <cerrno>
+#include <cstring>
 
 namespace velmora {
 
@@ -76,7 +82,15 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
     QPushButton* save = nullptr;
     QPushButton* discard = nullptr;
     QPushButton* moreTime = nullptr;
-    if (buttons == Buttons::MoreTimeCancel) {
+    QPushButton* goToFirst = nullptr;
+    QPushButton* carryOn = nullptr;
+    if (buttons == Buttons::GoToFirstContinueCancel) {
+        // both accept the box, so that they stand in this order
+        goToFirst = box.addButton(QCoreApplication::translate("Dialogs", "&Go to First"), QMessageBox::AcceptRole);
+        carryOn = box.addButton(QCoreApplication::translate("Dialogs", "&Continue"), QMessageBox::AcceptRole);
+        cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
+        box.setDefaultButton(goToFirst);
+    } else if (buttons == Buttons::MoreTimeCancel) {
         moreTime = box.addButton(QCoreApplication::translate("Dialogs", "&More Time"), QMessageBox::AcceptRole);
         cancel = box.addButton(QCoreApplication::translate("Dialogs", "Cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(moreTime);
@@ -112,6 +126,10 @@ Dialogs::Answer QtDialogs::ask(QWidget* parent, Kind kind, const QString& text, 
         return Answer::Discard;
     if (clicked && clicked == moreTime)
         return Answer::MoreTime;
+    if (clicked && clicked == goToFirst)
+        return Answer::GoToFirst;
+    if (clicked && clicked == carryOn)
+        return Answer::Continue;
     return cancel ? Answer::Cancel : Answer::Ok;
 }
 
@@ -154,9 +172,37 @@ QString QtDialogs::openFile(QWidget* parent, const QString& filter, const QStrin
 
 QString QtDialogs::openDocument(const QUrl& document)
 {
-    if (QDesktopServices::openUrl(document))
+    // The desktop's opener, told the address as one argument (no shell sees it); its exit status says whether a
+    // browser took the page. One still running after the wait has started one and stays with it.
+    constexpr int OpenerWaitMs = 5000;
+    const QByteArray opener = "xdg-open";
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    const os::ProgramRun run = os::runProgram(opener,
+        {document.isLocalFile() ? QFile::encodeName(document.toLocalFile()) : document.toEncoded()}, OpenerWaitMs);
+    QGuiApplication::restoreOverrideCursor();
+    const QString name = QString::fromLatin1(opener);
+    switch (run.outcome) {
+    case os::ProgramRun::Outcome::Running:
         return {};
-    return QCoreApplication::translate("Dialogs", "The system has no application that can open this document");
+    case os::ProgramRun::Outcome::NotStarted:
+        // a desktop without xdg-utils: Qt's own ways (a browser it knows of), which tell only whether one started
+        if (run.error == ENOENT && QDesktopServices::openUrl(document))
+            return {};
+        //: %1 the opener's name (xdg-open), %2 the system's reason
+        return QCoreApplication::translate("Dialogs", "the program that opens documents, %1, could not be started (%2)")
+            .arg(name, QString::fromLocal8Bit(std::strerror(run.error)));
+    case os::ProgramRun::Outcome::Ended:
+        break;
+    }
+    if (run.signal != 0)
+        return QCoreApplication::translate("Dialogs", "the program that opens documents, %1, was stopped by signal %2")
+            .arg(name)
+            .arg(run.signal);
+    if (run.status != 0)
+        return QCoreApplication::translate("Dialogs", "the program that opens documents, %1, failed (exit status %2)")
+            .arg(name)
+            .arg(run.status);
+    return {};
 }
 
 std::optional<GridShape> QtDialogs::askNewPuzzle(QWidget* parent, const GridShape& defaults)

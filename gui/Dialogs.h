@@ -23,9 +23,10 @@ struct FileType {
 class Dialogs {
 public:
     enum class Kind { Warning, Information, Confirmation };
-    /* MoreTimeCancel: Autofill's "More Time" and Cancel */
-    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel, MoreTimeCancel };
-    enum class Answer { Ok, Cancel, Yes, No, Save, Discard, MoreTime };
+    /* MoreTimeCancel: Autofill's "More Time" and Cancel; GoToFirstContinueCancel: an export's "Go to First" (the
+       first word it warns of), "Continue" and Cancel */
+    enum class Buttons { Ok, OkCancel, YesNoCancel, SaveDiscardCancel, MoreTimeCancel, GoToFirstContinueCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Save, Discard, MoreTime, GoToFirst, Continue };
 
     virtual ~Dialogs() = default;
 
@@ -44,8 +45,9 @@ public:
        saveFile does; returns the chosen path of an existing file, or an empty string when the author cancels */
     virtual QString openFile(QWidget* parent, const QString& filter, const QString& title, const QString& suggestedPath)
         = 0;
-    /* opens a document (a file, or a page at an http URL) with its associated application; returns an empty string
-       on success, else a plain text of why the system could not open it */
+    /* opens a document (a file, or a page at an http URL) with its associated application, waiting a few seconds
+       for the opener to tell how it went; returns an empty string on success (or an opener still at work), else a
+       plain text of why the system could not open it */
     virtual QString openDocument(const QUrl& document) = 0;
     /* File > New: the size, kind and symmetry of the new grid, offering defaults; nothing when the author cancels */
     virtual std::optional<GridShape> askNewPuzzle(QWidget* parent, const GridShape& defaults) = 0;

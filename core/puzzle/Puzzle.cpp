@@ -1,6 +1,7 @@
 #include "core/puzzle/Puzzle.h"
 
 #include "core/Error.h"
+#include "core/puzzle/ClueCount.h"
 #include "core/puzzle/GridAnalysis.h"
 
 #include <algorithm>
@@ -56,10 +57,7 @@ void requireLetters(const LetterGrid& grid)
 
 bool everyWordHasClue(const Puzzle& puzzle)
 {
-    const Puzzle current = withTablesFromGrid(puzzle);
-    const auto hasClue = [](const ClueRow& row) { return !row.clue.isEmpty(); };
-    return std::all_of(current.across.begin(), current.across.end(), hasClue)
-        && std::all_of(current.down.begin(), current.down.end(), hasClue);
+    return clueCount(puzzle).missing == 0;
 }
 
 QString squareNumber(const Puzzle& puzzle, int col, int row)

@@ -81,7 +81,8 @@ QString noLettersReason(QStringView action);
 /* throws Error(noLettersReason("export")) for a grid without a letter, which no export can hold */
 void requireLetters(const LetterGrid& grid);
 
-/* returns whether every word of the puzzle's grid has a clue (withTablesFromGrid); a grid without words has */
+/* returns whether every word of the puzzle's grid has a clue (withTablesFromGrid), a word that a linked clue goes on
+   in counting as clued; a grid without words has */
 bool everyWordHasClue(const Puzzle& puzzle);
 
 /* returns whether the puzzle shows numbers of its own rather than the standard ones */

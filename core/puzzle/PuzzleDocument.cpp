@@ -1,5 +1,7 @@
 #include "core/puzzle/PuzzleDocument.h"
 
+#include "core/puzzle/ClueCount.h"
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -9,6 +11,14 @@ namespace velmora {
 namespace {
 const QString TypingStep = u"Typing"_s;
 const QString DeleteStep = u"Delete"_s;
+
+/* commits the state's clue tables to its stored clues; returns whether the clues are complete: every word has one, a
+   word that a linked clue goes on in ("See 8 Across") counting as clued */
+bool committedClues(PuzzleState& state)
+{
+    const bool complete = commitClues(state.puzzle.across, state.puzzle.down, state.Clues);
+    return complete || (!state.puzzle.links.empty() && clueCount(state.puzzle).missing == 0);
+}
 } // namespace
 
 PuzzleDocument::PuzzleDocument(QObject* parent)
@@ -21,7 +31,7 @@ void PuzzleDocument::load(const Puzzle& puzzle, const QString& path, bool saveab
     const bool wasModified = isModified();
     m_beforeClues.reset();
     PuzzleState state {puzzle, {}, false, false};
-    state.CluesComplete = velmora::commitClues(state.puzzle.across, state.puzzle.down, state.Clues);
+    state.CluesComplete = committedClues(state);
     // a new puzzle starts as the program does: no commit of the clue editor yet
     if (path.isEmpty() && puzzle.across.empty() && puzzle.down.empty())
         state.CluesComplete = false;
@@ -283,6 +293,17 @@ void PuzzleDocument::replaceLetters(const std::vector<std::pair<QPoint, QChar>>&
     apply(next, label);
 }
 
+void PuzzleDocument::replaceCells(const LetterGrid& grid, const QString& label)
+{
+    if (grid.width() != this->grid().width() || grid.height() != this->grid().height()
+        || grid.kind() != this->grid().kind() || grid == this->grid())
+        return;
+    PuzzleState next = state();
+    next.puzzle.grid = grid;
+    next.GridModified = true;
+    apply(next, label);
+}
+
 void PuzzleDocument::setProperties(const PuzzleProperties& properties)
 {
     PuzzleState next = state();
@@ -330,7 +351,7 @@ void PuzzleDocument::storeClue(Direction direction, std::size_t index, const QSt
     if (index >= table.size() || table[index].clue == clue)
         return;
     table[index].clue = clue;
-    next.CluesComplete = velmora::commitClues(next.puzzle.across, next.puzzle.down, next.Clues);
+    next.CluesComplete = committedClues(next);
     next.GridModified = false;
     apply(next, u"Clue"_s);
 }
@@ -356,7 +377,7 @@ void PuzzleDocument::commitClues()
         return;
     PuzzleState next = m_editing;
     m_beforeClues.reset();
-    next.CluesComplete = velmora::commitClues(next.puzzle.across, next.puzzle.down, next.Clues);
+    next.CluesComplete = committedClues(next);
     next.GridModified = false;
     // a commit that changed nothing still ends what the clue editor showed
     if (!apply(next, u"Clues"_s))

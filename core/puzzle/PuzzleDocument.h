@@ -99,6 +99,9 @@ public:
     void placeLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label);
     /* letters put into open cells over what they hold (Fill Again), one step named label */
     void replaceLetters(const std::vector<std::pair<QPoint, QChar>>& letters, const QString& label);
+    /* Edit > Cut and Paste: grid (of the same size and kind) replaces the grid's cells, one step named label;
+       GridModified when a cell changed */
+    void replaceCells(const LetterGrid& grid, const QString& label);
     /* File > Properties OK */
     void setProperties(const PuzzleProperties& properties);
 

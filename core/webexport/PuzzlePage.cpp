@@ -64,6 +64,7 @@ constexpr QByteArrayView ScriptEnd
       "<BODY BGCOLOR=\"#FFFFFF\"><FORM NAME=\"crossword\"><CENTER><TABLE BORDER=0><TR><TD>\r\n";
 
 constexpr QByteArrayView Middle = "</TD><TD BGCOLOR=\"#DEDEDE\">";
+constexpr QByteArrayView MiddleAtTop = "</TD><TD BGCOLOR=\"#DEDEDE\" VALIGN=TOP>";
 
 constexpr QByteArrayView Tail = "</TD></TR></TABLE></CENTER></FORM>\r\n<CENTER><FORM NAME=\"buttonform\">\r\n"
                                 "<INPUT TYPE=\"button\" VALUE=\"Check my answers\" onClick=\"CheckAnswer()\">\r\n"
@@ -183,12 +184,13 @@ QByteArray MakeGridTable(const LetterGrid& grid, const GridSize& size, const Cel
 }
 
 QByteArray MakePage(const QByteArray& letterArrayText, const QByteArray& clueTableText, const QByteArray& gridTableText,
-    const QString& incorrect, const QString& correct)
+    const QString& incorrect, const QString& correct, bool gridAtTop)
 {
+    const QByteArrayView middle = gridAtTop ? MiddleAtTop : Middle;
     const QByteArray incorrectText = scriptMessage(incorrect);
     const QByteArray correctText = scriptMessage(correct);
     QByteArray page;
-    page.reserve(Head.size() + ScriptStart.size() + ScriptBetween.size() + ScriptEnd.size() + Middle.size()
+    page.reserve(Head.size() + ScriptStart.size() + ScriptBetween.size() + ScriptEnd.size() + middle.size()
         + Tail.size() + letterArrayText.size() + clueTableText.size() + gridTableText.size() + incorrectText.size()
         + correctText.size());
     page.append(Head)
@@ -199,7 +201,7 @@ QByteArray MakePage(const QByteArray& letterArrayText, const QByteArray& clueTab
         .append(correctText)
         .append(ScriptEnd)
         .append(clueTableText)
-        .append(Middle)
+        .append(middle)
         .append(gridTableText)
         .append(Tail);
     return page;

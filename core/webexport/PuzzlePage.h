@@ -28,8 +28,10 @@ QByteArray MakeClueTable(const ClueTable& across, const ClueTable& down);
    cell's right edge is a border on the right of its last column, one on its bottom edge a border under both. */
 QByteArray MakeGridTable(const LetterGrid& grid, const GridSize& size, const CellNumbers& ownNumbers = {});
 
-/* the whole page: head, letter array, script with the two feedback messages, clue table, grid table, tail */
+/* the whole page: head, letter array, script with the two feedback messages, clue table, grid table, tail. With
+   gridAtTop (a blocked grid, beside clue lists far longer than it) the grid's cell is aligned to the top of the
+   clues (VALIGN=TOP) rather than in their middle. */
 QByteArray MakePage(const QByteArray& letterArrayText, const QByteArray& clueTableText, const QByteArray& gridTableText,
-    const QString& incorrect, const QString& correct);
+    const QString& incorrect, const QString& correct, bool gridAtTop = false);
 
 } // namespace velmora

@@ -60,7 +60,8 @@ QByteArray buildPuzzlePage(const ExportInput& input)
     puzzle.links = input.links;
     const auto [across, down] = shownClueTables(puzzle);
     return MakePage(MakeLetterArray(size.LetterList), MakeClueTable(across, down),
-        MakeGridTable(input.grid, size, input.numbers), input.messages.Incorrect, input.messages.Correct);
+        MakeGridTable(input.grid, size, input.numbers), input.messages.Incorrect, input.messages.Correct,
+        input.grid.isBlocked());
 }
 
 ExportFiles exportToWeb(const ExportInput& input, const QString& rootFile)

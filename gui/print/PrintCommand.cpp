@@ -36,7 +36,7 @@ void writePuzzlePdf(
 
 void PrintCommand::print(QWidget* parent, const Puzzle& puzzle)
 {
-    if (!hasLetters(parent, puzzle))
+    if (!mayPrint(parent, puzzle))
         return;
     const std::optional<PrintChoice> choice = ask(parent);
     if (!choice)
@@ -59,7 +59,7 @@ void PrintCommand::preview(QWidget* parent, const Puzzle& puzzle)
 
 void PrintCommand::exportPdf(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath)
 {
-    if (!hasLetters(parent, puzzle))
+    if (!mayPrint(parent, puzzle))
         return;
     const std::optional<PrintChoice> choice = ask(parent);
     if (!choice)
@@ -79,6 +79,11 @@ bool PrintCommand::hasLetters(QWidget* parent, const Puzzle& puzzle)
         return true;
     m_dialogs.ask(parent, Dialogs::Kind::Warning, reason, Dialogs::Buttons::Ok);
     return false;
+}
+
+bool PrintCommand::mayPrint(QWidget* parent, const Puzzle& puzzle)
+{
+    return hasLetters(parent, puzzle) && goOnWithUncluedWords(m_dialogs, parent, puzzle, m_goToWord);
 }
 
 std::optional<PrintChoice> PrintCommand::ask(QWidget* parent)

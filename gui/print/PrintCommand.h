@@ -2,6 +2,7 @@
 
 #include "core/print/PrintChoice.h"
 #include "core/puzzle/Puzzle.h"
+#include "gui/webexport/ExportChecks.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -16,9 +17,9 @@ namespace velmora {
 class Dialogs;
 class PrintDialogs;
 
-/* File > Print and File > Export PDF: the choice of paper and parts, then the system's print dialog or a save
-   dialog, then the pages. Each choice made is offered again the next time in this run. The warnings, the errors
-   and the save dialog go to dialogs, the print questions to printDialogs. */
+/* File > Print and File > Export PDF: the warning when words have no clue, the choice of paper and parts, then the
+   system's print dialog or a save dialog, then the pages. Each choice made is offered again the next time in this run.
+   The warnings, the errors and the save dialog go to dialogs, the print questions to printDialogs. */
 class PrintCommand {
     Q_DECLARE_TR_FUNCTIONS(velmora::PrintCommand)
 
@@ -45,17 +46,23 @@ public:
        the file that was there stays as it was. */
     void exportPdf(QWidget* parent, const Puzzle& puzzle, const QString& suggestedPath = {});
 
+    /* where Go to First of the missing-clue warning takes the author */
+    void setGoToWord(GoToWord goToWord) { m_goToWord = std::move(goToWord); }
+
     /* what the choice offers next */
     const PrintChoice& choice() const { return m_choice; }
 
 private:
     bool hasLetters(QWidget* parent, const Puzzle& puzzle);
+    /* hasLetters, and the author goes on past any words without a clue (print and the PDF; a preview only looks) */
+    bool mayPrint(QWidget* parent, const Puzzle& puzzle);
     std::optional<PrintChoice> ask(QWidget* parent);
 
     Dialogs& m_dialogs;
     PrintDialogs& m_printDialogs;
     PrintChoice m_choice;
     QString m_previousPdf;
+    GoToWord m_goToWord;
 };
 
 /* creates or replaces the file at path with the PDF of puzzle, whole or not at all (a symbolic link there is

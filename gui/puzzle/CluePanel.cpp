@@ -89,6 +89,7 @@ CluePanel::CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* gri
         m_acrossModel->setTable(now.across);
         m_downModel->setTable(now.down);
         showCurrentWord();
+        Q_EMIT tablesChanged();
     });
     connect(&m_document, &PuzzleDocument::cursorChanged, this, &CluePanel::showCurrentWord);
     m_grid->installEventFilter(this);
@@ -154,6 +155,31 @@ ClueListView* CluePanel::createList(ClueListModel* model, QWidget* parent)
 bool CluePanel::isShown() const
 {
     return actClues->isChecked();
+}
+
+bool CluePanel::holds(const QWidget* widget) const
+{
+    return widget && (dckCurrentClue->isAncestorOf(widget) || dckClues->isAncestorOf(widget));
+}
+
+std::pair<int, int> CluePanel::uncluedWords() const
+{
+    int missing = 0;
+    std::size_t words = 0;
+    for (const ClueListModel* model : {m_acrossModel, m_downModel}) {
+        const ClueTable& table = model->table();
+        words += table.size();
+        missing += static_cast<int>(
+            std::count_if(table.begin(), table.end(), [](const ClueRow& row) { return row.clue.isEmpty(); }));
+    }
+    return {missing, static_cast<int>(words)};
+}
+
+void CluePanel::editClue()
+{
+    actClues->setChecked(true);
+    edtClue->setFocus(Qt::OtherFocusReason);
+    edtClue->selectAll();
 }
 
 void CluePanel::setShown(bool shown)

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <optional>
+#include <utility>
 
 class QAction;
 class QDockWidget;
@@ -36,6 +37,16 @@ public:
     CluePanel(PuzzleDocument& document, QMainWindow& window, QWidget* grid, QMenu& viewMenu);
 
     bool isShown() const;
+    /* returns whether widget is part of the panel */
+    bool holds(const QWidget* widget) const;
+    /* shows the panel if it is hidden and gives the clue box the focus, its text selected */
+    void editClue();
+    /* how many of the grid's words have no clue, and how many words it has (the lists' tables) */
+    std::pair<int, int> uncluedWords() const;
+
+Q_SIGNALS:
+    /* the lists hold the document's tables anew (after every change) */
+    void tablesChanged();
 
 public Q_SLOTS:
     /* stores the text of the clue box as the clue of the word it shows */

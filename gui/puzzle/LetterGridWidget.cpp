@@ -141,7 +141,8 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
                     return slot.indexOf(col, row) >= 0;
                 }))
                 background = look::DeadEnd;
-            if (selected)
+            // a block stays a block inside a selection: the selection shows the squares around it
+            if (selected && kind != CellKind::Block)
                 background = look::SelectedCells;
             if (isCurrent(col, row))
                 background = kind == CellKind::Block ? look::CurrentBlock : look::CurrentCell;

@@ -18,7 +18,7 @@ void PuzExportCommand::run(QWidget* parent, const Puzzle& puzzle, const QString&
     }
     if (!gridIsFinished(m_dialogs, parent, puzzle.grid))
         return;
-    if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
+    if (!goOnWithUncluedWords(m_dialogs, parent, puzzle, m_goToWord))
         return;
     if (!goOnLeavingOut(m_dialogs, parent, puzzle, u"A .puz file"_s, {true, false, false, false, true}))
         return;

@@ -69,6 +69,7 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     m_words = new WordTools(m_dialogs, m_document, m_options, *CWGrid, *mnuGrid, *mnuView, *statusBar(), this);
     m_options.setChangedHandler([this] { optionsChanged(); });
     pnlClues = named(new CluePanel(m_document, *this, CWGrid, *mnuView), u"pnlClues"_s);
+    createToolCommands();
     createMessagesPanel();
     for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
         watchPanel(dock);
@@ -77,6 +78,12 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     // a long line is cut at the window's edge rather than widening the window
     lblStatistics->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(lblStatistics, 1);
+    // at the right, where a long line of figures does not cut it off
+    lblClueCount = named(new QLabel(this), u"lblClueCount"_s);
+    lblClueCount->setFont(base);
+    statusBar()->addPermanentWidget(lblClueCount);
+    connect(pnlClues, &CluePanel::tablesChanged, this, &TfrmCrossword::updateClueCount);
+    updateClueCount();
     statusBar()->setSizeGripEnabled(true);
     connect(&m_document, &PuzzleDocument::changed, this, &TfrmCrossword::updateGridCommands);
     connect(&m_document, &PuzzleDocument::historyChanged, this, &TfrmCrossword::updateHistoryCommands);

@@ -33,8 +33,10 @@ namespace velmora {
 class CluePanel;
 class DesignedLayout;
 class Dialogs;
+class GridCommands;
 class LetterGridWidget;
 class MessageEdit;
+class PaneCycle;
 class PrintDialogs;
 class SolverMessagesDock;
 class SuggestionsPanel;
@@ -108,6 +110,12 @@ private:
     void createControls();
     void createMenu();
     void createEditMenus();
+    /* the grid's Cut, Copy, Paste and Block, the square's menu, and F6 between the panes */
+    void createToolCommands();
+    /* puts the cursor on word and its clue in the clue box: Go to First of the missing-clue warnings */
+    void goToWord(const Slot& word);
+    /* the status bar's count of the words without a clue, after the clue lists' tables changed */
+    void updateClueCount();
     void FormCreate();
     void FormClose();
     /* puts the controls of the client area into its layout: at its first size exactly where the window was designed
@@ -164,6 +172,7 @@ private:
     QPushButton* btnQuit = nullptr;
     QLabel* lblCopyright = nullptr;
     QLabel* lblStatistics = nullptr;
+    QLabel* lblClueCount = nullptr; // "56 of 72 words have no clue", while any has none
     // The clues beside the grid; View > Clues shows and hides them.
     CluePanel* pnlClues = nullptr;
     // View > Suggestions, made when the window first shows
@@ -175,6 +184,8 @@ private:
     QTimer* m_panelsSave = nullptr;
     QObject* m_panelsWatcher = nullptr;
     bool m_panelsRestored = false;
+    GridCommands* m_gridCommands = nullptr;
+    PaneCycle* m_panes = nullptr;
 
     // The File menu.
     QMenu* mnuFile = nullptr;

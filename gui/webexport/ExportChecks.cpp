@@ -1,5 +1,6 @@
 #include "gui/webexport/ExportChecks.h"
 
+#include "core/puzzle/ClueCount.h"
 #include "gui/Dialogs.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,25 @@ bool goOnWithMissingClues(Dialogs& dialogs, QWidget* parent)
     return askOkCancel(dialogs, parent,
         QCoreApplication::translate(
             "ExportChecks", "You haven't entered all of the clues. Do you still want to continue?"));
+}
+
+QString uncluedWordsText(int missing, int words)
+{
+    return missing == 1
+        ? QCoreApplication::translate("ExportChecks", "1 of %1 words has no clue").arg(words)
+        : QCoreApplication::translate("ExportChecks", "%1 of %2 words have no clue").arg(missing).arg(words);
+}
+
+bool goOnWithUncluedWords(Dialogs& dialogs, QWidget* parent, const Puzzle& puzzle, const GoToWord& goToFirst)
+{
+    const ClueCount count = clueCount(puzzle);
+    if (count.missing == 0)
+        return true;
+    const Dialogs::Answer answer = dialogs.ask(parent, Dialogs::Kind::Warning,
+        uncluedWordsText(count.missing, count.words) + u'.', Dialogs::Buttons::GoToFirstContinueCancel);
+    if (answer == Dialogs::Answer::GoToFirst && goToFirst && count.firstMissing)
+        goToFirst(*count.firstMissing);
+    return answer == Dialogs::Answer::Continue;
 }
 
 bool gridIsFinished(Dialogs& dialogs, QWidget* parent, const LetterGrid& grid)

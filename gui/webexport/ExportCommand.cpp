@@ -123,9 +123,10 @@ void ExportCommand::LaunchFile(const QString& path)
     const QUrl served = m_preview ? m_preview->urlOf(path) : QUrl();
     const QString why = m_dialogs.openDocument(served.isEmpty() ? QUrl::fromLocalFile(path) : served);
     if (!why.isEmpty()) {
+        // the address to type into the browser by hand: the preview's, where "Check my answers" shows its messages
         throw Error(tr("Can't open the browser and display the file. Please start your browser program manually and "
                        "open the file %1 %2.")
-                        .arg(why, path));
+                        .arg(why, served.isEmpty() ? path : served.toString()));
     }
 }
 

@@ -23,7 +23,7 @@ QString SinglePageCommand::run(QWidget* parent, const Puzzle& puzzle, const Mess
 {
     QString written;
     guarded(m_dialogs, parent, [&] {
-        if (!everyWordHasClue(puzzle) && !goOnWithMissingClues(m_dialogs, parent))
+        if (!goOnWithUncluedWords(m_dialogs, parent, puzzle, m_goToWord))
             return;
         if (!gridIsFinished(m_dialogs, parent, puzzle.grid))
             return;

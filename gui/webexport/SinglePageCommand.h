@@ -3,6 +3,7 @@
 #include "core/puzzle/Puzzle.h"
 #include "core/shell/Messages.h"
 #include "gui/Dialogs.h"
+#include "gui/webexport/ExportChecks.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -27,6 +28,9 @@ public:
        stopped or the page could not be written (the error box said why). Never throws. */
     QString run(QWidget* parent, const Puzzle& puzzle, const Messages& messages) noexcept;
 
+    /* where Go to First of the missing-clue warning takes the author */
+    void setGoToWord(GoToWord goToWord) { m_goToWord = std::move(goToWord); }
+
     /* what the save dialog offers: "Web page (*.html)", suffix "html" */
     static FileType fileType();
 
@@ -35,6 +39,7 @@ public:
 
 private:
     Dialogs& m_dialogs;
+    GoToWord m_goToWord;
     // the page written last in this run; the save dialog opens with it
     QString m_previousFile;
 };

@@ -92,6 +92,9 @@ void SuggestionsPanel::refresh()
     if (m_shown && m_shown->slot == shown.slot && m_shown->grid == shown.grid)
         return;
     m_shown = shown;
+    // a filter typed for one slot is no use in the next
+    if (slot != m_slot && !edtFilter->text().isEmpty())
+        edtFilter->clear();
     m_slot = slot;
     if (!slot) {
         m_model->setSuggestions(m_words, 0, {});
@@ -125,6 +128,13 @@ void SuggestionsPanel::showWordMenu(const QPoint& at)
     const Slot slot = *m_slot;
     connect(never, &QAction::triggered, this, [this, slot, word] { Q_EMIT neverHere(slot, word); });
     menu.exec(lstWords->viewport()->mapToGlobal(at));
+}
+
+void SuggestionsPanel::focusWords()
+{
+    lstWords->setFocus(Qt::OtherFocusReason);
+    if (!lstWords->currentIndex().isValid() && m_model->rowCount() > 0)
+        lstWords->setCurrentIndex(m_model->index(0, 0));
 }
 
 void SuggestionsPanel::placeRow(int row)

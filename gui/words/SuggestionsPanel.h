@@ -34,6 +34,9 @@ public:
     void refresh();
     /* places the word of a row of the list into the current slot */
     void placeRow(int row);
+    /* gives the list the focus, its chosen word (the first when none is) current: Up and Down choose, Enter
+       places */
+    void focusWords();
 
     SuggestionModel* model() const { return m_model; }
 

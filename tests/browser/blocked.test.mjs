@@ -147,6 +147,21 @@ describe('the three pages of a blocked grid', () => {
             });
         });
 
+    test('the grid stands at the top beside its clues, not in the middle of their height', async () => {
+        await withPuzzle('blocked', async (page, main) => {
+            const place = await main.evaluate(() => {
+                const grid = document.querySelector('input[name="0"]').closest('table');
+                const cell = grid.closest('td');
+                const clues = cell.parentElement.cells[0];
+                return { gridTop: grid.getBoundingClientRect().top, gridHeight: grid.getBoundingClientRect().height,
+                    cluesTop: clues.getBoundingClientRect().top, cluesHeight: clues.getBoundingClientRect().height };
+            });
+            // the clues are far higher than the grid, so a grid in their middle would stand well below their top
+            assert.ok(place.cluesHeight > place.gridHeight * 1.3, JSON.stringify(place));
+            assert.ok(Math.abs(place.gridTop - place.cluesTop) <= 4, JSON.stringify(place));
+        });
+    });
+
     test('typing every letter and "Check my answers": correct; a wrong letter is blanked; "Cheat" fills it',
         async () => {
             const { letters } = puzzles.blocked;

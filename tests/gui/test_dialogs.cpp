@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -24,15 +23,6 @@
 using namespace Qt::StringLiterals;
 
 using namespace velmora;
-
-/* Stands in for the desktop's handler of file URLs: records what it is asked to open. */
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 /* The real boxes and the real save dialog, as the author sees them. */
 class TestDialogs : public QObject {
@@ -76,6 +66,14 @@ private Q_SLOTS:
             QTest::addRow("save question %s", press)
                 << warning << int(Dialogs::Buttons::SaveDiscardCancel) << "Warning" << int(QMessageBox::Warning)
                 << saveDiscardCancel << press << int(answer);
+        }
+        const QStringList goToFirstContinueCancel {u"&Go to First"_s, u"&Continue"_s, u"Cancel"_s};
+        for (const auto& [press, answer] : {std::pair {"&Go to First", Dialogs::Answer::GoToFirst},
+                 std::pair {"&Continue", Dialogs::Answer::Continue}, std::pair {"Cancel", Dialogs::Answer::Cancel},
+                 std::pair {"Escape", Dialogs::Answer::Cancel}, std::pair {"Return", Dialogs::Answer::GoToFirst}}) {
+            QTest::addRow("missing clues %s", press)
+                << warning << int(Dialogs::Buttons::GoToFirstContinueCancel) << "Warning" << int(QMessageBox::Warning)
+                << goToFirstContinueCancel << press << int(answer);
         }
         QTest::newRow("information OK only Return")
             << information << int(Dialogs::Buttons::Ok) << "Information" << int(QMessageBox::Information)
@@ -235,21 +233,55 @@ private Q_SLOTS:
         QCOMPARE(chosen, puzzle.fileName());
     }
 
+    /* the desktop's opener (xdg-open, here a stand-in found first on PATH) is given the document as one argument
+       and waited for: its exit status says whether the document opened */
+    void openDocument_data()
+    {
+        QTest::addColumn<QString>("program"); // the stand-in's name; "" for no opener at all
+        QTest::addColumn<QString>("opener"); // its script's last line
+        QTest::addColumn<QString>("why");
+        QTest::newRow("opened") << u"xdg-open"_s << u"exit 0"_s << QString();
+        QTest::newRow("failed") << u"xdg-open"_s << u"exit 4"_s
+                                << u"the program that opens documents, xdg-open, failed (exit status 4)"_s;
+        QTest::newRow("no opener") << QString() << QString()
+                                   << u"the program that opens documents, xdg-open, could not be started (No such file "
+                                      "or directory)"_s;
+        // without xdg-utils, a browser Qt knows of
+        QTest::newRow("no xdg-open, a browser") << u"firefox"_s << u"exit 0"_s << QString();
+    }
     void openDocument()
     {
+        QFETCH(QString, program);
+        QFETCH(QString, opener);
+        QFETCH(QString, why);
+        if (program == u"firefox"_s && QGuiApplication::platformName() == u"offscreen"_s)
+            QSKIP("the offscreen platform opens no URL itself: test_dialogs_x11 runs this");
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"cross.htm"_s);
-        UrlRecorder desktop;
-        const auto restore = qScopeGuard([] { QDesktopServices::unsetUrlHandler(u"file"_s); });
-        QDesktopServices::setUrlHandler(u"file"_s, &desktop, "open");
-        QCOMPARE(QtDialogs().openDocument(QUrl::fromLocalFile(path)), QString());
-        QCOMPARE(desktop.opened, QList<QUrl> {QUrl::fromLocalFile(path)});
+        const QString bin = dir.filePath(u"bin"_s);
+        QVERIFY(QDir().mkpath(bin));
+        const QString argument = dir.filePath(u"argument"_s);
+        if (!program.isEmpty()) {
+            QFile script(bin + u'/' + program);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(
+                "#!/bin/sh\nprintf %s \"$1\" > '" + QFile::encodeName(argument) + "'\n" + opener.toUtf8() + "\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        const auto restore = qScopeGuard([path] { qputenv("PATH", path); });
+        // the stand-in alone (its shell is named by its first line, printf is the shell's own)
+        qputenv("PATH", QFile::encodeName(bin));
 
-        // A handler that cannot be called: openUrl fails, and the author is told why.
-        QDesktopServices::setUrlHandler(u"file"_s, &desktop, "noSuchSlot");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"No such method .*noSuchSlot"_s));
-        QVERIFY(!QtDialogs().openDocument(QUrl::fromLocalFile(path)).isEmpty());
-        QCOMPARE(desktop.opened.size(), 1);
+        const QUrl page(u"http://127.0.0.1:8123/my%20cross.htm?x=$(touch%20planted)"_s);
+        QCOMPARE(QtDialogs().openDocument(page), why);
+        if (!program.isEmpty()) {
+            // a browser Qt starts is not waited for
+            QTRY_VERIFY(QFile::exists(argument));
+            QFile told(argument);
+            QVERIFY(told.open(QIODevice::ReadOnly));
+            QCOMPARE(told.readAll(), page.toEncoded());
+        }
     }
 
 private:

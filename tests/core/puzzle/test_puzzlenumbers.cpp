@@ -1,5 +1,8 @@
+#include "core/puzzle/ClueCount.h"
 #include "core/puzzle/Puzzle.h"
+#include "core/puzzle/PuzzleDocument.h"
 #include "core/puzzle/PuzzleNumbers.h"
+#include "support/KindsPuzzles.h"
 
 #include <QTest>
 
@@ -114,6 +117,26 @@ private Q_SLOTS:
         QTEST(sameNumbering(before, changed), "same");
         QTEST(described(numbersOnUnchangedSquares(standardNumbers(before), before, changed).squares()), "kept");
         QVERIFY(!sameNumbering(before, before.resized(4, 3)));
+    }
+
+    /* the word a linked clue goes on in (F, "See E Across") has its clue, for every export's question and the status
+       bar's count; without the link it has none */
+    void aWordALinkedClueGoesOnInHasItsClue()
+    {
+        Puzzle puzzle = testing::ownNumbersPuzzle();
+        QCOMPARE(clueCount(puzzle).missing, 0);
+        QCOMPARE(clueCount(puzzle).firstMissing, std::nullopt);
+        QVERIFY(everyWordHasClue(puzzle));
+        PuzzleDocument document;
+        document.load(puzzle);
+        QVERIFY(document.state().CluesComplete);
+
+        puzzle.links.clear();
+        QCOMPARE(clueCount(puzzle).missing, 1);
+        QCOMPARE(clueCount(puzzle).firstMissing, slotAt(puzzle.grid, 2, 3, Direction::Down));
+        QVERIFY(!everyWordHasClue(puzzle));
+        document.load(puzzle);
+        QVERIFY(!document.state().CluesComplete);
     }
 };
 

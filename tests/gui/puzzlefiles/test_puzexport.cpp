@@ -22,7 +22,7 @@ QString fixture(const QString& name)
     return QString::fromUtf8(VELMORA_PUZ_DATA "/") + name;
 }
 
-const QString MissingClues = u"You haven't entered all of the clues. Do you still want to continue?"_s;
+const QString MissingClues = u"1 of 2 words has no clue."_s;
 } // namespace
 
 /* .puz files through the real main window: opened with File > Open, kept as .ipuz, exported with File > Export as
@@ -66,7 +66,7 @@ private Q_SLOTS:
         QVERIFY(window.openFile(ipuz));
         const QString exported = m_fixture->filePath(u"exported.puz"_s);
         dialogs.saveNames = {exported};
-        dialogs.answers = {Answer::Ok}; // go on where a word of the file has no clue
+        dialogs.answers = {Answer::Continue}; // go on where a word of the file has no clue
         ui().actExportPuz->trigger();
         QCOMPARE(dialogs.saveFilters.last(), u"Across Lite puzzles (*.puz)"_s);
         QCOMPARE(dialogs.savePrompts.last(), QString(ipuz).replace(u".ipuz"_s, u".puz"_s));
@@ -104,8 +104,8 @@ private Q_SLOTS:
                                    u"\u2603, \U0001F600"_s;
         QTest::newRow("missing clue, Cancel")
             << QString() << QList<Answer> {Answer::Cancel} << QStringList {MissingClues} << false << QByteArray();
-        QTest::newRow("missing clue, OK") << QString() << QList<Answer> {Answer::Ok} << QStringList {MissingClues}
-                                          << true << QByteArray("Pet\0\0\0", 6);
+        QTest::newRow("missing clue, Continue") << QString() << QList<Answer> {Answer::Continue}
+                                                << QStringList {MissingClues} << true << QByteArray("Pet\0\0\0", 6);
         QTest::newRow("unstorable, Cancel") << u"Snow \u2603 \U0001F600"_s << QList<Answer> {Answer::Cancel}
                                             << QStringList {unstorable} << true << QByteArray();
         QTest::newRow("unstorable, OK") << u"Snow \u2603 \U0001F600"_s << QList<Answer> {Answer::Ok}

@@ -84,11 +84,13 @@ private Q_SLOTS:
                 u"Add C&lues"_s, u"Export to &Web\u2026"_s, u"Export as .p&uz\u2026"_s, u"Export as .&jpz\u2026"_s,
                 u"Export as .&xd\u2026"_s, u"Export Single Web Pa&ge\u2026"_s, u"&Print\u2026"_s,
                 u"Print Pre&view\u2026"_s, u"Export P&DF\u2026"_s, u"Informa&tion"_s, u"&Quit"_s}));
-        QCOMPARE(captionsOf(ui().mnuEdit), (QStringList {u"&Undo"_s, u"&Redo"_s, u"&Move On After a Letter"_s}));
+        QCOMPARE(captionsOf(ui().mnuEdit),
+            (QStringList {u"&Undo"_s, u"&Redo"_s, u"Cu&t"_s, u"&Copy"_s, u"&Paste"_s, u"&Move On After a Letter"_s}));
         QCOMPARE(captionsOf(ui().mnuGrid),
-            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s, u"Fill A&gain"_s,
-                u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
-        QCOMPARE(captionsOf(ui().mnuView), (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s}));
+            (QStringList {u"Si&ze\u2026"_s, u"S&ymmetry"_s, u"&Block\t."_s, u"&Circle"_s, u"S&hade"_s, u"&Autofill"_s,
+                u"Fill A&gain"_s, u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
+        QCOMPARE(captionsOf(ui().mnuView),
+            (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s, u"Ne&xt Pane"_s, u"Pre&vious Pane"_s}));
     }
 
     /* a blocked grid takes no key pressed with Ctrl or Alt: those are shortcuts, not letters or blocks */

@@ -118,20 +118,18 @@ private Q_SLOTS:
         QVERIFY(QDir(m_dir->path()).entryList(QDir::Files).isEmpty());
     }
 
-    /* the pages show a puzzle's own numbers and its clues' labels: no question says they will be left out (the word
-       that its linked clue goes on in has no clue of its own, which the clue question still counts) */
+    /* the pages show a puzzle's own numbers and its clues' labels: no question says they will be left out, and the
+       word that its linked clue goes on in has that clue ("See E Across"), so the clue question is not asked */
     void ownNumbersExportWithoutAQuestion()
     {
         m_window->document().load(testing::ownNumbersPuzzle());
         m_dialogs->saveNames = {m_dir->filePath(u"cross.htm"_s)};
-        m_dialogs->answers = {Answer::Ok, Answer::No};
+        m_dialogs->answers = {Answer::No};
         QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
         QStringList asked;
         for (const auto& question : m_dialogs->asked)
             asked.append(question.text.left(40));
-        QCOMPARE(asked,
-            (QStringList {
-                u"You haven't entered all of the clues. Do"_s, u"Velmora has created the following files:"_s}));
+        QCOMPARE(asked, (QStringList {u"Velmora has created the following files:"_s}));
         const QByteArray page = contentsOf(m_dir->filePath(u"crossq.htm"_s));
         QVERIFY(page.contains("<TR><TD>E/F. </TD>") && page.contains("<TD>See E Across</TD>"));
     }

@@ -18,7 +18,7 @@ using namespace velmora;
 using velmora::testing::ScriptedDialogs;
 
 namespace {
-const QString CluesMissing = u"You haven't entered all of the clues. Do you still want to continue?"_s;
+const QString CluesMissing = u"1 of 4 words has no clue."_s;
 using Answer = Dialogs::Answer;
 
 /* CAT and DOG across, COW and DOE down, with the clues given (row i of each table takes clue i) */
@@ -47,18 +47,24 @@ private Q_SLOTS:
         m_command = std::make_unique<SinglePageCommand>(m_dialogs);
     }
 
-    // The clue warning comes only when a word of the grid has no clue; Cancel stops before the save dialog.
+    // The clue warning, with the count, comes only when a word of the grid has no clue; Cancel stops before the
+    // save dialog, Go to First too, handing the first word without a clue (2 Down) to the window.
     void clueWarning_data()
     {
         QTest::addColumn<QStringList>("down");
         QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("written");
-        QTest::newRow("every clue: no warning") << EveryDown << QList<Answer>() << QStringList() << true;
+        QTest::addColumn<bool>("wentToFirst");
+        QTest::newRow("every clue: no warning") << EveryDown << QList<Answer>() << QStringList() << true << false;
         QTest::newRow("a clue missing, Cancel")
-            << QStringList {u"Moo"_s} << QList<Answer> {Answer::Cancel} << QStringList {CluesMissing} << false;
-        QTest::newRow("a clue missing, OK")
-            << QStringList {u"Moo"_s} << QList<Answer> {Answer::Ok} << QStringList {CluesMissing} << true;
+            << QStringList {u"Moo"_s} << QList<Answer> {Answer::Cancel} << QStringList {CluesMissing} << false << false;
+        QTest::newRow("a clue missing, Continue") << QStringList {u"Moo"_s} << QList<Answer> {Answer::Continue}
+                                                  << QStringList {CluesMissing} << true << false;
+        QTest::newRow("a clue missing, Go to First") << QStringList {u"Moo"_s} << QList<Answer> {Answer::GoToFirst}
+                                                     << QStringList {CluesMissing} << false << true;
+        QTest::newRow("none of four") << QStringList() << QList<Answer> {Answer::Cancel}
+                                      << QStringList {u"3 of 4 words have no clue."_s} << false << false;
     }
     void clueWarning()
     {
@@ -66,18 +72,23 @@ private Q_SLOTS:
         QFETCH(QList<Answer>, answers);
         QFETCH(QStringList, asked);
         QFETCH(bool, written);
+        QFETCH(bool, wentToFirst);
         const QString path = m_folder->filePath(u"pets.html"_s);
         m_dialogs.answers = answers;
         m_dialogs.saveNames = {path};
-        const Puzzle puzzle = catPuzzle(EveryAcross, down);
+        const Puzzle puzzle = catPuzzle(down.isEmpty() ? QStringList {u"Pet"_s} : EveryAcross, down);
+        QList<Slot> goneTo;
+        m_command->setGoToWord([&goneTo](const Slot& word) { goneTo.append(word); });
 
         QCOMPARE(m_command->run(&m_parent, puzzle, TheMessages), written ? path : QString());
+        const QList<Slot> firstMissing {Slot {4, 0, Direction::Down, 2, 3}};
+        QCOMPARE(goneTo, wentToFirst ? firstMissing : QList<Slot>());
 
         // after the page is written, the question whether to view it (unanswered here: Cancel)
         QCOMPARE(m_dialogs.askedTexts(), written ? asked + QStringList {SinglePageCommand::viewQuestion(path)} : asked);
         for (const auto& question : m_dialogs.asked.mid(0, asked.size())) {
             QCOMPARE(question.kind, Dialogs::Kind::Warning);
-            QCOMPARE(question.buttons, Dialogs::Buttons::OkCancel);
+            QCOMPARE(question.buttons, Dialogs::Buttons::GoToFirstContinueCancel);
         }
         QVERIFY(m_dialogs.opened.isEmpty());
         QCOMPARE(m_dialogs.saveFilters, written ? QStringList {u"Web page (*.html)"_s} : QStringList());

@@ -110,7 +110,8 @@ private Q_SLOTS:
         QVERIFY(f.dialogs.errors.isEmpty());
     }
 
-    void aBrowserThatCannotStartIsReportedWithTheFile()
+    /* the address to open by hand is the preview's, where the pages work as from a web server */
+    void aBrowserThatCannotStartIsReportedWithTheAddress()
     {
         testing::MainWindowFixture& f = *m_fixture;
         f.dialogs.openFailures = {u"No application is set up for web pages"_s};
@@ -120,7 +121,8 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.errors,
             QStringList {u"Can't open the browser and display the file. Please start your browser program manually "
                          "and open the file No application is set up for web pages "_s
-                + f.filePath(u"cross.htm"_s) + u'.'});
+                + f.dialogs.opened[0] + u'.'});
+        QCOMPARE(testing::fetch(QUrl(f.dialogs.opened[0])).body, readBytes(f.filePath(u"cross.htm"_s)));
     }
 
     void withoutTheServerTheFileOpensAndTheAuthorIsToldOnce()
