@@ -26,11 +26,14 @@ int main(int argc, char* argv[])
     const QStringList arguments = QApplication::arguments();
     velmora::QtDialogs dialogs;
     velmora::QtPrintDialogs printDialogs;
-    velmora::Velmora program(
-        dialogs, printDialogs, velmora::settingsFiles(), velmora::UserOptions(velmora::UserOptions::userFile()));
+    velmora::Velmora program(dialogs, printDialogs, velmora::settingsFiles(),
+        velmora::UserOptions(velmora::UserOptions::userFile()), velmora::Velmora::SplashShows::AtOnce);
     // The application's icon is decoded once the splash is on the screen, for it and the windows after it.
-    QObject::connect(&program.frmSplash, &velmora::TfrmSplash::firstPainted, &app,
-        [] { QApplication::setWindowIcon(velmora::applicationIcon()); });
+    const auto setIcon = [] { QApplication::setWindowIcon(velmora::applicationIcon()); };
+    if (program.frmSplash.isPainted())
+        setIcon();
+    else
+        QObject::connect(&program.frmSplash, &velmora::TfrmSplash::firstPainted, &app, setIcon);
     program.start(arguments.size() > 1 ? arguments.at(1) : QString());
     return QApplication::exec();
 }
