@@ -11,9 +11,11 @@
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/shell/Crossword.h"
 #include "gui/shell/Velmora.h"
+#include "gui/words/WordTools.h"
 #include "support/Controls.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -70,6 +72,19 @@ struct EditorWindow {
     }
 
     PuzzleDocument& document() { return window->document(); }
+
+    /* handles the window's events until its word lists have been read and what follows from them (the grid's dead
+       ends, the suggestions) is painted; false if that takes more than a minute */
+    bool waitForWords()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!window->wordTools().isReady() && waited.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        for (int i = 0; i < 10; ++i)
+            QApplication::processEvents();
+        return window->wordTools().isReady();
+    }
 
     /* the letter X or Y, by turns as typed counts the letters, typed into the grid with the events that follow
        handled (every one changes the cell it goes into); returns the letters typed */

@@ -38,10 +38,13 @@ void BM_RepaintGrid_25x25(benchmark::State& state)
     }
 }
 
-/* a key that changes nothing (Delete on an emptied cell): no repaint at all */
+/* a key that changes nothing (Delete on an emptied cell): no repaint at all. Counted once the word lists are read,
+   whose dead ends and suggestions are shown when they come, whatever the key */
 void BM_KeyThatChangesNothing_25x25(benchmark::State& state)
 {
     EditorWindow editor(largePuzzle());
+    if (!editor.waitForWords())
+        state.SkipWithError("the word lists were not read within a minute");
     editor.press(Qt::Key_Delete, QString());
     QApplication::processEvents();
     PaintCounter counter(editor.grid);

@@ -32,7 +32,8 @@ int main(int argc, char* argv[])
     velmora::installTranslations(language);
     velmora::QtDialogs dialogs;
     velmora::QtPrintDialogs printDialogs;
-    velmora::Velmora program(dialogs, printDialogs, velmora::settingsFiles(), std::move(options));
+    velmora::Velmora program(
+        dialogs, printDialogs, velmora::settingsFiles(), std::move(options), velmora::Velmora::SplashShows::AtOnce);
     // the first puzzle is in the windows' language, and File > New offers it from there on
     if (language != velmora::Language::English) {
         velmora::GridShape shape;
@@ -40,8 +41,11 @@ int main(int argc, char* argv[])
         program.document.load(velmora::emptyPuzzle(shape));
     }
     // The application's icon is decoded once the splash is on the screen, for it and the windows after it.
-    QObject::connect(&program.frmSplash, &velmora::TfrmSplash::firstPainted, &app,
-        [] { QApplication::setWindowIcon(velmora::applicationIcon()); });
+    const auto setIcon = [] { QApplication::setWindowIcon(velmora::applicationIcon()); };
+    if (program.frmSplash.isPainted())
+        setIcon();
+    else
+        QObject::connect(&program.frmSplash, &velmora::TfrmSplash::firstPainted, &app, setIcon);
     program.start(arguments.size() > 1 ? arguments.at(1) : QString());
     return QApplication::exec();
 }

@@ -1519,6 +1519,17 @@ Möchten Sie die Seite jetzt ansehen?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::SolverMessagesDock</name>
+    <message>
+        <source>Solver Messages</source>
+        <translation>Meldungen für Lösende</translation>
+    </message>
+    <message>
+        <source>Show or hide the messages the solver&apos;s pages show</source>
+        <translation>Die Meldungen der Seiten für Lösende zeigen oder verbergen</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SquareEntry</name>
     <message>
         <source>Letters of the square</source>

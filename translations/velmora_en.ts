@@ -1519,6 +1519,17 @@ Would you like to view the page now?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::SolverMessagesDock</name>
+    <message>
+        <source>Solver Messages</source>
+        <translation>Solver Messages</translation>
+    </message>
+    <message>
+        <source>Show or hide the messages the solver&apos;s pages show</source>
+        <translation>Show or hide the messages the solver&apos;s pages show</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SquareEntry</name>
     <message>
         <source>Letters of the square</source>

@@ -1519,6 +1519,17 @@ Would you like to view the page now?</source>
     </message>
 </context>
 <context>
+    <name>velmora::SolverMessagesDock</name>
+    <message>
+        <source>Solver Messages</source>
+        <translation>Mensajes del crucigrama</translation>
+    </message>
+    <message>
+        <source>Show or hide the messages the solver&apos;s pages show</source>
+        <translation>Mostrar u ocultar los mensajes que muestran las páginas del crucigrama</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SquareEntry</name>
     <message>
         <source>Letters of the square</source>

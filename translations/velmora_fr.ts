@@ -1519,6 +1519,17 @@ Voulez-vous voir la page maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::SolverMessagesDock</name>
+    <message>
+        <source>Solver Messages</source>
+        <translation>Messages au joueur</translation>
+    </message>
+    <message>
+        <source>Show or hide the messages the solver&apos;s pages show</source>
+        <translation>Afficher ou masquer les messages que montrent les pages du joueur</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SquareEntry</name>
     <message>
         <source>Letters of the square</source>

@@ -1519,6 +1519,17 @@ Wilt u de pagina nu bekijken?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::SolverMessagesDock</name>
+    <message>
+        <source>Solver Messages</source>
+        <translation>Berichten voor oplossers</translation>
+    </message>
+    <message>
+        <source>Show or hide the messages the solver&apos;s pages show</source>
+        <translation>De berichten die de pagina’s voor oplossers tonen, tonen of verbergen</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SquareEntry</name>
     <message>
         <source>Letters of the square</source>

@@ -1519,6 +1519,17 @@ Deseja ver a página agora?</translation>
     </message>
 </context>
 <context>
+    <name>velmora::SolverMessagesDock</name>
+    <message>
+        <source>Solver Messages</source>
+        <translation>Mensagens para quem resolve</translation>
+    </message>
+    <message>
+        <source>Show or hide the messages the solver&apos;s pages show</source>
+        <translation>Mostrar ou ocultar as mensagens que as páginas de quem resolve mostram</translation>
+    </message>
+</context>
+<context>
     <name>velmora::SquareEntry</name>
     <message>
         <source>Letters of the square</source>

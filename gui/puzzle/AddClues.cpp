@@ -4,6 +4,7 @@
 
 #include "gui/Look.h"
 #include "gui/Named.h"
+#include "gui/controls/DesignedLayout.h"
 #include "gui/puzzle/ClueTableModel.h"
 #include "gui/resources/Pictures.h"
 
@@ -28,6 +29,10 @@ namespace {
 constexpr int RowHeight = 24;
 constexpr int ColumnWidths[] = {63, 164, 306};
 constexpr int ExtraTableStep = 160; // from one table to the next below it
+// the window as designed, with the two tables; each table of another list makes it ExtraTableStep taller
+constexpr QSize DesignedSize(592, 378);
+constexpr QRect TablePlace(16, 8, 561, 153); // the first table's; the next ones ExtraTableStep below
+constexpr QRect OkPlace(243, 336, 107, 33);
 
 /* Paints the model's heading row (row 0) as a flat row of cells with grid lines, so that it stays in place
    while the word rows scroll under it. */
@@ -130,7 +135,7 @@ TfrmAddClues::TfrmAddClues(PuzzleDocument& document, QWidget* parent)
     , m_document(document)
 {
     setWindowTitle(tr("Add Clues"));
-    setFixedSize(592, 378);
+    setSizeGripEnabled(true);
     setFont(look::arial(13, true));
     QPalette text = palette();
     text.setColor(QPalette::WindowText, Qt::black);
@@ -139,27 +144,27 @@ TfrmAddClues::TfrmAddClues(PuzzleDocument& document, QWidget* parent)
 
     m_acrossModel = new ClueTableModel(Direction::Across, document, this);
     m_downModel = new ClueTableModel(Direction::Down, document, this);
-    AcrossGrid = named(createTable(m_acrossModel, {16, 8, 561, 153}), u"AcrossGrid"_s);
-    DownGrid = named(createTable(m_downModel, {16, 168, 561, 153}), u"DownGrid"_s);
+    AcrossGrid = named(createTable(m_acrossModel), u"AcrossGrid"_s);
+    DownGrid = named(createTable(m_downModel), u"DownGrid"_s);
     m_acrossDelegate = new ClueDelegate(AcrossGrid, [this] { editNextClue(AcrossGrid); });
     m_downDelegate = new ClueDelegate(DownGrid, [this] { editNextClue(DownGrid); });
 
     btnOK = named(new QPushButton(tr("&OK"), this), u"btnOK"_s);
-    btnOK->setGeometry(243, 336, 107, 33);
     btnOK->setDefault(true);
     look::styleCommandButton(btnOK, buttonPicture(ButtonPicture::Ok));
     connect(btnOK, &QPushButton::clicked, this, &TfrmAddClues::btnOKClick);
 
     setTabOrder(AcrossGrid, DownGrid);
     setTabOrder(DownGrid, btnOK);
+    placeControls();
+    resize(DesignedSize);
     FormCreate();
     AcrossGrid->setFocus();
 }
 
-QTableView* TfrmAddClues::createTable(ClueTableModel* model, const QRect& place)
+QTableView* TfrmAddClues::createTable(ClueTableModel* model)
 {
     auto* view = new QTableView(this);
-    view->setGeometry(place);
     view->setHorizontalHeader(new HeadingRow(view));
     view->setModel(model);
     return view;
@@ -226,8 +231,7 @@ void TfrmAddClues::makeExtraTables()
     QWidget* previous = DownGrid;
     for (qsizetype i = 0; i < keys.size(); ++i) {
         auto* model = new ClueTableModel(static_cast<std::size_t>(i), m_document, this);
-        QTableView* view = named(createTable(model, {16, 328 + static_cast<int>(i) * ExtraTableStep, 561, 153}),
-            u"ExtraGrid%1"_s.arg(i + 1));
+        QTableView* view = named(createTable(model), u"ExtraGrid%1"_s.arg(i + 1));
         formatTable(view);
         // the list's name heads its first column, which takes from the Words column what the name needs
         const int name
@@ -243,9 +247,38 @@ void TfrmAddClues::makeExtraTables()
         previous = view;
     }
     setTabOrder(previous, btnOK);
-    const int taller = static_cast<int>(keys.size()) * ExtraTableStep;
-    btnOK->move(243, 336 + taller);
-    setFixedSize(592, 378 + taller);
+    placeControls();
+    resize(size().expandedTo(minimumSize()));
+}
+
+void TfrmAddClues::placeControls()
+{
+    // The tables share the extra height, each as much, and take the extra width; the OK button stays in the middle
+    // of the foot. A table's Definitions column takes the width its table gains.
+    std::vector<QTableView*> tables {AcrossGrid, DownGrid};
+    tables.insert(tables.end(), m_extraGrids.begin(), m_extraGrids.end());
+    const int count = static_cast<int>(tables.size());
+    const int taller = (count - 2) * ExtraTableStep;
+    delete m_layout;
+    m_layout = new DesignedLayout(DesignedSize + QSize(0, taller), this);
+    for (int i = 0; i < count; ++i) {
+        const double top = double(i) / count;
+        const double bottom = double(i + 1) / count;
+        const QRect designed = TablePlace.translated(0, i * ExtraTableStep);
+        m_layout->addWidget(tables[static_cast<std::size_t>(i)], {designed, {{0, 0}, {1, 1}, top, bottom}});
+    }
+    m_layout->addWidget(btnOK, {OkPlace.translated(0, taller), {{0.5, 0.5}, {0.5, 0.5}, 1, 1}});
+}
+
+void TfrmAddClues::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    std::vector<QTableView*> tables {AcrossGrid, DownGrid};
+    tables.insert(tables.end(), m_extraGrids.begin(), m_extraGrids.end());
+    // the first two columns keep their widths (the name column of another list takes its share of the Words column)
+    for (QTableView* table : tables)
+        table->setColumnWidth(
+            ClueTableModel::ClueColumn, ColumnWidths[2] + std::max(0, width() - DesignedSize.width()));
 }
 
 void TfrmAddClues::showTables()

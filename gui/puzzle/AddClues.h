@@ -12,6 +12,7 @@ namespace velmora {
 
 class ClueTableModel;
 class ClueDelegate;
+class DesignedLayout;
 class PuzzleDocument;
 
 /* The modal "Add Clues" window: the document's across and down clue tables, with a clue typed per word in the
@@ -35,12 +36,17 @@ public:
 public Q_SLOTS:
     void btnOKClick();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void FormCreate();
     /* opens the in-place editor on the Definitions cell of the word after view's current one: the across words, then
        the down words, then each other list's, then round again (a table without words is passed over) */
     void editNextClue(QTableView* view);
-    QTableView* createTable(ClueTableModel* model, const QRect& place);
+    QTableView* createTable(ClueTableModel* model);
+    /* the tables and the OK button in the window's layout: where it was designed to have them at its first size */
+    void placeControls();
     static void formatTable(QTableView* view);
     static void showTable(QTableView* view, ClueTableModel* model);
     /* makes the tables of the puzzle's other lists when they are not those shown, and sizes the window to them */
@@ -49,6 +55,7 @@ private:
     QTableView* AcrossGrid = nullptr;
     QTableView* DownGrid = nullptr;
     QPushButton* btnOK = nullptr;
+    DesignedLayout* m_layout = nullptr;
     ClueTableModel* m_acrossModel = nullptr;
     ClueTableModel* m_downModel = nullptr;
     ClueDelegate* m_acrossDelegate = nullptr;

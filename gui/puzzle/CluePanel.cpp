@@ -211,16 +211,27 @@ void CluePanel::showCurrentWord()
     edtClue->setEnabled(m_word.has_value());
     // a word that a linked clue goes on in: where that clue is
     edtClue->setPlaceholderText(seeCaption(shown));
-    // a long clue costs a layout in the box: it is set only when it is another
-    const QString clue = row ? row->clue : QString();
-    if (edtClue->text() != clue)
-        edtClue->setText(clue);
-    edtClue->setModified(false);
+    m_clue = row ? row->clue : QString();
+    showClueInBox();
     edtClue->setToolTip(row ? row->word : QString());
     for (const auto& [view, model] : {std::pair {lstAcross, m_acrossModel}, std::pair {lstDown, m_downModel}}) {
         if (model->currentRow() >= 0)
             view->scrollTo(model->index(model->currentRow()));
     }
+}
+
+void CluePanel::showClueInBox()
+{
+    // A clue costs a layout of its whole text in the box whenever it is set: it is set only when it is another, and
+    // while the author is not typing in the box only as much of a long clue as the box can show, from its start.
+    const qsizetype shown = edtClue->hasFocus() ? m_clue.size() : std::max<qsizetype>(500, edtClue->width() / 2);
+    const QString text = m_clue.left(shown);
+    if (edtClue->text() != text) {
+        edtClue->setText(text);
+        if (text.size() < m_clue.size())
+            edtClue->setCursorPosition(0);
+    }
+    edtClue->setModified(false);
 }
 
 void CluePanel::storeClue()
@@ -251,7 +262,10 @@ void CluePanel::goToWord(const ClueListModel* model, int row)
 
 bool CluePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == edtClue && event->type() == QEvent::FocusOut)
+    if (watched == edtClue && event->type() == QEvent::FocusIn && edtClue->text().size() < m_clue.size()) {
+        // the whole clue, to be typed in
+        showClueInBox();
+    } else if ((watched == edtClue && event->type() == QEvent::FocusOut)
         || (watched == edtClue->window() && event->type() == QEvent::Close)) {
         // on leaving the clue, and before the window asks whether to save
         storeClue();

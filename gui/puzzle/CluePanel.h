@@ -63,6 +63,8 @@ private:
     ClueListView* createList(ClueListModel* model, QWidget* parent);
     /* the box and the lists after the document or its cursor changed */
     void showCurrentWord();
+    /* the stored clue of the word shown (m_clue) in the clue box */
+    void showClueInBox();
     void setShown(bool shown);
     /* a click on a row of a list */
     void goToWord(const ClueListModel* model, int row);
@@ -84,6 +86,7 @@ private:
     // the word the clue box shows, and its row in its direction's table
     std::optional<Slot> m_word;
     std::size_t m_row = 0;
+    QString m_clue; // its stored clue
     // whether the panel is shown for a free-form puzzle and for a blocked one
     bool m_shownForFreeForm = false;
     bool m_shownForBlocked = true;

@@ -4,12 +4,14 @@
 #include "gui/Look.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStaticText>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -149,8 +151,6 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     const int step = pitch();
-    // a number needs a cell of this many pixels to be read beside its letter
-    constexpr int NumberedPitch = 14;
     const QRect selection = selectedCells();
     const auto isCurrent = [&cursor](int col, int row) { return col == cursor.col && row == cursor.row; };
     // Backgrounds first, then the numbers, then the letters: each pass keeps one font and pen.
@@ -243,7 +243,7 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
         return QPointF(x, y);
     };
     if (step >= NumberedPitch) {
-        textPass(m_numberFont, look::CellNumber, [&](int col, int row, const QRect& field) {
+        textPass(m_texts.numberFont, look::CellNumber, [&](int col, int row, const QRect& field) {
             if (ownNumbers) {
                 const QString own = squareNumber(m_document.puzzle(), col, row);
                 if (!own.isEmpty())
@@ -257,53 +257,80 @@ void LetterGridWidget::paintEvent(QPaintEvent*)
             painter.drawStaticText(placed(field.adjusted(1, 0, 0, 0), text, Qt::AlignLeft | Qt::AlignTop), text);
         });
     }
-    textPass(m_letterFont, Qt::black, [&](int col, int row, const QRect& field) {
+    textPass(m_texts.letterFont, Qt::black, [&](int col, int row, const QRect& field) {
         if (cells.isRebus(col, row)) {
             // a rebus square's letters, in a font small enough for all of them to fit the square
             const QString letters = cells.cell(col, row);
-            QFont font = m_letterFont;
-            const QRect room = field.adjusted(1, step / 8, -1, 0);
+            QFont font = m_texts.letterFont;
+            const QRect room = field.adjusted(1, m_texts.numberBottom, -1, 0);
             const int wide = QFontMetrics(font).horizontalAdvance(letters);
             if (wide > room.width())
                 font.setPixelSize(std::max(4, font.pixelSize() * room.width() / wide));
             painter.setFont(font);
             painter.drawText(room, Qt::AlignCenter, letters);
-            painter.setFont(m_letterFont);
+            painter.setFont(m_texts.letterFont);
             return;
         }
         const QChar letter = cells.letterAt(col, row);
         if (letter < u'A' || letter > u'Z')
             return;
-        // below the middle, clear of the number in the corner
-        const QStaticText& text = m_letterTexts[static_cast<std::size_t>(letter.unicode() - u'A')];
-        painter.drawStaticText(placed(field.adjusted(0, step / 8, 0, 0), text, Qt::AlignCenter), text);
+        // below the number in the corner, clear of it
+        const QStaticText& text = m_texts.letters[static_cast<std::size_t>(letter.unicode() - u'A')];
+        painter.drawStaticText(placed(field.adjusted(0, m_texts.letterTop, 0, 0), text, Qt::AlignTop), text);
     });
 }
 
 void LetterGridWidget::prepareTexts(int step)
 {
-    if (step == m_textStep)
+    if (step == m_texts.step)
         return;
-    m_textStep = step;
-    m_letterFont = look::arial(std::max(6, step * 3 / 5), true);
-    m_numberFont = look::arial(std::max(6, step * 5 / 16));
-    for (std::size_t i = 0; i < m_letterTexts.size(); ++i) {
-        m_letterTexts[i] = QStaticText(QString(QChar(u'A' + int(i))));
-        m_letterTexts[i].setTextFormat(Qt::PlainText);
-        m_letterTexts[i].prepare(QTransform(), m_letterFont);
+    std::swap(m_texts, m_earlierTexts);
+    if (step == m_texts.step)
+        return;
+    m_texts.step = step;
+    m_texts.numberFont = look::arial(std::max(6, step * 5 / 16));
+    // The letters stand in the room below the numbers' digits, as large as it holds (at most three fifths of the
+    // cell), their ink in its middle; a letter never touches its cell's number.
+    const int field = step - LineWidth;
+    const QFontMetricsF numberMetrics(m_texts.numberFont);
+    const int numberBottom = step >= NumberedPitch
+        ? static_cast<int>(
+              std::ceil(numberMetrics.ascent() + numberMetrics.tightBoundingRect(u"0123456789"_s).bottom()))
+            + 1
+        : 0;
+    m_texts.numberBottom = numberBottom;
+    const int room = field - numberBottom - 1;
+    const QString letters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+    for (int size = std::max(6, step * 3 / 5);; --size) {
+        m_texts.letterFont = look::arial(size, true);
+        const QFontMetricsF metrics(m_texts.letterFont);
+        const QRectF ink = metrics.tightBoundingRect(letters);
+        if (ink.height() <= room || size <= 4) {
+            // the text's top so that its ink is centred in the room
+            m_texts.letterTop
+                = numberBottom + static_cast<int>((room - ink.height()) / 2 - (metrics.ascent() + ink.top()));
+            m_texts.letterTop
+                = std::max(m_texts.letterTop, numberBottom - static_cast<int>(metrics.ascent() + ink.top()));
+            break;
+        }
     }
-    m_numberTexts.clear();
+    for (std::size_t i = 0; i < m_texts.letters.size(); ++i) {
+        m_texts.letters[i] = QStaticText(QString(QChar(u'A' + int(i))));
+        m_texts.letters[i].setTextFormat(Qt::PlainText);
+        m_texts.letters[i].prepare(QTransform(), m_texts.letterFont);
+    }
+    m_texts.numbers.clear();
 }
 
 const QStaticText& LetterGridWidget::numberText(int number)
 {
-    while (static_cast<int>(m_numberTexts.size()) < number) {
-        QStaticText text(QString::number(m_numberTexts.size() + 1));
+    while (static_cast<int>(m_texts.numbers.size()) < number) {
+        QStaticText text(QString::number(m_texts.numbers.size() + 1));
         text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform(), m_numberFont);
-        m_numberTexts.push_back(std::move(text));
+        text.prepare(QTransform(), m_texts.numberFont);
+        m_texts.numbers.push_back(std::move(text));
     }
-    return m_numberTexts[static_cast<std::size_t>(number - 1)];
+    return m_texts.numbers[static_cast<std::size_t>(number - 1)];
 }
 
 namespace {

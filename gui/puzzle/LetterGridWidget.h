@@ -33,6 +33,9 @@ public:
     static constexpr int CellSize = 24;
     static constexpr int LineWidth = 2;
 
+    /* the smallest pitch (cell and line) at which the cells show their numbers */
+    static constexpr int NumberedPitch = 14;
+
     explicit LetterGridWidget(PuzzleDocument& document, QWidget* parent = nullptr);
 
     const LetterGrid& grid() const;
@@ -82,7 +85,8 @@ private:
     /* hands keystroke to the key handler; returns whether the grid took it */
     bool takeKey(const GridKeystroke& keystroke);
 
-    /* the fonts and laid-out texts of cells step pixels wide, made again when the cells' size changed */
+    /* the fonts and laid-out texts of cells step pixels wide, made again when the cells' size changed (unless it is
+       the size before) */
     void prepareTexts(int step);
     const QStaticText& numberText(int number);
 
@@ -91,11 +95,19 @@ private:
     QPoint m_anchor {-1, -1}; // where a drag of the mouse began
     QRect m_selection;
     std::vector<Slot> m_deadEnds;
-    int m_textStep = 0;
-    QFont m_letterFont;
-    QFont m_numberFont;
-    std::array<QStaticText, 26> m_letterTexts;
-    std::vector<QStaticText> m_numberTexts; // number i + 1 at i
+    /* the fonts and laid-out texts of cells of one size */
+    struct CellTexts {
+        int step = 0;
+        int letterTop = 0; // the letters' text below the top of a cell's field, clear of its number
+        int numberBottom = 0; // the room below the numbers' digits begins so far below the top of a field
+        QFont letterFont;
+        QFont numberFont;
+        std::array<QStaticText, 26> letters;
+        std::vector<QStaticText> numbers; // number i + 1 at i
+    };
+    // those of the cells' size now, and of the size before (a window maximised and restored goes back to it)
+    CellTexts m_texts;
+    CellTexts m_earlierTexts;
 };
 
 } // namespace velmora

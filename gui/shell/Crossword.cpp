@@ -14,6 +14,7 @@
 #include "gui/puzzle/GridKindTools.h"
 #include "gui/puzzle/LetterGridWidget.h"
 #include "gui/resources/Pictures.h"
+#include "gui/shell/SolverMessages.h"
 #include "gui/words/SuggestionsPanel.h"
 #include "gui/words/WordTools.h"
 
@@ -24,6 +25,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -37,9 +39,6 @@ using namespace Qt::StringLiterals;
 namespace velmora {
 
 namespace {
-// the client area as the window was designed
-constexpr QSize DesignedSize(555, 433);
-
 // the document's names of its steps, as Edit > Undo and Redo show them
 [[maybe_unused]] constexpr const char* HistorySteps[]
     = {QT_TRANSLATE_NOOP("PuzzleDocument", "Typing"), QT_TRANSLATE_NOOP("PuzzleDocument", "Delete"),
@@ -75,8 +74,6 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     setWindowTitle(tr("Velmora[*]"));
     setWindowIcon(applicationIcon());
     clientArea = named(new QWidget(this), u"clientArea"_s);
-    clientArea->setMinimumSize(DesignedSize);
-    clientArea->installEventFilter(this);
     QFont base(u"MS Sans Serif"_s);
     base.setStyleHint(QFont::SansSerif);
     base.setPixelSize(11);
@@ -92,6 +89,9 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     m_options.setChangedHandler([this] { optionsChanged(); });
     pnlClues = named(new CluePanel(m_document, *this, CWGrid, *mnuView), u"pnlClues"_s);
     createToolCommands();
+    createMessagesPanel();
+    for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
+        watchPanel(dock);
     mnuView->addSeparator();
     addLanguageCommand(*mnuView, m_options, this);
     lblStatistics = named(new QLabel(this), u"lblStatistics"_s);
@@ -109,7 +109,7 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     connect(&m_document, &PuzzleDocument::changed, this, &TfrmCrossword::updateGridCommands);
     connect(&m_document, &PuzzleDocument::historyChanged, this, &TfrmCrossword::updateHistoryCommands);
     connect(&m_document, &PuzzleDocument::modifiedChanged, this, &TfrmCrossword::updateTitle);
-    connect(&m_document, &PuzzleDocument::loaded, this, &TfrmCrossword::fitGrid);
+    connect(&m_document, &PuzzleDocument::loaded, this, &TfrmCrossword::fitGridAndPanels);
     FormCreate();
     updateGridCommands();
     updateHistoryCommands();
@@ -146,7 +146,7 @@ void TfrmCrossword::createControls()
     lblCopyright = label(u"lblCopyright"_s,
         tr("Velmora \u00a9 2026 The Velmora developers. Free for teachers and puzzle makers."), 11, true);
     lblCopyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    placeControls();
+    createClientLayout();
 
     QWidget* order[] = {CWGrid, mmoIntro, mmoIncorrect, mmoCorrect, btnAddClues, BitBtn1, btnInfo, btnQuit};
     for (QWidget* widget : order)
@@ -160,43 +160,6 @@ void TfrmCrossword::createControls()
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmCrossword::btnExportClick);
     connect(btnInfo, &QPushButton::clicked, this, &TfrmCrossword::btnInfoClick);
     connect(btnQuit, &QPushButton::clicked, this, &TfrmCrossword::btnQuitClick);
-}
-
-void TfrmCrossword::placeControls()
-{
-    // The room beyond the designed size: the grid takes the height and two thirds of the width, the messages the
-    // rest of the width and their share of the height; the buttons and the credit line stay at the foot.
-    const int wider = std::max(0, clientArea->width() - DesignedSize.width());
-    const int taller = std::max(0, clientArea->height() - DesignedSize.height());
-    const int gridWider = wider * 2 / 3;
-    const int messagesWider = wider - gridWider;
-    const int right = 296 + gridWider;
-    const int middle = clientArea->width() / 2;
-
-    lblCrossword->setGeometry(middle - 168, 16, 336, 33);
-    CWGrid->setGeometry(17, 60, 264 + gridWider, 265 + taller);
-    const int intro = taller / 2;
-    const int incorrect = taller / 4;
-    const int correct = taller - intro - incorrect;
-    lblWelcome->setGeometry(right, 56, 237 + messagesWider, 25);
-    mmoIntro->setGeometry(right, 80, 241 + messagesWider, 73 + intro);
-    lblWrong->setGeometry(right, 160 + intro, 237 + messagesWider, 25);
-    mmoIncorrect->setGeometry(right, 188 + intro, 241 + messagesWider, 53 + incorrect);
-    Label1->setGeometry(right, 248 + intro + incorrect, 237 + messagesWider, 25);
-    mmoCorrect->setGeometry(right, 276 + intro + incorrect, 241 + messagesWider, 49 + correct);
-    // the four buttons keep their size, spread over the width as they are over the designed one
-    const int lefts[] = {11, 146, 280, 415};
-    QPushButton* buttons[] = {btnAddClues, BitBtn1, btnInfo, btnQuit};
-    for (int i = 0; i < 4; ++i)
-        buttons[i]->setGeometry(lefts[i] + wider * i / 3, 343 + taller, i == 2 ? 129 : 128, 37);
-    lblCopyright->setGeometry(middle - 248, 396 + taller, 497, 25);
-}
-
-bool TfrmCrossword::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == clientArea && event->type() == QEvent::Resize)
-        placeControls();
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmCrossword::FormCreate()
@@ -219,6 +182,7 @@ Messages TfrmCrossword::puzzleMessages() const
 
 void TfrmCrossword::FormClose()
 {
+    savePanels();
     guarded(m_dialogs, this, [this] { saveMessages(m_settings.writePath, messages()); });
 }
 
@@ -243,10 +207,15 @@ void TfrmCrossword::showEvent(QShowEvent* event)
     if (!pnlSuggestions) {
         pnlSuggestions = named(new SuggestionsPanel(m_dialogs, m_document, this), u"pnlSuggestions"_s);
         addDockWidget(Qt::RightDockWidgetArea, pnlSuggestions);
+        watchPanel(pnlSuggestions);
+        // the messages stay the lowest panel
+        addDockWidget(Qt::RightDockWidgetArea, dckMessages);
         m_words->start(*pnlSuggestions);
     }
     centreOnScreen(this);
     QMainWindow::showEvent(event);
+    if (!m_panelsRestored)
+        restorePanels();
     // what reading the options file found at start, once the window is there to hold the box
     if (!m_shown) {
         m_shown = true;
@@ -341,38 +310,6 @@ void TfrmCrossword::updateGridCommands()
     const GridStatistics figures = gridStatistics(grid);
     lblStatistics->setText(statisticsText(figures, grid.kind()));
     lblStatistics->setToolTip(statisticsDetails(figures, grid.kind()));
-}
-
-void TfrmCrossword::fitGrid()
-{
-    // The window grows (never shrinks) until the grid's cells are as large as those of the 10 x 10 grid at the
-    // designed size, as far as the screen has room; the grid takes the height and two thirds of the width gained.
-    const LetterGrid& grid = m_document.grid();
-    const int pitch = LetterGridWidget::CellSize + LetterGridWidget::LineWidth;
-    const QSize gridWanted(
-        grid.width() * pitch + LetterGridWidget::LineWidth, grid.height() * pitch + LetterGridWidget::LineWidth);
-    const QSize gridNow = CWGrid->size();
-    const int wider = std::max(0, (gridWanted.width() - gridNow.width()) * 3 / 2);
-    const int taller = std::max(0, gridWanted.height() - gridNow.height());
-    if (isMaximized() || isFullScreen() || (wider == 0 && taller == 0))
-        return;
-    const QRect available = screen() ? screen()->availableGeometry() : QRect();
-    QSize size = this->size() + QSize(wider, taller);
-    if (available.isValid())
-        size = size.boundedTo(available.size() - (frameGeometry().size() - this->size()));
-    if (size == this->size())
-        return;
-    const QPoint centre = geometry().center();
-    resize(size);
-    if (isVisible() && available.isValid()) {
-        QRect placed = frameGeometry();
-        placed.moveCenter(centre);
-        placed.moveLeft(std::clamp(
-            placed.left(), available.left(), std::max(available.left(), available.right() - placed.width() + 1)));
-        placed.moveTop(std::clamp(
-            placed.top(), available.top(), std::max(available.top(), available.bottom() - placed.height() + 1)));
-        move(placed.topLeft());
-    }
 }
 
 } // namespace velmora

@@ -15,22 +15,30 @@
 
 #include <QMainWindow>
 
+#include <array>
+#include <optional>
+#include <vector>
+
 class QAction;
 class QActionGroup;
 class QDialog;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QTimer;
 
 namespace velmora {
 
 class CluePanel;
+class DesignedLayout;
 class Dialogs;
 class GridCommands;
 class LetterGridWidget;
 class MessageEdit;
 class PaneCycle;
 class PrintDialogs;
+class SolverMessagesDock;
 class SuggestionsPanel;
 class TfrmAddClues;
 class WordTools;
@@ -41,6 +49,9 @@ class WordTools;
 class TfrmCrossword : public QMainWindow {
     Q_OBJECT
 public:
+    /* the client area as the window was designed (Velmora's first window, the free-form 10 x 10 grid) */
+    static constexpr QSize DesignedSize {555, 433};
+
     /* a view of document; frmAddClues (made on document) and frmInfo are the windows its buttons show. options:
        the user's own options file */
     TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, SettingsFiles settings, PuzzleDocument& document,
@@ -94,7 +105,6 @@ public Q_SLOTS:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
@@ -108,9 +118,25 @@ private:
     void updateClueCount();
     void FormCreate();
     void FormClose();
-    /* puts the controls in the client area: at its first size exactly where the window was designed to have them,
-       larger, with the grid and the messages taking the room */
-    void placeControls();
+    /* puts the controls of the client area into its layout: at its first size exactly where the window was designed
+       to have them, larger, with the grid taking the room first; makes the Solver Messages panel */
+    void createClientLayout();
+    /* the Solver Messages panel, below the other panels at the right */
+    void createMessagesPanel();
+    /* the messages in the client area for a free-form grid, in the Solver Messages panel for a grid with blocks */
+    void arrangeForKind();
+    /* the panels' width as the author last left it, from the options; and into them */
+    void restorePanels();
+    void savePanels();
+    /* the panels shown at the right, top to bottom */
+    std::vector<QDockWidget*> rightPanels() const;
+    /* keeps the width of dock (a panel at the right) when the author changes it */
+    void watchPanel(QDockWidget* dock);
+    /* fitGrid, then the panels at their kept width */
+    void fitGridAndPanels();
+    std::array<QPushButton*, 4> commandButtons() const;
+    /* the three messages with their labels, in their order */
+    std::vector<QWidget*> messageControls() const;
     /* shows puzzle, as opened from path (an .ipuz file when saveable); path "" for a new puzzle */
     void load(const Puzzle& puzzle, const QString& path, bool saveable);
     /* "NAME.ipuz[*] - Velmora" once a file is involved, "Velmora[*]" before; the [*] shown while the history is
@@ -120,8 +146,8 @@ private:
     void updateHistoryCommands();
     /* the Symmetry menu and the status bar's figures after the puzzle changed */
     void updateGridCommands();
-    /* after New and Open: a window of the size it has at first grows to give a larger grid cells of the 10 x 10
-       grid's size, as far as the screen allows */
+    /* after New and Open: the messages where the grid's kind has them, and a window too small for the grid's cells
+       to be as large as the 10 x 10 grid's at the designed size grows, as far as the screen allows */
     void fitGrid();
     /* after the options changed (this copy's choice, or another running copy's that came with it): the commands
        that show them, and the notice about the options file if there is one */
@@ -131,6 +157,7 @@ private:
 
     // The client area below the menu bar, 555 x 433 at first, and its controls.
     QWidget* clientArea = nullptr;
+    DesignedLayout* m_clientLayout = nullptr;
     QLabel* lblCrossword = nullptr;
     LetterGridWidget* CWGrid = nullptr;
     QLabel* lblWelcome = nullptr;
@@ -150,6 +177,13 @@ private:
     CluePanel* pnlClues = nullptr;
     // View > Suggestions, made when the window first shows
     SuggestionsPanel* pnlSuggestions = nullptr;
+    // the three messages and their labels of a grid with blocks
+    SolverMessagesDock* dckMessages = nullptr;
+    // whether the messages are in their panel (none before the first arrangement)
+    std::optional<bool> m_messagesInPanel;
+    QTimer* m_panelsSave = nullptr;
+    QObject* m_panelsWatcher = nullptr;
+    bool m_panelsRestored = false;
     GridCommands* m_gridCommands = nullptr;
     PaneCycle* m_panes = nullptr;
 

@@ -18,6 +18,9 @@ public:
        the constructor calls it */
     void FormCreate();
 
+    /* whether the splash has been painted (firstPainted may still be on its way) */
+    bool isPainted() const { return m_painted; }
+
 Q_SIGNALS:
     /* the splash has been painted for the first time and is on the screen (queued after that paint) */
     void firstPainted();

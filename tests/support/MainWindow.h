@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <memory>
@@ -117,6 +118,10 @@ struct MainWindowControls {
     QLabel* lblDown = nullptr;
     ClueListView* lstDown = nullptr;
 
+    // The Solver Messages panel of a grid with blocks, which holds the three messages then.
+    QDockWidget* dckMessages = nullptr;
+    QToolButton* btnSolverMessages = nullptr;
+
     // The suggestions panel, made when the window first shows: null before.
     SuggestionsPanel* pnlSuggestions = nullptr;
     QLabel* lblSlot = nullptr;
@@ -194,6 +199,8 @@ inline MainWindowControls::MainWindowControls(const QMainWindow& window)
     objects.fill(lstAcross, "lstAcross");
     objects.fill(lblDown, "lblDown");
     objects.fill(lstDown, "lstDown");
+    objects.fill(dckMessages, "dckMessages");
+    objects.fill(btnSolverMessages, "btnSolverMessages");
     objects.fill(pnlSuggestions, "pnlSuggestions", true);
     objects.fill(lblSlot, "lblSlot", true);
     objects.fill(edtFilter, "edtFilter", true);

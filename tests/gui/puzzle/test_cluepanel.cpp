@@ -194,6 +194,41 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), ui().edtClue);
     }
 
+    /* a long clue shows its start in the box while the author is in the grid, and the whole of it once they click
+       into the box, where what they type goes on from its end and is stored whole */
+    void longClueWholeInTheBox()
+    {
+        typeCat(*m_fixture, GridKind::Blocked);
+        QString clue;
+        while (clue.size() < 4000)
+            clue += u"A long clue of <i>many</i> words, "_s;
+        ui().CWGrid->setCurrentCell(0, 0);
+        typeClue(m_fixture->ui(), clue);
+        ui().CWGrid->setFocus();
+        ui().CWGrid->setCurrentCell(0, 0);
+        QCOMPARE(ui().lblCurrentWord->text(), u"1 Across"_s);
+        QVERIFY(ui().edtClue->text().size() < clue.size());
+        QVERIFY(clue.startsWith(ui().edtClue->text()));
+        QCOMPARE(ui().edtClue->cursorPosition(), 0);
+
+        QTest::mouseClick(ui().edtClue, Qt::LeftButton, {}, ui().edtClue->rect().center());
+        QCOMPARE(QApplication::focusWidget(), ui().edtClue);
+        QCOMPARE(ui().edtClue->text(), clue);
+        QTest::keyClick(ui().edtClue, Qt::Key_End);
+        QTest::keyClicks(ui().edtClue, u"end"_s);
+        QTest::keyClick(ui().edtClue, Qt::Key_Return);
+        QCOMPARE(cluesOf(m_fixture->document(), Direction::Across).value(0), clue + u"end"_s);
+        // the box entered and left untouched stores nothing: no step, the clue whole
+        ui().CWGrid->setFocus();
+        ui().CWGrid->setCurrentCell(0, 0);
+        ui().actUndo->trigger();
+        QCOMPARE(cluesOf(m_fixture->document(), Direction::Across).value(0), clue);
+        ui().edtClue->setFocus();
+        ui().CWGrid->setFocus();
+        QVERIFY(m_fixture->document().canRedo());
+        QCOMPARE(cluesOf(m_fixture->document(), Direction::Across).value(0), clue);
+    }
+
     /* a clue typed but not entered yet counts for the window's shortcuts and when the window closes */
     void shortcutsAndClosingStoreTheClue()
     {

@@ -546,24 +546,6 @@ private Q_SLOTS:
         QTRY_COMPARE(m_window->size(), designed + QSize(150, 200));
     }
 
-    /* a larger puzzle makes a window of the first size grow, so that its cells are as large as before */
-    void aLargerGridGrowsTheWindow()
-    {
-        const QSize designed = m_window->size();
-        m_dialogs->newPuzzles = {GridShape {15, 12, GridKind::Blocked, Symmetry::Rotational}};
-        ui().actNew->trigger();
-        QTRY_VERIFY(m_window->size() != designed);
-        const QRect screen = m_window->screen()->availableGeometry();
-        QVERIFY(screen.contains(m_window->frameGeometry()));
-        const int pitch = LetterGridWidget::CellSize + LetterGridWidget::LineWidth;
-        const int cell = ui().CWGrid->cellRect(0, 0).width() - LetterGridWidget::LineWidth;
-        // as large as before, unless the screen has no more room (the suggestions beside it take their share)
-        const bool screenFull
-            = m_window->frameGeometry().width() >= screen.width() - 60 || m_window->height() >= screen.height() - 60;
-        QVERIFY2(cell == pitch || screenFull, qPrintable(QString::number(cell)));
-        checkControlsApart();
-    }
-
 private:
     void checkControlsApart()
     {

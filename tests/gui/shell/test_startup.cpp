@@ -23,7 +23,12 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         testing::ScriptedDialogs dialogs;
-        Velmora program(dialogs, dialogs, dir.filePath(u"velmora.ini"_s));
+        // as the program makes its windows: the splash on the screen first, the others made behind it
+        Velmora program(dialogs, dialogs, dir.filePath(u"velmora.ini"_s), UserOptions(), Velmora::SplashShows::AtOnce);
+        QVERIFY(program.frmSplash.isVisible());
+        QVERIFY(program.frmSplash.isModal());
+        QVERIFY(program.frmSplash.isPainted());
+        QVERIFY(!program.frmCrossword.isVisible());
         QVERIFY(testing::control<QTimer>(program.frmSplash, u"Timer1"_s)->isActive());
         QCOMPARE(testing::control<QTimer>(program.frmSplash, u"Timer1"_s)->interval(), 2000);
 
