@@ -4,6 +4,7 @@
 #include "core/puzzle/StarterPatterns.h"
 #include "gui/Look.h"
 #include "gui/Named.h"
+#include "gui/language/LanguageDialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -129,6 +130,10 @@ NewPuzzleDialog::NewPuzzleDialog(const GridShape& defaults, QWidget* parent)
     auto* patternLabel = new QLabel(tr("Starter &pattern:"), this);
     patternLabel->setBuddy(cboPattern);
     symmetryForm->addRow(patternLabel, cboPattern);
+    cboPuzzleLanguage = puzzleLanguageList(defaults.language, this);
+    auto* languageLabel = new QLabel(tr("Puzzle &language:"), this);
+    languageLabel->setBuddy(cboPuzzleLanguage);
+    symmetryForm->addRow(languageLabel, cboPuzzleLanguage);
     layout->addLayout(symmetryForm);
     lblPreview = named(new QLabel(this), u"lblPreview"_s);
     lblPreview->setAlignment(Qt::AlignCenter);
@@ -230,6 +235,7 @@ GridShape NewPuzzleDialog::shape() const
     shape.height = spnHeight->value();
     shape.kind = optFreeForm->isChecked() ? GridKind::FreeForm : GridKind::Blocked;
     shape.bars = optBars->isChecked();
+    shape.language = listedLanguage(*cboPuzzleLanguage);
     shape.symmetry
         = shape.kind == GridKind::Blocked ? static_cast<Symmetry>(cboSymmetry->currentData().toInt()) : Symmetry::None;
     const int pattern = cboPattern->currentIndex() - 1;

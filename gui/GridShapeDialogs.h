@@ -13,8 +13,9 @@ class QSpinBox;
 namespace velmora {
 
 /* File > New: "New Puzzle", asking the grid's size (a preset or any), its kind (free-form, blocks, or bars: a
-   blocked grid without blocks), the symmetry of its blocks and bars and, for a blocked grid of a size that has them (13
-   x 13, 15 x 15, 21 x 21), a starter pattern of blocks, with a picture of the grid it makes. */
+   blocked grid without blocks), the symmetry of its blocks and bars, for a blocked grid of a size that has them (13
+   x 13, 15 x 15, 21 x 21) a starter pattern of blocks, with a picture of the grid it makes, and the puzzle's
+   language. */
 class NewPuzzleDialog : public QDialog {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ private:
     QRadioButton* optBars = nullptr; // a blocked grid without blocks, for bars
     QComboBox* cboSymmetry = nullptr;
     QComboBox* cboPattern = nullptr; // "Empty grid", then the starter patterns of the size
+    QComboBox* cboPuzzleLanguage = nullptr; // the puzzle's language
     QLabel* lblPreview = nullptr; // a picture of the grid New makes
 };
 

@@ -1,7 +1,9 @@
+#include "core/puzzle/GridShape.h"
 #include "core/shell/Settings.h"
 #include "core/shell/UserOptions.h"
 #include "gui/Dialogs.h"
 #include "gui/StartupProbe.h"
+#include "gui/language/Translations.h"
 #include "gui/print/PrintDialogs.h"
 #include "gui/resources/LazyIconStyle.h"
 #include "gui/resources/Pictures.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 
 #include <csignal>
+#include <utility>
 
 int main(int argc, char* argv[])
 {
@@ -24,10 +27,19 @@ int main(int argc, char* argv[])
 
     // "velmora [FILE]": a puzzle file to open, as a desktop's "open with" passes it
     const QStringList arguments = QApplication::arguments();
+    velmora::UserOptions options(velmora::UserOptions::userFile());
+    const velmora::Language language = velmora::windowLanguage(options);
+    velmora::installTranslations(language);
     velmora::QtDialogs dialogs;
     velmora::QtPrintDialogs printDialogs;
-    velmora::Velmora program(dialogs, printDialogs, velmora::settingsFiles(),
-        velmora::UserOptions(velmora::UserOptions::userFile()), velmora::Velmora::SplashShows::AtOnce);
+    velmora::Velmora program(
+        dialogs, printDialogs, velmora::settingsFiles(), std::move(options), velmora::Velmora::SplashShows::AtOnce);
+    // the first puzzle is in the windows' language, and File > New offers it from there on
+    if (language != velmora::Language::English) {
+        velmora::GridShape shape;
+        shape.language = language;
+        program.document.load(velmora::emptyPuzzle(shape));
+    }
     // The application's icon is decoded once the splash is on the screen, for it and the windows after it.
     const auto setIcon = [] { QApplication::setWindowIcon(velmora::applicationIcon()); };
     if (program.frmSplash.isPainted())

@@ -73,6 +73,7 @@ OpenedPuzzle openPuzzleFile(const QString& path)
     OpenedPuzzle opened;
     opened.puzzle = std::move(read.puzzle);
     opened.ipuz = true;
+    opened.folded = std::move(read.folded);
     if (!read.unmatched.isEmpty())
         opened.unmatched = unplacedCluesMessage(read.unmatched);
     return opened;

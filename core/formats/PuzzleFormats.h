@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/formats/Refusals.h"
 #include "core/puzzle/Puzzle.h"
 
 #include <QString>
+
+#include <vector>
 
 // The formats of the puzzle files Velmora opens, and the choice among their readers.
 namespace velmora {
@@ -13,6 +16,7 @@ struct OpenedPuzzle {
     QString damaged; // the question whether to open a damaged file anyway; "" when it is whole
     QString unmatched; // what to tell about the file's clues that matched no word; "" when every clue was loaded
     QString unscrambled; // what to tell about a scrambled solution Velmora unscrambled; "" for none
+    std::vector<FoldedLetter> folded; // the accented letters held without their accents: ask before opening
     bool ipuz = false; // an .ipuz file, which Save may write back to
 };
 

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -30,6 +32,18 @@ QString fileTooLargeReason()
 {
     return u"is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword."_s.arg(
         MaximumPuzzleFileSize / MiB);
+}
+
+std::optional<QChar> letterWithoutAccent(const QString& letter)
+{
+    const QString decomposed = letter.normalized(QString::NormalizationForm_D);
+    if (decomposed.size() < 2
+        || !std::all_of(decomposed.begin() + 1, decomposed.end(), [](QChar ch) { return ch.isMark(); }))
+        return std::nullopt;
+    const QChar base = decomposed.at(0).toUpper();
+    if (base < u'A' || base > u'Z')
+        return std::nullopt;
+    return base;
 }
 
 QString letterReason(const QString& text, int row, int col)

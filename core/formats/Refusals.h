@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // What a puzzle file may be, and the sentences that refuse one: what the readers of every format share. Each refusal
@@ -25,8 +26,23 @@ QString notACrosswordFileReason();
 /* "is not a crossword file Velmora reads: it is larger than 16 MiB, far larger than any crossword." (the size
    MaximumPuzzleFileSize) */
 QString fileTooLargeReason();
-/* "holds "É" in row 3, column 4; Velmora's grids hold the letters A to Z only." (row and col from 0) */
+/* "holds "Ø" in row 3, column 4; Velmora's grids hold the letters A to Z only." (row and col from 0) */
 QString letterReason(const QString& text, int row, int col);
+
+/* A letter of a file's solution that the grid's A to Z cannot hold but holds without its accent (É as E, Ä as A),
+   where it stands (row and col from 0): opening the file asks first. */
+struct FoldedLetter {
+    QString letter;
+    QChar folded;
+    int row = 0;
+    int col = 0;
+
+    bool operator==(const FoldedLetter&) const = default;
+};
+
+/* the letter A to Z that letter, one accented letter (a letter with combining marks once decomposed), holds
+   without its accents; none for any other text (Ø, ß, a digit, two letters) */
+std::optional<QChar> letterWithoutAccent(const QString& letter);
 /* "holds no grid: <detail>." */
 QString noGridReason(const QString& detail);
 /* "is damaged: <detail>. Open a copy saved before it was damaged, or ask its maker for the file again." */

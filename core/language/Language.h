@@ -20,4 +20,13 @@ std::optional<Language> languageOfCode(QStringView code);
 /* the language's name as the windows show it: "German" (translated) */
 QString languageName(Language language);
 
+/* the translation of source, a text with %n for count (QCoreApplication::translate's plural forms), in context;
+   where no translation of it is loaded (the core's tests, a build without its translations) it is English's: one
+   for a count of 1, source for any other. Mark source with QT_TRANSLATE_N_NOOP so that lupdate finds it. */
+QString countedText(const char* context, const char* source, const char* one, qsizetype count);
+
+/* source (of context) in language, whatever the windows' language: the texts a puzzle's single page and printed
+   sheet write in the puzzle's own language; source itself in English, or where Velmora has no translation of it */
+QString translatedIn(Language language, const char* context, const char* source);
+
 } // namespace velmora

@@ -1,5 +1,7 @@
 #include "core/puzzle/GridEditing.h"
 
+#include "core/language/LetterFolding.h"
+
 #include <algorithm>
 
 namespace velmora {
@@ -225,19 +227,31 @@ std::optional<GridKey> arrowOf(const GridKeystroke& keystroke)
         return std::nullopt;
     }
 }
+/* the grid's letters that typed text stands for in language: its letters folded (German Ä is A and E, É is E), a
+   letter typed decomposed (E and a combining accent) as the composed one; nothing of a character that is no letter */
+QByteArray typedLetters(QStringView text, Language language)
+{
+    const auto passedOver = [](QChar ch) { return !ch.isLetter() && !ch.isMark(); };
+    if (const std::optional<QByteArray> whole = foldToGrid(text, language, passedOver))
+        return *whole;
+    QByteArray letters;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (const std::optional<QByteArray> one = foldToGrid(text.sliced(at, 1), language))
+            letters += *one;
+    }
+    return letters;
+}
 } // namespace
 
-std::optional<std::vector<GridKeyPress>> blockedKeys(const GridKeystroke& keystroke)
+std::optional<std::vector<GridKeyPress>> blockedKeys(const GridKeystroke& keystroke, Language language)
 {
     using Key = GridKeystroke::Key;
     if (const std::optional<GridKey> arrow = arrowOf(keystroke))
         return std::vector<GridKeyPress> {{*arrow, QChar()}};
     if (keystroke.key == Key::Committed) {
         std::vector<GridKeyPress> letters;
-        for (const QChar ch : keystroke.text) {
-            if (!cellAfterKey(ch).isEmpty())
-                letters.push_back({GridKey::Letter, ch});
-        }
+        for (const char letter : typedLetters(keystroke.text, language))
+            letters.push_back({GridKey::Letter, QChar::fromLatin1(letter)});
         return letters;
     }
     if (keystroke.control || keystroke.alt)
@@ -266,8 +280,14 @@ std::optional<std::vector<GridKeyPress>> blockedKeys(const GridKeystroke& keystr
         return one(GridKey::Block);
     if (keystroke.text == u"|")
         return one(GridKey::Bar);
-    if (keystroke.text.size() == 1 && !cellAfterKey(keystroke.text[0]).isEmpty())
-        return one(GridKey::Letter, keystroke.text[0]);
+    if (keystroke.text.size() == 1) {
+        if (const QByteArray typed = typedLetters(keystroke.text, language); !typed.isEmpty()) {
+            std::vector<GridKeyPress> letters;
+            for (const char letter : typed)
+                letters.push_back({GridKey::Letter, QChar::fromLatin1(letter)});
+            return letters;
+        }
+    }
     return std::nullopt;
 }
 

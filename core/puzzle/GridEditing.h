@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/Language.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/LetterGrid.h"
 #include "core/puzzle/Symmetry.h"
@@ -84,9 +85,11 @@ struct GridKeyPress {
 /* What a keystroke is to a blocked grid: the keys it stands for, in order; none when the grid takes no such key.
    The arrows move whatever is held with them; any other key with Ctrl, Alt or Meta is a menu's shortcut. Tab and
    Shift+Tab go from word to word, Space switches across and down, "." (the key, or a key typing it) toggles a
-   block, "|" likewise the bar after the current square; a key typing one letter types it, and of committed text each
-   letter is typed (the rest is passed over); Return, Escape, a digit and every other key are not the grid's. */
-std::optional<std::vector<GridKeyPress>> blockedKeys(const GridKeystroke& keystroke);
+   block, "|" likewise the bar after the current square; a key typing one letter types it as language folds it to
+   the grid's A to Z (foldToGrid: German Ä types A and E, French É types E), and of committed text each letter is
+   typed so (the rest is passed over); Return, Escape, a digit and every other key are not the grid's. */
+std::optional<std::vector<GridKeyPress>> blockedKeys(
+    const GridKeystroke& keystroke, Language language = Language::English);
 
 /* What a keystroke is to a free-form grid: an arrow (moved with whatever is held), else the characters it types
    into the current cell, in order (freeFormCharacter); none when the grid takes no such key. Backspace, Return and

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-/* What File > New asks: the grid's size, its kind, the symmetry of its blocks and the blocks it starts with. */
+/* What File > New asks: the grid's size, its kind, the symmetry of its blocks, the blocks it starts with and the
+   puzzle's language. */
 struct GridShape {
     int width = LetterGrid::Size;
     int height = LetterGrid::Size;
@@ -16,6 +17,7 @@ struct GridShape {
     QStringList pattern {};
     /* "Bars (cryptic)": a blocked grid without blocks, for the bars the author places (no pattern) */
     bool bars = false;
+    Language language = Language::English;
 
     bool operator==(const GridShape&) const = default;
 };
@@ -39,6 +41,7 @@ inline Puzzle emptyPuzzle(const GridShape& shape)
     }
     const bool fits = symmetryFits(shape.symmetry, puzzle.grid.width(), puzzle.grid.height());
     puzzle.symmetry = shape.kind == GridKind::Blocked && fits ? shape.symmetry : Symmetry::None;
+    puzzle.properties.language = shape.language;
     return puzzle;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/puzzle/GridAnalysis.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <vector>
@@ -45,41 +46,54 @@ GridStatistics gridStatistics(const LetterGrid& grid)
 
 QString statisticsText(const GridStatistics& statistics, GridKind kind)
 {
-    QStringList parts {u"Words: %1 across, %2 down"_s.arg(statistics.acrossWords).arg(statistics.downWords)};
+    QStringList parts {QCoreApplication::translate("GridStatistics", "Words: %1 across, %2 down")
+                           .arg(statistics.acrossWords)
+                           .arg(statistics.downWords)};
     if (statistics.acrossWords + statistics.downWords > 0)
-        parts.last() += u", average %1"_s.arg(statistics.averageLength, 0, 'f', 1);
+        parts.last()
+            += QCoreApplication::translate("GridStatistics", ", average %1").arg(statistics.averageLength, 0, 'f', 1);
     if (kind == GridKind::Blocked) {
-        parts.append(u"blocks: %1 (%2%)"_s.arg(statistics.blocks).arg(qRound(statistics.blockShare * 100)));
+        parts.append(QCoreApplication::translate("GridStatistics", "blocks: %1 (%2%)")
+                         .arg(statistics.blocks)
+                         .arg(qRound(statistics.blockShare * 100)));
         if (statistics.bars > 0)
-            parts.append(u"bars: %1"_s.arg(statistics.bars));
+            parts.append(QCoreApplication::translate("GridStatistics", "bars: %1").arg(statistics.bars));
         if (statistics.rebusSquares > 0)
-            parts.append(u"rebus: %1"_s.arg(statistics.rebusSquares));
-        parts.append(u"empty: %1"_s.arg(statistics.whiteSquares));
+            parts.append(QCoreApplication::translate("GridStatistics", "rebus: %1").arg(statistics.rebusSquares));
+        parts.append(QCoreApplication::translate("GridStatistics", "empty: %1").arg(statistics.whiteSquares));
     }
-    parts.append(u"unchecked: %1"_s.arg(statistics.uncheckedSquares));
-    parts.append(u"two-letter: %1"_s.arg(statistics.twoLetterWords));
-    parts.append(u"repeated: %1"_s.arg(statistics.repeatedWords));
+    parts.append(QCoreApplication::translate("GridStatistics", "unchecked: %1").arg(statistics.uncheckedSquares));
+    parts.append(QCoreApplication::translate("GridStatistics", "two-letter: %1").arg(statistics.twoLetterWords));
+    parts.append(QCoreApplication::translate("GridStatistics", "repeated: %1").arg(statistics.repeatedWords));
     return parts.join(u" \u00b7 "_s);
 }
 
 QString statisticsDetails(const GridStatistics& statistics, GridKind kind)
 {
     QStringList lines {
-        u"Words across: %1, down: %2"_s.arg(statistics.acrossWords).arg(statistics.downWords),
-        u"Average word length: %1"_s.arg(statistics.averageLength, 0, 'f', 1),
+        QCoreApplication::translate("GridStatistics", "Words across: %1, down: %2")
+            .arg(statistics.acrossWords)
+            .arg(statistics.downWords),
+        QCoreApplication::translate("GridStatistics", "Average word length: %1")
+            .arg(statistics.averageLength, 0, 'f', 1),
     };
     if (kind == GridKind::Blocked) {
-        lines.append(
-            u"Blocks: %1 (%2% of the cells)"_s.arg(statistics.blocks).arg(qRound(statistics.blockShare * 100)));
+        lines.append(QCoreApplication::translate("GridStatistics", "Blocks: %1 (%2% of the cells)")
+                         .arg(statistics.blocks)
+                         .arg(qRound(statistics.blockShare * 100)));
         if (statistics.bars > 0)
-            lines.append(u"Bars: %1"_s.arg(statistics.bars));
+            lines.append(QCoreApplication::translate("GridStatistics", "Bars: %1").arg(statistics.bars));
         if (statistics.rebusSquares > 0)
-            lines.append(u"Rebus squares (several letters): %1"_s.arg(statistics.rebusSquares));
-        lines.append(u"White squares without a letter: %1"_s.arg(statistics.whiteSquares));
+            lines.append(QCoreApplication::translate("GridStatistics", "Rebus squares (several letters): %1")
+                             .arg(statistics.rebusSquares));
+        lines.append(QCoreApplication::translate("GridStatistics", "White squares without a letter: %1")
+                         .arg(statistics.whiteSquares));
     }
-    lines.append(u"Unchecked squares (in one word only): %1"_s.arg(statistics.uncheckedSquares));
-    lines.append(u"Two-letter words: %1"_s.arg(statistics.twoLetterWords));
-    lines.append(u"Words that stand more than once: %1"_s.arg(statistics.repeatedWords));
+    lines.append(QCoreApplication::translate("GridStatistics", "Unchecked squares (in one word only): %1")
+                     .arg(statistics.uncheckedSquares));
+    lines.append(QCoreApplication::translate("GridStatistics", "Two-letter words: %1").arg(statistics.twoLetterWords));
+    lines.append(QCoreApplication::translate("GridStatistics", "Words that stand more than once: %1")
+                     .arg(statistics.repeatedWords));
     return lines.join(u'\n');
 }
 

@@ -1,9 +1,11 @@
 #include "core/puzzle/Puzzle.h"
 
 #include "core/Error.h"
+#include "core/language/Language.h"
 #include "core/puzzle/ClueCount.h"
 #include "core/puzzle/GridAnalysis.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -38,16 +40,21 @@ Puzzle withTablesFromGrid(const Puzzle& puzzle)
 QString unfinishedGridReason(const LetterGrid& grid, QStringView action)
 {
     if (const int white = grid.whiteSquareCount(); white > 0) {
-        return white == 1 ? u"1 white square has no letter yet."_s
-                          : u"%1 white squares have no letter yet."_s.arg(white);
+        return countedText("Puzzle", QT_TRANSLATE_N_NOOP("Puzzle", "%n white squares have no letter yet."),
+            "1 white square has no letter yet.", white);
     }
     if (FindGridSize(grid).isEmpty())
-        return noLettersReason(action) + u". Type the answers into the grid first."_s;
+        return QCoreApplication::translate("Puzzle", "%1. Type the answers into the grid first.")
+            .arg(noLettersReason(action));
     return {};
 }
 
 QString noLettersReason(QStringView action)
 {
+    if (action == u"print")
+        return QCoreApplication::translate("Puzzle", "The grid holds no letters, so there is no crossword to print");
+    if (action == u"export")
+        return QCoreApplication::translate("Puzzle", "The grid holds no letters, so there is no crossword to export");
     return u"The grid holds no letters, so there is no crossword to "_s.append(action);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "core/language/Language.h"
 #include "core/puzzle/CellStyles.h"
 #include "core/puzzle/ClueTables.h"
 #include "core/puzzle/ExtraClues.h"
@@ -28,7 +29,8 @@ struct SolverHelps {
 };
 
 /* What the author tells about a puzzle (File > Properties): the four texts are plain text, "" when not set; the
-   puzzle's own feedback messages are the author's mark-up, each blank one standing for the main window's. */
+   puzzle's own feedback messages are the author's mark-up, each blank one standing for the main window's; the
+   puzzle's language, of its words and of its single page's and printed sheet's own texts. */
 struct PuzzleProperties {
     QString title;
     QString author;
@@ -36,6 +38,7 @@ struct PuzzleProperties {
     QString notes;
     Messages messages {};
     SolverHelps helps {};
+    Language language = Language::English;
 
     bool operator==(const PuzzleProperties&) const = default;
 };

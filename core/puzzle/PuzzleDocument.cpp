@@ -130,7 +130,7 @@ bool PuzzleDocument::pressKey(GridKey key, QChar letter)
 bool PuzzleDocument::pressKey(const GridKeystroke& keystroke)
 {
     if (grid().isBlocked()) {
-        const std::optional<std::vector<GridKeyPress>> keys = blockedKeys(keystroke);
+        const std::optional<std::vector<GridKeyPress>> keys = blockedKeys(keystroke, puzzle().properties.language);
         if (!keys)
             return false;
         bool taken = true;

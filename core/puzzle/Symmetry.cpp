@@ -1,5 +1,7 @@
 #include "core/puzzle/Symmetry.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -50,17 +52,19 @@ QString symmetryCaption(Symmetry symmetry)
 {
     switch (symmetry) {
     case Symmetry::None:
-        return u"&None"_s;
+        return QCoreApplication::translate("Symmetry", "&None");
     case Symmetry::Rotational:
-        return u"&Rotational (Half Turn)"_s;
+        return QCoreApplication::translate("Symmetry", "&Rotational (Half Turn)");
     case Symmetry::QuarterTurn:
-        return u"&Quarter Turn"_s;
+        return QCoreApplication::translate("Symmetry", "&Quarter Turn");
     case Symmetry::MirrorLeftRight:
-        return u"&Left\u2013Right Mirror"_s;
+        return QCoreApplication::translate("Symmetry", "&Left\u2013Right Mirror");
     case Symmetry::MirrorTopBottom:
-        return u"&Top\u2013Bottom Mirror"_s;
+        return QCoreApplication::translate("Symmetry",
+            "&Top\u2013"
+            "Bottom Mirror");
     case Symmetry::Diagonal:
-        return u"&Diagonal"_s;
+        return QCoreApplication::translate("Symmetry", "&Diagonal");
     }
     return {};
 }

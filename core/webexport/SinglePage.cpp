@@ -7,6 +7,7 @@
 #include "core/webexport/AnswerScramble.h"
 #include "core/webexport/PageJson.h"
 #include "core/webexport/SinglePageMarks.h"
+#include "core/webexport/SinglePageTexts.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -307,8 +308,10 @@ QJsonObject helpsObject(const SolverHelps& helps)
 }
 
 /* appends the data block of singlePageData: its members in the order of their names, as a QJsonObject keeps them */
-void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& messages)
+void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& given)
 {
+    // a message the author has not written, in the page's language: it names the page's own buttons
+    const Messages messages = given.inLanguage(puzzle.properties.language);
     const GridSize size = FindGridSize(puzzle.grid);
     const PageWords words = pageWords(puzzle);
     const PuzzleProperties& properties = puzzle.properties;
@@ -320,7 +323,12 @@ void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& messa
     const auto text = [&out](const QString& value) { appendJsonString(out, value, JsonText::ScriptSafe); };
     const auto json = [&out](const QJsonValue& value) { appendCompactJson(out, value, JsonText::ScriptSafe); };
     std::vector<std::pair<QString, std::function<void()>>> members {
-        {u"title"_s, [&] { text(properties.title.trimmed().isEmpty() ? u"Crossword"_s : properties.title); }},
+        {u"title"_s,
+            [&] {
+                text(properties.title.trimmed().isEmpty()
+                        ? translatedIn(properties.language, "SinglePage", QT_TRANSLATE_NOOP("SinglePage", "Crossword"))
+                        : properties.title);
+            }},
         {u"author"_s, [&] { text(properties.author); }},
         {u"copyright"_s, [&] { text(properties.copyright); }},
         {u"notes"_s, [&] { text(properties.notes); }},
@@ -336,6 +344,11 @@ void appendPageData(QByteArray& out, const Puzzle& puzzle, const Messages& messa
         {u"down"_s, [&] { appendWords(out, words.down, size, placed); }},
         {u"solving"_s, [&] { json(helpsObject(properties.helps)); }},
     };
+    // a page in another language than English: its language, and its own words in it
+    if (properties.language != Language::English) {
+        members.emplace_back(u"language"_s, [&] { text(languageCode(properties.language)); });
+        members.emplace_back(u"texts"_s, [&] { json(singlePageTexts(properties.language)); });
+    }
     // what only some puzzles have: a blocked grid offers the rebus entry (a square of several letters)
     if (grid.isBlocked())
         members.emplace_back(u"rebus"_s, [&] { out.append("true"); });
@@ -379,6 +392,11 @@ QByteArray buildSinglePage(const Puzzle& puzzle, const Messages& messages)
     requireLetters(puzzle.grid);
     const PageFrame& frame = pageFrame();
     QByteArray page = frame.beforeData;
+    if (puzzle.properties.language != Language::English) {
+        const QByteArray english = "<html lang=\"en\">";
+        page.replace(page.indexOf(english), english.size(),
+            "<html lang=\"" + languageCode(puzzle.properties.language).toLatin1() + "\">");
+    }
     appendPageData(page, puzzle, messages);
     return page.append(frame.afterData);
 }

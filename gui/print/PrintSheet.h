@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/language/Language.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -39,9 +41,11 @@ inline QFont printFont(double points, bool bold = false)
 /* Millimetres on a device whose painter has its origin at the top left of the printable area. */
 class Sheet {
 public:
-    explicit Sheet(QPagedPaintDevice& device)
+    /* language: the puzzle's, in which the sheet's own texts (headings, the name line) are written */
+    Sheet(QPagedPaintDevice& device, Language language)
         : m_device(device)
         , m_dotsPerMm(device.logicalDpiY() / 25.4)
+        , m_language(language)
     {
     }
 
@@ -57,9 +61,13 @@ public:
         return mm(metrics.boundingRect(QRectF(0, 0, px(width), px(1000)), Qt::TextWordWrap, text).height());
     }
 
+    /* one of the sheet's own texts (marked with QT_TRANSLATE_NOOP in context) in the puzzle's language */
+    QString text(const char* context, const char* source) const { return translatedIn(m_language, context, source); }
+
 private:
     QPagedPaintDevice& m_device;
     double m_dotsPerMm;
+    Language m_language;
 };
 
 /* Lines of text centred one under the other, each wrapped to the width. */

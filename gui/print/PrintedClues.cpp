@@ -80,8 +80,10 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle)
     // the lists in print: Across, Down, then the puzzle's other lists under their names; (label, clue) of each
     std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> lists;
     const auto [across, down] = shownClueTables(puzzle);
-    for (const auto& [heading, table] : {std::pair {QCoreApplication::translate("PrintedClues", "Across"), &across},
-             std::pair {QCoreApplication::translate("PrintedClues", "Down"), &down}}) {
+    const Language language = puzzle.properties.language;
+    for (const auto& [heading, table] :
+        {std::pair {translatedIn(language, "PrintedClues", QT_TRANSLATE_NOOP("PrintedClues", "Across")), &across},
+            std::pair {translatedIn(language, "PrintedClues", QT_TRANSLATE_NOOP("PrintedClues", "Down")), &down}}) {
         lists.emplace_back(heading, std::vector<std::pair<QString, QString>>());
         for (const ClueRow& row : *table) {
             if (!row.word.isEmpty())
@@ -108,7 +110,8 @@ std::vector<ClueBlock> clueBlocks(const Puzzle& puzzle)
     QString notes = puzzle.properties.notes;
     notes.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
     if (!notes.trimmed().isEmpty()) {
-        addHeading(QCoreApplication::translate("PrintedClues", "Notes"), false);
+        addHeading(translatedIn(puzzle.properties.language, "PrintedClues", QT_TRANSLATE_NOOP("PrintedClues", "Notes")),
+            false);
         for (const QString& line : notes.trimmed().split(u'\n')) {
             ClueBlock block;
             block.source = line;
@@ -171,21 +174,23 @@ void paintClue(QPainter& painter, const Sheet& sheet, ClueBlock& block, QPointF 
 double nameLineHeight(const Sheet& sheet)
 {
     return NameLineSpace
-        + sheet.textHeight(QCoreApplication::translate("PrintedClues", "Name:"), printFont(BylinePoints), 100);
+        + sheet.textHeight(
+            sheet.text("PrintedClues", QT_TRANSLATE_NOOP("PrintedClues", "Name:")), printFont(BylinePoints), 100);
 }
 
 void paintNameLine(QPainter& painter, const Sheet& sheet, double top, double width)
 {
     const QFont font = printFont(BylinePoints);
     const QFontMetricsF metrics(font, &sheet.device());
-    const double height = sheet.textHeight(QCoreApplication::translate("PrintedClues", "Name:"), font, width);
+    const double height
+        = sheet.textHeight(sheet.text("PrintedClues", QT_TRANSLATE_NOOP("PrintedClues", "Name:")), font, width);
     const QRectF row(0, top + NameLineSpace, width, height);
     const double baseline = row.bottom() - sheet.mm(metrics.descent());
     painter.setFont(font);
     painter.setPen(QPen(Qt::black, sheet.px(ThinLine), Qt::SolidLine, Qt::FlatCap));
     const std::pair<QString, std::pair<double, double>> fields[] = {
-        {QCoreApplication::translate("PrintedClues", "Name:"), {0, width * 0.62}},
-        {QCoreApplication::translate("PrintedClues", "Date:"), {width * 0.66, width}},
+        {sheet.text("PrintedClues", QT_TRANSLATE_NOOP("PrintedClues", "Name:")), {0, width * 0.62}},
+        {sheet.text("PrintedClues", QT_TRANSLATE_NOOP("PrintedClues", "Date:")), {width * 0.66, width}},
     };
     for (const auto& [label, span] : fields) {
         const double labelWidth = sheet.mm(metrics.horizontalAdvance(label)) + NumberGap;

@@ -218,7 +218,9 @@ QPageLayout pageLayoutFor(PaperSize paper)
 QString printedTitle(const Puzzle& puzzle)
 {
     const QString title = puzzle.properties.title.trimmed();
-    return title.isEmpty() ? QCoreApplication::translate("PuzzlePrint", "Crossword") : title;
+    return title.isEmpty()
+        ? translatedIn(puzzle.properties.language, "PuzzlePrint", QT_TRANSLATE_NOOP("PuzzlePrint", "Crossword"))
+        : title;
 }
 
 PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
@@ -232,7 +234,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         throw Error(QCoreApplication::translate("PuzzlePrint", "The printer could not be started"));
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const Sheet sheet(device);
+    const Sheet sheet(device, m_puzzle.properties.language);
     const QRectF printable = device.pageLayout().paintRect(QPageLayout::Millimeter);
     const double width = printable.width();
     const QSize cells(size.RightCol - size.LeftCol + 1, size.BottomRow - size.TopRow + 1);
@@ -249,8 +251,8 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         heading.add(title, printFont(TitlePoints, true));
         heading.add(m_puzzle.properties.author.trimmed(), printFont(BylinePoints));
         TextStack continued;
-        continued.add(
-            QCoreApplication::translate("PuzzlePrint", "%1 (continued)").arg(title), printFont(BylinePoints, true));
+        continued.add(sheet.text("PuzzlePrint", QT_TRANSLATE_NOOP("PuzzlePrint", "%1 (continued)")).arg(title),
+            printFont(BylinePoints, true));
         const double headingHeight = heading.height(sheet, width);
         space.heading = headingHeight + (m_nameLine ? nameLineHeight(sheet) : 0);
         const double continuedTop = continued.height(sheet, width) + paper::Gap;
@@ -295,7 +297,7 @@ PrintedPages PuzzlePrint::paint(QPagedPaintDevice& device) const
         startPage(device, first);
         TextStack heading;
         heading.add(title, printFont(TitlePoints, true));
-        heading.add(QCoreApplication::translate("PuzzlePrint", "Answers"), printFont(BylinePoints));
+        heading.add(sheet.text("PuzzlePrint", QT_TRANSLATE_NOOP("PuzzlePrint", "Answers")), printFont(BylinePoints));
         space.heading = heading.height(sheet, width);
         const GridPage page = gridPage(space, cells, largestCell(space, cells));
         heading.paint(painter, sheet, 0, width);

@@ -104,6 +104,25 @@ QString PuzzleFiles::choose(QWidget* parent)
         parent, tr("Crossword puzzles (*.ipuz *.puz *.jpz *.xd)"), tr("Open Puzzle"), m_document.openedPath());
 }
 
+QString PuzzleFiles::foldedLettersQuestion(const QString& path, const std::vector<FoldedLetter>& folded)
+{
+    // the first few, each where it stands
+    constexpr std::size_t Shown = 5;
+    QStringList letters;
+    for (std::size_t i = 0; i < folded.size() && i < Shown; ++i) {
+        const FoldedLetter& letter = folded[i];
+        letters.append(tr("%1 as %2 (row %3, column %4)")
+                           .arg(letter.letter, letter.folded)
+                           .arg(letter.row + 1)
+                           .arg(letter.col + 1));
+    }
+    if (folded.size() > Shown)
+        letters.append(u"\u2026"_s);
+    return tr("%1 holds letters with accents, which Velmora's grids of A to Z cannot hold: %2. Open it with these "
+              "letters without their accents? Saving it then keeps them so.")
+        .arg(QFileInfo(path).fileName(), letters.join(u", "_s));
+}
+
 std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QString& path)
 {
     OpenedPuzzle opened;
@@ -115,6 +134,11 @@ std::optional<PuzzleFiles::Opened> PuzzleFiles::read(QWidget* parent, const QStr
     }
     if (!opened.damaged.isEmpty()
         && m_dialogs.ask(parent, Dialogs::Kind::Warning, opened.damaged, Dialogs::Buttons::OkCancel)
+            != Dialogs::Answer::Ok)
+        return std::nullopt;
+    if (!opened.folded.empty()
+        && m_dialogs.ask(parent, Dialogs::Kind::Confirmation, foldedLettersQuestion(path, opened.folded),
+               Dialogs::Buttons::OkCancel)
             != Dialogs::Answer::Ok)
         return std::nullopt;
     // what Velmora did to open the file, and the clues that went to no word, in one box

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/formats/Refusals.h"
 #include "core/puzzle/Puzzle.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -49,6 +51,9 @@ public:
         bool saveable = false; // an .ipuz file, which Save may write back to
     };
     std::optional<Opened> read(QWidget* parent, const QString& path);
+    /* asks whether to open the file at path with its accented letters folded: "cafe.ipuz holds letters with
+       accents, ...: É as E (row 1, column 4). Open it with ...?" */
+    static QString foldedLettersQuestion(const QString& path, const std::vector<FoldedLetter>& folded);
 
 private:
     bool write(QWidget* parent, const QString& path);

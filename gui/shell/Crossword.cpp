@@ -8,6 +8,7 @@
 #include "gui/Named.h"
 #include "gui/WindowPlacement.h"
 #include "gui/controls/MessageEdit.h"
+#include "gui/language/LanguageDialog.h"
 #include "gui/puzzle/AddClues.h"
 #include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/GridKindTools.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
@@ -35,6 +37,21 @@
 using namespace Qt::StringLiterals;
 
 namespace velmora {
+
+namespace {
+// the document's names of its steps, as Edit > Undo and Redo show them
+[[maybe_unused]] constexpr const char* HistorySteps[]
+    = {QT_TRANSLATE_NOOP("PuzzleDocument", "Typing"), QT_TRANSLATE_NOOP("PuzzleDocument", "Delete"),
+        QT_TRANSLATE_NOOP("PuzzleDocument", "Block"), QT_TRANSLATE_NOOP("PuzzleDocument", "Symmetry"),
+        QT_TRANSLATE_NOOP("PuzzleDocument", "Size"), QT_TRANSLATE_NOOP("PuzzleDocument", "Circle"),
+        QT_TRANSLATE_NOOP("PuzzleDocument", "Shade"), QT_TRANSLATE_NOOP("PuzzleDocument", "Properties"),
+        QT_TRANSLATE_NOOP("PuzzleDocument", "Clue"), QT_TRANSLATE_NOOP("PuzzleDocument", "Clues")};
+
+QString historyStep(const QString& label)
+{
+    return QCoreApplication::translate("PuzzleDocument", label.toUtf8().constData());
+}
+} // namespace
 
 TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, SettingsFiles settings,
     PuzzleDocument& document, TfrmAddClues& frmAddClues, QDialog& frmInfo, QWidget* parent, UserOptions options)
@@ -75,6 +92,8 @@ TfrmCrossword::TfrmCrossword(Dialogs& dialogs, PrintDialogs& printDialogs, Setti
     createMessagesPanel();
     for (QDockWidget* dock : findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly))
         watchPanel(dock);
+    mnuView->addSeparator();
+    addLanguageCommand(*mnuView, m_options, this);
     lblStatistics = named(new QLabel(this), u"lblStatistics"_s);
     lblStatistics->setFont(base);
     // a long line is cut at the window's edge rather than widening the window
@@ -274,9 +293,9 @@ void TfrmCrossword::btnQuitClick()
 void TfrmCrossword::updateHistoryCommands()
 {
     actUndo->setEnabled(m_document.canUndo());
-    actUndo->setText(m_document.canUndo() ? tr("&Undo %1").arg(m_document.undoText()) : tr("&Undo"));
+    actUndo->setText(m_document.canUndo() ? tr("&Undo %1").arg(historyStep(m_document.undoText())) : tr("&Undo"));
     actRedo->setEnabled(m_document.canRedo());
-    actRedo->setText(m_document.canRedo() ? tr("&Redo %1").arg(m_document.redoText()) : tr("&Redo"));
+    actRedo->setText(m_document.canRedo() ? tr("&Redo %1").arg(historyStep(m_document.redoText())) : tr("&Redo"));
 }
 
 void TfrmCrossword::updateGridCommands()

@@ -58,8 +58,9 @@ void TfrmCrossword::newPuzzle()
             return;
         const LetterGrid& grid = m_document.grid();
         const Symmetry symmetry = grid.isBlocked() ? m_document.puzzle().symmetry : Symmetry::Rotational;
-        // a barred grid offers bars again
-        const GridShape defaults {grid.width(), grid.height(), grid.kind(), symmetry, {}, grid.hasBars()};
+        // a barred grid offers bars again, and the puzzle's language
+        const GridShape defaults {grid.width(), grid.height(), grid.kind(), symmetry, {}, grid.hasBars(),
+            m_document.puzzle().properties.language};
         if (const std::optional<GridShape> shape = m_dialogs.askNewPuzzle(this, defaults))
             load(emptyPuzzle(*shape), QString(), false);
     });

@@ -4,8 +4,10 @@
 #include "gui/Named.h"
 #include "gui/WindowPlacement.h"
 #include "gui/controls/MessageEdit.h"
+#include "gui/language/LanguageDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -45,12 +47,16 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
     edtAuthor = named(line({112, 52, 292, 25}, properties.author), u"edtAuthor"_s);
     edtCopyright = named(line({112, 88, 292, 25}, properties.copyright), u"edtCopyright"_s);
     mmoNotes = named(new QPlainTextEdit(properties.notes, this), u"mmoNotes"_s);
-    mmoNotes->setGeometry(112, 124, 292, 100);
+    mmoNotes->setGeometry(112, 124, 292, 64);
     mmoNotes->setTabChangesFocus(true);
     label({16, 16, 90, 25}, tr("&Title:"), edtTitle);
     label({16, 52, 90, 25}, tr("&Author:"), edtAuthor);
     label({16, 88, 90, 25}, tr("&Copyright:"), edtCopyright);
     label({16, 124, 90, 25}, tr("&Notes:"), mmoNotes);
+    // the language of the puzzle's words, of its single page's and printed sheet's own texts
+    cboPuzzleLanguage = puzzleLanguageList(properties.language, this);
+    cboPuzzleLanguage->setGeometry(112, 199, 292, 25);
+    label({16, 199, 90, 25}, tr("&Language:"), cboPuzzleLanguage);
 
     // This puzzle's messages, below the four properties across the dialog's width.
     const Messages& own = properties.messages;
@@ -93,7 +99,8 @@ TfrmProperties::TfrmProperties(const PuzzleProperties& properties, const Message
     setTabOrder(edtTitle, edtAuthor);
     setTabOrder(edtAuthor, edtCopyright);
     setTabOrder(edtCopyright, mmoNotes);
-    setTabOrder(mmoNotes, mmoIntro);
+    setTabOrder(mmoNotes, cboPuzzleLanguage);
+    setTabOrder(cboPuzzleLanguage, mmoIntro);
     setTabOrder(mmoIntro, mmoIncorrect);
     setTabOrder(mmoIncorrect, mmoCorrect);
     setTabOrder(mmoCorrect, chkCheck);
@@ -113,7 +120,8 @@ PuzzleProperties TfrmProperties::properties() const
     return {edtTitle->text(), edtAuthor->text(), edtCopyright->text(), notes,
         {mmoIntro->message(), mmoIncorrect->message(), mmoCorrect->message()},
         {chkCheck->isChecked(), chkReveal->isChecked(), chkAutocheck->isChecked(), chkCheat->isChecked(),
-            chkTimer->isChecked()}};
+            chkTimer->isChecked()},
+        listedLanguage(*cboPuzzleLanguage)};
 }
 
 void TfrmProperties::showEvent(QShowEvent* event)

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -34,6 +35,7 @@ private:
     QLineEdit* edtAuthor = nullptr;
     QLineEdit* edtCopyright = nullptr;
     QPlainTextEdit* mmoNotes = nullptr;
+    QComboBox* cboPuzzleLanguage = nullptr;
     MessageEdit* mmoIntro = nullptr;
     MessageEdit* mmoIncorrect = nullptr;
     MessageEdit* mmoCorrect = nullptr;

@@ -1,5 +1,6 @@
 #include "gui/words/SuggestionModel.h"
 
+#include "core/language/Language.h"
 #include "gui/Look.h"
 
 #include <QFont>
@@ -125,9 +126,10 @@ QVariant SuggestionModel::data(const QModelIndex& index, int role) const
         if (suggestion.excluded)
             tips.append(tr("On the exclusion list: Autofill never uses it (Grid > Word Lists\u2026 allows it)"));
         if (index.column() == LeavesColumn && suggestion.crossingLeft >= 0)
-            tips.append(suggestion.crossingLeft == 1
-                    ? tr("Placed, it leaves 1 word to its tightest crossing slot")
-                    : tr("Placed, it leaves %1 words to its tightest crossing slot").arg(suggestion.crossingLeft));
+            tips.append(countedText("velmora::SuggestionModel",
+                QT_TRANSLATE_N_NOOP(
+                    "velmora::SuggestionModel", "Placed, it leaves %n words to its tightest crossing slot"),
+                "Placed, it leaves 1 word to its tightest crossing slot", suggestion.crossingLeft));
         return tips.isEmpty() ? QVariant() : QVariant(tips.join(u'\n'));
     }
     case Qt::TextAlignmentRole:

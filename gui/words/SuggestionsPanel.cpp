@@ -1,5 +1,6 @@
 #include "gui/words/SuggestionsPanel.h"
 
+#include "core/language/Language.h"
 #include "core/puzzle/PuzzleDocument.h"
 #include "gui/Guard.h"
 #include "gui/Named.h"
@@ -106,9 +107,10 @@ void SuggestionsPanel::refresh()
     m_model->setSuggestions(m_words, static_cast<int>(pattern.size()), suggestionsFor(m_words, grid, *slot));
     const int count = m_model->totalCount();
     //: the slot, its letters so far, and how many words fit it
-    lblSlot->setText(
-        tr("%1: %2 \u2014 %3")
-            .arg(slotName(*slot), QString::fromLatin1(pattern), count == 1 ? tr("1 word") : tr("%1 words").arg(count)));
+    lblSlot->setText(tr("%1: %2 \u2014 %3")
+                         .arg(slotName(*slot), QString::fromLatin1(pattern),
+                             countedText("velmora::SuggestionsPanel",
+                                 QT_TRANSLATE_N_NOOP("velmora::SuggestionsPanel", "%n words"), "1 word", count)));
 }
 
 void SuggestionsPanel::showWordMenu(const QPoint& at)

@@ -1,5 +1,6 @@
 #include "gui/words/WordListsDialog.h"
 
+#include "core/language/Language.h"
 #include "core/words/LanguageLists.h"
 #include "core/words/WordListFile.h"
 #include "gui/Dialogs.h"
@@ -162,10 +163,18 @@ void WordListsDialog::addItem(const WordListSource& source, int row)
         if (report.failure)
             text = tr("%1 \u2014 cannot be read: %2").arg(text, report.reason());
         else
-            text = tr("%1 \u2014 %2 words").arg(text, QLocale().toString(report.words))
-                + (report.skipped > 0 ? tr(", %1 lines skipped").arg(report.skipped) : QString())
-                + (report.passedOver > 0 ? tr(", %1 entries passed over (a character outside A to Z left)")
-                                               .arg(QLocale().toString(report.passedOver))
+            text = tr("%1 \u2014 %2")
+                       .arg(text,
+                           countedText("velmora::WordListsDialog",
+                               QT_TRANSLATE_N_NOOP("velmora::WordListsDialog", "%Ln words"), "1 word", report.words))
+                + (report.skipped > 0 ? countedText("velmora::WordListsDialog",
+                       QT_TRANSLATE_N_NOOP("velmora::WordListsDialog", ", %Ln lines skipped"), ", 1 line skipped",
+                       report.skipped)
+                                      : QString())
+                + (report.passedOver > 0 ? countedText("velmora::WordListsDialog",
+                       QT_TRANSLATE_N_NOOP(
+                           "velmora::WordListsDialog", ", %Ln entries passed over (a character outside A to Z left)"),
+                       ", 1 entry passed over (a character outside A to Z left)", report.passedOver)
                                          : QString());
     }
     auto* item = new QListWidgetItem(text);

@@ -5,9 +5,9 @@
 // PUZZLE.json holds a JSON object: "rows" (a free-form grid drawn as rows of letters and dots) or "picture" (a
 // blocked grid drawn as LetterGrid::fromPicture reads it, "#" a block), "across" and "down" (clue i of each
 // direction's list goes to row i of its table, as "Add Clues" fills them), and any of "title", "author", "copyright",
-// "notes", "intro", "incorrect", "correct" (absent messages are the built-in ones) and "solving" (the helps turned
-// off, as the puzzle's file holds them: {"check": false, ...}). Exits 1 with the error's text on stderr when the page
-// cannot be made or written.
+// "notes", "intro", "incorrect", "correct" (absent messages are the built-in ones), "solving" (the helps turned
+// off, as the puzzle's file holds them: {"check": false, ...}) and "language" (the puzzle's, by its code: "de"). Exits
+// 1 with the error's text on stderr when the page cannot be made or written.
 
 #include "core/Error.h"
 #include "core/formats/ipuz/IpuzExtensions.h"
@@ -73,6 +73,8 @@ int main(int argc, char* argv[])
             description.value(u"copyright"_s).toString(), description.value(u"notes"_s).toString()}};
     puzzle.properties.helps = velmora::helpsOfFile({{QString::fromUtf16(velmora::VelmoraSolvingExtension),
         velmora::testing::jsonValueOf(description.value(u"solving"_s))}});
+    puzzle.properties.language
+        = velmora::languageOfCode(description.value(u"language"_s).toString()).value_or(velmora::Language::English);
 
     try {
         velmora::writeSinglePage(args.at(2), puzzle, messages);

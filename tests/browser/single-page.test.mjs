@@ -22,7 +22,7 @@ before(async () => {
     // the school puzzle once with its own messages, once with the built-in ones (a long welcome, a short "Well done!")
     const { intro, incorrect, correct, ...builtIn } = SCHOOL;
     temp = await exportSinglePages({ plain: PUZZLE, hostile: HOSTILE, wide: WIDE, school: SCHOOL,
-        'school-built-in': builtIn });
+        'school-built-in': builtIn, 'school-german': { ...builtIn, language: 'de' } });
     files = temp.files;
     browser = await launchChromium();
 });
@@ -265,6 +265,28 @@ async function answerEveryBox(page, letters = SCHOOL_LETTERS) {
         await page.keyboard.type(letter.toLowerCase());
     }
 }
+
+describe('the single web page of a German puzzle', () => {
+    test('speaks German: its buttons, help, announcements and the built-in messages, and works the same', async () => {
+        await withPage('school-german', async (page) => {
+            assert.equal(await page.evaluate(() => document.documentElement.lang), 'de');
+            await expectStatus(page, /^Willkommen! .*„Antworten prüfen“.*„Tipp“/);
+            await page.keyboard.press('Tab');
+            assert.match(await focusedName(page), /^1 Waagerecht, Buchstabe 1 von 7; 1 Senkrecht, Buchstabe 1 von 6$/);
+            await page.getByRole('button', { name: 'Tipp' }).click();
+            assert.deepEqual(await values(page), ['V', ...SCHOOL_LETTERS.slice(1).map(() => '')]);
+            assert.equal(await page.locator('#across-heading').innerText(), 'Waagerecht');
+            assert.equal(await page.locator('#help summary').innerText(), 'Hilfe und Tasten');
+            await answerEveryBox(page);
+            await page.getByRole('button', { name: 'Antworten prüfen' }).click();
+            await expectStatus(page, /^Gut gemacht!/);
+            // no English word of the page's own is left on it
+            const shown = await page.locator('.actions, .clues h3, #help summary').allInnerTexts();
+            for (const english of ['Check my answers', 'Cheat', 'Reveal', 'Start over', 'Across', 'Down', 'Help'])
+                assert.ok(!shown.join(' ').includes(english), `${english} is on the German page`);
+        });
+    });
+});
 
 describe('the single web page of a school puzzle', () => {
     test('holds none of its answers in its source, nor in the page built, yet Check and Cheat work', async () => {

@@ -26,11 +26,13 @@ template <typename H> auto keyedHelps(H& helps)
 
 JsonObject gridExtension(const Puzzle& puzzle)
 {
-    if (!puzzle.grid.isBlocked())
-        return {{u"kind"_s, u"free-form"_s}};
-    JsonObject extension {{u"kind"_s, u"blocked"_s}, {u"symmetry"_s, symmetryName(puzzle.symmetry)}};
-    if (puzzle.grid.hasBars())
+    JsonObject extension {{u"kind"_s, puzzle.grid.isBlocked() ? u"blocked"_s : u"free-form"_s}};
+    if (puzzle.grid.isBlocked())
+        extension.insert(u"symmetry"_s, symmetryName(puzzle.symmetry));
+    if (puzzle.grid.isBlocked() && puzzle.grid.hasBars())
         extension.insert(u"bars"_s, true);
+    if (puzzle.properties.language != Language::English)
+        extension.insert(u"language"_s, languageCode(puzzle.properties.language));
     return extension;
 }
 

@@ -9,8 +9,9 @@
 namespace velmora {
 
 /* The name of Velmora's ipuz extension for the grid: an object {"kind": "free-form" or "blocked", "symmetry": a name
-   of symmetryName, "bars": true} (the symmetry of blocked grids only; "bars" only for a grid with bars, which the
-   cells' "barred" styles place). A free-form grid's gaps are blocks ("#") for other readers. */
+   of symmetryName, "bars": true, "language": the puzzle's language as languageCode names it} (the symmetry of
+   blocked grids only; "bars" only for a grid with bars, which the cells' "barred" styles place; the language of a
+   puzzle in another language than English only). A free-form grid's gaps are blocks ("#") for other readers. */
 inline constexpr char16_t VelmoraExtension[] = u"http://velmora.invalid/ipuz/grid";
 
 /* the extension's object for the puzzle's grid: its kind, the symmetry its blocks keep, and whether it has bars */

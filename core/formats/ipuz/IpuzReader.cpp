@@ -297,9 +297,15 @@ Content readContent(const JsonObject& file, const QString& path)
             }
             // one letter, or several in one square (a rebus); only A to Z and a to z: no letter that becomes one by
             // a change of case (U+0131 dotless i to I)
-            const std::optional<QString> entry = squareEntry(*answer);
-            if (!entry || entry->isEmpty())
-                throw refuse(letterReason(*answer, row, col));
+            std::optional<QString> entry = squareEntry(*answer);
+            if (!entry || entry->isEmpty()) {
+                // an accented letter the grid holds without its accent, if the author agrees (openPuzzleFile)
+                const std::optional<QChar> folded = letterWithoutAccent(*answer);
+                if (!folded)
+                    throw refuse(letterReason(*answer, row, col));
+                content.folded.push_back({*answer, *folded, row, col});
+                entry = QString(*folded);
+            }
             grid.setCell(col, row, *entry);
         }
     }
@@ -320,6 +326,8 @@ Content readContent(const JsonObject& file, const QString& path)
     puzzle.properties = {text(u"title"_s), text(u"author"_s), text(u"copyright"_s), text(u"notes"_s)};
     puzzle.properties.messages = messagesOfFile(file);
     puzzle.properties.helps = helpsOfFile(file);
+    puzzle.properties.language
+        = languageOfCode(extensionOf(file).value(u"language"_s).toString()).value_or(Language::English);
     return content;
 }
 
@@ -334,7 +342,7 @@ PuzzleRead readIpuz(const QByteArray& bytes, const QString& path)
         throw refusal(path, notACrosswordFileReason());
     const JsonObject file = document->toObject();
     ipuz::Content content = ipuz::readContent(file, path);
-    PuzzleRead read {std::move(content.puzzle), content.unmatched};
+    PuzzleRead read {std::move(content.puzzle), content.unmatched, content.folded};
     read.puzzle.original = file;
     return read;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "core/formats/Refusals.h"
 #include "core/puzzle/GridAnalysis.h"
 #include "core/puzzle/Puzzle.h"
 
@@ -27,6 +28,7 @@ struct UnmatchedClue {
 struct PuzzleRead {
     Puzzle puzzle;
     QList<UnmatchedClue> unmatched; // clues not loaded, in the file's order
+    std::vector<FoldedLetter> folded; // the accented letters of its solution, held without their accents
 };
 
 /* Reads an ipuz file as other tools write them (a JSONP wrapper, cells as numbers, strings or objects, clues as
@@ -73,6 +75,7 @@ struct PlacedEntry {
 struct Content {
     Puzzle puzzle; // original is left empty
     QList<UnmatchedClue> unmatched;
+    std::vector<FoldedLetter> folded; // the accented letters of its solution, held without their accents
     std::vector<PlacedEntry> entries; // every entry of its Across and Down lists, list by list
     int width = 0; // the size of the file's own grid, before void cells make a side up to MinimumSize
     int height = 0;

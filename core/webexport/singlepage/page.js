@@ -53,6 +53,8 @@
     const say = (name, values) => TEXT[name].replace(/\{(\w+)\}/g, (_, key) => String(values[key]));
 
     const data = JSON.parse(document.getElementById('puzzle-data').textContent);
+    // a page in another language brings its own words
+    Object.assign(TEXT, data.texts);
     const byId = (id) => document.getElementById(id);
     const ACROSS = 'across';
     const DOWN = 'down';

@@ -348,6 +348,56 @@ private Q_SLOTS:
         QCOMPARE(parsed(singlePageData(puzzle, Messages::defaults())).value(u"title"_s).toString(), shown);
     }
 
+    // A puzzle in another language has its page's own words, its blank title and the built-in messages the author
+    // has not written in that language; an English page names no language and keeps the English texts exactly.
+    void pageInThePuzzlesLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("checkAnswers"); // the button, as the page's script names it
+        QTest::addColumn<QString>("title"); // a blank title's
+        QTest::addColumn<QString>("correct"); // the built-in "correct" message
+        QTest::newRow("English") << Language::English << QString() << u"Crossword"_s << u"Well done!"_s;
+        QTest::newRow("German") << Language::German << u"Antworten prüfen"_s << u"Kreuzworträtsel"_s
+                                << u"Gut gemacht!"_s;
+        QTest::newRow("French") << Language::French << u"Vérifier mes réponses"_s << u"Mots croisés"_s
+                                << u"Bravo\u00a0!"_s;
+        QTest::newRow("Portuguese") << Language::Portuguese << u"Verificar minhas respostas"_s << u"Palavras cruzadas"_s
+                                    << u"Muito bem!"_s;
+    }
+    void pageInThePuzzlesLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, checkAnswers);
+        QFETCH(QString, title);
+        QFETCH(QString, correct);
+        Puzzle puzzle = smallPuzzle();
+        puzzle.properties.language = language;
+        const Messages written {u"Hallo Klasse 4B"_s, Messages::defaults().Incorrect, Messages::defaults().Correct};
+        const QByteArray page = buildSinglePage(puzzle, written);
+        const QJsonObject data = parsed(singlePageData(puzzle, written));
+        QCOMPARE(data.value(u"title"_s).toString(), title);
+        QCOMPARE(data.value(u"correct"_s).toString(), correct);
+        QCOMPARE(data.value(u"intro"_s).toString(), u"Hallo Klasse 4B"_s); // the author's own stays as written
+        if (language == Language::English) {
+            QVERIFY(!data.contains(u"texts"_s) && !data.contains(u"language"_s));
+            QVERIFY(page.contains("<html lang=\"en\">"));
+            QCOMPARE(data.value(u"incorrect"_s).toString(), Messages::defaults().Incorrect);
+            return;
+        }
+        const QJsonObject texts = data.value(u"texts"_s).toObject();
+        QCOMPARE(texts.value(u"checkAnswers"_s).toString(), checkAnswers);
+        QCOMPARE(data.value(u"language"_s).toString(), languageCode(language));
+        QVERIFY(page.contains("<html lang=\"" + languageCode(language).toLatin1() + "\">"));
+        // the built-in welcome names the page's own button
+        QVERIFY(Messages::builtIn(language).Intro.contains(checkAnswers));
+        QVERIFY(data.value(u"incorrect"_s).toString() != Messages::defaults().Incorrect);
+        // every word of the page's script has its translation, its {names} kept
+        for (auto text = texts.begin(); text != texts.end(); ++text)
+            QVERIFY2(!text.value().toString().isEmpty(), qPrintable(text.key()));
+        QVERIFY2(texts.size() > 50, qPrintable(QString::number(texts.size())));
+        QVERIFY(texts.value(u"solvedIn"_s).toString().contains(u"{time}"_s));
+    }
+
     // A clue belongs to the word of its letters, as in the clue editor: when the grid changed after "Add Clues", a
     // word that moved keeps its clue and a word whose letters changed has none.
     void cluesFollowTheirWords_data()

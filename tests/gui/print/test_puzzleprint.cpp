@@ -299,7 +299,7 @@ private Q_SLOTS:
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setPageLayout(pageLayoutFor(PaperSize::A4));
-        const printing::Sheet sheet(writer);
+        const printing::Sheet sheet(writer, Language::English);
         const auto heights = [](const std::vector<FlowBlock>& blocks) {
             QList<double> list;
             for (const FlowBlock& block : blocks)

@@ -91,7 +91,8 @@ private Q_SLOTS:
                 u"&Rebus Entry\u2026"_s, u"&Diagramless"_s, u"&Number the Standard Way"_s, u"&Autofill"_s,
                 u"Fill A&gain"_s, u"Add &Word to My List"_s, u"Word &Lists\u2026"_s}));
         QCOMPARE(captionsOf(ui().mnuView),
-            (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s, u"Ne&xt Pane"_s, u"Pre&vious Pane"_s}));
+            (QStringList {u"S&tatistics"_s, u"&Suggestions"_s, u"&Clues"_s, u"Ne&xt Pane"_s, u"Pre&vious Pane"_s,
+                u"&Language\u2026"_s}));
     }
 
     /* a blocked grid takes no key pressed with Ctrl or Alt: those are shortcuts, not letters or blocks */

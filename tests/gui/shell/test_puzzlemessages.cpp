@@ -64,7 +64,7 @@ private Q_SLOTS:
             QCOMPARE(mmoIntro->placeholderText(), u"Window welcome"_s);
             QCOMPARE(mmoCorrect->placeholderText(), u"Window right"_s);
             QTRY_COMPARE(QApplication::focusWidget(), edtTitle);
-            for (int i = 0; i < 4; ++i)
+            for (int i = 0; i < 5; ++i) // past the author, copyright, notes and the puzzle's language
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), mmoIntro);
             typeText(mmoIntro, u"Hello Class 4B"_s);

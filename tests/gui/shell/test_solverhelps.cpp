@@ -56,7 +56,7 @@ private Q_SLOTS:
             for (QCheckBox* box : boxes)
                 QVERIFY2(box->isChecked(), qPrintable(box->text())); // all allowed in a new puzzle
             QTRY_COMPARE(QApplication::focusWidget(), edtTitle);
-            for (int i = 0; i < 7; ++i) // past the title, author, copyright, notes and the three messages
+            for (int i = 0; i < 8; ++i) // past the title, author, copyright, notes, language and the three messages
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), chkCheck);
             QTest::keyClick(chkCheck, Qt::Key_Space);

@@ -445,7 +445,7 @@ private Q_SLOTS:
             u"German (wngerman) \u2014 cannot be read: %1 does not exist (Debian's package wngerman installs it)"_s.arg(
                 QDir(folder).filePath(u"ngerman"_s)));
         QCOMPARE(lstLists->item(1)->text(),
-            u"French (wfrench) \u2014 1 words, 1 entries passed over (a character outside A to Z left)"_s);
+            u"French (wfrench) \u2014 1 word, 1 entry passed over (a character outside A to Z left)"_s);
         QStringList offered;
         for (const QAction* action : menu->actions())
             offered.append(action->text() + (action->isEnabled() ? u""_s : u" [disabled]"_s));

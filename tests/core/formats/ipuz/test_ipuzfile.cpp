@@ -512,8 +512,8 @@ private Q_SLOTS:
             << noLetter(u"B2"_s, 1, 2);
         QTest::newRow("two signs") << otherFile({u"AB"_s}, {{u"solution"_s, QJsonArray {QJsonArray {u"A"_s, u"?!"_s}}}})
                                    << noLetter(u"?!"_s, 1, 2);
-        QTest::newRow("accented letter") << otherFile({u"ABCD"_s, u"AB#D"_s, u"ABC\u00c9"_s}, none)
-                                         << noLetter(u"\u00c9"_s, 3, 4);
+        QTest::newRow("a letter with a stroke")
+            << otherFile({u"ABCD"_s, u"AB#D"_s, u"ABC\u00d8"_s}, none) << noLetter(u"\u00d8"_s, 3, 4);
         QTest::newRow("digit") << otherFile({u"A1"_s}, none) << noLetter(u"1"_s, 1, 2);
         QTest::newRow("dotless i") << otherFile({u"AB"_s, u"C\u0131"_s}, none) << noLetter(u"\u0131"_s, 2, 2);
         QTest::newRow("long s") << otherFile({u"\u017fB"_s}, none) << noLetter(u"\u017f"_s, 1, 1);
@@ -609,6 +609,18 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QString, reason);
         QCOMPARE(testing::errorOf([&] { readIpuz(file, u"/home/ann/refused.ipuz"_s); }), u"refused.ipuz "_s + reason);
+    }
+
+    /* An accented letter of a solution is held without its accent, each such letter listed where it stands for
+       Open to ask (refused() has the letters of other kinds, still refused). */
+    void accentedLettersHeldWithoutAccents()
+    {
+        const PuzzleRead read = readIpuz(otherFile({u"ABCD"_s, u"AB#D"_s, u"\u00c4BC\u00e9"_s}, {}), u"accents.ipuz"_s);
+        QCOMPARE(read.puzzle.grid.letterAt(0, 2), u'A');
+        QCOMPARE(read.puzzle.grid.letterAt(3, 2), u'E');
+        const std::vector<FoldedLetter> expected {{u"\u00c4"_s, u'A', 2, 0}, {u"\u00e9"_s, u'E', 2, 3}};
+        QCOMPARE(read.folded, expected);
+        QVERIFY(readIpuz(otherFile({u"ABCD"_s}, {}), u"plain.ipuz"_s).folded.empty());
     }
 
     /* File > Open's reading of a file: an .ipuz file, one that is missing, one too large */
