@@ -195,9 +195,16 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path)
                 puzzle.grid.setCell(col, row, *letters);
                 continue;
             }
-            const QString letter = cellAfterKey(QLatin1Char(cell));
-            if (letter.isEmpty())
-                throw file.failure(letterReason(decoded(QByteArray(1, cell)), row, col));
+            QString letter = cellAfterKey(QLatin1Char(cell));
+            if (letter.isEmpty()) {
+                // an accented letter the grid holds without its accent, if the author agrees (openPuzzleFile)
+                const QString text = decoded(QByteArray(1, cell));
+                const std::optional<QChar> folded = letterWithoutAccent(text);
+                if (!folded)
+                    throw file.failure(letterReason(text, row, col));
+                opened.folded.push_back({text, *folded, row, col});
+                letter = QString(*folded);
+            }
             puzzle.grid.setCell(col, row, letter);
         }
     }
