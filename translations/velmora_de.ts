@@ -245,6 +245,137 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>Sie dürfen diese Datei nicht ändern</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Wählen Sie einen anderen Namen oder einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>Sie dürfen in diesem Ordner nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Wählen Sie einen eigenen Ordner, etwa Ihren Dokumente-Ordner.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>dieser Datenträger kann nur gelesen werden</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Schaffen Sie dort Platz oder wählen Sie einen anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>Sie haben den ganzen Platz verbraucht, den Sie auf diesem Datenträger nutzen dürfen</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>die Datei wäre größer, als dieser Computer Sie schreiben lässt</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Wählen Sie einen anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>dieser Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>eine Datei steht dort, wo ein Ordner seines Pfades sein sollte</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>ein Ordner dieses Namens steht im Weg</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>der Datenträger hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Prüfen Sie den Datenträger oder wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>Sie dürfen diese Datei nicht lesen</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Bitten Sie den Besitzer, sie mit Ihnen zu teilen, oder öffnen Sie eine Kopie davon.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es gibt keine solche Datei</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Prüfen Sie ihren Namen und ihren Ordner.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>das ist ein Ordner, keine Rätseldatei</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Wählen Sie eine Rätseldatei darin.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Prüfen Sie ihren Namen.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Prüfen Sie den Datenträger oder öffnen Sie eine Kopie von anderswo.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora konnte %1 nicht in %2 speichern</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora konnte %1 nicht in %2 schreiben</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora konnte %1 in %2 nicht öffnen</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (E/A-Fehler %1: %2)</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -631,6 +762,26 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>ist keine Kreuzworträtseldatei, die Velmora liest: Es ist weder eine .ipuz- (JSON), Across-Lite-.puz-, .jpz- (Crossword Compiler) noch .xd-Datei.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>ist ein Rätsel von %1 × %2; Velmoras Gitter sind höchstens %3 × %3 groß.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>ist keine Kreuzworträtseldatei, die Velmora liest: Sie ist größer als %1 MiB, weit größer als jedes Kreuzworträtsel.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>enthält „%1“ in Zeile %2, Spalte %3; Velmoras Gitter enthalten nur die Buchstaben A bis Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>enthält kein Gitter: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>ist beschädigt: %1. Öffnen Sie eine Kopie, die vor der Beschädigung gespeichert wurde, oder bitten Sie den Urheber erneut um die Datei.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,137 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>you may not change that file</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Choose another name, or a folder of your own.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>you may not write in that folder</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Choose a folder of your own, such as your Documents folder.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>that disk can only be read</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Choose a folder on another disk.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Make room on it, or choose another disk.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>you have used all the room you may use on that disk</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>the file would be larger than this computer lets you write</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Choose another disk.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>that folder does not exist</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Choose another folder.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>a file stands where a folder of its path should be</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>a folder of that name is in the way</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Choose another name.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Choose a shorter name.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>the disk reported a fault</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Check the disk, or choose another one.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>you may not read that file</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Ask its owner to share it with you, or open a copy of it.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Check its name and its folder.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>that is a folder, not a puzzle file</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Choose a puzzle file in it.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Check its name.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Check the disk, or open a copy from elsewhere.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora could not save %1 in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora could not write %1 in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora could not open %1 in %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (I/O error %1: %2)</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -631,6 +762,26 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>holds no grid: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,137 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>no tiene permiso para cambiar ese archivo</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Elija otro nombre o una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>no tiene permiso para escribir en esa carpeta</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Elija una carpeta propia, como su carpeta Documentos.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>ese disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Elija una carpeta en otro disco.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Libere espacio en él o elija otro disco.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>ha usado todo el espacio que puede usar en ese disco</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>el archivo sería más grande de lo que este equipo le permite escribir</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Elija otro disco.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>esa carpeta no existe</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>hay un archivo donde debería estar una carpeta de su ruta</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>hay una carpeta con ese nombre</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Elija un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>el disco informó de un fallo</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Compruebe el disco o elija otro.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>no tiene permiso para leer ese archivo</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Pida a su propietario que se lo comparta o abra una copia.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Compruebe su nombre y su carpeta.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>es una carpeta, no un archivo de crucigrama</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Elija un archivo de crucigrama que contenga.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Compruebe su nombre.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Compruebe el disco o abra una copia de otro lugar.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora no pudo guardar %1 en %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora no pudo escribir %1 en %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora no pudo abrir %1 en %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (error de E/S %1: %2)</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -631,6 +762,26 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>no es un archivo de crucigrama que Velmora lea: no es un archivo .ipuz (JSON), .puz de Across Lite, .jpz (Crossword Compiler) ni .xd.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>es un crucigrama de %1 × %2; las cuadrículas de Velmora son como máximo de %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>no es un archivo de crucigrama que Velmora lea: ocupa más de %1 MiB, mucho más que cualquier crucigrama.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>contiene «%1» en la fila %2, columna %3; las cuadrículas de Velmora solo admiten las letras de la A a la Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>no contiene ninguna cuadrícula: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>está dañado: %1. Abra una copia guardada antes de que se dañara o pida de nuevo el archivo a su autor.</translation>
     </message>
 </context>
 <context>

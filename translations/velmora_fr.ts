@@ -245,6 +245,137 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>vous n&apos;avez pas le droit de modifier ce fichier</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Choisissez un autre nom, ou un dossier à vous.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>vous n&apos;avez pas le droit d&apos;écrire dans ce dossier</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Choisissez un dossier à vous, comme votre dossier Documents.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>ce disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Choisissez un dossier sur un autre disque.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Libérez de la place, ou choisissez un autre disque.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>vous avez utilisé toute la place à laquelle vous avez droit sur ce disque</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>le fichier serait plus grand que ce que cet ordinateur vous permet d&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Choisissez un autre disque.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>ce dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>un fichier se trouve là où devrait être un dossier de son chemin</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>un dossier de ce nom est déjà là</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Choisissez un nom plus court.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>le disque a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Vérifiez le disque, ou choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>vous n&apos;avez pas le droit de lire ce fichier</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Demandez à son propriétaire de vous la partager, ou ouvrez-en une copie.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Vérifiez son nom et son dossier.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>c&apos;est un dossier, pas un fichier de grille</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Choisissez un fichier de grille qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Vérifiez son nom.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Vérifiez le disque, ou ouvrez une copie venant d&apos;ailleurs.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora n&apos;a pas pu enregistrer %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora n&apos;a pas pu écrire %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora n&apos;a pas pu ouvrir %1 dans %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (erreur d&apos;E/S %1 : %2)</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -631,6 +762,26 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>n’est pas un fichier de mots croisés que lit Velmora&#xa0;: ce n’est ni un fichier .ipuz (JSON), ni un .puz d’Across Lite, ni un .jpz (Crossword Compiler), ni un .xd.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>est une grille de %1 × %2 ; les grilles de Velmora font au plus %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>n&apos;est pas un fichier de mots croisés que Velmora lit : il dépasse %1 Mio, bien plus que toute grille.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>contient « %1 » à la ligne %2, colonne %3 ; les grilles de Velmora ne contiennent que les lettres A à Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>ne contient pas de grille : %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>est endommagé : %1. Ouvrez une copie enregistrée avant qu&apos;il soit endommagé, ou redemandez le fichier à son auteur.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,137 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>non ha il permesso di modificare quel file</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Scelga un altro nome o una cartella sua.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>non ha il permesso di scrivere in quella cartella</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Scelga una cartella sua, come la cartella Documenti.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>quel disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Scelga una cartella su un altro disco.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Liberi spazio o scelga un altro disco.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>ha usato tutto lo spazio che può usare su quel disco</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>il file sarebbe più grande di quanto questo computer le permette di scrivere</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Scelga un altro disco.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>quella cartella non esiste</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Scelga un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>c&apos;è un file dove dovrebbe esserci una cartella del suo percorso</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>c&apos;è già una cartella con quel nome</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Scelga un altro nome.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Scelga un nome più corto.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>il disco ha segnalato un guasto</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Controlli il disco o ne scelga un altro.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>non ha il permesso di leggere quel file</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Chieda al proprietario di condividerlo con lei o ne apra una copia.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>quel file non esiste</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Controlli il nome e la cartella.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>è una cartella, non un file di cruciverba</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Scelga un file di cruciverba al suo interno.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Controlli il nome.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Controlli il disco o apra una copia da un&apos;altra parte.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora non ha potuto salvare %1 in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora non ha potuto scrivere %1 in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora non ha potuto aprire %1 in %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (errore di I/O %1: %2)</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -631,6 +762,26 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>non è un file di cruciverba che Velmora legge: non è un file .ipuz (JSON), .puz di Across Lite, .jpz (Crossword Compiler) o .xd.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>è un cruciverba di %1 × %2; gli schemi di Velmora sono al massimo di %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>non è un file di cruciverba che Velmora legge: supera %1 MiB, molto più di qualsiasi cruciverba.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>contiene «%1» alla riga %2, colonna %3; gli schemi di Velmora contengono solo le lettere dalla A alla Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>non contiene uno schema: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>è danneggiato: %1. Apra una copia salvata prima del danno o richieda il file al suo autore.</translation>
     </message>
 </context>
 <context>

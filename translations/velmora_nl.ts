@@ -245,6 +245,137 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>u mag dat bestand niet wijzigen</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Kies een andere naam of een eigen map.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>u mag niet in die map schrijven</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Kies een eigen map, zoals uw map Documenten.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>die schijf kan alleen gelezen worden</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Kies een map op een andere schijf.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Maak er ruimte vrij of kies een andere schijf.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>u hebt alle ruimte gebruikt die u op die schijf mag gebruiken</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>het bestand zou groter zijn dan deze computer u laat schrijven</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Kies een andere schijf.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>die map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>er staat een bestand waar een map van het pad hoort te staan</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>er staat een map met die naam in de weg</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Kies een kortere naam.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>de schijf meldde een fout</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Controleer de schijf of kies een andere.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>u mag dat bestand niet lezen</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Vraag de eigenaar het met u te delen, of open er een kopie van.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>dat bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Controleer de naam en de map.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>dat is een map, geen puzzelbestand</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Kies er een puzzelbestand in.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Controleer de naam.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Controleer de schijf of open een kopie van elders.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora kon %1 niet opslaan in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora kon %1 niet schrijven in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora kon %1 in %2 niet openen</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (I/O-fout %1: %2)</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -631,6 +762,26 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>is geen kruiswoordbestand dat Velmora leest: het is geen .ipuz- (JSON), Across Lite-.puz-, .jpz- (Crossword Compiler) of .xd-bestand.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>is een puzzel van %1 × %2; de roosters van Velmora zijn hoogstens %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>is geen kruiswoordbestand dat Velmora leest: het is groter dan %1 MiB, veel groter dan welke kruiswoordpuzzel ook.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>bevat „%1” in rij %2, kolom %3; de roosters van Velmora bevatten alleen de letters A tot en met Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>bevat geen rooster: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>is beschadigd: %1. Open een kopie die is opgeslagen voordat het beschadigd raakte, of vraag de maker opnieuw om het bestand.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,137 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>você não tem permissão para alterar esse arquivo</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Escolha outro nome ou uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>você não tem permissão para gravar nessa pasta</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Escolha uma pasta sua, como a pasta Documentos.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>esse disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Escolha uma pasta em outro disco.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Libere espaço nele ou escolha outro disco.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>você usou todo o espaço que pode usar nesse disco</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>o arquivo seria maior do que este computador permite gravar</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Escolha outro disco.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>essa pasta não existe</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>há um arquivo onde deveria estar uma pasta do caminho</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>já existe uma pasta com esse nome</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Escolha um nome mais curto.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>o disco relatou uma falha</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Verifique o disco ou escolha outro.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>você não tem permissão para ler esse arquivo</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Peça ao dono que o compartilhe com você ou abra uma cópia dele.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Verifique o nome e a pasta.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>isso é uma pasta, não um arquivo de cruzadinha</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Escolha um arquivo de cruzadinha dentro dela.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Verifique o nome.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Verifique o disco ou abra uma cópia de outro lugar.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>O Velmora não conseguiu salvar %1 em %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>O Velmora não conseguiu gravar %1 em %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>O Velmora não conseguiu abrir %1 em %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (erro de E/S %1: %2)</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -631,6 +762,26 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>não é um arquivo de palavras cruzadas que o Velmora lê: não é um arquivo .ipuz (JSON), .puz do Across Lite, .jpz (Crossword Compiler) nem .xd.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>é uma cruzadinha de %1 × %2; as grades do Velmora têm no máximo %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>não é um arquivo de palavras cruzadas que o Velmora lê: tem mais de %1 MiB, muito mais que qualquer cruzadinha.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>contém “%1” na linha %2, coluna %3; as grades do Velmora só aceitam as letras de A a Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>não contém grade: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>está danificado: %1. Abra uma cópia salva antes do dano ou peça o arquivo de novo a quem o fez.</translation>
     </message>
 </context>
 <context>

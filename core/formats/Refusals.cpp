@@ -17,7 +17,9 @@ bool tooLargeForVelmora(double width, double height)
 
 QString tooLargeReason(const QString& width, const QString& height)
 {
-    return u"is a %1 \u00d7 %2 puzzle; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width, height)
+    return QCoreApplication::translate(
+        "Refusals", "is a %1 \u00d7 %2 puzzle; Velmora's grids are at most %3 \u00d7 %3.")
+        .arg(width, height)
         .arg(LetterGrid::MaximumSize);
 }
 
@@ -30,8 +32,9 @@ QString notACrosswordFileReason()
 
 QString fileTooLargeReason()
 {
-    return u"is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword."_s.arg(
-        MaximumPuzzleFileSize / MiB);
+    return QCoreApplication::translate(
+        "Refusals", "is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.")
+        .arg(MaximumPuzzleFileSize / MiB);
 }
 
 std::optional<QChar> letterWithoutAccent(const QString& letter)
@@ -48,20 +51,23 @@ std::optional<QChar> letterWithoutAccent(const QString& letter)
 
 QString letterReason(const QString& text, int row, int col)
 {
-    return u"holds \"%1\" in row %2, column %3; Velmora's grids hold the letters A to Z only."_s.arg(text)
+    return QCoreApplication::translate(
+        "Refusals", "holds \"%1\" in row %2, column %3; Velmora's grids hold the letters A to Z only.")
+        .arg(text)
         .arg(row + 1)
         .arg(col + 1);
 }
 
 QString noGridReason(const QString& detail)
 {
-    return u"holds no grid: "_s + detail + u'.';
+    return QCoreApplication::translate("Refusals", "holds no grid: %1.").arg(detail);
 }
 
 QString damagedReason(const QString& detail)
 {
-    return u"is damaged: "_s + detail
-        + u". Open a copy saved before it was damaged, or ask its maker for the file again."_s;
+    return QCoreApplication::translate(
+        "Refusals", "is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.")
+        .arg(detail);
 }
 
 QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues)
