@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>E/A-Fehler %1: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -465,6 +476,24 @@
     </message>
 </context>
 <context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 waagerecht „%2“</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 senkrecht „%2“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n Hinweis passt zu keinem Wort des Gitters: %1. Speichern behält ihn unverändert in der Datei; der Hinweiseditor und die Exporte lassen ihn weg.</numerusform>
+            <numerusform>%n Hinweise passen zu keinem Wort des Gitters: %1. Speichern behält sie unverändert in der Datei; der Hinweiseditor und die Exporte lassen sie weg.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>JpzReader</name>
     <message>
         <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
@@ -666,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Diese Zeichen können nicht in einer .puz-Datei gespeichert werden und werden als „?“ geschrieben: %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -782,6 +818,20 @@
     <message>
         <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
         <translation>ist beschädigt: %1. Öffnen Sie eine Kopie, die vor der Beschädigung gespeichert wurde, oder bitten Sie den Urheber erneut um die Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n Hinweis passte zu keinem Wort und wurde nicht geladen: %1</numerusform>
+            <numerusform>%n Hinweise passten zu keinem Wort und wurden nicht geladen: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>Erreur d&apos;E/S %1 : %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -465,6 +476,24 @@
     </message>
 </context>
 <context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 horizontal « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 vertical « %2 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n définition ne correspond à aucun mot de la grille : %1. L&apos;enregistrement la garde telle quelle dans le fichier ; l&apos;éditeur de définitions et les exports la laissent de côté.</numerusform>
+            <numerusform>%n définitions ne correspondent à aucun mot de la grille : %1. L&apos;enregistrement les garde telles quelles dans le fichier ; l&apos;éditeur de définitions et les exports les laissent de côté.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>JpzReader</name>
     <message>
         <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
@@ -666,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Ces caractères ne peuvent pas être enregistrés dans un fichier .puz et seront écrits « ? » : %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -782,6 +818,20 @@
     <message>
         <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
         <translation>est endommagé : %1. Ouvrez une copie enregistrée avant qu&apos;il soit endommagé, ou redemandez le fichier à son auteur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n définition ne correspondait à aucun mot et n&apos;a pas été chargée : %1</numerusform>
+            <numerusform>%n définitions ne correspondaient à aucun mot et n&apos;ont pas été chargées : %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>

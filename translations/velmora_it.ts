@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>Errore di I/O %1: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -465,6 +476,24 @@
     </message>
 </context>
 <context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 orizzontale «%2»</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 verticale «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n definizione non corrisponde a nessuna parola dello schema: %1. Il salvataggio la mantiene così com&apos;è nel file; l&apos;editor delle definizioni e le esportazioni la tralasciano.</numerusform>
+            <numerusform>%n definizioni non corrispondono a nessuna parola dello schema: %1. Il salvataggio le mantiene così come sono nel file; l&apos;editor delle definizioni e le esportazioni le tralasciano.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>JpzReader</name>
     <message>
         <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
@@ -666,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Questi caratteri non possono essere salvati in un file .puz e saranno scritti come «?»: %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -782,6 +818,20 @@
     <message>
         <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
         <translation>è danneggiato: %1. Apra una copia salvata prima del danno o richieda il file al suo autore.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n definizione non corrispondeva a nessuna parola e non è stata caricata: %1</numerusform>
+            <numerusform>%n definizioni non corrispondevano a nessuna parola e non sono state caricate: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Kan %1 niet openen: %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>I/O-fout %1: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -465,6 +476,24 @@
     </message>
 </context>
 <context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 horizontaal „%2”</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 verticaal „%2”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n omschrijving past bij geen woord van het rooster: %1. Opslaan bewaart haar ongewijzigd in het bestand; de omschrijvingseditor en de exports laten haar weg.</numerusform>
+            <numerusform>%n omschrijvingen passen bij geen woord van het rooster: %1. Opslaan bewaart ze ongewijzigd in het bestand; de omschrijvingseditor en de exports laten ze weg.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>JpzReader</name>
     <message>
         <source>holds clues written in its squares (row %1, column %2), as an arrowword does; Velmora&apos;s grids hold letters and blocks only.</source>
@@ -666,6 +695,13 @@
     </message>
 </context>
 <context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Deze tekens kunnen niet in een .puz-bestand worden opgeslagen en worden geschreven als „?”: %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -782,6 +818,20 @@
     <message>
         <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
         <translation>is beschadigd: %1. Open een kopie die is opgeslagen voordat het beschadigd raakte, of vraag de maker opnieuw om het bestand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n omschrijving paste bij geen woord en is niet geladen: %1</numerusform>
+            <numerusform>%n omschrijvingen pasten bij geen woord en zijn niet geladen: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Kan niet schrijven naar %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "core/formats/Refusals.h"
 
+#include "core/language/Language.h"
 #include "core/puzzle/LetterGrid.h"
 
 #include <QCoreApplication>
@@ -75,11 +76,10 @@ QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues)
     QStringList items;
     for (const UnloadedClue& clue : clues)
         items.append(clue.place + u" \""_s + clue.clue + u'"');
-    const QString count = clues.size() == 1 ? u"1 clue"_s : u"%1 clues"_s.arg(clues.size());
-    return count
-        + (clues.size() == 1 ? u" did not match a word and was not loaded: "_s
-                             : u" did not match a word and were not loaded: "_s)
-        + items.join(u", "_s);
+    return countedText("Refusals",
+        QT_TRANSLATE_N_NOOP("Refusals", "%n clues did not match a word and were not loaded: %1"),
+        "1 clue did not match a word and was not loaded: %1", static_cast<qsizetype>(clues.size()))
+        .arg(items.join(u", "_s));
 }
 
 } // namespace velmora
