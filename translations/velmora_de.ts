@@ -1121,6 +1121,53 @@
     </message>
 </context>
 <context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>sie ist größer als %1 MiB, weit größer als die Optionen, die Velmora schreibt</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>sie ist kein gültiges JSON (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>sie enthält ein JSON-Array ([…]), nicht das Objekt ({…}) der Optionen</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>sie enthält kein JSON-Objekt ({…}) mit Optionen</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora konnte seine Optionsdatei %1 nicht lesen: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Sie wird als %1 aufbewahrt, und Velmora arbeitet mit seinen Standardoptionen weiter: Die Wortlisten, die nie vorzuschlagenden Wörter und die anderen Einstellungen dieser Datei werden nicht verwendet. Reparieren Sie sie und legen Sie sie wieder an die Stelle von %2, um sie wieder zu verwenden.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden (%1), daher lässt Velmora sie, wie sie ist, arbeitet mit seinen Standardoptionen weiter und behält die Optionen, die Sie ändern, nur für diese Sitzung.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora hat Ihre Optionen nicht in %1 gespeichert: Sie bräuchten mehr als die %2 MiB, die eine Optionsdatei fassen darf. Ihre Einstellungen gelten, bis Velmora beendet wird.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora hat Ihre Optionen nicht in %1 gespeichert: %2. %3 Ihre Einstellungen gelten, bis Velmora beendet wird.</translation>
+    </message>
+</context>
+<context>
     <name>XdReader</name>
     <message>
         <source>it has no grid section</source>

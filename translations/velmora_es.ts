@@ -1121,6 +1121,53 @@
     </message>
 </context>
 <context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>ocupa más de %1 MiB, mucho más que las opciones que escribe Velmora</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>no es JSON válido (línea %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>contiene una matriz JSON ([…]), no el objeto ({…}) de opciones</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>no contiene ningún objeto JSON ({…}) de opciones</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora no pudo leer su archivo de opciones %1: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Se conserva como %1, y Velmora sigue con sus opciones predeterminadas: las listas de palabras, las palabras que nunca se sugieren y las demás opciones de ese archivo no se usan. Repárelo y vuelva a ponerlo en lugar de %2 para usarlas de nuevo.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>No se pudo apartar (%1), así que Velmora lo deja como está, sigue con sus opciones predeterminadas y guarda las opciones que cambie solo durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora no guardó sus opciones en %1: ocuparían más de los %2 MiB que puede contener un archivo de opciones. Sus elecciones valen hasta que Velmora se cierre.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora no guardó sus opciones en %1: %2. %3 Sus elecciones valen hasta que Velmora se cierre.</translation>
+    </message>
+</context>
+<context>
     <name>XdReader</name>
     <message>
         <source>it has no grid section</source>

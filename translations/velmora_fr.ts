@@ -1121,6 +1121,53 @@
     </message>
 </context>
 <context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>il dépasse %1 Mio, bien plus que les options qu&apos;écrit Velmora</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>ce n&apos;est pas du JSON valide (ligne %1 : %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>il contient un tableau JSON ([…]), pas l&apos;objet ({…}) des options</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>il ne contient pas d&apos;objet JSON ({…}) d&apos;options</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora n&apos;a pas pu lire son fichier d&apos;options %1 : %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Il est conservé sous le nom %1, et Velmora continue avec ses options par défaut : les listes de mots, les mots à ne jamais proposer et les autres choix de ce fichier ne sont pas utilisés. Réparez-le et remettez-le à la place de %2 pour les retrouver.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Il n&apos;a pas pu être mis de côté (%1) : Velmora le laisse tel quel, continue avec ses options par défaut et ne garde les options que vous changez que pour cette session.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora n&apos;a pas enregistré vos options dans %1 : elles dépasseraient les %2 Mio qu&apos;un fichier d&apos;options peut contenir. Vos choix valent jusqu&apos;à la fermeture de Velmora.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora n&apos;a pas enregistré vos options dans %1 : %2. %3 Vos choix valent jusqu&apos;à la fermeture de Velmora.</translation>
+    </message>
+</context>
+<context>
     <name>XdReader</name>
     <message>
         <source>it has no grid section</source>

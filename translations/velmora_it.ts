@@ -1121,6 +1121,53 @@
     </message>
 </context>
 <context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>non può essere letto (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>supera %1 MiB, molto più delle opzioni che Velmora scrive</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>non è JSON valido (riga %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>contiene un array JSON ([…]), non l&apos;oggetto ({…}) delle opzioni</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>non contiene un oggetto JSON ({…}) di opzioni</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora non ha potuto leggere il suo file di opzioni %1: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Viene conservato come %1 e Velmora continua con le opzioni predefinite: gli elenchi di parole, le parole da non suggerire mai e le altre scelte di quel file non vengono usati. Lo ripari e lo rimetta al posto di %2 per usarle di nuovo.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Non è stato possibile metterlo da parte (%1), quindi Velmora lo lascia com&apos;è, continua con le opzioni predefinite e mantiene le opzioni che cambia solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora non ha salvato le sue opzioni in %1: occuperebbero più dei %2 MiB che un file di opzioni può contenere. Le sue scelte valgono fino alla chiusura di Velmora.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora non ha salvato le sue opzioni in %1: %2. %3 Le sue scelte valgono fino alla chiusura di Velmora.</translation>
+    </message>
+</context>
+<context>
     <name>XdReader</name>
     <message>
         <source>it has no grid section</source>

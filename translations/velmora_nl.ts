@@ -1121,6 +1121,53 @@
     </message>
 </context>
 <context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>het is geen bestand</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>het kan niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>het is groter dan %1 MiB, veel groter dan de opties die Velmora schrijft</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>het is geen geldige JSON (regel %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>het bevat een JSON-array ([…]), niet het object ({…}) met opties</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>het bevat geen JSON-object ({…}) met opties</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora kon zijn optiebestand %1 niet lezen: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Het wordt bewaard als %1, en Velmora gaat verder met zijn standaardopties: de woordenlijsten, de woorden die nooit worden voorgesteld en de andere keuzes in dat bestand worden niet gebruikt. Herstel het en zet het terug in plaats van %2 om ze weer te gebruiken.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Het kon niet opzij worden gezet (%1), dus laat Velmora het zoals het is, gaat verder met zijn standaardopties en bewaart de opties die u wijzigt alleen voor deze sessie.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora heeft uw opties niet opgeslagen in %1: ze zouden meer innemen dan de %2 MiB die een optiebestand mag bevatten. Uw keuzes gelden tot Velmora wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora heeft uw opties niet opgeslagen in %1: %2. %3 Uw keuzes gelden tot Velmora wordt afgesloten.</translation>
+    </message>
+</context>
+<context>
     <name>XdReader</name>
     <message>
         <source>it has no grid section</source>

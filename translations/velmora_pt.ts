@@ -1121,6 +1121,53 @@
     </message>
 </context>
 <context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>tem mais de %1 MiB, muito mais que as opções que o Velmora grava</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>não é um JSON válido (linha %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>contém um array JSON ([…]), não o objeto ({…}) de opções</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>não contém um objeto JSON ({…}) de opções</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>O Velmora não conseguiu ler seu arquivo de opções %1: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Ele é guardado como %1, e o Velmora segue com suas opções padrão: as listas de palavras, as palavras que nunca devem ser sugeridas e as outras escolhas desse arquivo não são usadas. Conserte-o e coloque-o de volta no lugar de %2 para usá-las de novo.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Não foi possível guardá-lo à parte (%1), então o Velmora o deixa como está, segue com suas opções padrão e mantém as opções que você mudar só nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>O Velmora não salvou suas opções em %1: elas ocupariam mais que os %2 MiB que um arquivo de opções pode conter. Suas escolhas valem até o Velmora ser fechado.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>O Velmora não salvou suas opções em %1: %2. %3 Suas escolhas valem até o Velmora ser fechado.</translation>
+    </message>
+</context>
+<context>
     <name>XdReader</name>
     <message>
         <source>it has no grid section</source>
