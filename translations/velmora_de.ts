@@ -387,6 +387,29 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora schreibt nur dann über eine Verknüpfung, wenn die Verknüpfung und die Datei, zu der sie führt, Ihnen gehören.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>es ist eine Verknüpfung, die einem anderen Benutzer gehört</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>sie führt über %1, eine Verknüpfung, die einem anderen Benutzer gehört</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>es ist eine Verknüpfung zu %1, das einem anderen Benutzer gehört</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>es ist eine Verknüpfung zu %1, das nicht existiert</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -692,6 +715,21 @@
     <message>
         <source>Date:</source>
         <translation>Datum:</translation>
+    </message>
+</context>
+<context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>ist verschlüsselt, und keiner der 10 000 vierstelligen Schlüssel entschlüsselt sie; sie ist vielleicht beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 ist vielleicht beschädigt: Ihre Prüfsummen passen nicht zu ihrem Inhalt. Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 war verschlüsselt: Velmora hat den vierstelligen Schlüssel %2 gefunden und die Lösung entschlüsselt. Exporte davon sind nicht verschlüsselt.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,29 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora solo escribe a través de un enlace cuando el enlace y el archivo al que lleva son suyos.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>es un enlace que pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>pasa por %1, un enlace que pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>es un enlace a %1, que pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>es un enlace a %1, que no existe</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -692,6 +715,21 @@
     <message>
         <source>Date:</source>
         <translation>Fecha:</translation>
+    </message>
+</context>
+<context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>está codificado y ninguna de las 10 000 claves de cuatro cifras lo descodifica; puede estar dañado.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 puede estar dañado: sus sumas de comprobación no coinciden con su contenido. ¿Abrirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 estaba codificado: Velmora encontró su clave de cuatro cifras, %2, y descodificó la solución. Sus exportaciones no están codificadas.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,29 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora n&apos;écrit à travers un lien que si le lien et le fichier vers lequel il mène sont à vous.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>c&apos;est un lien qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>il passe par %1, un lien qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>c&apos;est un lien vers %1, qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>c&apos;est un lien vers %1, qui n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -692,6 +715,21 @@
     <message>
         <source>Date:</source>
         <translation>Date&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>est brouillé, et aucune des 10 000 clés à quatre chiffres ne le débrouille ; il est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 est peut-être endommagé : ses sommes de contrôle ne correspondent pas à son contenu. L&apos;ouvrir quand même ?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 était brouillé : Velmora a trouvé sa clé à quatre chiffres, %2, et a débrouillé la solution. Ses exports ne sont pas brouillés.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,29 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora scrive attraverso un collegamento solo quando il collegamento e il file a cui porta sono suoi.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>è un collegamento che appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>passa per %1, un collegamento che appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>è un collegamento a %1, che appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>è un collegamento a %1, che non esiste</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -692,6 +715,21 @@
     <message>
         <source>Date:</source>
         <translation>Data:</translation>
+    </message>
+</context>
+<context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>è cifrato e nessuna delle 10 000 chiavi di quattro cifre lo decifra; potrebbe essere danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 potrebbe essere danneggiato: i suoi checksum non corrispondono al contenuto. Aprirlo comunque?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 era cifrato: Velmora ha trovato la sua chiave di quattro cifre, %2, e ha decifrato la soluzione. Le sue esportazioni non sono cifrate.</translation>
     </message>
 </context>
 <context>

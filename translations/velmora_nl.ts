@@ -387,6 +387,29 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora schrijft alleen via een koppeling als de koppeling en het bestand waarnaar ze leidt van u zijn.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>het is een koppeling van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>het loopt via %1, een koppeling van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>het is een koppeling naar %1, dat van een andere gebruiker is</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>het is een koppeling naar %1, dat niet bestaat</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -692,6 +715,21 @@
     <message>
         <source>Date:</source>
         <translation>Datum:</translation>
+    </message>
+</context>
+<context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>is versleuteld, en geen van de 10 000 sleutels van vier cijfers ontsleutelt het; het is misschien beschadigd.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 is misschien beschadigd: de controlesommen passen niet bij de inhoud. Toch openen?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 was versleuteld: Velmora vond de sleutel van vier cijfers, %2, en ontsleutelde de oplossing. Exports ervan zijn niet versleuteld.</translation>
     </message>
 </context>
 <context>

@@ -387,6 +387,29 @@
     </message>
 </context>
 <context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>O Velmora só grava por meio de um link quando o link e o arquivo ao qual ele leva são seus.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>é um link que pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>passa por %1, um link que pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>é um link para %1, que pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>é um link para %1, que não existe</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -692,6 +715,21 @@
     <message>
         <source>Date:</source>
         <translation>Data:</translation>
+    </message>
+</context>
+<context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>está embaralhado, e nenhuma das 10 000 chaves de quatro dígitos o desembaralha; pode estar danificado.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 pode estar danificado: as somas de verificação não correspondem ao conteúdo. Abrir mesmo assim?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 estava embaralhado: o Velmora encontrou a chave de quatro dígitos, %2, e desembaralhou a solução. As exportações dele não são embaralhadas.</translation>
     </message>
 </context>
 <context>

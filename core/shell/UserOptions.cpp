@@ -219,7 +219,7 @@ void UserOptions::write()
         } catch (const LinkRefused& refused) {
             tell(QCoreApplication::translate(
                 "UserOptions", "Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.")
-                     .arg(where, refused.reason(), QString::fromUtf16(LinkRule)));
+                     .arg(where, refused.reason(), linkRule()));
         } catch (const FileError&) {
             // not the author's work: the choice holds for this run, without a word
         }
