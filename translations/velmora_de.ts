@@ -515,6 +515,10 @@
             <numerusform>%n Hinweise passen zu keinem Wort des Gitters: %1. Speichern behält sie unverändert in der Datei; der Hinweiseditor und die Exporte lassen sie weg.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>ist eine ipuz-Datei einer anderen Rätselart, kein Kreuzworträtsel; Velmora öffnet nur Kreuzworträtsel.</translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>

@@ -515,6 +515,10 @@
             <numerusform>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>

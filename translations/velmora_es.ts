@@ -515,6 +515,10 @@
             <numerusform>%n pistas no corresponden a ninguna palabra de la cuadrícula: %1. Guardar las conserva tal cual en el archivo; el editor de pistas y las exportaciones las omiten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>es un archivo ipuz de otro tipo de pasatiempo, no un crucigrama; Velmora solo abre crucigramas.</translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>

@@ -515,6 +515,10 @@
             <numerusform>%n définitions ne correspondent à aucun mot de la grille : %1. L&apos;enregistrement les garde telles quelles dans le fichier ; l&apos;éditeur de définitions et les exports les laissent de côté.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>est un fichier ipuz d&apos;un autre type de jeu, pas une grille de mots croisés ; Velmora n&apos;ouvre que des mots croisés.</translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>

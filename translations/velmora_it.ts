@@ -515,6 +515,10 @@
             <numerusform>%n definizioni non corrispondono a nessuna parola dello schema: %1. Il salvataggio le mantiene così come sono nel file; l&apos;editor delle definizioni e le esportazioni le tralasciano.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>è un file ipuz di un altro tipo di gioco, non un cruciverba; Velmora apre solo cruciverba.</translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>

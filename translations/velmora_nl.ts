@@ -515,6 +515,10 @@
             <numerusform>%n omschrijvingen passen bij geen woord van het rooster: %1. Opslaan bewaart ze ongewijzigd in het bestand; de omschrijvingseditor en de exports laten ze weg.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>is een ipuz-bestand van een ander soort puzzel, geen kruiswoordpuzzel; Velmora opent alleen kruiswoordpuzzels.</translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>

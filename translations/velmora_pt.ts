@@ -515,6 +515,10 @@
             <numerusform>%n dicas não correspondem a nenhuma palavra da grade: %1. Salvar as mantém no arquivo como estão; o editor de dicas e as exportações as deixam de fora.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>é um arquivo ipuz de outro tipo de passatempo, não uma cruzadinha; o Velmora só abre palavras cruzadas.</translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>

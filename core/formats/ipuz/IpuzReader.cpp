@@ -242,9 +242,9 @@ Content readContent(const JsonObject& file, const QString& path)
         });
     };
     if (!isKind(u"ipuz.org/crossword"_s)) {
-        throw refuse(isKind(u"ipuz.org/"_s)
-                ? u"is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only."_s
-                : notACrosswordFileReason());
+        throw refuse(isKind(u"ipuz.org/"_s) ? QCoreApplication::translate("IpuzReader",
+                         "is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.")
+                                            : notACrosswordFileReason());
     }
 
     const bool diagramless = isKind(u"ipuz.org/crossword/diagramless"_s);
