@@ -1,5 +1,7 @@
 #include "core/Error.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 using namespace Qt::StringLiterals;
@@ -21,8 +23,9 @@ QString systemErrorText(int error)
 QString fileErrorMessage(int error, const QString& path, FileAction action)
 {
     if (action == FileAction::Open)
-        return u"Cannot open "_s + path + u": "_s + systemErrorText(error) + u'.';
-    return u"I/O error %1: %2: %3"_s.arg(QString::number(error), systemErrorText(error), path);
+        return QCoreApplication::translate("Error", "Cannot open %1: %2.").arg(path, systemErrorText(error));
+    return QCoreApplication::translate("Error", "I/O error %1: %2: %3")
+        .arg(QString::number(error), systemErrorText(error), path);
 }
 
 } // namespace velmora

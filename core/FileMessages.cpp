@@ -1,5 +1,6 @@
 #include "core/FileMessages.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -22,28 +23,38 @@ Reason writeReason(int error, const QString& path)
     case EACCES:
     case EPERM:
         if (file.exists() && !file.isWritable())
-            return {u"you may not change that file"_s, u"Choose another name, or a folder of your own."_s};
-        return {
-            u"you may not write in that folder"_s, u"Choose a folder of your own, such as your Documents folder."_s};
+            return {QCoreApplication::translate("FileMessages", "you may not change that file"),
+                QCoreApplication::translate("FileMessages", "Choose another name, or a folder of your own.")};
+        return {QCoreApplication::translate("FileMessages", "you may not write in that folder"),
+            QCoreApplication::translate("FileMessages", "Choose a folder of your own, such as your Documents folder.")};
     case EROFS:
-        return {u"that disk can only be read"_s, u"Choose a folder on another disk."_s};
+        return {QCoreApplication::translate("FileMessages", "that disk can only be read"),
+            QCoreApplication::translate("FileMessages", "Choose a folder on another disk.")};
     case ENOSPC:
-        return {u"the disk is full"_s, u"Make room on it, or choose another disk."_s};
+        return {QCoreApplication::translate("FileMessages", "the disk is full"),
+            QCoreApplication::translate("FileMessages", "Make room on it, or choose another disk.")};
     case EDQUOT:
-        return {
-            u"you have used all the room you may use on that disk"_s, u"Make room on it, or choose another disk."_s};
+        return {QCoreApplication::translate("FileMessages", "you have used all the room you may use on that disk"),
+            QCoreApplication::translate("FileMessages", "Make room on it, or choose another disk.")};
     case EFBIG:
-        return {u"the file would be larger than this computer lets you write"_s, u"Choose another disk."_s};
+        return {
+            QCoreApplication::translate("FileMessages", "the file would be larger than this computer lets you write"),
+            QCoreApplication::translate("FileMessages", "Choose another disk.")};
     case ENOENT:
-        return {u"that folder does not exist"_s, u"Choose another folder."_s};
+        return {QCoreApplication::translate("FileMessages", "that folder does not exist"),
+            QCoreApplication::translate("FileMessages", "Choose another folder.")};
     case ENOTDIR:
-        return {u"a file stands where a folder of its path should be"_s, u"Choose another folder."_s};
+        return {QCoreApplication::translate("FileMessages", "a file stands where a folder of its path should be"),
+            QCoreApplication::translate("FileMessages", "Choose another folder.")};
     case EISDIR:
-        return {u"a folder of that name is in the way"_s, u"Choose another name."_s};
+        return {QCoreApplication::translate("FileMessages", "a folder of that name is in the way"),
+            QCoreApplication::translate("FileMessages", "Choose another name.")};
     case ENAMETOOLONG:
-        return {u"the name is too long"_s, u"Choose a shorter name."_s};
+        return {QCoreApplication::translate("FileMessages", "the name is too long"),
+            QCoreApplication::translate("FileMessages", "Choose a shorter name.")};
     case EIO:
-        return {u"the disk reported a fault"_s, u"Check the disk, or choose another one."_s};
+        return {QCoreApplication::translate("FileMessages", "the disk reported a fault"),
+            QCoreApplication::translate("FileMessages", "Check the disk, or choose another one.")};
     default:
         return {};
     }
@@ -54,17 +65,23 @@ Reason openReason(int error)
     switch (error) {
     case EACCES:
     case EPERM:
-        return {u"you may not read that file"_s, u"Ask its owner to share it with you, or open a copy of it."_s};
+        return {QCoreApplication::translate("FileMessages", "you may not read that file"),
+            QCoreApplication::translate("FileMessages", "Ask its owner to share it with you, or open a copy of it.")};
     case ENOENT:
-        return {u"there is no such file"_s, u"Check its name and its folder."_s};
+        return {QCoreApplication::translate("FileMessages", "there is no such file"),
+            QCoreApplication::translate("FileMessages", "Check its name and its folder.")};
     case ENOTDIR:
-        return {u"a file stands where a folder of its path should be"_s, u"Check its name and its folder."_s};
+        return {QCoreApplication::translate("FileMessages", "a file stands where a folder of its path should be"),
+            QCoreApplication::translate("FileMessages", "Check its name and its folder.")};
     case EISDIR:
-        return {u"that is a folder, not a puzzle file"_s, u"Choose a puzzle file in it."_s};
+        return {QCoreApplication::translate("FileMessages", "that is a folder, not a puzzle file"),
+            QCoreApplication::translate("FileMessages", "Choose a puzzle file in it.")};
     case ENAMETOOLONG:
-        return {u"the name is too long"_s, u"Check its name."_s};
+        return {QCoreApplication::translate("FileMessages", "the name is too long"),
+            QCoreApplication::translate("FileMessages", "Check its name.")};
     case EIO:
-        return {u"the disk reported a fault"_s, u"Check the disk, or open a copy from elsewhere."_s};
+        return {QCoreApplication::translate("FileMessages", "the disk reported a fault"),
+            QCoreApplication::translate("FileMessages", "Check the disk, or open a copy from elsewhere.")};
     default:
         return {};
     }
@@ -74,11 +91,16 @@ Reason openReason(int error)
 QString plainFileMessage(FileAction action, int error, const QString& path)
 {
     const QFileInfo file(path);
-    const QString verb = action == FileAction::Save ? u"save"_s : action == FileAction::Write ? u"write"_s : u"open"_s;
+    const char* could = action == FileAction::Save
+        ? QT_TRANSLATE_NOOP("FileMessages", "Velmora could not save %1 in %2")
+        : action == FileAction::Write ? QT_TRANSLATE_NOOP("FileMessages", "Velmora could not write %1 in %2")
+                                      : QT_TRANSLATE_NOOP("FileMessages", "Velmora could not open %1 in %2");
     const Reason reason = action == FileAction::Open ? openReason(error) : writeReason(error, path);
-    QString message = u"Velmora could not %1 %2 in %3"_s.arg(verb, file.fileName(), file.absolutePath());
+    QString message = QCoreApplication::translate("FileMessages", could).arg(file.fileName(), file.absolutePath());
     message += reason.why.isEmpty() ? u"."_s : u": %1. %2"_s.arg(reason.why, reason.advice);
-    return message + u" (I/O error %1: %2)"_s.arg(QString::number(error), systemErrorText(error));
+    return message
+        + QCoreApplication::translate("FileMessages", " (I/O error %1: %2)")
+              .arg(QString::number(error), systemErrorText(error));
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/Linux.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -123,6 +124,12 @@ void writeFileWhole(const QString& path, std::initializer_list<QByteArrayView> p
         throw FileError(error, path);
 }
 
+QString linkRule()
+{
+    return QCoreApplication::translate(
+        "FileWriter", "Velmora writes through a link only when the link and the file it leads to are yours.");
+}
+
 QString linkRefusal(const QString& path, const QString& refused, os::ForeignName kind)
 {
     switch (kind) {
@@ -130,12 +137,14 @@ QString linkRefusal(const QString& path, const QString& refused, os::ForeignName
         break;
     case os::ForeignName::Link:
         if (refused == path)
-            return u"it is a link that belongs to another user"_s;
-        return u"it leads through %1, a link that belongs to another user"_s.arg(refused);
+            return QCoreApplication::translate("FileWriter", "it is a link that belongs to another user");
+        return QCoreApplication::translate("FileWriter", "it leads through %1, a link that belongs to another user")
+            .arg(refused);
     case os::ForeignName::File:
-        return u"it is a link to %1, which belongs to another user"_s.arg(refused);
+        return QCoreApplication::translate("FileWriter", "it is a link to %1, which belongs to another user")
+            .arg(refused);
     case os::ForeignName::Nothing:
-        return u"it is a link to %1, which does not exist"_s.arg(refused);
+        return QCoreApplication::translate("FileWriter", "it is a link to %1, which does not exist").arg(refused);
     }
     return QString();
 }

@@ -45,7 +45,6 @@ void writeFileWhole(
    link that belongs to another user" */
 QString linkRefusal(const QString& path, const QString& refused, os::ForeignName kind);
 /* the rule that linkRefusal names a breach of, as a sentence to follow it */
-inline constexpr char16_t LinkRule[]
-    = u"Velmora writes through a link only when the link and the file it leads to are yours.";
+QString linkRule();
 
 } // namespace velmora

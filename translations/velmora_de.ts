@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>E/A-Fehler %1: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -245,6 +256,160 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>Sie dürfen diese Datei nicht ändern</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Wählen Sie einen anderen Namen oder einen eigenen Ordner.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>Sie dürfen in diesem Ordner nicht schreiben</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Wählen Sie einen eigenen Ordner, etwa Ihren Dokumente-Ordner.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>dieser Datenträger kann nur gelesen werden</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Wählen Sie einen Ordner auf einem anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Schaffen Sie dort Platz oder wählen Sie einen anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>Sie haben den ganzen Platz verbraucht, den Sie auf diesem Datenträger nutzen dürfen</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>die Datei wäre größer, als dieser Computer Sie schreiben lässt</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Wählen Sie einen anderen Datenträger.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>dieser Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>eine Datei steht dort, wo ein Ordner seines Pfades sein sollte</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>ein Ordner dieses Namens steht im Weg</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>der Name ist zu lang</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>der Datenträger hat einen Fehler gemeldet</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Prüfen Sie den Datenträger oder wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>Sie dürfen diese Datei nicht lesen</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Bitten Sie den Besitzer, sie mit Ihnen zu teilen, oder öffnen Sie eine Kopie davon.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>es gibt keine solche Datei</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Prüfen Sie ihren Namen und ihren Ordner.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>das ist ein Ordner, keine Rätseldatei</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Wählen Sie eine Rätseldatei darin.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Prüfen Sie ihren Namen.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Prüfen Sie den Datenträger oder öffnen Sie eine Kopie von anderswo.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora konnte %1 nicht in %2 speichern</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora konnte %1 nicht in %2 schreiben</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora konnte %1 in %2 nicht öffnen</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (E/A-Fehler %1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora schreibt nur dann über eine Verknüpfung, wenn die Verknüpfung und die Datei, zu der sie führt, Ihnen gehören.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>es ist eine Verknüpfung, die einem anderen Benutzer gehört</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>sie führt über %1, eine Verknüpfung, die einem anderen Benutzer gehört</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>es ist eine Verknüpfung zu %1, das einem anderen Benutzer gehört</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>es ist eine Verknüpfung zu %1, das nicht existiert</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -331,6 +496,28 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 waagerecht „%2“</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 senkrecht „%2“</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n Hinweis passt zu keinem Wort des Gitters: %1. Speichern behält ihn unverändert in der Datei; der Hinweiseditor und die Exporte lassen ihn weg.</numerusform>
+            <numerusform>%n Hinweise passen zu keinem Wort des Gitters: %1. Speichern behält sie unverändert in der Datei; der Hinweiseditor und die Exporte lassen sie weg.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>ist eine ipuz-Datei einer anderen Rätselart, kein Kreuzworträtsel; Velmora öffnet nur Kreuzworträtsel.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +722,28 @@
     </message>
 </context>
 <context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>ist verschlüsselt, und keiner der 10 000 vierstelligen Schlüssel entschlüsselt sie; sie ist vielleicht beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 ist vielleicht beschädigt: Ihre Prüfsummen passen nicht zu ihrem Inhalt. Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 war verschlüsselt: Velmora hat den vierstelligen Schlüssel %2 gefunden und die Lösung entschlüsselt. Exporte davon sind nicht verschlüsselt.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Diese Zeichen können nicht in einer .puz-Datei gespeichert werden und werden als „?“ geschrieben: %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -631,6 +840,40 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>ist keine Kreuzworträtseldatei, die Velmora liest: Es ist weder eine .ipuz- (JSON), Across-Lite-.puz-, .jpz- (Crossword Compiler) noch .xd-Datei.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>ist ein Rätsel von %1 × %2; Velmoras Gitter sind höchstens %3 × %3 groß.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>ist keine Kreuzworträtseldatei, die Velmora liest: Sie ist größer als %1 MiB, weit größer als jedes Kreuzworträtsel.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>enthält „%1“ in Zeile %2, Spalte %3; Velmoras Gitter enthalten nur die Buchstaben A bis Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>enthält kein Gitter: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>ist beschädigt: %1. Öffnen Sie eine Kopie, die vor der Beschädigung gespeichert wurde, oder bitten Sie den Urheber erneut um die Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n Hinweis passte zu keinem Wort und wurde nicht geladen: %1</numerusform>
+            <numerusform>%n Hinweise passten zu keinem Wort und wurden nicht geladen: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1160,53 @@
     <message>
         <source>&amp;Top–Bottom Mirror</source>
         <translation>Spiegelung &amp;oben–unten</translation>
+    </message>
+</context>
+<context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>es ist keine Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>sie ist größer als %1 MiB, weit größer als die Optionen, die Velmora schreibt</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>sie ist kein gültiges JSON (Zeile %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>sie enthält ein JSON-Array ([…]), nicht das Objekt ({…}) der Optionen</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>sie enthält kein JSON-Objekt ({…}) mit Optionen</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora konnte seine Optionsdatei %1 nicht lesen: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Sie wird als %1 aufbewahrt, und Velmora arbeitet mit seinen Standardoptionen weiter: Die Wortlisten, die nie vorzuschlagenden Wörter und die anderen Einstellungen dieser Datei werden nicht verwendet. Reparieren Sie sie und legen Sie sie wieder an die Stelle von %2, um sie wieder zu verwenden.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Sie konnte nicht beiseitegelegt werden (%1), daher lässt Velmora sie, wie sie ist, arbeitet mit seinen Standardoptionen weiter und behält die Optionen, die Sie ändern, nur für diese Sitzung.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora hat Ihre Optionen nicht in %1 gespeichert: Sie bräuchten mehr als die %2 MiB, die eine Optionsdatei fassen darf. Ihre Einstellungen gelten, bis Velmora beendet wird.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora hat Ihre Optionen nicht in %1 gespeichert: %2. %3 Ihre Einstellungen gelten, bis Velmora beendet wird.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Cannot open %1: %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>I/O error %1: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -245,6 +256,160 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>you may not change that file</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Choose another name, or a folder of your own.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>you may not write in that folder</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Choose a folder of your own, such as your Documents folder.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>that disk can only be read</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Choose a folder on another disk.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Make room on it, or choose another disk.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>you have used all the room you may use on that disk</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>the file would be larger than this computer lets you write</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Choose another disk.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>that folder does not exist</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Choose another folder.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>a file stands where a folder of its path should be</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>a folder of that name is in the way</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Choose another name.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Choose a shorter name.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>the disk reported a fault</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Check the disk, or choose another one.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>you may not read that file</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Ask its owner to share it with you, or open a copy of it.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Check its name and its folder.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>that is a folder, not a puzzle file</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Choose a puzzle file in it.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Check its name.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Check the disk, or open a copy from elsewhere.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora could not save %1 in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora could not write %1 in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora could not open %1 in %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (I/O error %1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora writes through a link only when the link and the file it leads to are yours.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>it is a link that belongs to another user</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>it leads through %1, a link that belongs to another user</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>it is a link to %1, which belongs to another user</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>it is a link to %1, which does not exist</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -331,6 +496,28 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>An unexpected failure occurred</translation>
+    </message>
+</context>
+<context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 Across &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 Down &quot;%2&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n clue matches no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</numerusform>
+            <numerusform>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +722,28 @@
     </message>
 </context>
 <context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 may be damaged: its checksums do not match its contents. Open it anyway?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -631,6 +840,40 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>holds no grid: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n clue did not match a word and was not loaded: %1</numerusform>
+            <numerusform>%n clues did not match a word and were not loaded: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Unable to write to %1</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1160,53 @@
     <message>
         <source>&amp;Top–Bottom Mirror</source>
         <translation>&amp;Top–Bottom Mirror</translation>
+    </message>
+</context>
+<context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>it is not a file</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>it is larger than %1 MiB, far larger than the options Velmora writes</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>it is not valid JSON (line %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>it holds a JSON array ([…]), not the object ({…}) of options</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>it holds no JSON object ({…}) of options</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora could not read its options file %1: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>No se puede abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>Error de E/S %1: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -245,6 +256,160 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>no tiene permiso para cambiar ese archivo</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Elija otro nombre o una carpeta propia.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>no tiene permiso para escribir en esa carpeta</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Elija una carpeta propia, como su carpeta Documentos.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>ese disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Elija una carpeta en otro disco.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Libere espacio en él o elija otro disco.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>ha usado todo el espacio que puede usar en ese disco</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>el archivo sería más grande de lo que este equipo le permite escribir</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Elija otro disco.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>esa carpeta no existe</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>hay un archivo donde debería estar una carpeta de su ruta</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>hay una carpeta con ese nombre</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Elija un nombre más corto.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>el disco informó de un fallo</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Compruebe el disco o elija otro.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>no tiene permiso para leer ese archivo</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Pida a su propietario que se lo comparta o abra una copia.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ese archivo no existe</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Compruebe su nombre y su carpeta.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>es una carpeta, no un archivo de crucigrama</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Elija un archivo de crucigrama que contenga.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Compruebe su nombre.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Compruebe el disco o abra una copia de otro lugar.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora no pudo guardar %1 en %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora no pudo escribir %1 en %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora no pudo abrir %1 en %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (error de E/S %1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora solo escribe a través de un enlace cuando el enlace y el archivo al que lleva son suyos.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>es un enlace que pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>pasa por %1, un enlace que pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>es un enlace a %1, que pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>es un enlace a %1, que no existe</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -331,6 +496,28 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Se ha producido un error inesperado</translation>
+    </message>
+</context>
+<context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 horizontal «%2»</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 vertical «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n pista no corresponde a ninguna palabra de la cuadrícula: %1. Guardar la conserva tal cual en el archivo; el editor de pistas y las exportaciones la omiten.</numerusform>
+            <numerusform>%n pistas no corresponden a ninguna palabra de la cuadrícula: %1. Guardar las conserva tal cual en el archivo; el editor de pistas y las exportaciones las omiten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>es un archivo ipuz de otro tipo de pasatiempo, no un crucigrama; Velmora solo abre crucigramas.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +722,28 @@
     </message>
 </context>
 <context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>está codificado y ninguna de las 10 000 claves de cuatro cifras lo descodifica; puede estar dañado.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 puede estar dañado: sus sumas de comprobación no coinciden con su contenido. ¿Abrirlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 estaba codificado: Velmora encontró su clave de cuatro cifras, %2, y descodificó la solución. Sus exportaciones no están codificadas.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Estos caracteres no se pueden guardar en un archivo .puz y se escribirán como «?»: %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -631,6 +840,40 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>no es un archivo de crucigrama que Velmora lea: no es un archivo .ipuz (JSON), .puz de Across Lite, .jpz (Crossword Compiler) ni .xd.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>es un crucigrama de %1 × %2; las cuadrículas de Velmora son como máximo de %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>no es un archivo de crucigrama que Velmora lea: ocupa más de %1 MiB, mucho más que cualquier crucigrama.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>contiene «%1» en la fila %2, columna %3; las cuadrículas de Velmora solo admiten las letras de la A a la Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>no contiene ninguna cuadrícula: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>está dañado: %1. Abra una copia guardada antes de que se dañara o pida de nuevo el archivo a su autor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n pista no correspondía a ninguna palabra y no se cargó: %1</numerusform>
+            <numerusform>%n pistas no correspondían a ninguna palabra y no se cargaron: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1160,53 @@
     <message>
         <source>&amp;Top–Bottom Mirror</source>
         <translation>Espejo arriba–a&amp;bajo</translation>
+    </message>
+</context>
+<context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>no es un archivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>ocupa más de %1 MiB, mucho más que las opciones que escribe Velmora</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>no es JSON válido (línea %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>contiene una matriz JSON ([…]), no el objeto ({…}) de opciones</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>no contiene ningún objeto JSON ({…}) de opciones</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora no pudo leer su archivo de opciones %1: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Se conserva como %1, y Velmora sigue con sus opciones predeterminadas: las listas de palabras, las palabras que nunca se sugieren y las demás opciones de ese archivo no se usan. Repárelo y vuelva a ponerlo en lugar de %2 para usarlas de nuevo.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>No se pudo apartar (%1), así que Velmora lo deja como está, sigue con sus opciones predeterminadas y guarda las opciones que cambie solo durante esta sesión.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora no guardó sus opciones en %1: ocuparían más de los %2 MiB que puede contener un archivo de opciones. Sus elecciones valen hasta que Velmora se cierre.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora no guardó sus opciones en %1: %2. %3 Sus elecciones valen hasta que Velmora se cierre.</translation>
     </message>
 </context>
 <context>

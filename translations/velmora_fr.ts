@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>Erreur d&apos;E/S %1 : %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -245,6 +256,160 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>vous n&apos;avez pas le droit de modifier ce fichier</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Choisissez un autre nom, ou un dossier à vous.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>vous n&apos;avez pas le droit d&apos;écrire dans ce dossier</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Choisissez un dossier à vous, comme votre dossier Documents.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>ce disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Choisissez un dossier sur un autre disque.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Libérez de la place, ou choisissez un autre disque.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>vous avez utilisé toute la place à laquelle vous avez droit sur ce disque</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>le fichier serait plus grand que ce que cet ordinateur vous permet d&apos;écrire</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Choisissez un autre disque.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>ce dossier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>un fichier se trouve là où devrait être un dossier de son chemin</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>un dossier de ce nom est déjà là</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Choisissez un autre nom.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Choisissez un nom plus court.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>le disque a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Vérifiez le disque, ou choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>vous n&apos;avez pas le droit de lire ce fichier</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Demandez à son propriétaire de vous la partager, ou ouvrez-en une copie.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>ce fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Vérifiez son nom et son dossier.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>c&apos;est un dossier, pas un fichier de grille</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Choisissez un fichier de grille qu&apos;il contient.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Vérifiez son nom.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Vérifiez le disque, ou ouvrez une copie venant d&apos;ailleurs.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora n&apos;a pas pu enregistrer %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora n&apos;a pas pu écrire %1 dans %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora n&apos;a pas pu ouvrir %1 dans %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (erreur d&apos;E/S %1 : %2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora n&apos;écrit à travers un lien que si le lien et le fichier vers lequel il mène sont à vous.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>c&apos;est un lien qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>il passe par %1, un lien qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>c&apos;est un lien vers %1, qui appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>c&apos;est un lien vers %1, qui n&apos;existe pas</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -331,6 +496,28 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Une erreur inattendue s’est produite</translation>
+    </message>
+</context>
+<context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 horizontal « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 vertical « %2 »</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n définition ne correspond à aucun mot de la grille : %1. L&apos;enregistrement la garde telle quelle dans le fichier ; l&apos;éditeur de définitions et les exports la laissent de côté.</numerusform>
+            <numerusform>%n définitions ne correspondent à aucun mot de la grille : %1. L&apos;enregistrement les garde telles quelles dans le fichier ; l&apos;éditeur de définitions et les exports les laissent de côté.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>est un fichier ipuz d&apos;un autre type de jeu, pas une grille de mots croisés ; Velmora n&apos;ouvre que des mots croisés.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +722,28 @@
     </message>
 </context>
 <context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>est brouillé, et aucune des 10 000 clés à quatre chiffres ne le débrouille ; il est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 est peut-être endommagé : ses sommes de contrôle ne correspondent pas à son contenu. L&apos;ouvrir quand même ?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 était brouillé : Velmora a trouvé sa clé à quatre chiffres, %2, et a débrouillé la solution. Ses exports ne sont pas brouillés.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Ces caractères ne peuvent pas être enregistrés dans un fichier .puz et seront écrits « ? » : %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -631,6 +840,40 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>n’est pas un fichier de mots croisés que lit Velmora&#xa0;: ce n’est ni un fichier .ipuz (JSON), ni un .puz d’Across Lite, ni un .jpz (Crossword Compiler), ni un .xd.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>est une grille de %1 × %2 ; les grilles de Velmora font au plus %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>n&apos;est pas un fichier de mots croisés que Velmora lit : il dépasse %1 Mio, bien plus que toute grille.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>contient « %1 » à la ligne %2, colonne %3 ; les grilles de Velmora ne contiennent que les lettres A à Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>ne contient pas de grille : %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>est endommagé : %1. Ouvrez une copie enregistrée avant qu&apos;il soit endommagé, ou redemandez le fichier à son auteur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n définition ne correspondait à aucun mot et n&apos;a pas été chargée : %1</numerusform>
+            <numerusform>%n définitions ne correspondaient à aucun mot et n&apos;ont pas été chargées : %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1160,53 @@
     <message>
         <source>&amp;Top–Bottom Mirror</source>
         <translation>Miroir &amp;haut–bas</translation>
+    </message>
+</context>
+<context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>il ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>il dépasse %1 Mio, bien plus que les options qu&apos;écrit Velmora</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>ce n&apos;est pas du JSON valide (ligne %1 : %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>il contient un tableau JSON ([…]), pas l&apos;objet ({…}) des options</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>il ne contient pas d&apos;objet JSON ({…}) d&apos;options</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora n&apos;a pas pu lire son fichier d&apos;options %1 : %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Il est conservé sous le nom %1, et Velmora continue avec ses options par défaut : les listes de mots, les mots à ne jamais proposer et les autres choix de ce fichier ne sont pas utilisés. Réparez-le et remettez-le à la place de %2 pour les retrouver.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Il n&apos;a pas pu être mis de côté (%1) : Velmora le laisse tel quel, continue avec ses options par défaut et ne garde les options que vous changez que pour cette session.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora n&apos;a pas enregistré vos options dans %1 : elles dépasseraient les %2 Mio qu&apos;un fichier d&apos;options peut contenir. Vos choix valent jusqu&apos;à la fermeture de Velmora.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora n&apos;a pas enregistré vos options dans %1 : %2. %3 Vos choix valent jusqu&apos;à la fermeture de Velmora.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Impossibile aprire %1: %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>Errore di I/O %1: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -245,6 +256,160 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>non ha il permesso di modificare quel file</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Scelga un altro nome o una cartella sua.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>non ha il permesso di scrivere in quella cartella</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Scelga una cartella sua, come la cartella Documenti.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>quel disco è di sola lettura</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Scelga una cartella su un altro disco.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Liberi spazio o scelga un altro disco.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>ha usato tutto lo spazio che può usare su quel disco</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>il file sarebbe più grande di quanto questo computer le permette di scrivere</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Scelga un altro disco.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>quella cartella non esiste</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Scelga un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>c&apos;è un file dove dovrebbe esserci una cartella del suo percorso</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>c&apos;è già una cartella con quel nome</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Scelga un altro nome.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Scelga un nome più corto.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>il disco ha segnalato un guasto</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Controlli il disco o ne scelga un altro.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>non ha il permesso di leggere quel file</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Chieda al proprietario di condividerlo con lei o ne apra una copia.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>quel file non esiste</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Controlli il nome e la cartella.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>è una cartella, non un file di cruciverba</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Scelga un file di cruciverba al suo interno.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Controlli il nome.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Controlli il disco o apra una copia da un&apos;altra parte.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora non ha potuto salvare %1 in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora non ha potuto scrivere %1 in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora non ha potuto aprire %1 in %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (errore di I/O %1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora scrive attraverso un collegamento solo quando il collegamento e il file a cui porta sono suoi.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>è un collegamento che appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>passa per %1, un collegamento che appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>è un collegamento a %1, che appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>è un collegamento a %1, che non esiste</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -331,6 +496,28 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Si è verificato un errore imprevisto</translation>
+    </message>
+</context>
+<context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 orizzontale «%2»</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 verticale «%2»</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n definizione non corrisponde a nessuna parola dello schema: %1. Il salvataggio la mantiene così com&apos;è nel file; l&apos;editor delle definizioni e le esportazioni la tralasciano.</numerusform>
+            <numerusform>%n definizioni non corrispondono a nessuna parola dello schema: %1. Il salvataggio le mantiene così come sono nel file; l&apos;editor delle definizioni e le esportazioni le tralasciano.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>è un file ipuz di un altro tipo di gioco, non un cruciverba; Velmora apre solo cruciverba.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +722,28 @@
     </message>
 </context>
 <context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>è cifrato e nessuna delle 10 000 chiavi di quattro cifre lo decifra; potrebbe essere danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 potrebbe essere danneggiato: i suoi checksum non corrispondono al contenuto. Aprirlo comunque?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 era cifrato: Velmora ha trovato la sua chiave di quattro cifre, %2, e ha decifrato la soluzione. Le sue esportazioni non sono cifrate.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Questi caratteri non possono essere salvati in un file .puz e saranno scritti come «?»: %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -631,6 +840,40 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>non è un file di cruciverba che Velmora legge: non è un file .ipuz (JSON), .puz di Across Lite, .jpz (Crossword Compiler) o .xd.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>è un cruciverba di %1 × %2; gli schemi di Velmora sono al massimo di %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>non è un file di cruciverba che Velmora legge: supera %1 MiB, molto più di qualsiasi cruciverba.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>contiene «%1» alla riga %2, colonna %3; gli schemi di Velmora contengono solo le lettere dalla A alla Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>non contiene uno schema: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>è danneggiato: %1. Apra una copia salvata prima del danno o richieda il file al suo autore.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n definizione non corrispondeva a nessuna parola e non è stata caricata: %1</numerusform>
+            <numerusform>%n definizioni non corrispondevano a nessuna parola e non sono state caricate: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossibile scrivere in %1</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1160,53 @@
     <message>
         <source>&amp;Top–Bottom Mirror</source>
         <translation>Specchio &amp;alto–basso</translation>
+    </message>
+</context>
+<context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>non è un file</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>non può essere letto (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>supera %1 MiB, molto più delle opzioni che Velmora scrive</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>non è JSON valido (riga %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>contiene un array JSON ([…]), non l&apos;oggetto ({…}) delle opzioni</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>non contiene un oggetto JSON ({…}) di opzioni</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora non ha potuto leggere il suo file di opzioni %1: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Viene conservato come %1 e Velmora continua con le opzioni predefinite: gli elenchi di parole, le parole da non suggerire mai e le altre scelte di quel file non vengono usati. Lo ripari e lo rimetta al posto di %2 per usarle di nuovo.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Non è stato possibile metterlo da parte (%1), quindi Velmora lo lascia com&apos;è, continua con le opzioni predefinite e mantiene le opzioni che cambia solo per questa sessione.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora non ha salvato le sue opzioni in %1: occuperebbero più dei %2 MiB che un file di opzioni può contenere. Le sue scelte valgono fino alla chiusura di Velmora.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora non ha salvato le sue opzioni in %1: %2. %3 Le sue scelte valgono fino alla chiusura di Velmora.</translation>
     </message>
 </context>
 <context>

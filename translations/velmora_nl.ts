@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Kan %1 niet openen: %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>I/O-fout %1: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -245,6 +256,160 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>u mag dat bestand niet wijzigen</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Kies een andere naam of een eigen map.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>u mag niet in die map schrijven</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Kies een eigen map, zoals uw map Documenten.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>die schijf kan alleen gelezen worden</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Kies een map op een andere schijf.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Maak er ruimte vrij of kies een andere schijf.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>u hebt alle ruimte gebruikt die u op die schijf mag gebruiken</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>het bestand zou groter zijn dan deze computer u laat schrijven</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Kies een andere schijf.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>die map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>er staat een bestand waar een map van het pad hoort te staan</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>er staat een map met die naam in de weg</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Kies een andere naam.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Kies een kortere naam.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>de schijf meldde een fout</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Controleer de schijf of kies een andere.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>u mag dat bestand niet lezen</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Vraag de eigenaar het met u te delen, of open er een kopie van.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>dat bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Controleer de naam en de map.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>dat is een map, geen puzzelbestand</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Kies er een puzzelbestand in.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Controleer de naam.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Controleer de schijf of open een kopie van elders.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>Velmora kon %1 niet opslaan in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>Velmora kon %1 niet schrijven in %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>Velmora kon %1 in %2 niet openen</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (I/O-fout %1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>Velmora schrijft alleen via een koppeling als de koppeling en het bestand waarnaar ze leidt van u zijn.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>het is een koppeling van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>het loopt via %1, een koppeling van een andere gebruiker</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>het is een koppeling naar %1, dat van een andere gebruiker is</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>het is een koppeling naar %1, dat niet bestaat</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -331,6 +496,28 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Er is een onverwachte fout opgetreden</translation>
+    </message>
+</context>
+<context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 horizontaal „%2”</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 verticaal „%2”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n omschrijving past bij geen woord van het rooster: %1. Opslaan bewaart haar ongewijzigd in het bestand; de omschrijvingseditor en de exports laten haar weg.</numerusform>
+            <numerusform>%n omschrijvingen passen bij geen woord van het rooster: %1. Opslaan bewaart ze ongewijzigd in het bestand; de omschrijvingseditor en de exports laten ze weg.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>is een ipuz-bestand van een ander soort puzzel, geen kruiswoordpuzzel; Velmora opent alleen kruiswoordpuzzels.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +722,28 @@
     </message>
 </context>
 <context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>is versleuteld, en geen van de 10 000 sleutels van vier cijfers ontsleutelt het; het is misschien beschadigd.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 is misschien beschadigd: de controlesommen passen niet bij de inhoud. Toch openen?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 was versleuteld: Velmora vond de sleutel van vier cijfers, %2, en ontsleutelde de oplossing. Exports ervan zijn niet versleuteld.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Deze tekens kunnen niet in een .puz-bestand worden opgeslagen en worden geschreven als „?”: %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -631,6 +840,40 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>is geen kruiswoordbestand dat Velmora leest: het is geen .ipuz- (JSON), Across Lite-.puz-, .jpz- (Crossword Compiler) of .xd-bestand.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>is een puzzel van %1 × %2; de roosters van Velmora zijn hoogstens %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>is geen kruiswoordbestand dat Velmora leest: het is groter dan %1 MiB, veel groter dan welke kruiswoordpuzzel ook.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>bevat „%1” in rij %2, kolom %3; de roosters van Velmora bevatten alleen de letters A tot en met Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>bevat geen rooster: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>is beschadigd: %1. Open een kopie die is opgeslagen voordat het beschadigd raakte, of vraag de maker opnieuw om het bestand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n omschrijving paste bij geen woord en is niet geladen: %1</numerusform>
+            <numerusform>%n omschrijvingen pasten bij geen woord en zijn niet geladen: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Kan niet schrijven naar %1</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1160,53 @@
     <message>
         <source>&amp;Top–Bottom Mirror</source>
         <translation>Spiegeling &amp;boven–onder</translation>
+    </message>
+</context>
+<context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>het is geen bestand</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>het kan niet worden gelezen (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>het is groter dan %1 MiB, veel groter dan de opties die Velmora schrijft</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>het is geen geldige JSON (regel %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>het bevat een JSON-array ([…]), niet het object ({…}) met opties</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>het bevat geen JSON-object ({…}) met opties</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>Velmora kon zijn optiebestand %1 niet lezen: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Het wordt bewaard als %1, en Velmora gaat verder met zijn standaardopties: de woordenlijsten, de woorden die nooit worden voorgesteld en de andere keuzes in dat bestand worden niet gebruikt. Herstel het en zet het terug in plaats van %2 om ze weer te gebruiken.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Het kon niet opzij worden gezet (%1), dus laat Velmora het zoals het is, gaat verder met zijn standaardopties en bewaart de opties die u wijzigt alleen voor deze sessie.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>Velmora heeft uw opties niet opgeslagen in %1: ze zouden meer innemen dan de %2 MiB die een optiebestand mag bevatten. Uw keuzes gelden tot Velmora wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>Velmora heeft uw opties niet opgeslagen in %1: %2. %3 Uw keuzes gelden tot Velmora wordt afgesloten.</translation>
     </message>
 </context>
 <context>

@@ -93,6 +93,17 @@
     </message>
 </context>
 <context>
+    <name>Error</name>
+    <message>
+        <source>Cannot open %1: %2.</source>
+        <translation>Não é possível abrir %1: %2.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2: %3</source>
+        <translation>Erro de E/S %1: %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>ExportChecks</name>
     <message>
         <source>You have modified the grid since you entered the clues. Do you still want to continue?</source>
@@ -245,6 +256,160 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>you may not change that file</source>
+        <translation>você não tem permissão para alterar esse arquivo</translation>
+    </message>
+    <message>
+        <source>Choose another name, or a folder of your own.</source>
+        <translation>Escolha outro nome ou uma pasta sua.</translation>
+    </message>
+    <message>
+        <source>you may not write in that folder</source>
+        <translation>você não tem permissão para gravar nessa pasta</translation>
+    </message>
+    <message>
+        <source>Choose a folder of your own, such as your Documents folder.</source>
+        <translation>Escolha uma pasta sua, como a pasta Documentos.</translation>
+    </message>
+    <message>
+        <source>that disk can only be read</source>
+        <translation>esse disco é somente leitura</translation>
+    </message>
+    <message>
+        <source>Choose a folder on another disk.</source>
+        <translation>Escolha uma pasta em outro disco.</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>Make room on it, or choose another disk.</source>
+        <translation>Libere espaço nele ou escolha outro disco.</translation>
+    </message>
+    <message>
+        <source>you have used all the room you may use on that disk</source>
+        <translation>você usou todo o espaço que pode usar nesse disco</translation>
+    </message>
+    <message>
+        <source>the file would be larger than this computer lets you write</source>
+        <translation>o arquivo seria maior do que este computador permite gravar</translation>
+    </message>
+    <message>
+        <source>Choose another disk.</source>
+        <translation>Escolha outro disco.</translation>
+    </message>
+    <message>
+        <source>that folder does not exist</source>
+        <translation>essa pasta não existe</translation>
+    </message>
+    <message>
+        <source>Choose another folder.</source>
+        <translation>Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>a file stands where a folder of its path should be</source>
+        <translation>há um arquivo onde deveria estar uma pasta do caminho</translation>
+    </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>já existe uma pasta com esse nome</translation>
+    </message>
+    <message>
+        <source>Choose another name.</source>
+        <translation>Escolha outro nome.</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>Choose a shorter name.</source>
+        <translation>Escolha um nome mais curto.</translation>
+    </message>
+    <message>
+        <source>the disk reported a fault</source>
+        <translation>o disco relatou uma falha</translation>
+    </message>
+    <message>
+        <source>Check the disk, or choose another one.</source>
+        <translation>Verifique o disco ou escolha outro.</translation>
+    </message>
+    <message>
+        <source>you may not read that file</source>
+        <translation>você não tem permissão para ler esse arquivo</translation>
+    </message>
+    <message>
+        <source>Ask its owner to share it with you, or open a copy of it.</source>
+        <translation>Peça ao dono que o compartilhe com você ou abra uma cópia dele.</translation>
+    </message>
+    <message>
+        <source>there is no such file</source>
+        <translation>esse arquivo não existe</translation>
+    </message>
+    <message>
+        <source>Check its name and its folder.</source>
+        <translation>Verifique o nome e a pasta.</translation>
+    </message>
+    <message>
+        <source>that is a folder, not a puzzle file</source>
+        <translation>isso é uma pasta, não um arquivo de cruzadinha</translation>
+    </message>
+    <message>
+        <source>Choose a puzzle file in it.</source>
+        <translation>Escolha um arquivo de cruzadinha dentro dela.</translation>
+    </message>
+    <message>
+        <source>Check its name.</source>
+        <translation>Verifique o nome.</translation>
+    </message>
+    <message>
+        <source>Check the disk, or open a copy from elsewhere.</source>
+        <translation>Verifique o disco ou abra uma cópia de outro lugar.</translation>
+    </message>
+    <message>
+        <source>Velmora could not save %1 in %2</source>
+        <translation>O Velmora não conseguiu salvar %1 em %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not write %1 in %2</source>
+        <translation>O Velmora não conseguiu gravar %1 em %2</translation>
+    </message>
+    <message>
+        <source>Velmora could not open %1 in %2</source>
+        <translation>O Velmora não conseguiu abrir %1 em %2</translation>
+    </message>
+    <message>
+        <source> (I/O error %1: %2)</source>
+        <translation> (erro de E/S %1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>FileWriter</name>
+    <message>
+        <source>Velmora writes through a link only when the link and the file it leads to are yours.</source>
+        <translation>O Velmora só grava por meio de um link quando o link e o arquivo ao qual ele leva são seus.</translation>
+    </message>
+    <message>
+        <source>it is a link that belongs to another user</source>
+        <translation>é um link que pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it leads through %1, a link that belongs to another user</source>
+        <translation>passa por %1, um link que pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which belongs to another user</source>
+        <translation>é um link para %1, que pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it is a link to %1, which does not exist</source>
+        <translation>é um link para %1, que não existe</translation>
+    </message>
+</context>
+<context>
     <name>GridShapeDialogs</name>
     <message>
         <source>×</source>
@@ -331,6 +496,28 @@
     <message>
         <source>An unexpected failure occurred</source>
         <translation>Ocorreu uma falha inesperada</translation>
+    </message>
+</context>
+<context>
+    <name>IpuzReader</name>
+    <message>
+        <source>%1 Across &quot;%2&quot;</source>
+        <translation>%1 horizontal “%2”</translation>
+    </message>
+    <message>
+        <source>%1 Down &quot;%2&quot;</source>
+        <translation>%1 vertical “%2”</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the exports leave them out.</source>
+        <translation>
+            <numerusform>%n dica não corresponde a nenhuma palavra da grade: %1. Salvar a mantém no arquivo como está; o editor de dicas e as exportações a deixam de fora.</numerusform>
+            <numerusform>%n dicas não correspondem a nenhuma palavra da grade: %1. Salvar as mantém no arquivo como estão; o editor de dicas e as exportações as deixam de fora.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
+        <translation>é um arquivo ipuz de outro tipo de passatempo, não uma cruzadinha; o Velmora só abre palavras cruzadas.</translation>
     </message>
 </context>
 <context>
@@ -535,6 +722,28 @@
     </message>
 </context>
 <context>
+    <name>PuzReader</name>
+    <message>
+        <source>is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged.</source>
+        <translation>está embaralhado, e nenhuma das 10 000 chaves de quatro dígitos o desembaralha; pode estar danificado.</translation>
+    </message>
+    <message>
+        <source>%1 may be damaged: its checksums do not match its contents. Open it anyway?</source>
+        <translation>%1 pode estar danificado: as somas de verificação não correspondem ao conteúdo. Abrir mesmo assim?</translation>
+    </message>
+    <message>
+        <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
+        <translation>%1 estava embaralhado: o Velmora encontrou a chave de quatro dígitos, %2, e desembaralhou a solução. As exportações dele não são embaralhadas.</translation>
+    </message>
+</context>
+<context>
+    <name>PuzWriter</name>
+    <message>
+        <source>These characters cannot be stored in a .puz file and will be written as &quot;?&quot;: %1</source>
+        <translation>Estes caracteres não podem ser gravados em um arquivo .puz e serão escritos como “?”: %1</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message numerus="yes">
         <source>%n white squares have no letter yet.</source>
@@ -631,6 +840,40 @@
     <message>
         <source>is not a crossword file Velmora reads: it is not an .ipuz (JSON), Across Lite .puz, .jpz (Crossword Compiler) or .xd file.</source>
         <translation>não é um arquivo de palavras cruzadas que o Velmora lê: não é um arquivo .ipuz (JSON), .puz do Across Lite, .jpz (Crossword Compiler) nem .xd.</translation>
+    </message>
+    <message>
+        <source>is a %1 × %2 puzzle; Velmora&apos;s grids are at most %3 × %3.</source>
+        <translation>é uma cruzadinha de %1 × %2; as grades do Velmora têm no máximo %3 × %3.</translation>
+    </message>
+    <message>
+        <source>is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.</source>
+        <translation>não é um arquivo de palavras cruzadas que o Velmora lê: tem mais de %1 MiB, muito mais que qualquer cruzadinha.</translation>
+    </message>
+    <message>
+        <source>holds &quot;%1&quot; in row %2, column %3; Velmora&apos;s grids hold the letters A to Z only.</source>
+        <translation>contém “%1” na linha %2, coluna %3; as grades do Velmora só aceitam as letras de A a Z.</translation>
+    </message>
+    <message>
+        <source>holds no grid: %1.</source>
+        <translation>não contém grade: %1.</translation>
+    </message>
+    <message>
+        <source>is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.</source>
+        <translation>está danificado: %1. Abra uma cópia salva antes do dano ou peça o arquivo de novo a quem o fez.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clues did not match a word and were not loaded: %1</source>
+        <translation>
+            <numerusform>%n dica não correspondia a nenhuma palavra e não foi carregada: %1</numerusform>
+            <numerusform>%n dicas não correspondiam a nenhuma palavra e não foram carregadas: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Não é possível gravar em %1</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1160,53 @@
     <message>
         <source>&amp;Top–Bottom Mirror</source>
         <translation>Espelho &amp;cima–baixo</translation>
+    </message>
+</context>
+<context>
+    <name>UserOptions</name>
+    <message>
+        <source>it is not a file</source>
+        <translation>não é um arquivo</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>não pode ser lido (%1)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far larger than the options Velmora writes</source>
+        <translation>tem mais de %1 MiB, muito mais que as opções que o Velmora grava</translation>
+    </message>
+    <message>
+        <source>it is not valid JSON (line %1: %2)</source>
+        <translation>não é um JSON válido (linha %1: %2)</translation>
+    </message>
+    <message>
+        <source>it holds a JSON array ([…]), not the object ({…}) of options</source>
+        <translation>contém um array JSON ([…]), não o objeto ({…}) de opções</translation>
+    </message>
+    <message>
+        <source>it holds no JSON object ({…}) of options</source>
+        <translation>não contém um objeto JSON ({…}) de opções</translation>
+    </message>
+    <message>
+        <source>Velmora could not read its options file %1: %2. </source>
+        <translation>O Velmora não conseguiu ler seu arquivo de opções %1: %2. </translation>
+    </message>
+    <message>
+        <source>It is kept as %1, and Velmora goes on with its default options: the word lists, the words never to suggest and the other choices in that file are not used. Mend it and put it back in place of %2 to use them again.</source>
+        <translation>Ele é guardado como %1, e o Velmora segue com suas opções padrão: as listas de palavras, as palavras que nunca devem ser sugeridas e as outras escolhas desse arquivo não são usadas. Conserte-o e coloque-o de volta no lugar de %2 para usá-las de novo.</translation>
+    </message>
+    <message>
+        <source>It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and keeps the options you change for this run only.</source>
+        <translation>Não foi possível guardá-lo à parte (%1), então o Velmora o deixa como está, segue com suas opções padrão e mantém as opções que você mudar só nesta sessão.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: they would take more than the %2 MiB an options file may hold. Your choices hold until Velmora ends.</source>
+        <translation>O Velmora não salvou suas opções em %1: elas ocupariam mais que os %2 MiB que um arquivo de opções pode conter. Suas escolhas valem até o Velmora ser fechado.</translation>
+    </message>
+    <message>
+        <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
+        <translation>O Velmora não salvou suas opções em %1: %2. %3 Suas escolhas valem até o Velmora ser fechado.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,7 @@ OpenedPuzzle openPuzzleFile(const QString& path)
     case FileKind::Puz: {
         const PuzOpened puz = readPuz(bytes, path);
         OpenedPuzzle opened = openedOf(puz.puzzle, puz.unloadedClues);
+        opened.folded = puz.folded;
         if (puz.damaged())
             opened.damaged = puzDamagedWarning(path);
         if (puz.scrambleKey)
@@ -53,11 +54,15 @@ OpenedPuzzle openPuzzleFile(const QString& path)
     case FileKind::Zip:
     case FileKind::Jpz: {
         JpzRead jpz = readJpz(bytes, path);
-        return openedOf(std::move(jpz.puzzle), jpz.unloaded);
+        OpenedPuzzle opened = openedOf(std::move(jpz.puzzle), jpz.unloaded);
+        opened.folded = std::move(jpz.folded);
+        return opened;
     }
     case FileKind::Xd: {
         XdRead xd = readXd(bytes, path);
-        return openedOf(std::move(xd.puzzle), xd.unloaded);
+        OpenedPuzzle opened = openedOf(std::move(xd.puzzle), xd.unloaded);
+        opened.folded = std::move(xd.folded);
+        return opened;
     }
     case FileKind::Exolve:
         refuse(path, exolveReason());

@@ -1,5 +1,6 @@
 #include "core/formats/Refusals.h"
 
+#include "core/language/Language.h"
 #include "core/puzzle/LetterGrid.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,9 @@ bool tooLargeForVelmora(double width, double height)
 
 QString tooLargeReason(const QString& width, const QString& height)
 {
-    return u"is a %1 \u00d7 %2 puzzle; Velmora's grids are at most %3 \u00d7 %3."_s.arg(width, height)
+    return QCoreApplication::translate(
+        "Refusals", "is a %1 \u00d7 %2 puzzle; Velmora's grids are at most %3 \u00d7 %3.")
+        .arg(width, height)
         .arg(LetterGrid::MaximumSize);
 }
 
@@ -30,8 +33,9 @@ QString notACrosswordFileReason()
 
 QString fileTooLargeReason()
 {
-    return u"is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword."_s.arg(
-        MaximumPuzzleFileSize / MiB);
+    return QCoreApplication::translate(
+        "Refusals", "is not a crossword file Velmora reads: it is larger than %1 MiB, far larger than any crossword.")
+        .arg(MaximumPuzzleFileSize / MiB);
 }
 
 std::optional<QChar> letterWithoutAccent(const QString& letter)
@@ -48,20 +52,23 @@ std::optional<QChar> letterWithoutAccent(const QString& letter)
 
 QString letterReason(const QString& text, int row, int col)
 {
-    return u"holds \"%1\" in row %2, column %3; Velmora's grids hold the letters A to Z only."_s.arg(text)
+    return QCoreApplication::translate(
+        "Refusals", "holds \"%1\" in row %2, column %3; Velmora's grids hold the letters A to Z only.")
+        .arg(text)
         .arg(row + 1)
         .arg(col + 1);
 }
 
 QString noGridReason(const QString& detail)
 {
-    return u"holds no grid: "_s + detail + u'.';
+    return QCoreApplication::translate("Refusals", "holds no grid: %1.").arg(detail);
 }
 
 QString damagedReason(const QString& detail)
 {
-    return u"is damaged: "_s + detail
-        + u". Open a copy saved before it was damaged, or ask its maker for the file again."_s;
+    return QCoreApplication::translate(
+        "Refusals", "is damaged: %1. Open a copy saved before it was damaged, or ask its maker for the file again.")
+        .arg(detail);
 }
 
 QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues)
@@ -69,11 +76,10 @@ QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues)
     QStringList items;
     for (const UnloadedClue& clue : clues)
         items.append(clue.place + u" \""_s + clue.clue + u'"');
-    const QString count = clues.size() == 1 ? u"1 clue"_s : u"%1 clues"_s.arg(clues.size());
-    return count
-        + (clues.size() == 1 ? u" did not match a word and was not loaded: "_s
-                             : u" did not match a word and were not loaded: "_s)
-        + items.join(u", "_s);
+    return countedText("Refusals",
+        QT_TRANSLATE_N_NOOP("Refusals", "%n clues did not match a word and were not loaded: %1"),
+        "1 clue did not match a word and was not loaded: %1", static_cast<qsizetype>(clues.size()))
+        .arg(items.join(u", "_s));
 }
 
 } // namespace velmora

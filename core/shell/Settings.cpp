@@ -5,6 +5,7 @@
 #include "core/Linux.h"
 #include "core/shell/SettingsText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -82,7 +83,8 @@ Messages loadMessages(const QString& path)
 
 void saveMessages(const QString& path, const Messages& messages)
 {
-    const auto fail = [&path] { return Error(u"Unable to write to "_s + path); };
+    const auto fail
+        = [&path] { return Error(QCoreApplication::translate("Settings", "Unable to write to %1").arg(path)); };
     std::optional<QByteArray> out;
     try {
         std::optional<QByteArray> existing;

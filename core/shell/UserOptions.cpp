@@ -5,6 +5,7 @@
 #include "core/Linux.h"
 #include "core/shell/OptionsJson.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -41,17 +42,18 @@ OptionsFile readOptionsFile(const QString& path)
     file.state = OptionsFile::State::Unreadable;
     // a pipe or a device would hold the read up, a folder cannot be read
     if (!info.isFile()) {
-        file.reason = u"it is not a file"_s;
+        file.reason = QCoreApplication::translate("UserOptions", "it is not a file");
         return file;
     }
     QByteArray bytes;
     if (const int error = os::readAtMost(path, MaximumOptionsSize + 1, bytes); error != 0) {
-        file.reason = u"it cannot be read (%1)"_s.arg(systemErrorText(error));
+        file.reason = QCoreApplication::translate("UserOptions", "it cannot be read (%1)").arg(systemErrorText(error));
         return file;
     }
     if (bytes.size() > MaximumOptionsSize) {
-        file.reason
-            = u"it is larger than %1 MiB, far larger than the options Velmora writes"_s.arg(MaximumOptionsSize / MiB);
+        file.reason = QCoreApplication::translate(
+            "UserOptions", "it is larger than %1 MiB, far larger than the options Velmora writes")
+                          .arg(MaximumOptionsSize / MiB);
         return file;
     }
     // an editor's byte order mark is no part of the JSON
@@ -65,13 +67,15 @@ OptionsFile readOptionsFile(const QString& path)
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         const QByteArrayView before = QByteArrayView(bytes).first(std::clamp<qsizetype>(error.offset, 0, bytes.size()));
-        file.reason
-            = u"it is not valid JSON (line %1: %2)"_s.arg(QString::number(before.count('\n') + 1), error.errorString());
+        file.reason = QCoreApplication::translate("UserOptions", "it is not valid JSON (line %1: %2)")
+                          .arg(QString::number(before.count('\n') + 1), error.errorString());
         return file;
     }
     if (!document.isObject()) {
-        file.reason = document.isArray() ? u"it holds a JSON array ([\u2026]), not the object ({\u2026}) of options"_s
-                                         : u"it holds no JSON object ({\u2026}) of options"_s;
+        file.reason = document.isArray()
+            ? QCoreApplication::translate(
+                "UserOptions", "it holds a JSON array ([\u2026]), not the object ({\u2026}) of options")
+            : QCoreApplication::translate("UserOptions", "it holds no JSON object ({\u2026}) of options");
         return file;
     }
     file.state = OptionsFile::State::Read;
@@ -90,8 +94,8 @@ QByteArray optionsText(const QJsonObject& values)
    or "-DATE-2" and so on when that is taken, never over another file; returns the notice */
 QString keepAside(const QString& path, const QString& reason)
 {
-    const QString start
-        = u"Velmora could not read its options file %1: %2. "_s.arg(QDir::toNativeSeparators(path), reason);
+    const QString start = QCoreApplication::translate("UserOptions", "Velmora could not read its options file %1: %2. ")
+                              .arg(QDir::toNativeSeparators(path), reason);
     const os::LinkTarget target = os::followLinks(QFile::encodeName(path));
     QString failure;
     if (target.error != 0) {
@@ -106,18 +110,21 @@ QString keepAside(const QString& path, const QString& reason)
             const int error = os::renameWithoutReplacing(target.path, QFile::encodeName(aside));
             if (error == 0) {
                 return start
-                    + u"It is kept as %1, and Velmora goes on with its default options: the word lists, the words "
-                      u"never to suggest and the other choices in that file are not used. Mend it and put it back "
-                      u"in place of %2 to use them again."_s.arg(
-                          QDir::toNativeSeparators(aside), QFileInfo(path).fileName());
+                    + QCoreApplication::translate("UserOptions",
+                        "It is kept as %1, and Velmora goes on with its default options: the word lists, the words "
+                        "never to suggest and the other choices in that file are not used. Mend it and put it back "
+                        "in place of %2 to use them again.")
+                          .arg(QDir::toNativeSeparators(aside), QFileInfo(path).fileName());
             }
             if (error != EEXIST || number >= 1000)
                 failure = systemErrorText(error);
         }
     }
     return start
-        + u"It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and "
-          u"keeps the options you change for this run only."_s.arg(failure);
+        + QCoreApplication::translate("UserOptions",
+            "It could not be kept aside (%1), so Velmora leaves it as it is, goes on with its default options and "
+            "keeps the options you change for this run only.")
+              .arg(failure);
 }
 } // namespace
 
@@ -201,15 +208,18 @@ void UserOptions::write()
     const QString where = QDir::toNativeSeparators(m_path);
     bool written = false;
     if (text.size() > MaximumOptionsSize) {
-        tell(u"Velmora did not save your options in %1: they would take more than the %2 MiB an options file may "
-             u"hold. Your choices hold until Velmora ends."_s.arg(where, QString::number(MaximumOptionsSize / MiB)));
+        tell(QCoreApplication::translate("UserOptions",
+            "Velmora did not save your options in %1: they would take more than the %2 MiB an options file may "
+            "hold. Your choices hold until Velmora ends.")
+                 .arg(where, QString::number(MaximumOptionsSize / MiB)));
     } else {
         try {
             writeFileWhole(m_path, {text}, LinkAtName::Follow);
             written = true;
         } catch (const LinkRefused& refused) {
-            tell(u"Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends."_s.arg(
-                where, refused.reason(), QString::fromUtf16(LinkRule)));
+            tell(QCoreApplication::translate(
+                "UserOptions", "Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.")
+                     .arg(where, refused.reason(), linkRule()));
         } catch (const FileError&) {
             // not the author's work: the choice holds for this run, without a word
         }

@@ -226,7 +226,7 @@ void addToOwnList(const QString& path, QByteArrayView word, int score)
     try {
         writeFileWhole(path, {text}, LinkAtName::Follow);
     } catch (const LinkRefused& refused) {
-        throw Error(failed + refused.reason() + u". "_s + QString::fromUtf16(LinkRule));
+        throw Error(failed + refused.reason() + u". "_s + linkRule());
     } catch (const FileError& error) {
         throw Error(plainFileMessage(FileAction::Write, error.error(), path));
     }

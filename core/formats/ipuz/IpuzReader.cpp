@@ -6,8 +6,10 @@
 #include "core/formats/ipuz/IpuzCells.h"
 #include "core/formats/ipuz/IpuzClueLists.h"
 #include "core/formats/ipuz/IpuzExtensions.h"
+#include "core/language/Language.h"
 #include "core/puzzle/ClueMarkup.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -240,9 +242,9 @@ Content readContent(const JsonObject& file, const QString& path)
         });
     };
     if (!isKind(u"ipuz.org/crossword"_s)) {
-        throw refuse(isKind(u"ipuz.org/"_s)
-                ? u"is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only."_s
-                : notACrosswordFileReason());
+        throw refuse(isKind(u"ipuz.org/"_s) ? QCoreApplication::translate("IpuzReader",
+                         "is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.")
+                                            : notACrosswordFileReason());
     }
 
     const bool diagramless = isKind(u"ipuz.org/crossword/diagramless"_s);
@@ -351,12 +353,19 @@ QString unplacedCluesMessage(const QList<UnmatchedClue>& clues)
 {
     QStringList items;
     for (const UnmatchedClue& clue : clues) {
-        items.append((clue.number.isEmpty() ? u"?"_s : clue.number)
-            + (clue.direction == Direction::Across ? u" Across \""_s : u" Down \""_s) + clue.text + u'"');
+        items.append(
+            (clue.direction == Direction::Across ? QCoreApplication::translate("IpuzReader", "%1 Across \"%2\"")
+                                                 : QCoreApplication::translate("IpuzReader", "%1 Down \"%2\""))
+                .arg(clue.number.isEmpty() ? u"?"_s : clue.number, clue.text));
     }
-    const QString count = clues.size() == 1 ? u"1 clue matches"_s : u"%1 clues match"_s.arg(clues.size());
-    return count + u" no word of the grid: "_s + items.join(u", "_s)
-        + u". Save keeps them in the file as they are; the clue editor and the exports leave them out."_s;
+    return countedText("IpuzReader",
+        QT_TRANSLATE_N_NOOP("IpuzReader",
+            "%n clues match no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the "
+            "exports leave them out."),
+        "1 clue matches no word of the grid: %1. Save keeps them in the file as they are; the clue editor and the "
+        "exports leave them out.",
+        clues.size())
+        .arg(items.join(u", "_s));
 }
 
 } // namespace velmora

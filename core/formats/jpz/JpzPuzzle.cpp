@@ -104,9 +104,15 @@ JpzRead puzzleOf(const FileJpz& file, const QString& path)
         } else {
             if (!cell.solution.isEmpty()) {
                 // one letter, or several in one square (a rebus); a to z as A to Z
-                const std::optional<QString> entry = squareEntry(cell.solution);
-                if (!entry || entry->isEmpty())
-                    refuse(letterReason(cell.solution, row, col));
+                std::optional<QString> entry = squareEntry(cell.solution);
+                if (!entry || entry->isEmpty()) {
+                    // an accented letter the grid holds without its accent, if the author agrees (openPuzzleFile)
+                    const std::optional<QChar> folded = letterWithoutAccent(cell.solution);
+                    if (!folded)
+                        refuse(letterReason(cell.solution, row, col));
+                    read.folded.push_back({cell.solution, *folded, row, col});
+                    entry = QString(*folded);
+                }
                 grid.setCell(col, row, *entry);
             }
             puzzle.styles.set(col, row, CellMark::Circle, cell.circle);

@@ -28,6 +28,8 @@ struct JpzRead {
     Puzzle puzzle;
     /* the clues of Across and Down lists that no word of the grid takes, in the file's order */
     std::vector<UnloadedClue> unloaded;
+    /* the accented letters of its solution, held without their accents */
+    std::vector<FoldedLetter> folded;
 };
 
 /* whether the bytes are the XML of a .jpz file: its outermost element is crossword-compiler-applet,

@@ -8,6 +8,7 @@
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/GridAnalysis.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -165,8 +166,8 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path)
         const std::optional<puz::Unscrambled> found
             = puz::unscrambled(solution, width, height, puz::uint16At(header, puz::ScrambledChecksumAt));
         if (!found) {
-            throw file.failure(u"is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be "
-                               "damaged."_s);
+            throw file.failure(QCoreApplication::translate("PuzReader",
+                "is scrambled, and none of the 10 000 four-digit keys unscrambles it; it may be damaged."));
         }
         letters = found->solution;
         opened.scrambleKey = found->key;
@@ -195,9 +196,16 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path)
                 puzzle.grid.setCell(col, row, *letters);
                 continue;
             }
-            const QString letter = cellAfterKey(QLatin1Char(cell));
-            if (letter.isEmpty())
-                throw file.failure(letterReason(decoded(QByteArray(1, cell)), row, col));
+            QString letter = cellAfterKey(QLatin1Char(cell));
+            if (letter.isEmpty()) {
+                // an accented letter the grid holds without its accent, if the author agrees (openPuzzleFile)
+                const QString text = decoded(QByteArray(1, cell));
+                const std::optional<QChar> folded = letterWithoutAccent(text);
+                if (!folded)
+                    throw file.failure(letterReason(text, row, col));
+                opened.folded.push_back({text, *folded, row, col});
+                letter = QString(*folded);
+            }
             puzzle.grid.setCell(col, row, letter);
         }
     }
@@ -229,13 +237,17 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path)
 
 QString puzDamagedWarning(const QString& path)
 {
-    return path + u" may be damaged: its checksums do not match its contents. Open it anyway?"_s;
+    return QCoreApplication::translate(
+        "PuzReader", "%1 may be damaged: its checksums do not match its contents. Open it anyway?")
+        .arg(path);
 }
 
 QString unscrambledMessage(const QString& name, int key)
 {
-    return u"%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are "
-           "not scrambled."_s.arg(name, u"%1"_s.arg(key, 4, 10, QChar(u'0')));
+    return QCoreApplication::translate("PuzReader",
+        "%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not "
+        "scrambled.")
+        .arg(name, u"%1"_s.arg(key, 4, 10, QChar(u'0')));
 }
 
 } // namespace velmora

@@ -24,6 +24,8 @@ struct PuzOpened {
     bool headerChecksumMatches = true;
     /* the file's clues past the number of words of its grid (a word past the number of its clues keeps none) */
     std::vector<UnloadedClue> unloadedClues;
+    /* the accented letters of its solution (Windows-1252's É, Ä, ç), held without their accents */
+    std::vector<FoldedLetter> folded;
     /* the key that unscrambled a scrambled solution; nothing for a file that was not scrambled */
     std::optional<int> scrambleKey;
 

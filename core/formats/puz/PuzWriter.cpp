@@ -7,6 +7,8 @@
 #include "core/puzzle/ClueMarkup.h"
 #include "core/puzzle/GridAnalysis.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace velmora {
@@ -88,8 +90,9 @@ QStringList puzUnstorableCharacters(const Puzzle& puzzle)
 
 QString puzUnstorableWarning(const QStringList& characters)
 {
-    return u"These characters cannot be stored in a .puz file and will be written as \"?\": "_s
-        + characters.join(u", "_s);
+    return QCoreApplication::translate(
+        "PuzWriter", "These characters cannot be stored in a .puz file and will be written as \"?\": %1")
+        .arg(characters.join(u", "_s));
 }
 
 // The file holds a grid's width and height in a byte each and its number of clues in 16 bits.

@@ -186,11 +186,19 @@ XdRead readXd(QByteArrayView bytes, const QString& path)
             const auto key = keys.find(cell);
             const QString letters = key != keys.end() ? key->second : cell;
             const bool isLetter = cell.size() == 1 && first.unicode() < 128 && first.isLetter();
-            const std::optional<QString> entry = key != keys.end() || isLetter ? squareEntry(letters) : std::nullopt;
-            if (!entry || entry->isEmpty())
-                refuse(letterReason(letters, row, col));
+            std::optional<QString> entry = key != keys.end() || isLetter ? squareEntry(letters) : std::nullopt;
+            bool lowerCase = cell.size() == 1 && first >= u'a' && first <= u'z';
+            if (!entry || entry->isEmpty()) {
+                // an accented letter the grid holds without its accent, if the author agrees (openPuzzleFile)
+                const std::optional<QChar> folded = letterWithoutAccent(letters);
+                if (!folded)
+                    refuse(letterReason(letters, row, col));
+                read.folded.push_back({letters, *folded, row, col});
+                entry = QString(*folded);
+                lowerCase = key == keys.end() && letters.isLower();
+            }
             grid.setCell(col, row, *entry);
-            if (cell.size() == 1 && first >= u'a' && first <= u'z')
+            if (lowerCase)
                 puzzle.styles.set(col, row, special, true);
         }
     }

@@ -28,6 +28,8 @@ struct XdRead {
     Puzzle puzzle;
     /* the Across and Down clues no word takes (a number that starts no word, a second clue of a word) */
     std::vector<UnloadedClue> unloaded;
+    /* the accented letters of its grid (É, or é in a special square), held without their accents */
+    std::vector<FoldedLetter> folded;
 };
 
 /* reads the .xd file whose bytes are read from path (path names it in refusals). Throws Error("<file name of path>

@@ -195,6 +195,20 @@ private Q_SLOTS:
             QCoreApplication::translate("velmora::PuzzleFiles", "Save changes to the puzzle?"),
             Dialogs::Buttons::SaveDiscardCancel);
 
+        // the core's messages as Open and Save show them: a file refused, one missing, a folder missing
+        QFile refused(fixture.filePath(u"digit.xd"_s));
+        QVERIFY(refused.open(QIODevice::WriteOnly));
+        refused.write("Title: Digit\n\n\nABC\nD7F\nGHI\n\n\nA1. Clue ~ ABC\n");
+        refused.close();
+        fixture.dialogs.openNames = {refused.fileName(), fixture.filePath(u"missing.ipuz"_s)};
+        ui.actOpen->trigger();
+        ui.actOpen->trigger();
+        fixture.typeAt(0, 0, u"A"_s);
+        fixture.dialogs.saveNames = {fixture.filePath(u"missing/cat.ipuz"_s)};
+        ui.actSaveAs->trigger();
+        QCOMPARE(fixture.dialogs.errors.size(), 3);
+        texts += fixture.dialogs.errors;
+
         QFile out(qEnvironmentVariable(TextsFile));
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(texts.join(u'\n').replace(u"\r"_s, u""_s).toUtf8());

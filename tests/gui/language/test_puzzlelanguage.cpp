@@ -1,4 +1,5 @@
 #include "support/MainWindow.h"
+#include "support/PuzFixtures.h"
 
 #include "core/formats/ipuz/IpuzExtensions.h"
 #include "gui/GridShapeDialogs.h"
@@ -159,20 +160,70 @@ private Q_SLOTS:
         QCOMPARE(languageInFile(english), QString());
     }
 
+    /* the same four-letter puzzle CAFÉ with one clue in each format Open reads, and one whose solution holds a
+       letter no accent makes (Ø) */
+    void openOffersToFoldAccents_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("question"); // "" when Open refuses the file
+        const auto ipuz = [](const QString& last) {
+            const QJsonObject file {{u"version"_s, u"http://ipuz.org/v2"_s},
+                {u"kind"_s, QJsonArray {u"http://ipuz.org/crossword#1"_s}},
+                {u"dimensions"_s, QJsonObject {{u"width"_s, 4}, {u"height"_s, 1}}},
+                {u"puzzle"_s, QJsonArray {QJsonArray {1, 0, 0, 0}}},
+                {u"solution"_s, QJsonArray {QJsonArray {u"C"_s, u"A"_s, u"F"_s, last}}},
+                {u"clues"_s, QJsonObject {{u"Across"_s, QJsonArray {QJsonArray {1, u"Coffee house"_s}}}}}};
+            return QJsonDocument(file).toJson();
+        };
+        const auto jpz = [](const QString& last) {
+            QByteArray file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><crossword-compiler><rectangular-puzzle>"
+                              "<crossword><grid width=\"4\" height=\"1\">";
+            const QString letters = u"CAF"_s + last;
+            for (int col = 0; col < 4; ++col) {
+                file += u"<cell x=\"%1\" y=\"1\" solution=\"%2\"%3/>"_s.arg(col + 1)
+                            .arg(letters.at(col))
+                            .arg(col == 0 ? u" number=\"1\""_s : QString())
+                            .toUtf8();
+            }
+            return file
+                + "</grid><word id=\"1\" x=\"1-4\" y=\"1\"/><clues><title>Across</title>"
+                  "<clue word=\"1\" number=\"1\">Coffee house</clue></clues></crossword></rectangular-puzzle>"
+                  "</crossword-compiler>";
+        };
+        const auto xd = [](const QString& last) {
+            return (u"Title: Cafe\n\n\nCAF"_s + last + u"\n\n\nA1. Coffee house ~ CAF"_s + last + u'\n').toUtf8();
+        };
+        const auto puz = [](const QString& last) { return testing::puzOf({u"CAF"_s + last}); };
+        const auto question = [](const QString& name, const QString& letter) {
+            return u"%1 holds letters with accents, which Velmora's grids of A to Z cannot hold: %2 as E (row 1, "
+                   "column 4). Open it with these letters without their accents? Saving it then keeps them so."_s.arg(
+                       name, letter);
+        };
+        const QString accented = u"\u00c9"_s;
+        const QString slashed = u"\u00d8"_s;
+        QTest::newRow(".ipuz") << u"cafe.ipuz"_s << ipuz(accented) << question(u"cafe.ipuz"_s, accented);
+        QTest::newRow(".jpz") << u"cafe.jpz"_s << jpz(accented) << question(u"cafe.jpz"_s, accented);
+        QTest::newRow(".xd") << u"cafe.xd"_s << xd(accented) << question(u"cafe.xd"_s, accented);
+        QTest::newRow(".xd, special square") << u"cafe.xd"_s << xd(u"\u00e9"_s) << question(u"cafe.xd"_s, u"\u00e9"_s);
+        QTest::newRow(".puz (Windows-1252)") << u"cafe.puz"_s << puz(accented) << question(u"cafe.puz"_s, accented);
+        QTest::newRow(".ipuz, \u00d8") << u"cafo.ipuz"_s << ipuz(slashed) << QString();
+        QTest::newRow(".jpz, \u00d8") << u"cafo.jpz"_s << jpz(slashed) << QString();
+        QTest::newRow(".xd, \u00d8") << u"cafo.xd"_s << xd(slashed) << QString();
+        QTest::newRow(".puz, \u00d8") << u"cafo.puz"_s << puz(slashed) << QString();
+    }
+
     /* Open offers to hold a file's accented letters without their accents instead of refusing the file: Cancel
-       leaves the puzzle as it was, OK opens it with them so */
+       leaves the puzzle as it was, OK opens it with them so; a letter no accent makes is refused as before */
     void openOffersToFoldAccents()
     {
-        const QString path = m_fixture->filePath(u"cafe.ipuz"_s);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, question);
+        const QString path = m_fixture->filePath(name);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QJsonObject ipuz {{u"version"_s, u"http://ipuz.org/v2"_s},
-            {u"kind"_s, QJsonArray {u"http://ipuz.org/crossword#1"_s}},
-            {u"dimensions"_s, QJsonObject {{u"width"_s, 4}, {u"height"_s, 1}}},
-            {u"puzzle"_s, QJsonArray {QJsonArray {1, 0, 0, 0}}},
-            {u"solution"_s, QJsonArray {QJsonArray {u"C"_s, u"A"_s, u"F"_s, u"\u00c9"_s}}},
-            {u"clues"_s, QJsonObject {{u"Across"_s, QJsonArray {QJsonArray {1, u"Coffee house"_s}}}}}};
-        file.write(QJsonDocument(ipuz).toJson());
+        file.write(bytes);
         file.close();
         testing::ScriptedDialogs& dialogs = m_fixture->dialogs;
         const Puzzle before = m_fixture->document().puzzle();
@@ -181,10 +232,17 @@ private Q_SLOTS:
             dialogs.openNames = {path};
             m_fixture->ui().actOpen->trigger();
         }
+        if (question.isEmpty()) {
+            QVERIFY(dialogs.asked.isEmpty());
+            QCOMPARE(dialogs.errors.size(), 2);
+            QCOMPARE(dialogs.errors.at(0),
+                name + u" holds \"\u00d8\" in row 1, column 4; Velmora's grids hold the letters A to Z only."_s);
+            QCOMPARE(m_fixture->document().puzzle(), before);
+            return;
+        }
         QCOMPARE(dialogs.asked.size(), 2);
-        QCOMPARE(dialogs.asked.at(0).text,
-            u"cafe.ipuz holds letters with accents, which Velmora's grids of A to Z cannot hold: \u00c9 as E (row 1, "
-            "column 4). Open it with these letters without their accents? Saving it then keeps them so."_s);
+        QCOMPARE(dialogs.asked.at(0).text, question);
+        QCOMPARE(dialogs.asked.at(1).text, question);
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(topRow(m_fixture->document().grid()).left(4), u"CAFE"_s);
         QCOMPARE(m_fixture->document().openedPath(), path);
