@@ -5,6 +5,7 @@
 #include "gui/language/Translations.h"
 #include "gui/print/PrintChoiceDialog.h"
 #include "support/MainWindow.h"
+#include "support/WordFixtures.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -208,6 +209,15 @@ private Q_SLOTS:
         ui.actSaveAs->trigger();
         QCOMPARE(fixture.dialogs.errors.size(), 3);
         texts += fixture.dialogs.errors;
+
+        // the word lists' warning: a list that holds no words, one with a line skipped, one missing
+        const qsizetype asked = fixture.dialogs.asked.size();
+        testing::useLists(fixture,
+            {{false, testing::writeList(fixture, u"empty.txt"_s, "")},
+                {false, testing::writeList(fixture, u"bad.txt"_s, "CRANE;90\nR2D2;50\n")},
+                {false, fixture.filePath(u"gone.txt"_s)}});
+        QTRY_COMPARE(fixture.dialogs.asked.size(), asked + 1);
+        texts += fixture.dialogs.asked.last().text;
 
         QFile out(qEnvironmentVariable(TextsFile));
         QVERIFY(out.open(QIODevice::WriteOnly));
