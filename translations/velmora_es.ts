@@ -1415,7 +1415,7 @@
     </message>
     <message>
         <source>The suggestions and Autofill use the words that were read.</source>
-        <translation>Las sugerencias y el autorrelleno usan las palabras que se leyeron.</translation>
+        <translation>Las sugerencias y Autorrellenar usan las palabras que se leyeron.</translation>
     </message>
 </context>
 <context>

@@ -1415,7 +1415,7 @@
     </message>
     <message>
         <source>The suggestions and Autofill use the words that were read.</source>
-        <translation>De suggesties en Automatisch invullen gebruiken de woorden die zijn gelezen.</translation>
+        <translation>De suggesties en Automatisch vullen gebruiken de woorden die zijn gelezen.</translation>
     </message>
 </context>
 <context>

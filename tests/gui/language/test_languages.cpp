@@ -187,10 +187,12 @@ private Q_SLOTS:
         throughMenu(ui.actWordLists);
         throughMenu(testing::control<QAction>(window, u"actLanguage"_s));
         // the dialogs that the tests' scripted questions stand in for, and a box
-        GridSizeDialog size(QSize(10, 10), &window);
-        testing::execWhile(size, [&] { collect(size, texts); });
-        PrintChoiceDialog print({PaperSize::A4, PrintParts::Both, true}, &window);
-        testing::execWhile(print, [&] { collect(print, texts); });
+        {
+            GridSizeDialog size(QSize(10, 10), &window);
+            testing::execWhile(size, [&] { collect(size, texts); });
+            PrintChoiceDialog print({PaperSize::A4, PrintParts::Both, true}, &window);
+            testing::execWhile(print, [&] { collect(print, texts); });
+        } // gone before the window is made anew for the word lists below
         testing::whenModal([&](QWidget* modal) { collect(*modal, texts); });
         QtDialogs().ask(&window, Dialogs::Kind::Confirmation,
             QCoreApplication::translate("velmora::PuzzleFiles", "Save changes to the puzzle?"),
