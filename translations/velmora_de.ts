@@ -519,6 +519,90 @@
         <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
         <translation>ist eine ipuz-Datei einer anderen Rätselart, kein Kreuzworträtsel; Velmora öffnet nur Kreuzworträtsel.</translation>
     </message>
+    <message>
+        <source>its dimensions are not a width and a height</source>
+        <translation>seine Abmessungen sind keine Breite und Höhe</translation>
+    </message>
+    <message>
+        <source>its solution is not a list of rows</source>
+        <translation>seine Lösung ist keine Liste von Zeilen</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 is a white cell in its puzzle but a block in its solution</source>
+        <translation>Zeile %1, Spalte %2 ist im Rätsel ein weißes Feld, in der Lösung aber ein schwarzes Feld</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>sein Rätsel ist %1 × %2, sein Rätsel hat aber %n Zeile</numerusform>
+            <numerusform>sein Rätsel ist %1 × %2, sein Rätsel hat aber %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>sein Rätsel ist %1 × %2, Zeile %3 seines Rätsels ist aber keine Liste von Feldern</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>sein Rätsel ist %1 × %2, Zeile %3 seines Rätsels hat aber %n Feld</numerusform>
+            <numerusform>sein Rätsel ist %1 × %2, Zeile %3 seines Rätsels hat aber %n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>sein Rätsel ist %1 × %2, seine Lösung hat aber %n Zeile</numerusform>
+            <numerusform>sein Rätsel ist %1 × %2, seine Lösung hat aber %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>sein Rätsel ist %1 × %2, Zeile %3 seiner Lösung ist aber keine Liste von Feldern</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>sein Rätsel ist %1 × %2, Zeile %3 seiner Lösung hat aber %n Feld</numerusform>
+            <numerusform>sein Rätsel ist %1 × %2, Zeile %3 seiner Lösung hat aber %n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>seine Abmessungen lauten %1 × %2, sein Rätsel hat aber %n Zeile</numerusform>
+            <numerusform>seine Abmessungen lauten %1 × %2, sein Rätsel hat aber %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>seine Abmessungen lauten %1 × %2, Zeile %3 seines Rätsels ist aber keine Liste von Feldern</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>seine Abmessungen lauten %1 × %2, Zeile %3 seines Rätsels hat aber %n Feld</numerusform>
+            <numerusform>seine Abmessungen lauten %1 × %2, Zeile %3 seines Rätsels hat aber %n Felder</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>seine Abmessungen lauten %1 × %2, seine Lösung hat aber %n Zeile</numerusform>
+            <numerusform>seine Abmessungen lauten %1 × %2, seine Lösung hat aber %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>seine Abmessungen lauten %1 × %2, Zeile %3 seiner Lösung ist aber keine Liste von Feldern</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>seine Abmessungen lauten %1 × %2, Zeile %3 seiner Lösung hat aber %n Feld</numerusform>
+            <numerusform>seine Abmessungen lauten %1 × %2, Zeile %3 seiner Lösung hat aber %n Felder</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>
@@ -735,6 +819,50 @@
         <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
         <translation>%1 war verschlüsselt: Velmora hat den vierstelligen Schlüssel %2 gefunden und die Lösung entschlüsselt. Exporte davon sind nicht verschlüsselt.</translation>
     </message>
+    <message>
+        <source>its rebus square in row %1, column %2 has no letters in its rebus table</source>
+        <translation>sein Rebusfeld in Zeile %1, Spalte %2 hat keine Buchstaben in seiner Rebustabelle</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its header</source>
+        <translation>es bricht innerhalb seines Kopfteils ab</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2</source>
+        <translation>es ist %1 × %2 groß</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its solution</source>
+        <translation>es bricht innerhalb seiner Lösung ab</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its player grid</source>
+        <translation>es bricht innerhalb seines Spielergitters ab</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its title</source>
+        <translation>es bricht innerhalb seines Titels ab</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its author</source>
+        <translation>es bricht innerhalb seines Autors ab</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its copyright</source>
+        <translation>es bricht innerhalb seines Copyrights ab</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its clues</source>
+        <translation>es bricht innerhalb seiner Hinweise ab</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its notes</source>
+        <translation>es bricht innerhalb seiner Notizen ab</translation>
+    </message>
+    <message>
+        <source>clue %1</source>
+        <translation>Hinweis %1</translation>
+    </message>
 </context>
 <context>
     <name>PuzWriter</name>
@@ -867,6 +995,14 @@
             <numerusform>%n Hinweis passte zu keinem Wort und wurde nicht geladen: %1</numerusform>
             <numerusform>%n Hinweise passten zu keinem Wort und wurden nicht geladen: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 Across</source>
+        <translation>%1 waagerecht</translation>
+    </message>
+    <message>
+        <source>%1 Down</source>
+        <translation>%1 senkrecht</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1343,79 @@
     <message>
         <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
         <translation>Velmora hat Ihre Optionen nicht in %1 gespeichert: %2. %3 Ihre Einstellungen gelten, bis Velmora beendet wird.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark</source>
+        <translation>sie scheint in UTF-16 ohne Byte-Order-Mark zu sein: Speichern Sie sie als UTF-8 oder als UTF-16 mit Byte-Order-Mark</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>die Datei ist größer als %1 MB</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3.</source>
+        <translation>Velmora konnte %1 nicht zu %2 hinzufügen: %3.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: it ends in the middle of a character (it is in UTF-16, two bytes a character).</source>
+        <translation>Velmora konnte %1 nicht zu %2 hinzufügen: die Datei endet mitten in einem Zeichen (sie ist in UTF-16, zwei Bytes je Zeichen).</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3. %4</source>
+        <translation>Velmora konnte %1 nicht zu %2 hinzufügen: %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>WordLists</name>
+    <message>
+        <source>it holds no American word lists</source>
+        <translation>er enthält keine amerikanischen Wortlisten</translation>
+    </message>
+    <message>
+        <source>it holds no British word lists</source>
+        <translation>er enthält keine britischen Wortlisten</translation>
+    </message>
+    <message>
+        <source>it holds no Canadian word lists</source>
+        <translation>er enthält keine kanadischen Wortlisten</translation>
+    </message>
+    <message>
+        <source>it holds no Australian word lists</source>
+        <translation>er enthält keine australischen Wortlisten</translation>
+    </message>
+    <message>
+        <source>it holds no %1 word lists</source>
+        <translation>er enthält keine Wortlisten für %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (Debian&apos;s package scowl installs it)</source>
+        <translation>%1 existiert nicht (Debians Paket scowl installiert es)</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no words.</source>
+        <translation>„%1“ enthält keine Wörter.</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n lines skipped (a character other than a letter, or a score that is not 0 to 100).</source>
+        <translation>
+            <numerusform>„%1“: %n Zeile übersprungen (ein Zeichen, das kein Buchstabe ist, oder eine Punktzahl außerhalb von 0 bis 100).</numerusform>
+            <numerusform>„%1“: %n Zeilen übersprungen (ein Zeichen, das kein Buchstabe ist, oder eine Punktzahl außerhalb von 0 bis 100).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some word lists could not be used in full:</source>
+        <translation>Einige Wortlisten konnten nicht vollständig verwendet werden:</translation>
+    </message>
+    <message>
+        <source>The suggestions and Autofill use the words that were read.</source>
+        <translation>Die Vorschläge und „Automatisch füllen“ verwenden die gelesenen Wörter.</translation>
     </message>
 </context>
 <context>

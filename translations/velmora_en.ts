@@ -519,6 +519,90 @@
         <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
         <translation>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</translation>
     </message>
+    <message>
+        <source>its dimensions are not a width and a height</source>
+        <translation>its dimensions are not a width and a height</translation>
+    </message>
+    <message>
+        <source>its solution is not a list of rows</source>
+        <translation>its solution is not a list of rows</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 is a white cell in its puzzle but a block in its solution</source>
+        <translation>row %1, column %2 is a white cell in its puzzle but a block in its solution</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>its puzzle is %1 × %2, but its puzzle has %n row</numerusform>
+            <numerusform>its puzzle is %1 × %2, but its puzzle has %n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>its puzzle is %1 × %2, but row %3 of its puzzle is not a list of cells</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>its puzzle is %1 × %2, but row %3 of its puzzle has %n cell</numerusform>
+            <numerusform>its puzzle is %1 × %2, but row %3 of its puzzle has %n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>its puzzle is %1 × %2, but its solution has %n row</numerusform>
+            <numerusform>its puzzle is %1 × %2, but its solution has %n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>its puzzle is %1 × %2, but row %3 of its solution is not a list of cells</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>its puzzle is %1 × %2, but row %3 of its solution has %n cell</numerusform>
+            <numerusform>its puzzle is %1 × %2, but row %3 of its solution has %n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>its dimensions say %1 × %2, but its puzzle has %n row</numerusform>
+            <numerusform>its dimensions say %1 × %2, but its puzzle has %n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>its dimensions say %1 × %2, but row %3 of its puzzle is not a list of cells</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>its dimensions say %1 × %2, but row %3 of its puzzle has %n cell</numerusform>
+            <numerusform>its dimensions say %1 × %2, but row %3 of its puzzle has %n cells</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>its dimensions say %1 × %2, but its solution has %n row</numerusform>
+            <numerusform>its dimensions say %1 × %2, but its solution has %n rows</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>its dimensions say %1 × %2, but row %3 of its solution is not a list of cells</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>its dimensions say %1 × %2, but row %3 of its solution has %n cell</numerusform>
+            <numerusform>its dimensions say %1 × %2, but row %3 of its solution has %n cells</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>
@@ -735,6 +819,50 @@
         <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
         <translation>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</translation>
     </message>
+    <message>
+        <source>its rebus square in row %1, column %2 has no letters in its rebus table</source>
+        <translation>its rebus square in row %1, column %2 has no letters in its rebus table</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its header</source>
+        <translation>it is cut short inside its header</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2</source>
+        <translation>it is %1 × %2</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its solution</source>
+        <translation>it is cut short inside its solution</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its player grid</source>
+        <translation>it is cut short inside its player grid</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its title</source>
+        <translation>it is cut short inside its title</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its author</source>
+        <translation>it is cut short inside its author</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its copyright</source>
+        <translation>it is cut short inside its copyright</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its clues</source>
+        <translation>it is cut short inside its clues</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its notes</source>
+        <translation>it is cut short inside its notes</translation>
+    </message>
+    <message>
+        <source>clue %1</source>
+        <translation>clue %1</translation>
+    </message>
 </context>
 <context>
     <name>PuzWriter</name>
@@ -867,6 +995,14 @@
             <numerusform>%n clue did not match a word and was not loaded: %1</numerusform>
             <numerusform>%n clues did not match a word and were not loaded: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 Across</source>
+        <translation>%1 Across</translation>
+    </message>
+    <message>
+        <source>%1 Down</source>
+        <translation>%1 Down</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1343,79 @@
     <message>
         <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
         <translation>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark</source>
+        <translation>it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>the file is larger than %1 MB</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3.</source>
+        <translation>Velmora could not add %1 to %2: %3.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: it ends in the middle of a character (it is in UTF-16, two bytes a character).</source>
+        <translation>Velmora could not add %1 to %2: it ends in the middle of a character (it is in UTF-16, two bytes a character).</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3. %4</source>
+        <translation>Velmora could not add %1 to %2: %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>WordLists</name>
+    <message>
+        <source>it holds no American word lists</source>
+        <translation>it holds no American word lists</translation>
+    </message>
+    <message>
+        <source>it holds no British word lists</source>
+        <translation>it holds no British word lists</translation>
+    </message>
+    <message>
+        <source>it holds no Canadian word lists</source>
+        <translation>it holds no Canadian word lists</translation>
+    </message>
+    <message>
+        <source>it holds no Australian word lists</source>
+        <translation>it holds no Australian word lists</translation>
+    </message>
+    <message>
+        <source>it holds no %1 word lists</source>
+        <translation>it holds no %1 word lists</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (Debian&apos;s package scowl installs it)</source>
+        <translation>%1 does not exist (Debian&apos;s package scowl installs it)</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>“%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no words.</source>
+        <translation>“%1” holds no words.</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n lines skipped (a character other than a letter, or a score that is not 0 to 100).</source>
+        <translation>
+            <numerusform>“%1”: %n line skipped (a character other than a letter, or a score that is not 0 to 100).</numerusform>
+            <numerusform>“%1”: %n lines skipped (a character other than a letter, or a score that is not 0 to 100).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some word lists could not be used in full:</source>
+        <translation>Some word lists could not be used in full:</translation>
+    </message>
+    <message>
+        <source>The suggestions and Autofill use the words that were read.</source>
+        <translation>The suggestions and Autofill use the words that were read.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,90 @@
         <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
         <translation>es un archivo ipuz de otro tipo de pasatiempo, no un crucigrama; Velmora solo abre crucigramas.</translation>
     </message>
+    <message>
+        <source>its dimensions are not a width and a height</source>
+        <translation>sus dimensiones no son un ancho y un alto</translation>
+    </message>
+    <message>
+        <source>its solution is not a list of rows</source>
+        <translation>su solución no es una lista de filas</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 is a white cell in its puzzle but a block in its solution</source>
+        <translation>la fila %1, columna %2 es una casilla blanca en el crucigrama pero una casilla negra en la solución</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>su crucigrama es de %1 × %2, pero su crucigrama tiene %n fila</numerusform>
+            <numerusform>su crucigrama es de %1 × %2, pero su crucigrama tiene %n filas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>su crucigrama es de %1 × %2, pero la fila %3 de su crucigrama no es una lista de casillas</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>su crucigrama es de %1 × %2, pero la fila %3 de su crucigrama tiene %n casilla</numerusform>
+            <numerusform>su crucigrama es de %1 × %2, pero la fila %3 de su crucigrama tiene %n casillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>su crucigrama es de %1 × %2, pero su solución tiene %n fila</numerusform>
+            <numerusform>su crucigrama es de %1 × %2, pero su solución tiene %n filas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>su crucigrama es de %1 × %2, pero la fila %3 de su solución no es una lista de casillas</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>su crucigrama es de %1 × %2, pero la fila %3 de su solución tiene %n casilla</numerusform>
+            <numerusform>su crucigrama es de %1 × %2, pero la fila %3 de su solución tiene %n casillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>sus dimensiones dicen %1 × %2, pero su crucigrama tiene %n fila</numerusform>
+            <numerusform>sus dimensiones dicen %1 × %2, pero su crucigrama tiene %n filas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>sus dimensiones dicen %1 × %2, pero la fila %3 de su crucigrama no es una lista de casillas</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>sus dimensiones dicen %1 × %2, pero la fila %3 de su crucigrama tiene %n casilla</numerusform>
+            <numerusform>sus dimensiones dicen %1 × %2, pero la fila %3 de su crucigrama tiene %n casillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>sus dimensiones dicen %1 × %2, pero su solución tiene %n fila</numerusform>
+            <numerusform>sus dimensiones dicen %1 × %2, pero su solución tiene %n filas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>sus dimensiones dicen %1 × %2, pero la fila %3 de su solución no es una lista de casillas</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>sus dimensiones dicen %1 × %2, pero la fila %3 de su solución tiene %n casilla</numerusform>
+            <numerusform>sus dimensiones dicen %1 × %2, pero la fila %3 de su solución tiene %n casillas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>
@@ -735,6 +819,50 @@
         <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
         <translation>%1 estaba codificado: Velmora encontró su clave de cuatro cifras, %2, y descodificó la solución. Sus exportaciones no están codificadas.</translation>
     </message>
+    <message>
+        <source>its rebus square in row %1, column %2 has no letters in its rebus table</source>
+        <translation>su casilla de jeroglífico en la fila %1, columna %2 no tiene letras en su tabla de jeroglíficos</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its header</source>
+        <translation>se corta en mitad de su cabecera</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2</source>
+        <translation>es de %1 × %2</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its solution</source>
+        <translation>se corta en mitad de su solución</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its player grid</source>
+        <translation>se corta en mitad de su cuadrícula del jugador</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its title</source>
+        <translation>se corta en mitad de su título</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its author</source>
+        <translation>se corta en mitad de su autor</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its copyright</source>
+        <translation>se corta en mitad de su copyright</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its clues</source>
+        <translation>se corta en mitad de sus pistas</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its notes</source>
+        <translation>se corta en mitad de sus notas</translation>
+    </message>
+    <message>
+        <source>clue %1</source>
+        <translation>pista %1</translation>
+    </message>
 </context>
 <context>
     <name>PuzWriter</name>
@@ -867,6 +995,14 @@
             <numerusform>%n pista no correspondía a ninguna palabra y no se cargó: %1</numerusform>
             <numerusform>%n pistas no correspondían a ninguna palabra y no se cargaron: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 Across</source>
+        <translation>%1 horizontal</translation>
+    </message>
+    <message>
+        <source>%1 Down</source>
+        <translation>%1 vertical</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1343,79 @@
     <message>
         <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
         <translation>Velmora no guardó sus opciones en %1: %2. %3 Sus elecciones valen hasta que Velmora se cierre.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark</source>
+        <translation>parece estar en UTF-16 sin marca de orden de bytes: guárdela como UTF-8, o como UTF-16 con marca de orden de bytes</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>el archivo ocupa más de %1 MB</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3.</source>
+        <translation>Velmora no pudo añadir %1 a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: it ends in the middle of a character (it is in UTF-16, two bytes a character).</source>
+        <translation>Velmora no pudo añadir %1 a %2: termina en mitad de un carácter (está en UTF-16, dos bytes por carácter).</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3. %4</source>
+        <translation>Velmora no pudo añadir %1 a %2: %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>WordLists</name>
+    <message>
+        <source>it holds no American word lists</source>
+        <translation>no contiene listas de palabras estadounidenses</translation>
+    </message>
+    <message>
+        <source>it holds no British word lists</source>
+        <translation>no contiene listas de palabras británicas</translation>
+    </message>
+    <message>
+        <source>it holds no Canadian word lists</source>
+        <translation>no contiene listas de palabras canadienses</translation>
+    </message>
+    <message>
+        <source>it holds no Australian word lists</source>
+        <translation>no contiene listas de palabras australianas</translation>
+    </message>
+    <message>
+        <source>it holds no %1 word lists</source>
+        <translation>no contiene listas de palabras %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (Debian&apos;s package scowl installs it)</source>
+        <translation>%1 no existe (lo instala el paquete scowl de Debian)</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>«%1» no se puede leer: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no words.</source>
+        <translation>«%1» no contiene ninguna palabra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n lines skipped (a character other than a letter, or a score that is not 0 to 100).</source>
+        <translation>
+            <numerusform>«%1»: se omitió %n línea (un carácter que no es una letra, o una puntuación fuera de 0 a 100).</numerusform>
+            <numerusform>«%1»: se omitieron %n líneas (un carácter que no es una letra, o una puntuación fuera de 0 a 100).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some word lists could not be used in full:</source>
+        <translation>Algunas listas de palabras no se pudieron usar completas:</translation>
+    </message>
+    <message>
+        <source>The suggestions and Autofill use the words that were read.</source>
+        <translation>Las sugerencias y Autorrellenar usan las palabras que se leyeron.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,90 @@
         <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
         <translation>est un fichier ipuz d&apos;un autre type de jeu, pas une grille de mots croisés ; Velmora n&apos;ouvre que des mots croisés.</translation>
     </message>
+    <message>
+        <source>its dimensions are not a width and a height</source>
+        <translation>ses dimensions ne sont pas une largeur et une hauteur</translation>
+    </message>
+    <message>
+        <source>its solution is not a list of rows</source>
+        <translation>sa solution n’est pas une liste de lignes</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 is a white cell in its puzzle but a block in its solution</source>
+        <translation>la ligne %1, colonne %2 est une case blanche dans la grille mais une case noire dans la solution</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>sa grille fait %1 × %2, mais sa grille a %n ligne</numerusform>
+            <numerusform>sa grille fait %1 × %2, mais sa grille a %n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>sa grille fait %1 × %2, mais la ligne %3 de sa grille n’est pas une liste de cases</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>sa grille fait %1 × %2, mais la ligne %3 de sa grille a %n case</numerusform>
+            <numerusform>sa grille fait %1 × %2, mais la ligne %3 de sa grille a %n cases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>sa grille fait %1 × %2, mais sa solution a %n ligne</numerusform>
+            <numerusform>sa grille fait %1 × %2, mais sa solution a %n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>sa grille fait %1 × %2, mais la ligne %3 de sa solution n’est pas une liste de cases</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>sa grille fait %1 × %2, mais la ligne %3 de sa solution a %n case</numerusform>
+            <numerusform>sa grille fait %1 × %2, mais la ligne %3 de sa solution a %n cases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>ses dimensions indiquent %1 × %2, mais sa grille a %n ligne</numerusform>
+            <numerusform>ses dimensions indiquent %1 × %2, mais sa grille a %n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>ses dimensions indiquent %1 × %2, mais la ligne %3 de sa grille n’est pas une liste de cases</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>ses dimensions indiquent %1 × %2, mais la ligne %3 de sa grille a %n case</numerusform>
+            <numerusform>ses dimensions indiquent %1 × %2, mais la ligne %3 de sa grille a %n cases</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>ses dimensions indiquent %1 × %2, mais sa solution a %n ligne</numerusform>
+            <numerusform>ses dimensions indiquent %1 × %2, mais sa solution a %n lignes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>ses dimensions indiquent %1 × %2, mais la ligne %3 de sa solution n’est pas une liste de cases</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>ses dimensions indiquent %1 × %2, mais la ligne %3 de sa solution a %n case</numerusform>
+            <numerusform>ses dimensions indiquent %1 × %2, mais la ligne %3 de sa solution a %n cases</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>
@@ -735,6 +819,50 @@
         <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
         <translation>%1 était brouillé : Velmora a trouvé sa clé à quatre chiffres, %2, et a débrouillé la solution. Ses exports ne sont pas brouillés.</translation>
     </message>
+    <message>
+        <source>its rebus square in row %1, column %2 has no letters in its rebus table</source>
+        <translation>sa case rébus de la ligne %1, colonne %2 n’a aucune lettre dans sa table de rébus</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its header</source>
+        <translation>il est tronqué au milieu de son en-tête</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2</source>
+        <translation>elle fait %1 × %2</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its solution</source>
+        <translation>il est tronqué au milieu de sa solution</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its player grid</source>
+        <translation>il est tronqué au milieu de sa grille du joueur</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its title</source>
+        <translation>il est tronqué au milieu de son titre</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its author</source>
+        <translation>il est tronqué au milieu de son auteur</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its copyright</source>
+        <translation>il est tronqué au milieu de son copyright</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its clues</source>
+        <translation>il est tronqué au milieu de ses définitions</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its notes</source>
+        <translation>il est tronqué au milieu de ses notes</translation>
+    </message>
+    <message>
+        <source>clue %1</source>
+        <translation>définition %1</translation>
+    </message>
 </context>
 <context>
     <name>PuzWriter</name>
@@ -867,6 +995,14 @@
             <numerusform>%n définition ne correspondait à aucun mot et n&apos;a pas été chargée : %1</numerusform>
             <numerusform>%n définitions ne correspondaient à aucun mot et n&apos;ont pas été chargées : %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 Across</source>
+        <translation>%1 horizontal</translation>
+    </message>
+    <message>
+        <source>%1 Down</source>
+        <translation>%1 vertical</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1343,79 @@
     <message>
         <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
         <translation>Velmora n&apos;a pas enregistré vos options dans %1 : %2. %3 Vos choix valent jusqu&apos;à la fermeture de Velmora.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark</source>
+        <translation>elle semble être en UTF-16 sans indicateur d’ordre des octets : enregistrez-la en UTF-8, ou en UTF-16 avec un indicateur d’ordre des octets</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>le fichier dépasse %1 Mo</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3.</source>
+        <translation>Velmora n’a pas pu ajouter %1 à %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: it ends in the middle of a character (it is in UTF-16, two bytes a character).</source>
+        <translation>Velmora n’a pas pu ajouter %1 à %2 : le fichier s’arrête au milieu d’un caractère (il est en UTF-16, deux octets par caractère).</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3. %4</source>
+        <translation>Velmora n’a pas pu ajouter %1 à %2 : %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>WordLists</name>
+    <message>
+        <source>it holds no American word lists</source>
+        <translation>il ne contient aucune liste de mots américaine</translation>
+    </message>
+    <message>
+        <source>it holds no British word lists</source>
+        <translation>il ne contient aucune liste de mots britannique</translation>
+    </message>
+    <message>
+        <source>it holds no Canadian word lists</source>
+        <translation>il ne contient aucune liste de mots canadienne</translation>
+    </message>
+    <message>
+        <source>it holds no Australian word lists</source>
+        <translation>il ne contient aucune liste de mots australienne</translation>
+    </message>
+    <message>
+        <source>it holds no %1 word lists</source>
+        <translation>il ne contient aucune liste de mots %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (Debian&apos;s package scowl installs it)</source>
+        <translation>%1 n’existe pas (le paquet scowl de Debian l’installe)</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>« %1 » ne peut pas être lue : %2.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no words.</source>
+        <translation>« %1 » ne contient aucun mot.</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n lines skipped (a character other than a letter, or a score that is not 0 to 100).</source>
+        <translation>
+            <numerusform>« %1 » : %n ligne ignorée (un caractère autre qu’une lettre, ou un score hors de 0 à 100).</numerusform>
+            <numerusform>« %1 » : %n lignes ignorées (un caractère autre qu’une lettre, ou un score hors de 0 à 100).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some word lists could not be used in full:</source>
+        <translation>Certaines listes de mots n’ont pas pu être utilisées en entier :</translation>
+    </message>
+    <message>
+        <source>The suggestions and Autofill use the words that were read.</source>
+        <translation>Les suggestions et le remplissage automatique utilisent les mots qui ont été lus.</translation>
     </message>
 </context>
 <context>

@@ -519,6 +519,90 @@
         <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
         <translation>è un file ipuz di un altro tipo di gioco, non un cruciverba; Velmora apre solo cruciverba.</translation>
     </message>
+    <message>
+        <source>its dimensions are not a width and a height</source>
+        <translation>le sue dimensioni non sono una larghezza e un’altezza</translation>
+    </message>
+    <message>
+        <source>its solution is not a list of rows</source>
+        <translation>la sua soluzione non è un elenco di righe</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 is a white cell in its puzzle but a block in its solution</source>
+        <translation>la riga %1, colonna %2 è una casella bianca nello schema ma una casella nera nella soluzione</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>il suo schema è %1 × %2, ma il suo schema ha %n riga</numerusform>
+            <numerusform>il suo schema è %1 × %2, ma il suo schema ha %n righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>il suo schema è %1 × %2, ma la riga %3 del suo schema non è un elenco di caselle</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>il suo schema è %1 × %2, ma la riga %3 del suo schema ha %n casella</numerusform>
+            <numerusform>il suo schema è %1 × %2, ma la riga %3 del suo schema ha %n caselle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>il suo schema è %1 × %2, ma la sua soluzione ha %n riga</numerusform>
+            <numerusform>il suo schema è %1 × %2, ma la sua soluzione ha %n righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>il suo schema è %1 × %2, ma la riga %3 della sua soluzione non è un elenco di caselle</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>il suo schema è %1 × %2, ma la riga %3 della sua soluzione ha %n casella</numerusform>
+            <numerusform>il suo schema è %1 × %2, ma la riga %3 della sua soluzione ha %n caselle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>le sue dimensioni indicano %1 × %2, ma il suo schema ha %n riga</numerusform>
+            <numerusform>le sue dimensioni indicano %1 × %2, ma il suo schema ha %n righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>le sue dimensioni indicano %1 × %2, ma la riga %3 del suo schema non è un elenco di caselle</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>le sue dimensioni indicano %1 × %2, ma la riga %3 del suo schema ha %n casella</numerusform>
+            <numerusform>le sue dimensioni indicano %1 × %2, ma la riga %3 del suo schema ha %n caselle</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>le sue dimensioni indicano %1 × %2, ma la sua soluzione ha %n riga</numerusform>
+            <numerusform>le sue dimensioni indicano %1 × %2, ma la sua soluzione ha %n righe</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>le sue dimensioni indicano %1 × %2, ma la riga %3 della sua soluzione non è un elenco di caselle</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>le sue dimensioni indicano %1 × %2, ma la riga %3 della sua soluzione ha %n casella</numerusform>
+            <numerusform>le sue dimensioni indicano %1 × %2, ma la riga %3 della sua soluzione ha %n caselle</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>
@@ -735,6 +819,50 @@
         <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
         <translation>%1 era cifrato: Velmora ha trovato la sua chiave di quattro cifre, %2, e ha decifrato la soluzione. Le sue esportazioni non sono cifrate.</translation>
     </message>
+    <message>
+        <source>its rebus square in row %1, column %2 has no letters in its rebus table</source>
+        <translation>la sua casella rebus nella riga %1, colonna %2 non ha lettere nella sua tabella dei rebus</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its header</source>
+        <translation>si interrompe a metà della sua intestazione</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2</source>
+        <translation>è %1 × %2</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its solution</source>
+        <translation>si interrompe a metà della sua soluzione</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its player grid</source>
+        <translation>si interrompe a metà della sua griglia del giocatore</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its title</source>
+        <translation>si interrompe a metà del suo titolo</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its author</source>
+        <translation>si interrompe a metà del suo autore</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its copyright</source>
+        <translation>si interrompe a metà del suo copyright</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its clues</source>
+        <translation>si interrompe a metà delle sue definizioni</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its notes</source>
+        <translation>si interrompe a metà delle sue note</translation>
+    </message>
+    <message>
+        <source>clue %1</source>
+        <translation>definizione %1</translation>
+    </message>
 </context>
 <context>
     <name>PuzWriter</name>
@@ -867,6 +995,14 @@
             <numerusform>%n definizione non corrispondeva a nessuna parola e non è stata caricata: %1</numerusform>
             <numerusform>%n definizioni non corrispondevano a nessuna parola e non sono state caricate: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 Across</source>
+        <translation>%1 orizzontale</translation>
+    </message>
+    <message>
+        <source>%1 Down</source>
+        <translation>%1 verticale</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1343,79 @@
     <message>
         <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
         <translation>Velmora non ha salvato le sue opzioni in %1: %2. %3 Le sue scelte valgono fino alla chiusura di Velmora.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark</source>
+        <translation>sembra essere in UTF-16 senza byte order mark: salvatelo come UTF-8, o come UTF-16 con byte order mark</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>il file è più grande di %1 MB</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3.</source>
+        <translation>Velmora non ha potuto aggiungere %1 a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: it ends in the middle of a character (it is in UTF-16, two bytes a character).</source>
+        <translation>Velmora non ha potuto aggiungere %1 a %2: finisce a metà di un carattere (è in UTF-16, due byte per carattere).</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3. %4</source>
+        <translation>Velmora non ha potuto aggiungere %1 a %2: %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>WordLists</name>
+    <message>
+        <source>it holds no American word lists</source>
+        <translation>non contiene elenchi di parole americani</translation>
+    </message>
+    <message>
+        <source>it holds no British word lists</source>
+        <translation>non contiene elenchi di parole britannici</translation>
+    </message>
+    <message>
+        <source>it holds no Canadian word lists</source>
+        <translation>non contiene elenchi di parole canadesi</translation>
+    </message>
+    <message>
+        <source>it holds no Australian word lists</source>
+        <translation>non contiene elenchi di parole australiani</translation>
+    </message>
+    <message>
+        <source>it holds no %1 word lists</source>
+        <translation>non contiene elenchi di parole %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (Debian&apos;s package scowl installs it)</source>
+        <translation>%1 non esiste (lo installa il pacchetto scowl di Debian)</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>«%1» non può essere letto: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no words.</source>
+        <translation>«%1» non contiene parole.</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n lines skipped (a character other than a letter, or a score that is not 0 to 100).</source>
+        <translation>
+            <numerusform>«%1»: %n riga saltata (un carattere che non è una lettera, o un punteggio fuori da 0 a 100).</numerusform>
+            <numerusform>«%1»: %n righe saltate (un carattere che non è una lettera, o un punteggio fuori da 0 a 100).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some word lists could not be used in full:</source>
+        <translation>Alcuni elenchi di parole non hanno potuto essere usati per intero:</translation>
+    </message>
+    <message>
+        <source>The suggestions and Autofill use the words that were read.</source>
+        <translation>I suggerimenti e il riempimento automatico usano le parole lette.</translation>
     </message>
 </context>
 <context>

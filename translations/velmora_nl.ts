@@ -519,6 +519,90 @@
         <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
         <translation>is een ipuz-bestand van een ander soort puzzel, geen kruiswoordpuzzel; Velmora opent alleen kruiswoordpuzzels.</translation>
     </message>
+    <message>
+        <source>its dimensions are not a width and a height</source>
+        <translation>de afmetingen zijn geen breedte en hoogte</translation>
+    </message>
+    <message>
+        <source>its solution is not a list of rows</source>
+        <translation>de oplossing is geen lijst van rijen</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 is a white cell in its puzzle but a block in its solution</source>
+        <translation>rij %1, kolom %2 is een wit vakje in de puzzel maar een zwart vakje in de oplossing</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>de puzzel is %1 × %2, maar de puzzel heeft %n rij</numerusform>
+            <numerusform>de puzzel is %1 × %2, maar de puzzel heeft %n rijen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>de puzzel is %1 × %2, maar rij %3 van de puzzel is geen lijst van vakjes</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>de puzzel is %1 × %2, maar rij %3 van de puzzel heeft %n vakje</numerusform>
+            <numerusform>de puzzel is %1 × %2, maar rij %3 van de puzzel heeft %n vakjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>de puzzel is %1 × %2, maar de oplossing heeft %n rij</numerusform>
+            <numerusform>de puzzel is %1 × %2, maar de oplossing heeft %n rijen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>de puzzel is %1 × %2, maar rij %3 van de oplossing is geen lijst van vakjes</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>de puzzel is %1 × %2, maar rij %3 van de oplossing heeft %n vakje</numerusform>
+            <numerusform>de puzzel is %1 × %2, maar rij %3 van de oplossing heeft %n vakjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>de afmetingen zeggen %1 × %2, maar de puzzel heeft %n rij</numerusform>
+            <numerusform>de afmetingen zeggen %1 × %2, maar de puzzel heeft %n rijen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>de afmetingen zeggen %1 × %2, maar rij %3 van de puzzel is geen lijst van vakjes</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>de afmetingen zeggen %1 × %2, maar rij %3 van de puzzel heeft %n vakje</numerusform>
+            <numerusform>de afmetingen zeggen %1 × %2, maar rij %3 van de puzzel heeft %n vakjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>de afmetingen zeggen %1 × %2, maar de oplossing heeft %n rij</numerusform>
+            <numerusform>de afmetingen zeggen %1 × %2, maar de oplossing heeft %n rijen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>de afmetingen zeggen %1 × %2, maar rij %3 van de oplossing is geen lijst van vakjes</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>de afmetingen zeggen %1 × %2, maar rij %3 van de oplossing heeft %n vakje</numerusform>
+            <numerusform>de afmetingen zeggen %1 × %2, maar rij %3 van de oplossing heeft %n vakjes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>
@@ -735,6 +819,50 @@
         <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
         <translation>%1 was versleuteld: Velmora vond de sleutel van vier cijfers, %2, en ontsleutelde de oplossing. Exports ervan zijn niet versleuteld.</translation>
     </message>
+    <message>
+        <source>its rebus square in row %1, column %2 has no letters in its rebus table</source>
+        <translation>het rebusvakje in rij %1, kolom %2 heeft geen letters in de rebustabel</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its header</source>
+        <translation>het breekt af midden in de koptekst</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2</source>
+        <translation>het is %1 × %2</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its solution</source>
+        <translation>het breekt af midden in de oplossing</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its player grid</source>
+        <translation>het breekt af midden in het spelersrooster</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its title</source>
+        <translation>het breekt af midden in de titel</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its author</source>
+        <translation>het breekt af midden in de auteur</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its copyright</source>
+        <translation>het breekt af midden in het copyright</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its clues</source>
+        <translation>het breekt af midden in de omschrijvingen</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its notes</source>
+        <translation>het breekt af midden in de notities</translation>
+    </message>
+    <message>
+        <source>clue %1</source>
+        <translation>omschrijving %1</translation>
+    </message>
 </context>
 <context>
     <name>PuzWriter</name>
@@ -867,6 +995,14 @@
             <numerusform>%n omschrijving paste bij geen woord en is niet geladen: %1</numerusform>
             <numerusform>%n omschrijvingen pasten bij geen woord en zijn niet geladen: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 Across</source>
+        <translation>%1 horizontaal</translation>
+    </message>
+    <message>
+        <source>%1 Down</source>
+        <translation>%1 verticaal</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1343,79 @@
     <message>
         <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
         <translation>Velmora heeft uw opties niet opgeslagen in %1: %2. %3 Uw keuzes gelden tot Velmora wordt afgesloten.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark</source>
+        <translation>het lijkt UTF-16 zonder bytevolgordemarkering te zijn: sla het op als UTF-8, of als UTF-16 met bytevolgordemarkering</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>het bestand is groter dan %1 MB</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3.</source>
+        <translation>Velmora kon %1 niet toevoegen aan %2: %3.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: it ends in the middle of a character (it is in UTF-16, two bytes a character).</source>
+        <translation>Velmora kon %1 niet toevoegen aan %2: het eindigt midden in een teken (het is UTF-16, twee bytes per teken).</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3. %4</source>
+        <translation>Velmora kon %1 niet toevoegen aan %2: %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>WordLists</name>
+    <message>
+        <source>it holds no American word lists</source>
+        <translation>de map bevat geen Amerikaanse woordenlijsten</translation>
+    </message>
+    <message>
+        <source>it holds no British word lists</source>
+        <translation>de map bevat geen Britse woordenlijsten</translation>
+    </message>
+    <message>
+        <source>it holds no Canadian word lists</source>
+        <translation>de map bevat geen Canadese woordenlijsten</translation>
+    </message>
+    <message>
+        <source>it holds no Australian word lists</source>
+        <translation>de map bevat geen Australische woordenlijsten</translation>
+    </message>
+    <message>
+        <source>it holds no %1 word lists</source>
+        <translation>de map bevat geen woordenlijsten voor %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (Debian&apos;s package scowl installs it)</source>
+        <translation>%1 bestaat niet (Debians pakket scowl installeert het)</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>‘%1’ kan niet worden gelezen: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no words.</source>
+        <translation>‘%1’ bevat geen woorden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n lines skipped (a character other than a letter, or a score that is not 0 to 100).</source>
+        <translation>
+            <numerusform>‘%1’: %n regel overgeslagen (een teken dat geen letter is, of een score buiten 0 tot 100).</numerusform>
+            <numerusform>‘%1’: %n regels overgeslagen (een teken dat geen letter is, of een score buiten 0 tot 100).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some word lists could not be used in full:</source>
+        <translation>Sommige woordenlijsten konden niet volledig worden gebruikt:</translation>
+    </message>
+    <message>
+        <source>The suggestions and Autofill use the words that were read.</source>
+        <translation>De suggesties en Automatisch vullen gebruiken de woorden die zijn gelezen.</translation>
     </message>
 </context>
 <context>

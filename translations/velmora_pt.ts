@@ -519,6 +519,90 @@
         <source>is an ipuz file of another kind of puzzle, not a crossword; Velmora opens crosswords only.</source>
         <translation>é um arquivo ipuz de outro tipo de passatempo, não uma cruzadinha; o Velmora só abre palavras cruzadas.</translation>
     </message>
+    <message>
+        <source>its dimensions are not a width and a height</source>
+        <translation>suas dimensões não são uma largura e uma altura</translation>
+    </message>
+    <message>
+        <source>its solution is not a list of rows</source>
+        <translation>sua solução não é uma lista de linhas</translation>
+    </message>
+    <message>
+        <source>row %1, column %2 is a white cell in its puzzle but a block in its solution</source>
+        <translation>a linha %1, coluna %2 é uma casa branca no passatempo, mas uma casa preta na solução</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>seu passatempo é %1 × %2, mas seu passatempo tem %n linha</numerusform>
+            <numerusform>seu passatempo é %1 × %2, mas seu passatempo tem %n linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>seu passatempo é %1 × %2, mas a linha %3 do seu passatempo não é uma lista de casas</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>seu passatempo é %1 × %2, mas a linha %3 do seu passatempo tem %n casa</numerusform>
+            <numerusform>seu passatempo é %1 × %2, mas a linha %3 do seu passatempo tem %n casas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>seu passatempo é %1 × %2, mas sua solução tem %n linha</numerusform>
+            <numerusform>seu passatempo é %1 × %2, mas sua solução tem %n linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its puzzle is %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>seu passatempo é %1 × %2, mas a linha %3 da sua solução não é uma lista de casas</translation>
+    </message>
+    <message numerus="yes">
+        <source>its puzzle is %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>seu passatempo é %1 × %2, mas a linha %3 da sua solução tem %n casa</numerusform>
+            <numerusform>seu passatempo é %1 × %2, mas a linha %3 da sua solução tem %n casas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its puzzle has %n rows</source>
+        <translation>
+            <numerusform>suas dimensões indicam %1 × %2, mas seu passatempo tem %n linha</numerusform>
+            <numerusform>suas dimensões indicam %1 × %2, mas seu passatempo tem %n linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle is not a list of cells</source>
+        <translation>suas dimensões indicam %1 × %2, mas a linha %3 do seu passatempo não é uma lista de casas</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its puzzle has %n cells</source>
+        <translation>
+            <numerusform>suas dimensões indicam %1 × %2, mas a linha %3 do seu passatempo tem %n casa</numerusform>
+            <numerusform>suas dimensões indicam %1 × %2, mas a linha %3 do seu passatempo tem %n casas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but its solution has %n rows</source>
+        <translation>
+            <numerusform>suas dimensões indicam %1 × %2, mas sua solução tem %n linha</numerusform>
+            <numerusform>suas dimensões indicam %1 × %2, mas sua solução tem %n linhas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its dimensions say %1 × %2, but row %3 of its solution is not a list of cells</source>
+        <translation>suas dimensões indicam %1 × %2, mas a linha %3 da sua solução não é uma lista de casas</translation>
+    </message>
+    <message numerus="yes">
+        <source>its dimensions say %1 × %2, but row %3 of its solution has %n cells</source>
+        <translation>
+            <numerusform>suas dimensões indicam %1 × %2, mas a linha %3 da sua solução tem %n casa</numerusform>
+            <numerusform>suas dimensões indicam %1 × %2, mas a linha %3 da sua solução tem %n casas</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>JpzReader</name>
@@ -735,6 +819,50 @@
         <source>%1 was scrambled: Velmora found its four-digit key, %2, and unscrambled the solution. Exports of it are not scrambled.</source>
         <translation>%1 estava embaralhado: o Velmora encontrou a chave de quatro dígitos, %2, e desembaralhou a solução. As exportações dele não são embaralhadas.</translation>
     </message>
+    <message>
+        <source>its rebus square in row %1, column %2 has no letters in its rebus table</source>
+        <translation>sua casa de rébus na linha %1, coluna %2 não tem letras na tabela de rébus</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its header</source>
+        <translation>ele termina no meio de seu cabeçalho</translation>
+    </message>
+    <message>
+        <source>it is %1 × %2</source>
+        <translation>ela tem %1 × %2</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its solution</source>
+        <translation>ele termina no meio de sua solução</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its player grid</source>
+        <translation>ele termina no meio de sua grade do jogador</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its title</source>
+        <translation>ele termina no meio de seu título</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its author</source>
+        <translation>ele termina no meio de seu autor</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its copyright</source>
+        <translation>ele termina no meio de seu copyright</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its clues</source>
+        <translation>ele termina no meio de suas dicas</translation>
+    </message>
+    <message>
+        <source>it is cut short inside its notes</source>
+        <translation>ele termina no meio de suas notas</translation>
+    </message>
+    <message>
+        <source>clue %1</source>
+        <translation>dica %1</translation>
+    </message>
 </context>
 <context>
     <name>PuzWriter</name>
@@ -867,6 +995,14 @@
             <numerusform>%n dica não correspondia a nenhuma palavra e não foi carregada: %1</numerusform>
             <numerusform>%n dicas não correspondiam a nenhuma palavra e não foram carregadas: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 Across</source>
+        <translation>%1 horizontal</translation>
+    </message>
+    <message>
+        <source>%1 Down</source>
+        <translation>%1 vertical</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1343,79 @@
     <message>
         <source>Velmora did not save your options in %1: %2. %3 Your choices hold until Velmora ends.</source>
         <translation>O Velmora não salvou suas opções em %1: %2. %3 Suas escolhas valem até o Velmora ser fechado.</translation>
+    </message>
+</context>
+<context>
+    <name>WordListFile</name>
+    <message>
+        <source>it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark</source>
+        <translation>parece estar em UTF-16 sem marca de ordem de bytes: salve-a como UTF-8, ou como UTF-16 com marca de ordem de bytes</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 MB</source>
+        <translation>o arquivo é maior que %1 MB</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3.</source>
+        <translation>O Velmora não conseguiu adicionar %1 a %2: %3.</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: it ends in the middle of a character (it is in UTF-16, two bytes a character).</source>
+        <translation>O Velmora não conseguiu adicionar %1 a %2: ela termina no meio de um caractere (está em UTF-16, dois bytes por caractere).</translation>
+    </message>
+    <message>
+        <source>Velmora could not add %1 to %2: %3. %4</source>
+        <translation>O Velmora não conseguiu adicionar %1 a %2: %3. %4</translation>
+    </message>
+</context>
+<context>
+    <name>WordLists</name>
+    <message>
+        <source>it holds no American word lists</source>
+        <translation>ela não contém listas de palavras americanas</translation>
+    </message>
+    <message>
+        <source>it holds no British word lists</source>
+        <translation>ela não contém listas de palavras britânicas</translation>
+    </message>
+    <message>
+        <source>it holds no Canadian word lists</source>
+        <translation>ela não contém listas de palavras canadenses</translation>
+    </message>
+    <message>
+        <source>it holds no Australian word lists</source>
+        <translation>ela não contém listas de palavras australianas</translation>
+    </message>
+    <message>
+        <source>it holds no %1 word lists</source>
+        <translation>ela não contém listas de palavras %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist (Debian&apos;s package scowl installs it)</source>
+        <translation>%1 não existe (o pacote scowl do Debian o instala)</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be read: %2.</source>
+        <translation>“%1” não pode ser lida: %2.</translation>
+    </message>
+    <message>
+        <source>“%1” holds no words.</source>
+        <translation>“%1” não contém palavras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>“%1”: %n lines skipped (a character other than a letter, or a score that is not 0 to 100).</source>
+        <translation>
+            <numerusform>“%1”: %n linha ignorada (um caractere que não é letra, ou uma pontuação fora de 0 a 100).</numerusform>
+            <numerusform>“%1”: %n linhas ignoradas (um caractere que não é letra, ou uma pontuação fora de 0 a 100).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Some word lists could not be used in full:</source>
+        <translation>Algumas listas de palavras não puderam ser usadas por inteiro:</translation>
+    </message>
+    <message>
+        <source>The suggestions and Autofill use the words that were read.</source>
+        <translation>As sugestões e o preenchimento automático usam as palavras que foram lidas.</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,13 @@ QString damagedReason(const QString& detail)
         .arg(detail);
 }
 
+QString cluePlace(const QString& number, bool across)
+{
+    return (across ? QCoreApplication::translate("Refusals", "%1 Across")
+                   : QCoreApplication::translate("Refusals", "%1 Down"))
+        .arg(number);
+}
+
 QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues)
 {
     QStringList items;

@@ -57,6 +57,9 @@ struct UnloadedClue {
     bool operator==(const UnloadedClue&) const = default;
 };
 
+/* where an unloaded clue of the word numbered number stood: "9 Across" (across) or "9 Down" */
+QString cluePlace(const QString& number, bool across);
+
 /* N clue(s) did not match a word and were not loaded: <place> "<clue>", ... */
 QString unloadedCluesMessage(const std::vector<UnloadedClue>& clues);
 

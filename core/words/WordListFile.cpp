@@ -6,6 +6,7 @@
 #include "core/Windows1252.h"
 #include "core/language/LetterFolding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -54,8 +55,8 @@ bool looksLikeUtf16(QByteArrayView text)
 }
 
 /* why a list without a byte order mark that looksLikeUtf16 gave no word */
-constexpr char16_t Utf16WithoutMark[]
-    = u"it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark";
+constexpr char Utf16WithoutMark[] = QT_TRANSLATE_NOOP("WordListFile",
+    "it seems to be in UTF-16 without a byte order mark: save it as UTF-8, or as UTF-16 with a byte order mark");
 
 bool isAscii(QByteArrayView bytes)
 {
@@ -162,14 +163,16 @@ ReadList parseOwnList(QByteArrayView text, Language language)
     forEachLine(text.startsWith(Utf8Bom) ? text.sliced(Utf8Bom.size()) : text,
         [&](QByteArrayView line) { addEntry(lineText(line)); });
     if (list.words.size() == 0 && looksLikeUtf16(text))
-        throw Error(QString::fromUtf16(Utf16WithoutMark));
+        throw Error(QCoreApplication::translate("WordListFile", Utf16WithoutMark));
     return list;
 }
 
 QByteArray readListFile(const QString& path)
 {
-    const auto tooLarge
-        = [] { return Error(u"the file is larger than %1 MB"_s.arg(MaximumListBytes / (qint64(1024) * 1024))); };
+    const auto tooLarge = [] {
+        return Error(QCoreApplication::translate("WordListFile", "the file is larger than %1 MB")
+                         .arg(MaximumListBytes / (qint64(1024) * 1024)));
+    };
     if (QFileInfo(path).size() > MaximumListBytes)
         throw tooLarge(); // refused before it is read into memory
     QByteArray text;
@@ -193,13 +196,17 @@ ReadList readOwnList(const QString& path, Language language)
 
 void addToOwnList(const QString& path, QByteArrayView word, int score)
 {
-    const QString failed = u"Velmora could not add %1 to %2: "_s.arg(QString::fromLatin1(word), path);
+    // a whole sentence, the reason (a clause of its own) in it
+    const auto failed = [&](const QString& reason) {
+        return Error(QCoreApplication::translate("WordListFile", "Velmora could not add %1 to %2: %3.")
+                         .arg(QString::fromLatin1(word), path, reason));
+    };
     QByteArray text;
     if (QFile::exists(path)) {
         try {
             text = readListFile(path);
         } catch (const Error& error) {
-            throw Error(failed + listFailureReason(error) + u'.');
+            throw failed(listFailureReason(error));
         }
     }
     QString entry = QString::fromLatin1(word) + u';' + QString::number(score) + u'\n';
@@ -209,7 +216,7 @@ void addToOwnList(const QString& path, QByteArrayView word, int score)
         try {
             parseOwnList(text);
         } catch (const Error& error) {
-            throw Error(failed + error.message() + u'.');
+            throw failed(error.message());
         }
         if (!text.isEmpty() && !text.endsWith('\n') && !text.endsWith('\r'))
             entry.prepend(u'\n');
@@ -217,7 +224,10 @@ void addToOwnList(const QString& path, QByteArrayView word, int score)
     } else {
         // in the file's own UTF-16
         if (text.size() % 2 != 0)
-            throw Error(failed + u"it ends in the middle of a character (it is in UTF-16, two bytes a character)."_s);
+            throw Error(QCoreApplication::translate("WordListFile",
+                "Velmora could not add %1 to %2: it ends in the middle of a character (it is in UTF-16, two bytes a "
+                "character).")
+                            .arg(QString::fromLatin1(word), path));
         const QString decoded = QStringDecoder(utf16Of(encoding)).decode(QByteArrayView(text).sliced(2));
         if (!decoded.isEmpty() && !decoded.endsWith(u'\n') && !decoded.endsWith(u'\r'))
             entry.prepend(u'\n');
@@ -226,7 +236,8 @@ void addToOwnList(const QString& path, QByteArrayView word, int score)
     try {
         writeFileWhole(path, {text}, LinkAtName::Follow);
     } catch (const LinkRefused& refused) {
-        throw Error(failed + refused.reason() + u". "_s + linkRule());
+        throw Error(QCoreApplication::translate("WordListFile", "Velmora could not add %1 to %2: %3. %4")
+                        .arg(QString::fromLatin1(word), path, refused.reason(), linkRule()));
     } catch (const FileError& error) {
         throw Error(plainFileMessage(FileAction::Write, error.error(), path));
     }

@@ -1,11 +1,32 @@
 #include "core/words/WordLists.h"
 
+#include "core/language/Language.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
 namespace velmora {
+
+namespace {
+/* why SCOWL's folder gave no list of variety: a whole sentence for each, so that a translator renders it */
+QString noScowlListsReason(Variety variety)
+{
+    switch (variety) {
+    case Variety::American:
+        return QCoreApplication::translate("WordLists", "it holds no American word lists");
+    case Variety::British:
+        return QCoreApplication::translate("WordLists", "it holds no British word lists");
+    case Variety::Canadian:
+        return QCoreApplication::translate("WordLists", "it holds no Canadian word lists");
+    case Variety::Australian:
+        return QCoreApplication::translate("WordLists", "it holds no Australian word lists");
+    }
+    return QCoreApplication::translate("WordLists", "it holds no %1 word lists").arg(varietyCaption(variety));
+}
+} // namespace
 
 std::vector<ScowlFile> scowlFiles(const QString& folder, Variety variety, bool properNames)
 {
@@ -30,8 +51,10 @@ void addScowlLists(const QString& folder, Variety variety, bool properNames, Wor
 {
     const std::vector<ScowlFile> files = scowlFiles(folder, variety, properNames);
     if (files.empty()) {
-        throw Error(QDir(folder).exists() ? u"it holds no %1 word lists"_s.arg(varietyCaption(variety))
-                                          : u"%1 does not exist (Debian's package scowl installs it)"_s.arg(folder));
+        throw Error(QDir(folder).exists()
+                ? noScowlListsReason(variety)
+                : QCoreApplication::translate("WordLists", "%1 does not exist (Debian's package scowl installs it)")
+                      .arg(folder));
     }
     for (const ScowlFile& file : files) {
         QByteArray text;
@@ -99,24 +122,31 @@ QString listProblems(const std::vector<ListReport>& reports)
     int serving = 0;
     for (const ListReport& report : reports) {
         if (report.failure) {
-            problems.append(u"\u201C%1\u201D cannot be read: %2."_s.arg(report.caption, report.reason()));
+            problems.append(QCoreApplication::translate("WordLists", "“%1” cannot be read: %2.")
+                                .arg(report.caption, report.reason()));
             continue;
         }
         if (report.words == 0)
-            problems.append(u"\u201C%1\u201D holds no words."_s.arg(report.caption));
+            problems.append(QCoreApplication::translate("WordLists", "“%1” holds no words.").arg(report.caption));
         else
             ++serving;
         if (report.skipped > 0) {
-            problems.append(u"\u201C%1\u201D: %2 skipped (a character other than a letter, or a score that is not "
-                            u"0 to 100)."_s.arg(
-                                report.caption, report.skipped == 1 ? u"1 line"_s : u"%1 lines"_s.arg(report.skipped)));
+            problems.append(countedText("WordLists",
+                QT_TRANSLATE_N_NOOP("WordLists",
+                    "“%1”: %n lines skipped (a character other than a letter, or a score that is not 0 to "
+                    "100)."),
+                "“%1”: 1 line skipped (a character other than a letter, or a score that is not 0 to 100).",
+                report.skipped)
+                                .arg(report.caption));
         }
     }
     if (problems.isEmpty())
         return QString();
-    QString text = u"Some word lists could not be used in full:\n"_s + problems.join(u'\n');
+    QString text = QCoreApplication::translate("WordLists", "Some word lists could not be used in full:") + u'\n'
+        + problems.join(u'\n');
     if (serving > 0)
-        text += u"\nThe suggestions and Autofill use the words that were read."_s;
+        text += u'\n'
+            + QCoreApplication::translate("WordLists", "The suggestions and Autofill use the words that were read.");
     return text;
 }
 

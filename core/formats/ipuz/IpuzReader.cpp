@@ -77,11 +77,46 @@ Dimension dimensionOf(const JsonValue& value)
     return {0, value.isNull() ? u"null"_s : value.isArray() ? u"a list"_s : u"an object"_s, false};
 }
 
-/* "1 row", "2 rows" */
-QString counted(qsizetype count, const QString& noun)
-{
-    return QString::number(count) + u' ' + noun + (count == 1 ? QString() : u"s"_s);
-}
+/* How a file's puzzle or solution differs from its grid's size: the sentences for one of them, its grid's size
+   given by its puzzle or by its dimensions; whole sentences, so that a translator renders each (%1 × %2 the size, %3
+   the row). */
+struct ShapeMismatchTexts {
+    const char* rows; // its rows, %n of them
+    const char* oneRow;
+    const char* rowNotList;
+    const char* rowCells; // a row's cells, %n of them
+    const char* oneCell;
+};
+
+/* by [whether the dimensions give the size][whether it is the solution that differs] */
+constexpr ShapeMismatchTexts ShapeMismatches[2][2] = {
+    {
+        {QT_TRANSLATE_N_NOOP("IpuzReader", "its puzzle is %1 × %2, but its puzzle has %n rows"),
+            "its puzzle is %1 × %2, but its puzzle has 1 row",
+            QT_TRANSLATE_NOOP("IpuzReader", "its puzzle is %1 × %2, but row %3 of its puzzle is not a list of cells"),
+            QT_TRANSLATE_N_NOOP("IpuzReader", "its puzzle is %1 × %2, but row %3 of its puzzle has %n cells"),
+            "its puzzle is %1 × %2, but row %3 of its puzzle has 1 cell"},
+        {QT_TRANSLATE_N_NOOP("IpuzReader", "its puzzle is %1 × %2, but its solution has %n rows"),
+            "its puzzle is %1 × %2, but its solution has 1 row",
+            QT_TRANSLATE_NOOP("IpuzReader", "its puzzle is %1 × %2, but row %3 of its solution is not a list of cells"),
+            QT_TRANSLATE_N_NOOP("IpuzReader", "its puzzle is %1 × %2, but row %3 of its solution has %n cells"),
+            "its puzzle is %1 × %2, but row %3 of its solution has 1 cell"},
+    },
+    {
+        {QT_TRANSLATE_N_NOOP("IpuzReader", "its dimensions say %1 × %2, but its puzzle has %n rows"),
+            "its dimensions say %1 × %2, but its puzzle has 1 row",
+            QT_TRANSLATE_NOOP(
+                "IpuzReader", "its dimensions say %1 × %2, but row %3 of its puzzle is not a list of cells"),
+            QT_TRANSLATE_N_NOOP("IpuzReader", "its dimensions say %1 × %2, but row %3 of its puzzle has %n cells"),
+            "its dimensions say %1 × %2, but row %3 of its puzzle has 1 cell"},
+        {QT_TRANSLATE_N_NOOP("IpuzReader", "its dimensions say %1 × %2, but its solution has %n rows"),
+            "its dimensions say %1 × %2, but its solution has 1 row",
+            QT_TRANSLATE_NOOP(
+                "IpuzReader", "its dimensions say %1 × %2, but row %3 of its solution is not a list of cells"),
+            QT_TRANSLATE_N_NOOP("IpuzReader", "its dimensions say %1 × %2, but row %3 of its solution has %n cells"),
+            "its dimensions say %1 × %2, but row %3 of its solution has 1 cell"},
+    },
+};
 
 /* returns whether the file gives a solution: a list of rows (null, no solution or an empty list gives none) */
 bool hasSolution(const JsonObject& file)
@@ -112,7 +147,8 @@ GridShape gridShapeOf(const JsonObject& file, const QString& path)
     const JsonArray cells = grid.toArray();
     const JsonValue given = file.value(u"dimensions"_s);
     if (!given.isUndefined() && !given.isObject())
-        throw refuse(damagedReason(u"its dimensions are not a width and a height"_s));
+        throw refuse(
+            damagedReason(QCoreApplication::translate("IpuzReader", "its dimensions are not a width and a height")));
     const JsonObject dimensions = given.toObject();
     const double rowCells = cells.isEmpty() ? 0 : double(cells.at(0).toArray().size());
     Dimension width {rowCells, numberText(rowCells), true};
@@ -140,22 +176,24 @@ GridShape gridShapeOf(const JsonObject& file, const QString& path)
     GridShape shape {int(width.cells), int(height.cells)};
     const JsonValue solution = file.value(u"solution"_s);
     if (!hasSolution(file) && !solution.isUndefined() && !solution.isNull() && !solution.isArray())
-        throw refuse(damagedReason(u"its solution is not a list of rows"_s));
-    const QString size = (dimensions.isEmpty() ? u"its puzzle is %1 \u00d7 %2"_s : u"its dimensions say %1 \u00d7 %2"_s)
-                             .arg(width.text, height.text);
+        throw refuse(damagedReason(QCoreApplication::translate("IpuzReader", "its solution is not a list of rows")));
     for (const QString& key : {u"puzzle"_s, u"solution"_s}) {
         if (key == u"solution" && !hasSolution(file))
             continue;
+        const ShapeMismatchTexts& texts = ShapeMismatches[!dimensions.isEmpty()][key == u"solution"];
+        const auto damaged
+            = [&](const QString& detail) { return refuse(damagedReason(detail.arg(width.text, height.text))); };
+        const auto damagedRow = [&](const QString& detail, int row) {
+            return refuse(damagedReason(detail.arg(width.text, height.text, QString::number(row + 1))));
+        };
         const JsonArray rows = file.value(key).toArray();
         if (rows.size() != shape.height)
-            throw refuse(damagedReason(size + u", but its %1 has %2"_s.arg(key, counted(rows.size(), u"row"_s))));
+            throw damaged(countedText("IpuzReader", texts.rows, texts.oneRow, rows.size()));
         for (int row = 0; row < shape.height; ++row) {
             if (!rows.at(row).isArray())
-                throw refuse(
-                    damagedReason(size + u", but row %1 of its %2 is not a list of cells"_s.arg(row + 1).arg(key)));
+                throw damagedRow(QCoreApplication::translate("IpuzReader", texts.rowNotList), row);
             if (const qsizetype length = rows.at(row).toArray().size(); length != shape.width)
-                throw refuse(damagedReason(
-                    size + u", but row %1 of its %2 has %3"_s.arg(row + 1).arg(key, counted(length, u"cell"_s))));
+                throw damagedRow(countedText("IpuzReader", texts.rowCells, texts.oneCell, length), row);
         }
     }
     return shape;
@@ -293,9 +331,10 @@ Content readContent(const JsonObject& file, const QString& path)
                 continue;
             }
             if (*answer == block) {
-                throw refuse(damagedReason(
-                    u"row %1, column %2 is a white cell in its puzzle but a block in its solution"_s.arg(row + 1).arg(
-                        col + 1)));
+                throw refuse(damagedReason(QCoreApplication::translate(
+                    "IpuzReader", "row %1, column %2 is a white cell in its puzzle but a block in its solution")
+                                               .arg(row + 1)
+                                               .arg(col + 1)));
             }
             // one letter, or several in one square (a rebus); only A to Z and a to z: no letter that becomes one by
             // a change of case (U+0131 dotless i to I)

@@ -172,8 +172,8 @@ JpzRead puzzleOf(const FileJpz& file, const QString& path)
             std::vector<bool>& taken = isAcross ? takenAcross : takenDown;
             const auto row = first ? std::find(table.begin(), table.end(), *first) : table.end();
             if (row == table.end() || taken[static_cast<std::size_t>(row - table.begin())]) {
-                const QString name = *direction == Direction::Across ? u"Across"_s : u"Down"_s;
-                read.unloaded.push_back({clue.number + u' ' + name, clueMarkupToText(clueText(clue))});
+                read.unloaded.push_back(
+                    {cluePlace(clue.number, *direction == Direction::Across), clueMarkupToText(clueText(clue))});
                 continue;
             }
             const auto index = static_cast<std::size_t>(row - table.begin());

@@ -34,21 +34,23 @@ public:
     /* the refusal: the file's name and the reason, which follows it */
     Error failure(const QString& reason) const { return Error(m_name + u' ' + reason); }
 
-    QByteArrayView take(qsizetype size, const QString& what)
+    /* the next size bytes; cutShort is why the file is damaged where it has fewer ("it is cut short inside its
+       header") */
+    QByteArrayView take(qsizetype size, const QString& cutShort)
     {
         if (m_bytes.size() - m_at < size)
-            throw failure(damagedReason(u"it is cut short inside its "_s + what));
+            throw failure(damagedReason(cutShort));
         const QByteArrayView part = m_bytes.sliced(m_at, size);
         m_at += size;
         return part;
     }
 
     /* the bytes up to the next NUL, which is passed */
-    QByteArray string(const QString& what)
+    QByteArray string(const QString& cutShort)
     {
         const qsizetype end = m_bytes.indexOf('\0', m_at);
         if (end < 0)
-            throw failure(damagedReason(u"it is cut short inside its "_s + what));
+            throw failure(damagedReason(cutShort));
         QByteArray text = m_bytes.sliced(m_at, end - m_at).toByteArray();
         m_at = end + 1;
         return text;
@@ -104,9 +106,10 @@ std::map<int, QByteArray> rebusSquares(const Cursor& file, int width, int height
             continue;
         const auto letters = table.find(key - 1);
         if (letters == table.end())
-            throw file.failure(damagedReason(
-                u"its rebus square in row %1, column %2 has no letters in its rebus table"_s.arg(at / width + 1)
-                    .arg(at % width + 1)));
+            throw file.failure(damagedReason(QCoreApplication::translate(
+                "PuzReader", "its rebus square in row %1, column %2 has no letters in its rebus table")
+                                                 .arg(at / width + 1)
+                                                 .arg(at % width + 1)));
         squares[static_cast<int>(at)] = letters->second;
     }
     return squares;
@@ -130,13 +133,15 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path)
     Cursor file(bytes, magic < 0 ? 0 : magic - puz::MagicAt, path);
     if (magic < 0)
         throw file.failure(notACrosswordFileReason());
-    const QByteArrayView header = file.take(puz::HeaderSize, u"header"_s);
+    const QByteArrayView header
+        = file.take(puz::HeaderSize, QCoreApplication::translate("PuzReader", "it is cut short inside its header"));
     const int width = static_cast<std::uint8_t>(header[puz::InfoAt]);
     const int height = static_cast<std::uint8_t>(header[puz::InfoAt + 1]);
     const int clueCount = puz::uint16At(header, puz::InfoAt + 2);
     const bool scrambled = (puz::uint16At(header, puz::InfoAt + 6) & puz::ScrambledState) != 0;
     if (width == 0 || height == 0)
-        throw file.failure(noGridReason(u"it is %1 \u00d7 %2"_s.arg(width).arg(height)));
+        throw file.failure(
+            noGridReason(QCoreApplication::translate("PuzReader", "it is %1 × %2").arg(width).arg(height)));
     if (tooLargeForVelmora(width, height))
         throw file.failure(tooLargeReason(QString::number(width), QString::number(height)));
     // a file without the answer (Across Lite's "no solution" state) holds a placeholder in each white cell
@@ -149,15 +154,18 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path)
     const auto decoded
         = [utf8](const QByteArray& text) { return utf8 ? QString::fromUtf8(text) : fromWindows1252(text); };
 
-    const QByteArrayView solution = file.take(qsizetype(width) * height, u"solution"_s);
-    const QByteArrayView grid = file.take(qsizetype(width) * height, u"player grid"_s);
+    const QByteArrayView solution = file.take(
+        qsizetype(width) * height, QCoreApplication::translate("PuzReader", "it is cut short inside its solution"));
+    const QByteArrayView grid = file.take(
+        qsizetype(width) * height, QCoreApplication::translate("PuzReader", "it is cut short inside its player grid"));
     puz::Strings strings;
-    strings.title = file.string(u"title"_s);
-    strings.author = file.string(u"author"_s);
-    strings.copyright = file.string(u"copyright"_s);
+    strings.title = file.string(QCoreApplication::translate("PuzReader", "it is cut short inside its title"));
+    strings.author = file.string(QCoreApplication::translate("PuzReader", "it is cut short inside its author"));
+    strings.copyright = file.string(QCoreApplication::translate("PuzReader", "it is cut short inside its copyright"));
+    const QString cutInClues = QCoreApplication::translate("PuzReader", "it is cut short inside its clues");
     for (int i = 0; i < clueCount; ++i)
-        strings.clues.append(file.string(u"clues"_s));
-    strings.notes = file.string(u"notes"_s);
+        strings.clues.append(file.string(cutInClues));
+    strings.notes = file.string(QCoreApplication::translate("PuzReader", "it is cut short inside its notes"));
     const std::map<int, QByteArray> rebus = rebusSquares(file, width, height);
 
     PuzOpened opened;
@@ -226,7 +234,8 @@ PuzOpened readPuz(QByteArrayView bytes, const QString& path)
             puzzle.down[down++].clue = clueTextToMarkup(decoded(strings.clues[next++]));
     }
     for (; next < strings.clues.size(); ++next)
-        opened.unloadedClues.push_back({u"clue %1"_s.arg(next + 1), decoded(strings.clues[next])});
+        opened.unloadedClues.push_back(
+            {QCoreApplication::translate("PuzReader", "clue %1").arg(next + 1), decoded(strings.clues[next])});
 
     const puz::Checksums sums
         = puz::checksumsOf(header.sliced(puz::InfoAt, puz::InfoSize), solution, grid, strings, notesCounted);

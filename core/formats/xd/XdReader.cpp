@@ -262,7 +262,7 @@ XdRead readXd(QByteArrayView bytes, const QString& path)
             slots.begin(), slots.end(), [&number](const Slot& s) { return QString::number(s.number) == number; });
         const auto index = static_cast<std::size_t>(slot - slots.begin());
         if (slot == slots.end() || taken[index]) {
-            read.unloaded.push_back({number + (isAcross ? u" Across"_s : u" Down"_s), clueMarkupToText(clue)});
+            read.unloaded.push_back({cluePlace(number, isAcross), clueMarkupToText(clue)});
             continue;
         }
         taken[index] = true;

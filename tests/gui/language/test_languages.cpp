@@ -5,6 +5,7 @@
 #include "gui/language/Translations.h"
 #include "gui/print/PrintChoiceDialog.h"
 #include "support/MainWindow.h"
+#include "support/WordFixtures.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -186,10 +187,12 @@ private Q_SLOTS:
         throughMenu(ui.actWordLists);
         throughMenu(testing::control<QAction>(window, u"actLanguage"_s));
         // the dialogs that the tests' scripted questions stand in for, and a box
-        GridSizeDialog size(QSize(10, 10), &window);
-        testing::execWhile(size, [&] { collect(size, texts); });
-        PrintChoiceDialog print({PaperSize::A4, PrintParts::Both, true}, &window);
-        testing::execWhile(print, [&] { collect(print, texts); });
+        {
+            GridSizeDialog size(QSize(10, 10), &window);
+            testing::execWhile(size, [&] { collect(size, texts); });
+            PrintChoiceDialog print({PaperSize::A4, PrintParts::Both, true}, &window);
+            testing::execWhile(print, [&] { collect(print, texts); });
+        } // gone before the window is made anew for the word lists below
         testing::whenModal([&](QWidget* modal) { collect(*modal, texts); });
         QtDialogs().ask(&window, Dialogs::Kind::Confirmation,
             QCoreApplication::translate("velmora::PuzzleFiles", "Save changes to the puzzle?"),
@@ -208,6 +211,15 @@ private Q_SLOTS:
         ui.actSaveAs->trigger();
         QCOMPARE(fixture.dialogs.errors.size(), 3);
         texts += fixture.dialogs.errors;
+
+        // the word lists' warning: a list that holds no words, one with a line skipped, one missing
+        const qsizetype asked = fixture.dialogs.asked.size();
+        testing::useLists(fixture,
+            {{false, testing::writeList(fixture, u"empty.txt"_s, "")},
+                {false, testing::writeList(fixture, u"bad.txt"_s, "CRANE;90\nR2D2;50\n")},
+                {false, fixture.filePath(u"gone.txt"_s)}});
+        QTRY_COMPARE(fixture.dialogs.asked.size(), asked + 1);
+        texts += fixture.dialogs.asked.last().text;
 
         QFile out(qEnvironmentVariable(TextsFile));
         QVERIFY(out.open(QIODevice::WriteOnly));
