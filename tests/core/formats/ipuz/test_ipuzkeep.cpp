@@ -350,7 +350,7 @@ private Q_SLOTS:
         for (const ReplacedValue& value : save.replaced)
             keys.append(value.key);
         QCOMPARE(keys, replaced);
-        QCOMPARE(cluesOf(readIpuz(save.bytes, u"puzzle.ipuz"_s)), cluesOf(PuzzleRead {puzzle, {}}));
+        QCOMPARE(cluesOf(readIpuz(save.bytes, u"puzzle.ipuz"_s)), cluesOf(PuzzleRead {puzzle, {}, {}}));
         QCOMPARE(ipuzSave(readIpuz(save.bytes, u"puzzle.ipuz"_s).puzzle, Origin).replaced, QList<ReplacedValue>());
     }
 
