@@ -42,6 +42,14 @@ private Q_SLOTS:
             << u"page"_s << u"cat.html"_s << u"full disk"_s << u"Velmora could not write cat.html in %1: "_s + Full;
         QTest::newRow(".puz, read-only folder") << u"puz"_s << u"cat.puz"_s << u"read-only folder"_s
                                                 << u"Velmora could not write cat.puz in %1: "_s + NoWrite;
+        QTest::newRow(".jpz, read-only folder") << u"jpz"_s << u"cat.jpz"_s << u"read-only folder"_s
+                                                << u"Velmora could not write cat.jpz in %1: "_s + NoWrite;
+        QTest::newRow(".jpz, full disk") << u"jpz"_s << u"cat.jpz"_s << u"full disk"_s
+                                         << u"Velmora could not write cat.jpz in %1: "_s + Full;
+        QTest::newRow(".xd, read-only folder")
+            << u"xd"_s << u"cat.xd"_s << u"read-only folder"_s << u"Velmora could not write cat.xd in %1: "_s + NoWrite;
+        QTest::newRow(".xd, full disk") << u"xd"_s << u"cat.xd"_s << u"full disk"_s
+                                        << u"Velmora could not write cat.xd in %1: "_s + Full;
         QTest::newRow("PDF, read-only folder") << u"pdf"_s << u"cat.pdf"_s << u"read-only folder"_s
                                                << u"Velmora could not write cat.pdf in %1: "_s + NoWrite;
         QTest::newRow("print to a file, read-only folder") << u"print"_s << u"cat.pdf"_s << u"read-only folder"_s
@@ -104,7 +112,8 @@ private Q_SLOTS:
             QVERIFY(!window.openFile(path));
         } else {
             const std::map<QString, QAction*> actions {{u"page"_s, ui.actExportPage}, {u"puz"_s, ui.actExportPuz},
-                {u"pdf"_s, ui.actExportPdf}, {u"print"_s, ui.actPrint}, {u"save"_s, ui.actSaveAs}};
+                {u"pdf"_s, ui.actExportPdf}, {u"print"_s, ui.actPrint}, {u"save"_s, ui.actSaveAs},
+                {u"jpz"_s, ui.actExportJpz}, {u"xd"_s, ui.actExportXd}};
             actions.at(command)->trigger();
         }
         QCOMPARE(fixture.dialogs.errors, QStringList {message.arg(folder)});
