@@ -169,8 +169,11 @@ std::pair<int, int> CluePanel::uncluedWords() const
     for (const ClueListModel* model : {m_acrossModel, m_downModel}) {
         const ClueTable& table = model->table();
         words += table.size();
-        missing += static_cast<int>(
-            std::count_if(table.begin(), table.end(), [](const ClueRow& row) { return row.clue.isEmpty(); }));
+        // a word that a linked clue goes on in ("See 8 Across") has its clue
+        for (std::size_t row = 0; row < table.size(); ++row) {
+            if (table[row].clue.isEmpty() && model->shownAt(static_cast<int>(row)).seeNumber.isEmpty())
+                ++missing;
+        }
     }
     return {missing, static_cast<int>(words)};
 }

@@ -41,7 +41,8 @@ public:
     bool holds(const QWidget* widget) const;
     /* shows the panel if it is hidden and gives the clue box the focus, its text selected */
     void editClue();
-    /* how many of the grid's words have no clue, and how many words it has (the lists' tables) */
+    /* how many of the grid's words have no clue, and how many words it has (the lists' tables; a word that a
+       linked clue goes on in has its clue) */
     std::pair<int, int> uncluedWords() const;
 
 Q_SIGNALS:

@@ -2,8 +2,6 @@
 // and Go to First of the missing-clue warnings.
 #include "gui/shell/Crossword.h"
 
-#include "core/puzzle/ClueCount.h"
-
 #include "gui/puzzle/CluePanel.h"
 #include "gui/puzzle/GridCommands.h"
 #include "gui/puzzle/LetterGridWidget.h"
@@ -39,9 +37,7 @@ void TfrmCrossword::createToolCommands()
 
 void TfrmCrossword::updateClueCount()
 {
-    auto [missing, words] = pnlClues->uncluedWords();
-    if (missing > 0 && !m_document.puzzle().links.empty())
-        missing = clueCount(m_document.puzzle()).missing; // a word a linked clue goes on in has its clue
+    const auto [missing, words] = pnlClues->uncluedWords();
     lblClueCount->setText(missing > 0 ? uncluedWordsText(missing, words) : QString());
 }
 

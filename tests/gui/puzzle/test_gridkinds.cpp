@@ -5,6 +5,7 @@
 #include "support/Pixels.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include <memory>
@@ -283,6 +284,8 @@ private Q_SLOTS:
         QCOMPARE(across->index(1, 0).data().toString(), u"4 See 1 Across"_s);
         QVERIFY(across->index(1, 0).data(ClueListModel::BodyRole).toString().contains(u"See 1 Across"_s));
         QCOMPARE(across->index(2, 0).data().toString(), u"5 WET"_s);
+        // 4 Across has its clue, 1 Across's: WET and the three down words have none
+        QCOMPARE(m_fixture->window().findChild<QLabel*>(u"lblClueCount"_s)->text(), u"4 of 6 words have no clue"_s);
         QTest::mouseClick(m_grid, Qt::LeftButton, {}, m_grid->cellRect(1, 1).center());
         QCOMPARE(ui().lblCurrentWord->text(), u"4 Across"_s);
         QCOMPARE(ui().edtClue->placeholderText(), u"See 1 Across"_s);
